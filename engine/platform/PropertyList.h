@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/base/Data.h"
+#include "engine/base/Value.h"
+
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class Dictionary;
+class Array;
+class Ref;
+
+// XML property lists (dict, array, string, integer, real, true, false; date and data elements are
+// kept as their text). Binary property lists are refused. Malformed input, a root that is not of
+// the asked kind, or nesting deeper than kMaxDepth gives nothing and one log line.
+//
+// Reading into engine objects keeps every number as the String of its source text (the game's
+// converters read them with a default); true and false become Bool objects. Reading into a
+// ValueMap gives INTEGER for integers that fit 32 bits (longer ones, such as 11-digit ids, stay
+// STRING with their digits), DOUBLE for reals and BOOLEAN for true and false.
+class PropertyList {
+public:
+    static constexpr int kMaxDepth = 64;
+
+    static bool isBinary(const Data& data);
+    // True when the bytes parse as an XML property list whose root is a dictionary.
+    static bool isXmlDictionary(const Data& data);
+
+    // Autoreleased dictionary, or nullptr.
+    static Dictionary* readDictionaryFromData(const Data& data);
+    static Dictionary* readDictionaryFromFile(const std::string& fullPath);
+    static Array* readArrayFromData(const Data& data);
+    static Array* readArrayFromFile(const std::string& fullPath);
+
+    static std::optional<ValueMap> readValueMapFromData(const Data& data);
+    static std::optional<ValueMap> readValueMapFromFile(const std::string& fullPath);
+    static std::optional<ValueVector> readValueVectorFromData(const Data& data);
+    static std::optional<ValueVector> readValueVectorFromFile(const std::string& fullPath);
+
+    // The XML text of a property list. Objects other than String, Integer, Float, Double, Bool,
+    // Array and Dictionary are skipped with a log line.
+    static std::string toXml(const Dictionary* dictionary);
+    static std::string toXml(const Array* array);
+    static std::string toXml(const ValueMap& map);
+    static std::string toXml(const ValueVector& vector);
+
+    // Written atomically through FileUtils; false when the file could not be written.
+    static bool writeToFile(const Dictionary* dictionary, const std::string& fullPath);
+    static bool writeToFile(const Array* array, const std::string& fullPath);
+    static bool writeToFile(const ValueMap& map, const std::string& fullPath);
+    static bool writeToFile(const ValueVector& vector, const std::string& fullPath);
+};
+
+} // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace engine;
+
+TEST(GeometryTest, RectContainsEdgesAndUnites)
+{
+    Rect r(10, 20, 30, 40);
+    EXPECT_TRUE(r.containsPoint({10, 20}));
+    EXPECT_TRUE(r.containsPoint({40, 60}));
+    EXPECT_FALSE(r.containsPoint({40.01f, 60}));
+    EXPECT_TRUE(r.intersectsRect(Rect(40, 60, 5, 5)));
+    EXPECT_FALSE(r.intersectsRect(Rect(41, 0, 5, 5)));
+    EXPECT_EQ(r.unionWithRect(Rect(0, 0, 1, 1)), Rect(0, 0, 40, 60));
+    EXPECT_FLOAT_EQ(r.getMidX(), 25);
+    EXPECT_FLOAT_EQ(r.getMaxY(), 60);
+}
+
+TEST(GeometryTest, TransformsComposeAndInvert)
+{
+    AffineTransform t = AffineTransform::IDENTITY.scale(2, 3).rotate(degreesToRadians(90)).translate(5, 7);
+    Vec2 p = t.apply({1, 1});
+    // scale (2,3), rotate 90 degrees counter-clockwise (-3, 2), translate.
+    EXPECT_NEAR(p.x, 2, 1e-5);
+    EXPECT_NEAR(p.y, 9, 1e-5);
+    Vec2 back = t.inverse().apply(p);
+    EXPECT_NEAR(back.x, 1, 1e-5);
+    EXPECT_NEAR(back.y, 1, 1e-5);
+
+    AffineTransform singular;
+    singular.a = 0;
+    singular.d = 0;
+    EXPECT_EQ(singular.inverse(), AffineTransform::IDENTITY);
+
+    Rect box = AffineTransform::IDENTITY.rotate(degreesToRadians(45)).applyToRect(Rect(0, 0, 2, 2));
+    EXPECT_NEAR(box.size.width, 2.828427f, 1e-4);
+}
+
+TEST(GeometryTest, ColourConversionsRound)
+{
+    EXPECT_EQ(Color4B(Color4F(1.0f, 0.5f, 0.0f, 0.25f)), Color4B(255, 128, 0, 64));
+    EXPECT_EQ(Color3B(Color4B(1, 2, 3, 4)), Color3B(1, 2, 3));
+    EXPECT_FLOAT_EQ(Color4F(Color3B(51, 0, 255)).r, 0.2f);
+}
+
+} // namespace

@@ -1,0 +1,171 @@
+#include "engine/platform/PropertyList.h"
+
+#include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/ValueObjects.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Log.h"
+#include "support/TempAppDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace engine;
+
+const char* kSample = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0">
+<dict>
+  <key>name</key><string>Tavorine &amp; co</string>
+  <key>count</key><integer>42</integer>
+  <key>stage</key><integer>11101110103</integer>
+  <key>rate</key><real>0.25</real>
+  <key>on</key><true/>
+  <key>off</key><false/>
+  <key>empty</key><string></string>
+  <key>list</key><array><string>a</string><integer>2</integer><dict><key>x</key><string>y</string></dict></array>
+  <key>inner</key><dict><key>deep</key><array/></dict>
+</dict>
+</plist>
+)";
+
+class PropertyListTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        _previousSink = Log::setSink([this](LogLevel, std::string_view, std::string_view m) {
+            _logLines.emplace_back(m);
+        });
+    }
+    void TearDown() override
+    {
+        Log::setSink(_previousSink);
+        AutoreleasePool::getInstance().clear();
+    }
+
+    testsupport::TempAppDir _dir;
+    std::vector<std::string> _logLines;
+    LogSink _previousSink;
+};
+
+std::string text(const Dictionary* d, const char* key)
+{
+    auto* s = dynamic_cast<const String*>(d->objectForKey(key));
+    return s ? s->getString() : "<not a string>";
+}
+
+TEST_F(PropertyListTest, DictionaryKeepsNumberTextAndDocumentOrder)
+{
+    Dictionary* d = PropertyList::readDictionaryFromData(Data::fromString(kSample));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->keys(), (std::vector<std::string>{"name", "count", "stage", "rate", "on", "off", "empty", "list",
+                                                   "inner"}));
+    EXPECT_EQ(text(d, "name"), "Tavorine & co");
+    EXPECT_EQ(text(d, "count"), "42");
+    EXPECT_EQ(text(d, "stage"), "11101110103");
+    EXPECT_EQ(text(d, "rate"), "0.25");
+    EXPECT_EQ(text(d, "empty"), "");
+    ASSERT_NE(dynamic_cast<Bool*>(d->objectForKey("on")), nullptr);
+    EXPECT_TRUE(dynamic_cast<Bool*>(d->objectForKey("on"))->getValue());
+    EXPECT_FALSE(dynamic_cast<Bool*>(d->objectForKey("off"))->getValue());
+    auto* list = dynamic_cast<Array*>(d->objectForKey("list"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 3u);
+    EXPECT_EQ(text(dynamic_cast<Dictionary*>(list->getObjectAtIndex(2)), "x"), "y");
+    auto* inner = dynamic_cast<Dictionary*>(d->objectForKey("inner"));
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(dynamic_cast<Array*>(inner->objectForKey("deep"))->count(), 0u);
+}
+
+TEST_F(PropertyListTest, ValueMapIsTyped)
+{
+    auto map = PropertyList::readValueMapFromData(Data::fromString(kSample));
+    ASSERT_TRUE(map.has_value());
+    EXPECT_EQ(map->at("count"), Value(42));
+    EXPECT_EQ(map->at("stage"), Value("11101110103"));
+    EXPECT_EQ(map->at("rate"), Value(0.25));
+    EXPECT_EQ(map->at("on"), Value(true));
+    EXPECT_EQ(map->at("list").asValueVector().at(1), Value(2));
+}
+
+TEST_F(PropertyListTest, EveryTypeSurvivesAFileRoundTrip)
+{
+    ValueMap original;
+    original["s"] = Value("<text> & \"quotes\"");
+    original["i"] = Value(-12);
+    original["d"] = Value(1.5);
+    original["t"] = Value(true);
+    original["f"] = Value(false);
+    original["v"] = Value(ValueVector{Value("a"), Value(ValueMap{{"k", Value(3)}}), Value(ValueVector{})});
+    original["m"] = Value(ValueMap{});
+    std::string path = _dir.file("round.plist");
+    ASSERT_TRUE(PropertyList::writeToFile(original, path));
+    auto back = PropertyList::readValueMapFromFile(path);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, original);
+
+    Dictionary* d = Dictionary::create();
+    d->setObject(String::create("b"), "second");
+    d->setObject(Integer::create(7), "first");
+    d->setObject(Double::create(2.5), "real");
+    d->setObject(Bool::create(true), "flag");
+    Array* a = Array::create();
+    a->addObject(String::create("x"));
+    d->setObject(a, "array");
+    std::string dictPath = _dir.file("dict.plist");
+    ASSERT_TRUE(PropertyList::writeToFile(d, dictPath));
+    Dictionary* read = PropertyList::readDictionaryFromFile(dictPath);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->keys(), d->keys());
+    EXPECT_EQ(text(read, "first"), "7");
+    EXPECT_EQ(text(read, "real"), "2.5");
+    EXPECT_TRUE(dynamic_cast<Bool*>(read->objectForKey("flag"))->getValue());
+    EXPECT_EQ(dynamic_cast<Array*>(read->objectForKey("array"))->count(), 1u);
+}
+
+TEST_F(PropertyListTest, BadInputGivesNothingAndALogLine)
+{
+    std::string deep = "<plist version=\"1.0\">";
+    for (int i = 0; i < 80; ++i) {
+        deep += "<array>";
+    }
+    for (int i = 0; i < 80; ++i) {
+        deep += "</array>";
+    }
+    deep += "</plist>";
+
+    const std::vector<std::string> inputs = {
+        "",
+        "bplist00\x01\x02\x03",
+        "<plist><dict><key>a</key><string>b</dict></plist>",
+        "<plist><dict><key>a</key></dict></plist>",
+        "<plist><dict><string>a</string><string>b</string></dict></plist>",
+        "<plist><dict><key>a</key><unknown/></dict></plist>",
+        "<plist></plist>",
+        deep,
+    };
+    for (const auto& input : inputs) {
+        _logLines.clear();
+        EXPECT_EQ(PropertyList::readDictionaryFromData(Data::fromString(input)), nullptr) << input;
+        EXPECT_FALSE(PropertyList::readValueMapFromData(Data::fromString(input)).has_value()) << input;
+        EXPECT_FALSE(_logLines.empty()) << input;
+    }
+    EXPECT_TRUE(PropertyList::isBinary(Data::fromString("bplist00")));
+    EXPECT_EQ(PropertyList::readDictionaryFromFile(_dir.file("missing.plist")), nullptr);
+}
+
+TEST_F(PropertyListTest, RootKindMustMatch)
+{
+    Data array = Data::fromString("<plist><array><string>a</string></array></plist>");
+    EXPECT_EQ(PropertyList::readDictionaryFromData(array), nullptr);
+    EXPECT_FALSE(PropertyList::isXmlDictionary(array));
+    ASSERT_NE(PropertyList::readArrayFromData(array), nullptr);
+    EXPECT_EQ(PropertyList::readValueVectorFromData(array)->size(), 1u);
+    EXPECT_TRUE(PropertyList::isXmlDictionary(Data::fromString(kSample)));
+}
+
+} // namespace
