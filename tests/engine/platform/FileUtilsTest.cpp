@@ -1,0 +1,405 @@
+#include "engine/platform/FileUtils.h"
+
+#include "engine/platform/Log.h"
+#include "support/TempAppDir.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using engine::Data;
+using engine::FileUtils;
+using engine::Log;
+using engine::LogLevel;
+
+class FileUtilsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        files()->resetForTests();
+        files()->setWritablePath(_dir.path());
+        _previousSink = Log::setSink([this](LogLevel, std::string_view, std::string_view message) {
+            std::lock_guard<std::mutex> lock(_logMutex);
+            _logLines.emplace_back(message);
+        });
+    }
+    void TearDown() override
+    {
+        Log::setSink(_previousSink);
+        files()->resetForTests();
+    }
+
+    static FileUtils* files() { return FileUtils::getInstance(); }
+
+    // Writes a file with plain stdio, so the set-up does not depend on the code under test.
+    static void put(const std::string& path, const std::string& content)
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << content;
+    }
+    static std::string slurp(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    static unsigned mode(const std::string& path)
+    {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
+    }
+    std::size_t logCount()
+    {
+        std::lock_guard<std::mutex> lock(_logMutex);
+        return _logLines.size();
+    }
+
+    testsupport::TempAppDir _dir;
+    std::mutex _logMutex;
+    std::vector<std::string> _logLines;
+    engine::LogSink _previousSink;
+};
+
+TEST_F(FileUtilsTest, WritablePathAlwaysEndsWithSlash)
+{
+    files()->setWritablePath("/data/app");
+    EXPECT_EQ(files()->getWritablePath(), "/data/app/");
+    files()->setWritablePath("/data/app/");
+    EXPECT_EQ(files()->getWritablePath(), "/data/app/");
+    files()->setWritablePath("relative/app");
+    EXPECT_EQ(files()->getWritablePath(), std::filesystem::current_path().string() + "/relative/app/");
+    files()->resetForTests();
+    EXPECT_EQ(files()->getWritablePath(), "");
+}
+
+// The search paths {a, b} with the resolution order {large, ""}: a name is tried as a/large/,
+// a/, b/large/, b/ in that order. Each case lays out some of those files (and maybe a folder of
+// the same name, which never counts) and names the one that must win.
+struct ResolutionCase {
+    const char* name;
+    std::vector<std::string> present;
+    std::vector<std::string> folders;
+    std::string expected;
+};
+
+TEST_F(FileUtilsTest, SearchPathsThenResolutionDirectoriesInOrder)
+{
+    const std::vector<ResolutionCase> cases = {
+        {"all present", {"a/large/", "a/", "b/large/", "b/"}, {}, "a/large/"},
+        {"first search path without its resolution dir", {"a/", "b/large/", "b/"}, {}, "a/"},
+        {"second search path, resolution dir first", {"b/large/", "b/"}, {}, "b/large/"},
+        {"only the last candidate", {"b/"}, {}, "b/"},
+        {"a folder of that name is skipped", {"b/"}, {"a/large/", "a/"}, "b/"},
+        {"nowhere", {}, {}, ""},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string root = _dir.file("case" + std::to_string(index++) + "/");
+        for (const char* sub : {"a/large", "b/large"}) {
+            ASSERT_TRUE(files()->createDirectory(root + sub));
+        }
+        for (const auto& prefix : c.present) {
+            put(root + prefix + "x.png", prefix);
+        }
+        for (const auto& prefix : c.folders) {
+            ASSERT_TRUE(files()->createDirectory(root + prefix + "x.png"));
+        }
+        files()->setSearchPaths({root + "a", root + "b"});
+        files()->setSearchResolutionsOrder({"large", ""});
+
+        std::string expected = c.expected.empty() ? "" : root + c.expected + "x.png";
+        EXPECT_EQ(files()->fullPathForFilename("x.png"), expected);
+        EXPECT_EQ(files()->isFileExist("x.png"), !c.expected.empty());
+        if (!c.expected.empty()) {
+            EXPECT_EQ(files()->getStringFromFile("x.png"), c.expected);
+        }
+    }
+    EXPECT_EQ(files()->getSearchResolutionsOrder(), (std::vector<std::string>{"large/", ""}));
+}
+
+TEST_F(FileUtilsTest, AddSearchPathAtFrontOrBack)
+{
+    files()->createDirectory(_dir.file("first"));
+    files()->createDirectory(_dir.file("second"));
+    put(_dir.file("first/f.txt"), "first");
+    put(_dir.file("second/f.txt"), "second");
+
+    files()->addSearchPath(_dir.file("first"));
+    files()->addSearchPath(_dir.file("second"));
+    EXPECT_EQ(files()->getStringFromFile("f.txt"), "first");
+    files()->addSearchPath(_dir.file("second"), true);
+    EXPECT_EQ(files()->getStringFromFile("f.txt"), "second");
+    EXPECT_EQ(files()->getSearchPaths(),
+              (std::vector<std::string>{_dir.file("second/"), _dir.file("first/"), _dir.file("second/")}));
+}
+
+TEST_F(FileUtilsTest, AbsolutePathsBypassTheSearchPaths)
+{
+    put(_dir.file("abs.txt"), "x");
+    files()->setSearchPaths({"/nonexistent"});
+    EXPECT_EQ(files()->fullPathForFilename(_dir.file("abs.txt")), _dir.file("abs.txt"));
+    EXPECT_EQ(files()->fullPathForFilename(_dir.file("missing.txt")), "");
+    EXPECT_EQ(files()->fullPathForFilename(""), "");
+    EXPECT_FALSE(files()->isFileExist(_dir.path()));
+    EXPECT_TRUE(files()->isDirectoryExist(_dir.path()));
+}
+
+TEST_F(FileUtilsTest, FoldersResolveThroughSearchPathsToo)
+{
+    files()->createDirectory(_dir.file("res/large/images"));
+    files()->createDirectory(_dir.file("res/sounds"));
+    put(_dir.file("res/sounds/mapping.plist"), "");
+    files()->setSearchPaths({_dir.file("res")});
+    files()->setSearchResolutionsOrder({"large", ""});
+
+    EXPECT_TRUE(files()->isDirectoryExist("images"));
+    EXPECT_TRUE(files()->isDirectoryExist("sounds"));
+    EXPECT_FALSE(files()->isDirectoryExist("sounds/mapping.plist"));
+    EXPECT_TRUE(files()->isFileExist("sounds/mapping.plist"));
+    EXPECT_FALSE(files()->isFileExist("sounds"));
+    EXPECT_EQ(files()->listFiles("sounds"), (std::vector<std::string>{_dir.file("res/sounds/mapping.plist")}));
+}
+
+TEST_F(FileUtilsTest, ReadsWholeFilesAsBytesOrText)
+{
+    const std::string binary("\x00\x41\xff\r\n\x00", 6);
+    put(_dir.file("bin"), binary);
+    put(_dir.file("empty"), "");
+
+    Data data = files()->getDataFromFile(_dir.file("bin"));
+    ASSERT_FALSE(data.isNull());
+    EXPECT_EQ(data.toString(), binary);
+    EXPECT_EQ(files()->getStringFromFile(_dir.file("bin")), binary);
+    EXPECT_EQ(files()->getFileSize(_dir.file("bin")), 6);
+
+    Data empty = files()->getDataFromFile(_dir.file("empty"));
+    EXPECT_FALSE(empty.isNull());
+    EXPECT_EQ(empty.getSize(), 0u);
+
+    EXPECT_TRUE(files()->getDataFromFile(_dir.file("missing")).isNull());
+    EXPECT_TRUE(files()->getDataFromFile(_dir.path()).isNull());
+    EXPECT_EQ(files()->getStringFromFile(_dir.file("missing")), "");
+    EXPECT_EQ(files()->getFileSize(_dir.file("missing")), -1);
+}
+
+TEST_F(FileUtilsTest, WritesReplaceTheFileWithAPrivateOne)
+{
+    std::string path = _dir.file("save.plist");
+    put(path, "old content that is longer");
+    ::chmod(path.c_str(), 0644);
+
+    ASSERT_TRUE(files()->writeStringToFile("new", path));
+    EXPECT_EQ(slurp(path), "new");
+    EXPECT_EQ(mode(path), 0600u);
+
+    const unsigned char bytes[] = {0, 1, 2, 255};
+    ASSERT_TRUE(files()->writeDataToFile(Data(bytes, sizeof(bytes)), _dir.file("b.bin")));
+    EXPECT_EQ(slurp(_dir.file("b.bin")), std::string("\x00\x01\x02\xff", 4));
+    ASSERT_TRUE(files()->writeDataToFile(Data(), _dir.file("null.bin")));
+    EXPECT_EQ(files()->getFileSize(_dir.file("null.bin")), 0);
+
+    // Only the targets are left: no temporary file stays behind.
+    EXPECT_EQ(files()->listFiles(_dir.path()),
+              (std::vector<std::string>{_dir.file("b.bin"), _dir.file("null.bin"), _dir.file("save.plist")}));
+}
+
+TEST_F(FileUtilsTest, WritesThatCannotHappenFailWithALogLine)
+{
+    for (const std::string& path : {_dir.file("no/such/folder/f.txt"), _dir.path(), std::string()}) {
+        SCOPED_TRACE(path);
+        std::size_t before = logCount();
+        EXPECT_FALSE(files()->writeStringToFile("x", path));
+        EXPECT_EQ(logCount(), before + 1);
+    }
+    EXPECT_TRUE(files()->isDirectoryExist(_dir.path()));
+}
+
+TEST_F(FileUtilsTest, InterruptedWriteLeavesTheOldFileIntact)
+{
+    std::string path = _dir.file("state.plist");
+    ASSERT_TRUE(files()->writeStringToFile("version 1", path));
+
+    files()->setWriteFaultAfter(2);
+    EXPECT_TRUE(files()->writeStringToFile("version 2", path));
+    EXPECT_FALSE(files()->writeStringToFile("version 3", path));
+    EXPECT_EQ(slurp(path), "version 2");
+    EXPECT_EQ(files()->listFiles(_dir.path()), (std::vector<std::string>{path}));
+
+    // The hook fires once, then writes go through again.
+    EXPECT_TRUE(files()->writeStringToFile("version 4", path));
+    EXPECT_EQ(slurp(path), "version 4");
+}
+
+TEST_F(FileUtilsTest, WriteFaultCoversCopiesAndCanBeCancelled)
+{
+    put(_dir.file("src"), "source");
+    put(_dir.file("dst"), "target");
+    files()->setWriteFaultAfter(1);
+    EXPECT_FALSE(files()->copyFile(_dir.file("src"), _dir.file("dst")));
+    EXPECT_EQ(slurp(_dir.file("dst")), "target");
+
+    files()->setWriteFaultAfter(1);
+    files()->setWriteFaultAfter(0);
+    EXPECT_TRUE(files()->copyFile(_dir.file("src"), _dir.file("dst")));
+    EXPECT_EQ(slurp(_dir.file("dst")), "source");
+}
+
+TEST_F(FileUtilsTest, CopyRenameAndRemoveFiles)
+{
+    files()->createDirectory(_dir.file("pack"));
+    put(_dir.file("pack/a.txt"), "alpha");
+    files()->setSearchPaths({_dir.file("pack")});
+
+    // The source of a copy is found like any read.
+    EXPECT_TRUE(files()->copyFile("a.txt", _dir.file("b.txt")));
+    EXPECT_EQ(slurp(_dir.file("b.txt")), "alpha");
+    EXPECT_FALSE(files()->copyFile("missing.txt", _dir.file("b.txt")));
+    EXPECT_EQ(slurp(_dir.file("b.txt")), "alpha");
+
+    EXPECT_TRUE(files()->renameFile(_dir.file("b.txt"), _dir.file("c.txt")));
+    EXPECT_FALSE(files()->isFileExist(_dir.file("b.txt")));
+    EXPECT_FALSE(files()->renameFile(_dir.file("b.txt"), _dir.file("d.txt")));
+
+    EXPECT_TRUE(files()->removeFile(_dir.file("c.txt")));
+    EXPECT_FALSE(files()->removeFile(_dir.file("c.txt")));
+    EXPECT_FALSE(files()->removeFile(_dir.file("pack")));
+    EXPECT_TRUE(files()->isDirectoryExist(_dir.file("pack")));
+}
+
+TEST_F(FileUtilsTest, CreateDirectoryMakesPrivateParents)
+{
+    std::string deep = _dir.file("AppData/battle/temp");
+    EXPECT_TRUE(files()->createDirectory(deep));
+    EXPECT_TRUE(files()->isDirectoryExist(deep));
+    EXPECT_EQ(mode(_dir.file("AppData")), 0700u);
+    EXPECT_EQ(mode(deep), 0700u);
+    EXPECT_TRUE(files()->createDirectory(deep + "/"));
+
+    put(_dir.file("plain"), "");
+    EXPECT_FALSE(files()->createDirectory(_dir.file("plain")));
+    EXPECT_FALSE(files()->createDirectory(_dir.file("plain/below")));
+}
+
+TEST_F(FileUtilsTest, RemoveDirectoryRefusesAnythingNotInsideTheWritablePath)
+{
+    testsupport::TempAppDir outside;
+    put(outside.file("keep.txt"), "keep");
+    ASSERT_EQ(::symlink(outside.path().c_str(), _dir.file("link").c_str()), 0);
+    files()->createDirectory(_dir.file("sub"));
+
+    const std::vector<std::string> refused = {
+        _dir.path(),
+        _dir.path().substr(0, _dir.path().size() - 1),
+        _dir.file("."),
+        _dir.file(".."),
+        _dir.file("sub/../.."),
+        _dir.file("sub/.."),
+        outside.path(),
+        "/",
+        "",
+    };
+    for (const auto& path : refused) {
+        SCOPED_TRACE(path);
+        std::size_t before = logCount();
+        EXPECT_FALSE(files()->removeDirectory(path));
+        EXPECT_EQ(logCount(), before + 1);
+    }
+    // A path through the link lands outside once resolved.
+    files()->createDirectory(outside.file("inner"));
+    EXPECT_FALSE(files()->removeDirectory(_dir.file("link/inner")));
+    EXPECT_TRUE(files()->isDirectoryExist(outside.file("inner")));
+    EXPECT_EQ(slurp(outside.file("keep.txt")), "keep");
+    EXPECT_TRUE(files()->isDirectoryExist(_dir.file("sub")));
+
+    files()->resetForTests();
+    EXPECT_FALSE(files()->removeDirectory(_dir.file("sub")));
+    EXPECT_TRUE(files()->isDirectoryExist(_dir.file("sub")));
+}
+
+TEST_F(FileUtilsTest, RemoveDirectoryRemovesTreesButNotWhatLinksPointAt)
+{
+    testsupport::TempAppDir outside;
+    put(outside.file("keep.txt"), "keep");
+    files()->createDirectory(_dir.file("AppData/battle/temp"));
+    put(_dir.file("AppData/battle/temp/a.plist"), "a");
+    put(_dir.file("AppData/battle/b.plist"), "b");
+    ASSERT_EQ(::symlink(outside.path().c_str(), _dir.file("AppData/battle/escape").c_str()), 0);
+    ASSERT_EQ(::symlink(outside.path().c_str(), _dir.file("toplink").c_str()), 0);
+
+    EXPECT_TRUE(files()->removeDirectory(_dir.file("AppData/battle/")));
+    EXPECT_FALSE(files()->isDirectoryExist(_dir.file("AppData/battle")));
+    EXPECT_TRUE(files()->isDirectoryExist(_dir.file("AppData")));
+
+    // A link named directly is removed as a link.
+    EXPECT_TRUE(files()->removeDirectory(_dir.file("toplink")));
+    EXPECT_FALSE(files()->isDirectoryExist(_dir.file("toplink")));
+    EXPECT_EQ(slurp(outside.file("keep.txt")), "keep");
+
+    EXPECT_TRUE(files()->removeDirectory(_dir.file("never/made")));
+    put(_dir.file("file"), "f");
+    EXPECT_FALSE(files()->removeDirectory(_dir.file("file")));
+    EXPECT_TRUE(files()->isFileExist(_dir.file("file")));
+}
+
+TEST_F(FileUtilsTest, ListFilesIsSortedAndMarksFolders)
+{
+    files()->createDirectory(_dir.file("d/zeta"));
+    put(_dir.file("d/b.txt"), "");
+    put(_dir.file("d/a.txt"), "");
+    EXPECT_EQ(files()->listFiles(_dir.file("d")),
+              (std::vector<std::string>{_dir.file("d/a.txt"), _dir.file("d/b.txt"), _dir.file("d/zeta/")}));
+    EXPECT_TRUE(files()->listFiles(_dir.file("none")).empty());
+}
+
+// Workers read by relative name while the main thread keeps swapping the search paths between
+// two packs: every read finds one pack's file, whole.
+TEST_F(FileUtilsTest, ReadsFromWorkerThreadsWhileSearchPathsChange)
+{
+    const std::string packA = _dir.file("packA");
+    const std::string packB = _dir.file("packB");
+    files()->createDirectory(packA);
+    files()->createDirectory(packB);
+    const std::string contentA(10000, 'a');
+    const std::string contentB(20000, 'b');
+    put(packA + "/r.txt", contentA);
+    put(packB + "/r.txt", contentB);
+    files()->setSearchPaths({packA});
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> bad{0};
+    std::atomic<int> reads{0};
+    std::vector<std::thread> workers;
+    for (int i = 0; i < 4; ++i) {
+        workers.emplace_back([&] {
+            while (!stop) {
+                std::string text = files()->getStringFromFile("r.txt");
+                if (text != contentA && text != contentB) {
+                    ++bad;
+                }
+                ++reads;
+            }
+        });
+    }
+    for (int i = 0; i < 2000 || reads < 200; ++i) {
+        files()->setSearchPaths(i % 2 ? std::vector<std::string>{packA, packB}
+                                      : std::vector<std::string>{packB, packA});
+        files()->addSearchPath(_dir.file("unused"), i % 3 == 0);
+    }
+    stop = true;
+    for (auto& worker : workers) {
+        worker.join();
+    }
+    EXPECT_EQ(bad.load(), 0);
+}
+
+} // namespace
