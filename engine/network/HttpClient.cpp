@@ -1,0 +1,486 @@
+#include "engine/network/HttpClient.h"
+
+#include "engine/network/HttpResponse.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/MainThread.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace engine {
+namespace {
+
+constexpr const char* kLogTag = "HttpClient";
+
+// The settings a request is sent with, copied when it is queued so that a later change applies to
+// later requests only.
+struct Settings {
+    int connectTimeout = 30;
+    int readTimeout = 60;
+    std::string caBundlePath;
+    std::string gameServerHost;
+    bool allowHttp = false;
+};
+
+struct Job {
+    HttpRequest request;
+    Settings settings;
+    std::string host;
+};
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+// Scheme and host of an absolute http or https URL, or nothing.
+std::optional<std::pair<std::string, std::string>> schemeAndHost(const std::string& url)
+{
+    CURLU* handle = curl_url();
+    if (handle == nullptr) {
+        return std::nullopt;
+    }
+    std::optional<std::pair<std::string, std::string>> result;
+    char* scheme = nullptr;
+    char* host = nullptr;
+    if (curl_url_set(handle, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(handle, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
+        curl_url_get(handle, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
+        result.emplace(scheme, host);
+    }
+    curl_free(scheme);
+    curl_free(host);
+    curl_url_cleanup(handle);
+    return result;
+}
+
+size_t appendBody(char* data, size_t size, size_t count, void* target)
+{
+    auto* body = static_cast<std::vector<char>*>(target);
+    body->insert(body->end(), data, data + size * count);
+    return size * count;
+}
+
+// Keeps the header lines of the last reply only: a new status line (after "100 Continue", say)
+// starts the list again.
+size_t appendHeader(char* data, size_t size, size_t count, void* target)
+{
+    auto* headers = static_cast<std::vector<std::string>*>(target);
+    std::string line(data, size * count);
+    while (!line.empty() && (line.back() == '\n' || line.back() == '\r')) {
+        line.pop_back();
+    }
+    if (line.rfind("HTTP/", 0) == 0) {
+        headers->clear();
+    } else if (!line.empty()) {
+        headers->push_back(std::move(line));
+    }
+    return size * count;
+}
+
+} // namespace
+
+class HttpClient::State : public std::enable_shared_from_this<HttpClient::State> {
+public:
+    // Room for every worker up front, so adding one never allocates after its thread has started.
+    explicit State(HttpClient* owner) : _owner(owner) { _workers.reserve(kMaxWorkers); }
+
+    bool send(HttpRequest request);
+    void drain();
+    void shutdown();
+    std::size_t busyCount() const;
+
+    Settings settings() const
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        return _settings;
+    }
+    template <typename Change> void changeSettings(Change change)
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        change(_settings);
+    }
+
+private:
+    struct Worker {
+        std::thread thread;
+        CURLM* multi = nullptr;
+    };
+
+    // With the lock held. False when no worker could be started.
+    bool startWorker();
+    void workerLoop(CURLM* multi);
+    HttpResponse perform(CURLM* multi, const Job& job, bool& cancelled);
+    void deliver(HttpResponse response);
+    void refuse(HttpRequest request, const std::string& why);
+
+    // Read by the main-thread tasks that hand replies over; only valid while _open.
+    HttpClient* _owner = nullptr;
+    std::atomic<bool> _open = true;
+    std::atomic<bool> _stopping = false;
+
+    mutable std::mutex _mutex;
+    std::condition_variable _wake;
+    std::condition_variable _idle;
+    std::deque<Job> _queue;
+    std::vector<Worker> _workers;
+    std::size_t _idleWorkers = 0;
+    std::size_t _running = 0;
+    Settings _settings;
+};
+
+bool HttpClient::State::send(HttpRequest request)
+{
+    Settings current = settings();
+    if (_stopping) {
+        Log::warning(kLogTag, "request '" + request.getTag() + "' dropped: the client is shut down");
+        return false;
+    }
+    if (request.getRequestType() != HttpRequest::Type::Get && request.getRequestType() != HttpRequest::Type::Post) {
+        refuse(std::move(request), "request type is neither GET nor POST");
+        return true;
+    }
+    auto parts = schemeAndHost(request.getUrl());
+    if (!parts || (parts->first != "http" && parts->first != "https")) {
+        refuse(std::move(request), "not an absolute http or https URL");
+        return true;
+    }
+    bool towardGameServer = current.gameServerHost.empty() || equalsIgnoringCase(parts->second, current.gameServerHost);
+    if (parts->first == "http" && towardGameServer && !current.allowHttp) {
+        refuse(std::move(request), "plain http toward the game server");
+        return true;
+    }
+
+    std::lock_guard<std::mutex> lock(_mutex);
+    if (_stopping) {
+        return false;
+    }
+    _queue.push_back(Job{std::move(request), std::move(current), parts->second});
+    if (_queue.size() > _idleWorkers && _workers.size() < kMaxWorkers) {
+        if (!startWorker() && _workers.empty()) {
+            Job job = std::move(_queue.back());
+            _queue.pop_back();
+            // Delivered through the queue, so the caller still sees its reply on the main thread.
+            HttpResponse response(std::move(job.request));
+            response.setErrorBuffer("no transfer handle could be made");
+            deliver(std::move(response));
+            return true;
+        }
+    }
+    _wake.notify_one();
+    return true;
+}
+
+bool HttpClient::State::startWorker()
+{
+    CURLM* multi = curl_multi_init();
+    if (multi == nullptr) {
+        return false;
+    }
+    try {
+        _workers.push_back(Worker{std::thread([this, multi] { workerLoop(multi); }), multi});
+    } catch (const std::exception&) {
+        // No thread could be made: the requests wait for the workers there are.
+        curl_multi_cleanup(multi);
+        return false;
+    }
+    ++_idleWorkers;
+    return true;
+}
+
+void HttpClient::State::refuse(HttpRequest request, const std::string& why)
+{
+    Log::warning(kLogTag, "request '" + request.getTag() + "' refused: " + why);
+    HttpResponse response(std::move(request));
+    response.setErrorBuffer("refused: " + why);
+    deliver(std::move(response));
+}
+
+void HttpClient::State::deliver(HttpResponse response)
+{
+    std::weak_ptr<State> weak = weak_from_this();
+    MainThread::post([weak, response = std::move(response)] {
+        std::shared_ptr<State> state = weak.lock();
+        if (!state || !state->_open) {
+            return;
+        }
+        const HttpRequest::Callback& callback = response.getHttpRequest().getResponseCallback();
+        if (callback) {
+            callback(*state->_owner, response);
+        }
+    });
+}
+
+void HttpClient::State::workerLoop(CURLM* multi)
+{
+    std::unique_lock<std::mutex> lock(_mutex);
+    for (;;) {
+        _wake.wait(lock, [this] { return _stopping || !_queue.empty(); });
+        if (_stopping) {
+            return;
+        }
+        Job job = std::move(_queue.front());
+        _queue.pop_front();
+        --_idleWorkers;
+        ++_running;
+        lock.unlock();
+
+        bool cancelled = false;
+        HttpResponse response = perform(multi, job, cancelled);
+        // Posted before the job stops counting as running, so that drain() means "all replies posted".
+        if (!cancelled) {
+            deliver(std::move(response));
+        }
+
+        lock.lock();
+        --_running;
+        ++_idleWorkers;
+        if (_queue.empty() && _running == 0) {
+            _idle.notify_all();
+        }
+    }
+}
+
+HttpResponse HttpClient::State::perform(CURLM* multi, const Job& job, bool& cancelled)
+{
+    HttpResponse response(job.request);
+    CURL* easy = curl_easy_init();
+    if (easy == nullptr) {
+        response.setErrorBuffer("no transfer handle could be made");
+        return response;
+    }
+    const HttpRequest& request = job.request;
+    const Settings& settings = job.settings;
+    std::vector<char> body;
+    std::vector<std::string> headers;
+    char error[CURL_ERROR_SIZE] = {};
+
+    curl_easy_setopt(easy, CURLOPT_URL, request.getUrl().c_str());
+    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error);
+    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    // One connection per request: libcurl silently sends a request again when a reused connection
+    // turns out closed, which would post a form twice and hide a server that dropped the request.
+    curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!settings.caBundlePath.empty()) {
+        curl_easy_setopt(easy, CURLOPT_CAINFO, settings.caBundlePath.c_str());
+    }
+    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(settings.connectTimeout));
+    if (settings.readTimeout > 0) {
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(settings.readTimeout));
+    }
+    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
+    curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
+    curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, appendHeader);
+    curl_easy_setopt(easy, CURLOPT_HEADERDATA, &headers);
+
+    // An empty "Expect:" keeps libcurl from waiting for "100 Continue" before large bodies.
+    curl_slist* headerList = curl_slist_append(nullptr, "Expect:");
+    for (const std::string& line : request.getHeaders()) {
+        headerList = curl_slist_append(headerList, line.c_str());
+    }
+    curl_easy_setopt(easy, CURLOPT_HTTPHEADER, headerList);
+    if (request.getRequestType() == HttpRequest::Type::Post) {
+        curl_easy_setopt(easy, CURLOPT_POST, 1L);
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.getRequestData().data());
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.getRequestData().size()));
+    } else {
+        curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    }
+
+    // The multi interface lets shutdown() wake a transfer that is waiting on a silent server at once.
+    CURLcode result = CURLE_FAILED_INIT;
+    if (curl_multi_add_handle(multi, easy) == CURLM_OK) {
+        int stillRunning = 1;
+        while (stillRunning > 0 && !_stopping) {
+            if (curl_multi_perform(multi, &stillRunning) != CURLM_OK) {
+                break;
+            }
+            if (stillRunning > 0) {
+                curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+            }
+        }
+        int left = 0;
+        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
+            if (message->msg == CURLMSG_DONE && message->easy_handle == easy) {
+                result = message->data.result;
+            }
+        }
+        cancelled = stillRunning > 0;
+        curl_multi_remove_handle(multi, easy);
+    }
+
+    long status = 0;
+    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_cleanup(easy);
+    curl_slist_free_all(headerList);
+
+    response.setResponseCode(status > 0 ? status : -1);
+    response.setSucceed(result == CURLE_OK && status >= 200 && status < 300);
+    response.setResponseData(std::move(body));
+    response.setResponseHeaders(std::move(headers));
+    if (result != CURLE_OK) {
+        response.setErrorBuffer(error[0] != '\0' ? std::string(error) : std::string(curl_easy_strerror(result)));
+        if (!cancelled) {
+            Log::info(kLogTag,
+                      "request '" + request.getTag() + "' to " + job.host + " failed: " + response.getErrorBuffer());
+        }
+    } else if (!response.isSucceed()) {
+        response.setErrorBuffer("HTTP status " + std::to_string(status));
+    }
+    return response;
+}
+
+void HttpClient::State::drain()
+{
+    std::unique_lock<std::mutex> lock(_mutex);
+    _idle.wait(lock, [this] { return _stopping || (_queue.empty() && _running == 0); });
+}
+
+std::size_t HttpClient::State::busyCount() const
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _queue.size() + _running;
+}
+
+void HttpClient::State::shutdown()
+{
+    std::vector<Worker> workers;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _open = false;
+        _stopping = true;
+        _queue.clear();
+        workers.swap(_workers);
+    }
+    _wake.notify_all();
+    _idle.notify_all();
+    for (Worker& worker : workers) {
+        curl_multi_wakeup(worker.multi);
+    }
+    for (Worker& worker : workers) {
+        if (worker.thread.joinable()) {
+            worker.thread.join();
+        }
+        curl_multi_cleanup(worker.multi);
+    }
+}
+
+void HttpClient::initializeLibrary()
+{
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            Log::error(kLogTag, "curl_global_init failed; every request will fail");
+        }
+    });
+}
+
+HttpClient* HttpClient::getInstance()
+{
+    // Touching the main-thread queue first makes it outlive this client at exit, so the workers the
+    // destructor joins never post into a destroyed queue.
+    MainThread::pendingCount();
+    static HttpClient shared;
+    return &shared;
+}
+
+HttpClient::HttpClient()
+{
+    initializeLibrary();
+    _state = std::make_shared<State>(this);
+}
+
+HttpClient::~HttpClient()
+{
+    _state->shutdown();
+}
+
+bool HttpClient::send(HttpRequest request)
+{
+    return _state->send(std::move(request));
+}
+
+void HttpClient::setTimeoutForConnect(int seconds)
+{
+    _state->changeSettings([seconds](Settings& s) { s.connectTimeout = std::max(0, seconds); });
+}
+
+int HttpClient::getTimeoutForConnect() const
+{
+    return _state->settings().connectTimeout;
+}
+
+void HttpClient::setTimeoutForRead(int seconds)
+{
+    _state->changeSettings([seconds](Settings& s) { s.readTimeout = std::max(0, seconds); });
+}
+
+int HttpClient::getTimeoutForRead() const
+{
+    return _state->settings().readTimeout;
+}
+
+void HttpClient::setCaBundlePath(std::string path)
+{
+    _state->changeSettings([&path](Settings& s) { s.caBundlePath = std::move(path); });
+}
+
+std::string HttpClient::getCaBundlePath() const
+{
+    return _state->settings().caBundlePath;
+}
+
+void HttpClient::setGameServerHost(std::string host)
+{
+    _state->changeSettings([&host](Settings& s) { s.gameServerHost = std::move(host); });
+}
+
+std::string HttpClient::getGameServerHost() const
+{
+    return _state->settings().gameServerHost;
+}
+
+void HttpClient::setAllowHttp(bool allow)
+{
+    _state->changeSettings([allow](Settings& s) { s.allowHttp = allow; });
+}
+
+bool HttpClient::getAllowHttp() const
+{
+    return _state->settings().allowHttp;
+}
+
+std::size_t HttpClient::busyCount() const
+{
+    return _state->busyCount();
+}
+
+void HttpClient::drain()
+{
+    _state->drain();
+}
+
+void HttpClient::shutdown()
+{
+    _state->shutdown();
+}
+
+} // namespace engine

@@ -1,0 +1,373 @@
+#include "engine/network/HttpClient.h"
+
+#include "engine/base/Base64.h"
+#include "engine/network/HttpResponse.h"
+#include "engine/platform/MainThread.h"
+#include "support/LoopbackGameServer.h"
+#include "support/PumpUntil.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using engine::HttpClient;
+using engine::HttpRequest;
+using engine::HttpResponse;
+using engine::MainThread;
+using testsupport::LoopbackGameServer;
+using testsupport::pumpUntil;
+using namespace std::chrono_literals;
+
+struct Reply {
+    long code = 0;
+    bool succeed = false;
+    std::string body;
+    std::string error;
+    std::string tag;
+    std::string userData;
+    std::thread::id thread;
+    bool onMainThread = false;
+};
+
+using Replies = std::shared_ptr<std::vector<Reply>>;
+
+HttpRequest makeRequest(HttpRequest::Type type, const std::string& url, const Replies& replies,
+                        const std::string& body = "")
+{
+    HttpRequest request;
+    request.setRequestType(type);
+    request.setUrl(url);
+    request.setRequestData(body);
+    request.setTag("test");
+    request.setResponseCallback([replies](HttpClient&, const HttpResponse& response) {
+        replies->push_back(Reply{response.getResponseCode(), response.isSucceed(), response.getResponseDataString(),
+                                 response.getErrorBuffer(), response.getHttpRequest().getTag(),
+                                 response.getHttpRequest().getUserData(), std::this_thread::get_id(),
+                                 MainThread::isMainThread()});
+    });
+    return request;
+}
+
+std::string decodeBase64(const std::string& text)
+{
+    auto bytes = engine::Base64::decode(text);
+    return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<not base64>");
+}
+
+// A TCP port that accepts connections into its backlog and never answers, so a TLS handshake with
+// it hangs until the client's connect time-out.
+class SilentListener {
+public:
+    SilentListener()
+    {
+        _socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (_socket >= 0 && ::bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0 &&
+            ::listen(_socket, 4) == 0 && ::getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length) == 0) {
+            _port = ntohs(address.sin_port);
+        }
+    }
+    ~SilentListener()
+    {
+        if (_socket >= 0) {
+            ::close(_socket);
+        }
+    }
+    int port() const { return _port; }
+
+private:
+    int _socket = -1;
+    int _port = 0;
+};
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        MainThread::clear();
+        MainThread::markCurrentAsMain();
+        ASSERT_TRUE(_server.isRunning());
+        _client.setCaBundlePath(_server.caBundlePath());
+        _client.setGameServerHost(_server.host());
+        _server.setRoute("ver/cf", R"({"error_cd":0,"ver":"1.2.3"})");
+    }
+
+    // Sends one request and pumps the main thread until its reply came (within 10 s).
+    Reply roundTrip(HttpRequest::Type type, const std::string& url, const std::string& body = "")
+    {
+        _client.send(makeRequest(type, url, _replies, body));
+        EXPECT_TRUE(pumpUntil([this] { return !_replies->empty(); }));
+        Reply reply = _replies->empty() ? Reply{} : _replies->back();
+        _replies->clear();
+        return reply;
+    }
+
+    LoopbackGameServer _server;
+    HttpClient _client;
+    Replies _replies = std::make_shared<std::vector<Reply>>();
+};
+
+TEST_F(HttpClientTest, GetCarriesHeadersTagAndUserDataAndReturnsTheBody)
+{
+    HttpRequest request = makeRequest(HttpRequest::Type::Get, _server.url() + "ver/cf?a=1&b=two", _replies);
+    request.setHeaders({"X-Probe: yes"});
+    request.setUserData("kept");
+    request.setRequestData("never sent with a GET");
+    ASSERT_TRUE(_client.send(request));
+    ASSERT_TRUE(pumpUntil([this] { return !_replies->empty(); }));
+
+    const Reply& reply = _replies->front();
+    EXPECT_EQ(reply.code, 200);
+    EXPECT_TRUE(reply.succeed);
+    EXPECT_EQ(decodeBase64(reply.body), R"({"error_cd":0,"ver":"1.2.3"})");
+    EXPECT_EQ(reply.tag, "test");
+    EXPECT_EQ(reply.userData, "kept");
+
+    auto seen = _server.requests();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].method, "GET");
+    EXPECT_EQ(seen[0].path, "ver/cf");
+    EXPECT_EQ(seen[0].query, "a=1&b=two");
+    EXPECT_EQ(seen[0].queryField("b"), "two");
+    EXPECT_EQ(seen[0].header("x-probe"), "yes");
+    EXPECT_EQ(seen[0].body, "");
+}
+
+TEST_F(HttpClientTest, PostSendsTheFormBodyAsItIs)
+{
+    // Longer than cpp-httplib's own limit for form bodies, to show the server takes it whole.
+    std::string longValue(20000, 'x');
+    std::string body = "ldata=ab%2Bc%3D&deck_no=2&name=a+b&long=" + longValue;
+    Reply reply = roundTrip(HttpRequest::Type::Post, _server.url() + "ver/cf", body);
+    EXPECT_EQ(reply.code, 200);
+    EXPECT_TRUE(reply.succeed);
+
+    auto seen = _server.requests();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].method, "POST");
+    EXPECT_EQ(seen[0].body, body);
+    EXPECT_EQ(seen[0].header("content-type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(seen[0].field("ldata"), "ab+c=");
+    EXPECT_EQ(seen[0].field("deck_no"), "2");
+    EXPECT_EQ(seen[0].field("name"), "a b");
+    EXPECT_EQ(seen[0].field("long"), longValue);
+}
+
+TEST_F(HttpClientTest, StatusesAndMissingAnswers)
+{
+    struct Case {
+        const char* name;
+        std::function<void(LoopbackGameServer&)> arrange;
+        std::string path;
+        long code;
+        bool succeed;
+    };
+    std::vector<Case> cases = {
+        {"route", [](LoopbackGameServer&) {}, "ver/cf", 200, true},
+        {"unknown path", [](LoopbackGameServer&) {}, "no/such", 404, false},
+        {"503", [](LoopbackGameServer& s) { s.failNext(LoopbackGameServer::Fault::serverError(503)); }, "ver/cf", 503,
+         false},
+        {"500", [](LoopbackGameServer& s) { s.failNext(LoopbackGameServer::Fault::serverError(500)); }, "ver/cf", 500,
+         false},
+        {"closed unanswered",
+         [](LoopbackGameServer& s) { s.failNext(LoopbackGameServer::Fault::closeWithoutAnswer()); }, "ver/cf", -1,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.arrange(_server);
+        Reply reply = roundTrip(HttpRequest::Type::Post, _server.url() + c.path, "a=1");
+        EXPECT_EQ(reply.code, c.code);
+        EXPECT_EQ(reply.succeed, c.succeed);
+        EXPECT_EQ(reply.error.empty(), c.succeed);
+    }
+    EXPECT_EQ(_server.requestCount(), cases.size());
+}
+
+TEST_F(HttpClientTest, ReadTimeOutEndsARequestTheServerSitsOn)
+{
+    _client.setTimeoutForRead(1);
+    _server.failNext(LoopbackGameServer::Fault::stallFor(20s));
+    auto started = std::chrono::steady_clock::now();
+    _client.send(makeRequest(HttpRequest::Type::Post, _server.url() + "ver/cf", _replies, "a=1"));
+    // Well before the stall ends, so it is the time-out that answered.
+    ASSERT_TRUE(pumpUntil([this] { return !_replies->empty(); }, 12s));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 12s);
+    EXPECT_EQ(_replies->front().code, -1);
+    EXPECT_FALSE(_replies->front().succeed);
+    EXPECT_NE(_replies->front().error, "");
+}
+
+TEST_F(HttpClientTest, AStallShorterThanTheReadTimeOutIsAnswered)
+{
+    _client.setTimeoutForRead(5);
+    _server.failNext(LoopbackGameServer::Fault::stallFor(1500ms));
+    Reply reply = roundTrip(HttpRequest::Type::Get, _server.url() + "ver/cf");
+    EXPECT_EQ(reply.code, 200);
+    EXPECT_TRUE(reply.succeed);
+}
+
+TEST_F(HttpClientTest, ConnectTimeOutEndsAHandshakeNobodyAnswers)
+{
+    SilentListener silent;
+    ASSERT_GT(silent.port(), 0);
+    _client.setTimeoutForConnect(1);
+    _client.setTimeoutForRead(30);
+    auto started = std::chrono::steady_clock::now();
+    _client.send(
+        makeRequest(HttpRequest::Type::Get, "https://127.0.0.1:" + std::to_string(silent.port()) + "/x", _replies));
+    ASSERT_TRUE(pumpUntil([this] { return !_replies->empty(); }, 8s));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 8s);
+    EXPECT_EQ(_replies->front().code, -1);
+    EXPECT_FALSE(_replies->front().succeed);
+}
+
+TEST_F(HttpClientTest, OnlyTheTrustedAuthorityIsAccepted)
+{
+    LoopbackGameServer foreign(LoopbackGameServer::Authority::Foreign);
+    ASSERT_TRUE(foreign.isRunning());
+    foreign.setRoute("ver/cf", "{}");
+    struct Case {
+        const char* name;
+        const LoopbackGameServer& server;
+        std::string bundle;
+        bool succeed;
+    };
+    std::vector<Case> cases = {
+        {"trusted server", _server, _server.caBundlePath(), true},
+        {"server of another authority", foreign, _server.caBundlePath(), false},
+        {"that authority trusted instead", foreign, foreign.caBundlePath(), true},
+        {"default store only", _server, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        _client.setCaBundlePath(c.bundle);
+        Reply reply = roundTrip(HttpRequest::Type::Get, c.server.url() + "ver/cf");
+        EXPECT_EQ(reply.succeed, c.succeed);
+        EXPECT_EQ(reply.code, c.succeed ? 200 : -1);
+    }
+    // A rejected handshake never reaches the request handler.
+    EXPECT_EQ(foreign.requestCount(), 1u);
+}
+
+TEST_F(HttpClientTest, RepliesArriveOnlyOnTheMainThreadWhenItDrains)
+{
+    constexpr int kRequests = 10;
+    std::thread::id mainThread = std::this_thread::get_id();
+    for (int i = 0; i < kRequests; ++i) {
+        _client.send(
+            makeRequest(HttpRequest::Type::Post, _server.url() + "ver/cf", _replies, "n=" + std::to_string(i)));
+    }
+    _client.drain();
+    EXPECT_EQ(_client.busyCount(), 0u);
+    EXPECT_TRUE(_replies->empty());
+    EXPECT_EQ(MainThread::pendingCount(), static_cast<std::size_t>(kRequests));
+
+    MainThread::drain();
+    ASSERT_EQ(_replies->size(), static_cast<std::size_t>(kRequests));
+    for (const Reply& reply : *_replies) {
+        EXPECT_EQ(reply.thread, mainThread);
+        EXPECT_TRUE(reply.onMainThread);
+        EXPECT_TRUE(reply.succeed);
+    }
+    EXPECT_EQ(_server.requestCount(), static_cast<std::size_t>(kRequests));
+}
+
+TEST_F(HttpClientTest, AClientDestroyedMidRequestDeliversNothing)
+{
+    auto client = std::make_unique<HttpClient>();
+    client->setCaBundlePath(_server.caBundlePath());
+    _server.failNext(LoopbackGameServer::Fault::stallFor(10s));
+    client->send(makeRequest(HttpRequest::Type::Post, _server.url() + "ver/cf", _replies, "a=1"));
+    ASSERT_TRUE(pumpUntil([this] { return _server.requestCount() == 1; }));
+
+    auto started = std::chrono::steady_clock::now();
+    client.reset();
+    // The transfer is aborted, not waited for.
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+    testsupport::pumpFor(300ms);
+    EXPECT_TRUE(_replies->empty());
+}
+
+TEST_F(HttpClientTest, AReplyQueuedForTheMainThreadIsDroppedWithItsClient)
+{
+    auto client = std::make_unique<HttpClient>();
+    client->setCaBundlePath(_server.caBundlePath());
+    client->send(makeRequest(HttpRequest::Type::Get, _server.url() + "ver/cf", _replies));
+    client->drain();
+    ASSERT_EQ(MainThread::pendingCount(), 1u);
+    client.reset();
+    MainThread::drain();
+    EXPECT_TRUE(_replies->empty());
+}
+
+TEST_F(HttpClientTest, ShutdownRefusesLaterRequests)
+{
+    _client.shutdown();
+    EXPECT_FALSE(_client.send(makeRequest(HttpRequest::Type::Get, _server.url() + "ver/cf", _replies)));
+    testsupport::pumpFor(50ms);
+    EXPECT_TRUE(_replies->empty());
+}
+
+TEST_F(HttpClientTest, PlainHttpAndOtherSchemesAreRefusedTowardTheGameServer)
+{
+    httplib::Server plain;
+    plain.Get("/page", [](const httplib::Request&, httplib::Response& response) {
+        response.set_content("plain", "text/plain");
+    });
+    int plainPort = plain.bind_to_any_port("127.0.0.1");
+    ASSERT_GT(plainPort, 0);
+    std::thread listener([&plain] { plain.listen_after_bind(); });
+    ASSERT_TRUE(pumpUntil([&plain] { return plain.is_running(); }));
+    std::string plainUrl = "http://127.0.0.1:" + std::to_string(plainPort) + "/page";
+
+    struct Case {
+        const char* name;
+        std::string gameHost;
+        bool allowHttp;
+        HttpRequest::Type type;
+        std::string url;
+        long code;
+    };
+    std::vector<Case> cases = {
+        {"http to the game server", "127.0.0.1", false, HttpRequest::Type::Get, plainUrl, -1},
+        {"http with no game server set", "", false, HttpRequest::Type::Get, plainUrl, -1},
+        {"http to another host", "game.example", false, HttpRequest::Type::Get, plainUrl, 200},
+        {"http allowed for tests", "127.0.0.1", true, HttpRequest::Type::Get, plainUrl, 200},
+        {"native link", "127.0.0.1", true, HttpRequest::Type::Get, "native://battle/start", -1},
+        {"file", "127.0.0.1", true, HttpRequest::Type::Get, "file:///etc/hostname", -1},
+        {"not a URL", "127.0.0.1", true, HttpRequest::Type::Get, "ver/cf", -1},
+        {"unknown request type", "127.0.0.1", true, HttpRequest::Type::Unknown, plainUrl, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        _client.setGameServerHost(c.gameHost);
+        _client.setAllowHttp(c.allowHttp);
+        Reply reply = roundTrip(c.type, c.url);
+        EXPECT_EQ(reply.code, c.code);
+        EXPECT_EQ(reply.succeed, c.code == 200);
+        if (c.code == -1) {
+            EXPECT_EQ(reply.error.rfind("refused: ", 0), 0u) << reply.error;
+        }
+    }
+    plain.stop();
+    listener.join();
+}
+
+} // namespace

@@ -1,0 +1,337 @@
+#include "support/LoopbackGameServer.h"
+
+#include "support/TestCertificates.h"
+
+#include "engine/base/Base64.h"
+#include "engine/platform/Log.h"
+
+#include <httplib.h>
+#include <openssl/ssl.h>
+
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <cctype>
+#include <csignal>
+
+namespace testsupport {
+namespace {
+
+constexpr const char* kLogTag = "LoopbackGameServer";
+
+const TestCertificates& certificatesFor(LoopbackGameServer::Authority authority)
+{
+    return authority == LoopbackGameServer::Authority::Foreign ? TestCertificates::foreign()
+                                                               : TestCertificates::trusted();
+}
+
+int hexValue(char c)
+{
+    if (c >= '0' && c <= '9') {
+        return c - '0';
+    }
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (c >= 'a' && c <= 'f') {
+        return c - 'a' + 10;
+    }
+    return -1;
+}
+
+// application/x-www-form-urlencoded decoding; a broken "%" escape is kept as it stands.
+std::string formDecode(std::string_view text)
+{
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '+') {
+            out += ' ';
+        } else if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
+            out += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
+            i += 2;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::vector<std::pair<std::string, std::string>> parseForm(std::string_view text)
+{
+    std::vector<std::pair<std::string, std::string>> fields;
+    while (!text.empty()) {
+        std::size_t end = text.find('&');
+        std::string_view pair = text.substr(0, end);
+        if (!pair.empty()) {
+            std::size_t equals = pair.find('=');
+            std::string_view key = pair.substr(0, equals);
+            std::string_view value = equals == std::string_view::npos ? std::string_view() : pair.substr(equals + 1);
+            fields.emplace_back(formDecode(key), formDecode(value));
+        }
+        if (end == std::string_view::npos) {
+            break;
+        }
+        text.remove_prefix(end + 1);
+    }
+    return fields;
+}
+
+std::optional<std::string> firstValue(const std::vector<std::pair<std::string, std::string>>& fields,
+                                      std::string_view name)
+{
+    for (const auto& [key, value] : fields) {
+        if (key == name) {
+            return value;
+        }
+    }
+    return std::nullopt;
+}
+
+std::string lowerCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+std::string trimSlash(const std::string& path)
+{
+    return !path.empty() && path.front() == '/' ? path.substr(1) : path;
+}
+
+// Ends the TCP connection under the request without a byte of answer. httplib's own attempt to
+// write the answer afterwards fails quietly (SIGPIPE is ignored) and it closes the socket.
+void closeConnection(const httplib::Request& request)
+{
+    int socket = request.ssl != nullptr ? SSL_get_fd(request.ssl) : -1;
+    if (socket >= 0) {
+        ::shutdown(socket, SHUT_RDWR);
+    }
+}
+
+} // namespace
+
+std::optional<std::string> LoopbackGameServer::Request::field(std::string_view name) const
+{
+    return firstValue(fields, name);
+}
+
+std::optional<std::string> LoopbackGameServer::Request::queryField(std::string_view name) const
+{
+    return firstValue(queryFields, name);
+}
+
+std::string LoopbackGameServer::Request::header(std::string_view lowerCaseName) const
+{
+    auto found = headers.find(std::string(lowerCaseName));
+    return found == headers.end() ? std::string() : found->second;
+}
+
+LoopbackGameServer::LoopbackGameServer(Authority authority) : _authority(authority)
+{
+    static const bool sigpipeIgnored = [] {
+        std::signal(SIGPIPE, SIG_IGN);
+        return true;
+    }();
+    (void)sigpipeIgnored;
+
+    const TestCertificates& certificates = certificatesFor(authority);
+    if (!certificates.isValid()) {
+        engine::Log::error(kLogTag, "no certificates, not started");
+        return;
+    }
+    _server = std::make_unique<httplib::SSLServer>([&certificates](SSL_CTX& context) {
+        return SSL_CTX_use_certificate(&context, certificates.serverCertificate()) == 1 &&
+               SSL_CTX_use_PrivateKey(&context, certificates.serverKey()) == 1 &&
+               SSL_CTX_set_min_proto_version(&context, TLS1_2_VERSION) == 1;
+    });
+    if (!_server->is_valid()) {
+        engine::Log::error(kLogTag, "TLS set-up failed, not started");
+        _server.reset();
+        return;
+    }
+    // Short keep-alive so that an idle client connection cannot hold up stopping for long.
+    _server->set_keep_alive_timeout(1);
+    _server->Get(".*", [this](const httplib::Request& request, httplib::Response& response) {
+        handle(request, response, request.body);
+    });
+    // Reading the body ourselves keeps httplib's 8 KiB limit on form bodies out of the way.
+    _server->Post(".*", [this](const httplib::Request& request, httplib::Response& response,
+                               const httplib::ContentReader& reader) {
+        std::string body;
+        reader([&body](const char* data, std::size_t length) {
+            body.append(data, length);
+            return true;
+        });
+        handle(request, response, std::move(body));
+    });
+
+    int port = _server->bind_to_any_port("127.0.0.1");
+    if (port <= 0) {
+        engine::Log::error(kLogTag, "could not bind a loopback port, not started");
+        _server.reset();
+        return;
+    }
+    _thread = std::thread([this] { _server->listen_after_bind(); });
+    // stop() is ignored until the accept loop runs, so wait for it (briefly) before handing out the port.
+    for (int turn = 0; turn < 5000 && !_server->is_running(); ++turn) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    _port = port;
+}
+
+LoopbackGameServer::~LoopbackGameServer()
+{
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _stopping = true;
+    }
+    _stopped.notify_all();
+    if (_server) {
+        _server->stop();
+    }
+    if (_thread.joinable()) {
+        _thread.join();
+    }
+}
+
+std::string LoopbackGameServer::url() const
+{
+    return "https://127.0.0.1:" + std::to_string(_port) + "/";
+}
+
+std::string LoopbackGameServer::caBundlePath() const
+{
+    return certificatesFor(_authority).caBundlePath();
+}
+
+void LoopbackGameServer::setRoute(const std::string& path, std::string_view jsonText)
+{
+    setRawRoute(path, engine::Base64::encode(jsonText), "text/plain; charset=utf-8");
+}
+
+void LoopbackGameServer::setRawRoute(const std::string& path, std::string body, std::string contentType,
+                                     std::vector<std::pair<std::string, std::string>> headers)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    _routes[trimSlash(path)] = Route{std::move(body), std::move(contentType), std::move(headers)};
+}
+
+void LoopbackGameServer::removeRoute(const std::string& path)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    _routes.erase(trimSlash(path));
+}
+
+void LoopbackGameServer::failNext(Fault fault, int count)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    for (int i = 0; i < count; ++i) {
+        _nextFaults.push_back(fault);
+    }
+}
+
+void LoopbackGameServer::failPath(const std::string& path, Fault fault)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    _pathFaults[trimSlash(path)] = fault;
+}
+
+void LoopbackGameServer::clearFaults()
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    _nextFaults.clear();
+    _pathFaults.clear();
+}
+
+std::vector<LoopbackGameServer::Request> LoopbackGameServer::requests() const
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _requests;
+}
+
+std::size_t LoopbackGameServer::requestCount() const
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _requests.size();
+}
+
+void LoopbackGameServer::clearRequests()
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    _requests.clear();
+}
+
+std::optional<LoopbackGameServer::Fault> LoopbackGameServer::takeFault(const std::string& path)
+{
+    auto onPath = _pathFaults.find(path);
+    if (onPath != _pathFaults.end()) {
+        return onPath->second;
+    }
+    if (_nextFaults.empty()) {
+        return std::nullopt;
+    }
+    Fault fault = _nextFaults.front();
+    _nextFaults.pop_front();
+    return fault;
+}
+
+bool LoopbackGameServer::stall(std::chrono::milliseconds duration)
+{
+    auto bounded = std::min<std::chrono::milliseconds>(duration, kMaxStall);
+    std::unique_lock<std::mutex> lock(_mutex);
+    return !_stopped.wait_for(lock, bounded, [this] { return _stopping; });
+}
+
+void LoopbackGameServer::handle(const httplib::Request& request, httplib::Response& response, std::string body)
+{
+    Request record;
+    record.method = request.method;
+    std::size_t question = request.target.find('?');
+    record.path = trimSlash(request.target.substr(0, question));
+    record.query = question == std::string::npos ? std::string() : request.target.substr(question + 1);
+    record.queryFields = parseForm(record.query);
+    for (const auto& [name, value] : request.headers) {
+        record.headers[lowerCase(name)] = value;
+    }
+    if (record.header("content-type").rfind("application/x-www-form-urlencoded", 0) == 0) {
+        record.fields = parseForm(body);
+    }
+    record.body = std::move(body);
+
+    std::optional<Fault> fault;
+    std::optional<Route> route;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        fault = takeFault(record.path);
+        auto found = _routes.find(record.path);
+        if (found != _routes.end()) {
+            route = found->second;
+        }
+        _requests.push_back(std::move(record));
+    }
+
+    if (fault && fault->kind == FaultKind::ServerError) {
+        response.status = fault->status;
+        response.set_content("server error", "text/plain");
+        return;
+    }
+    if (fault && fault->kind == FaultKind::CloseWithoutAnswer) {
+        closeConnection(request);
+        return;
+    }
+    if (fault && fault->kind == FaultKind::Stall && !stall(fault->stall)) {
+        closeConnection(request);
+        return;
+    }
+    if (!route) {
+        response.status = 404;
+        response.set_content("not found", "text/plain");
+        return;
+    }
+    response.status = 200;
+    for (const auto& [name, value] : route->headers) {
+        response.set_header(name, value);
+    }
+    response.set_content(route->body, route->contentType);
+}
+
+} // namespace testsupport
