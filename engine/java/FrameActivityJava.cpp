@@ -1,0 +1,7 @@
+#include "engine/java/FrameActivityJava.h"
+
+namespace engine {
+
+FrameActivityJava::~FrameActivityJava() = default;
+
+} // namespace engine

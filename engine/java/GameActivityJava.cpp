@@ -1,0 +1,7 @@
+#include "engine/java/GameActivityJava.h"
+
+namespace engine {
+
+GameActivityJava::~GameActivityJava() = default;
+
+} // namespace engine

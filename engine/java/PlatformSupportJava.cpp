@@ -1,0 +1,7 @@
+#include "engine/java/PlatformSupportJava.h"
+
+namespace engine {
+
+PlatformSupportJava::~PlatformSupportJava() = default;
+
+} // namespace engine

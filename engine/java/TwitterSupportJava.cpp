@@ -1,0 +1,7 @@
+#include "engine/java/TwitterSupportJava.h"
+
+namespace engine {
+
+TwitterSupportJava::~TwitterSupportJava() = default;
+
+} // namespace engine
