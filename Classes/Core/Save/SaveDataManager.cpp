@@ -1,0 +1,195 @@
+#include "Core/Save/SaveDataManager.h"
+
+#include "Core/File/KWFileUtils.h"
+#include "Core/Json/DataConverter.h"
+#include "Core/Save/SaveData.h"
+#include "Core/Save/SaveFileWriter.h"
+#include "engine/base/Array.h"
+#include "engine/base/Data.h"
+#include "engine/base/Dictionary.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Log.h"
+#include "engine/platform/PropertyList.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+constexpr const char* kTag = "SaveDataManager";
+constexpr double kThreeDaysInSeconds = 259200.0;
+// A plain save is written once; a scrambled one is tried up to three times.
+constexpr int kPlainAttempts = 1;
+constexpr int kScrambledAttempts = 3;
+
+engine::Data complemented(const engine::Data& data)
+{
+    std::vector<unsigned char> bytes = data.bytes();
+    KWFileUtils::bitXor(bytes.data(), bytes.size());
+    return engine::Data(std::move(bytes));
+}
+
+// The dictionary of a file that is named without ".plist", read in memory so that the file
+// itself is never touched.
+engine::Dictionary* readWithoutCopy(const std::string& path)
+{
+    engine::Data raw = engine::FileUtils::getInstance()->getDataFromFile(path);
+    if (!KWFileUtils::isValidFileAsDictionary(path.c_str())) {
+        raw = complemented(raw);
+    }
+    return engine::PropertyList::readDictionaryFromData(raw);
+}
+
+} // namespace
+
+bool SaveDataManager::init()
+{
+    return true;
+}
+
+bool SaveDataManager::saveAsPlain(SaveData* data)
+{
+    if (!data || !data->getDataDictionary()) {
+        engine::Log::warning(kTag, "saveAsPlain: nothing to save");
+        return false;
+    }
+    std::string path = data->getFullPath();
+    std::string xml = engine::PropertyList::toXml(data->getDataDictionary());
+    return SaveFileWriter::getInstance().write(path, engine::Data::fromString(xml), kPlainAttempts);
+}
+
+bool SaveDataManager::saveAsEncription(SaveData* data, bool inThread)
+{
+    if (!data || !data->getDataDictionary()) {
+        engine::Log::warning(kTag, "saveAsEncription: nothing to save");
+        return false;
+    }
+    // The dictionary is turned into bytes here: engine objects belong to the main thread.
+    std::string path = data->getFullPath();
+    engine::Data bytes = complemented(engine::Data::fromString(engine::PropertyList::toXml(data->getDataDictionary())));
+    if (inThread) {
+        SaveFileWriter::getInstance().post(path, bytes, kScrambledAttempts);
+        return true;
+    }
+    return SaveFileWriter::getInstance().write(path, bytes, kScrambledAttempts);
+}
+
+void SaveDataManager::load(SaveData* data)
+{
+    if (!data) {
+        return;
+    }
+    std::string path = data->getFullPath();
+    SaveFileWriter::getInstance().waitFor(path);
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (!files->isFileExist(path)) {
+        data->setData(nullptr);
+        return;
+    }
+    std::string temporary = path;
+    DataConverter::replaceString(temporary, ".plist", "unenc.plist");
+    if (temporary == path) {
+        data->setData(readWithoutCopy(path));
+        return;
+    }
+
+    bool copied = false;
+    if (KWFileUtils::isValidFileAsDictionary(path.c_str())) {
+        engine::Dictionary* plain = engine::PropertyList::readDictionaryFromFile(path);
+        copied = plain && engine::PropertyList::writeToFile(plain, temporary);
+    } else {
+        engine::Data raw = files->getDataFromFile(path);
+        copied = raw.getSize() > 0 && files->writeDataToFile(complemented(raw), temporary);
+    }
+
+    // Only a copy made now is read: a leftover of an interrupted load may be older than the file.
+    engine::Dictionary* dictionary = nullptr;
+    if (copied) {
+        dictionary = engine::PropertyList::readDictionaryFromFile(temporary);
+        files->removeFile(temporary);
+    } else {
+        dictionary = engine::PropertyList::readDictionaryFromFile(path);
+    }
+    data->setData(dictionary);
+}
+
+void SaveDataManager::load(SaveData* data, bool flag)
+{
+    (void)flag;
+    load(data);
+}
+
+bool SaveDataManager::deleteData(SaveData* data, bool flag)
+{
+    (void)flag;
+    if (!data) {
+        return true;
+    }
+    std::string path = data->getFullPath();
+    SaveFileWriter::getInstance().waitFor(path);
+    if (!data->isExist()) {
+        return true;
+    }
+    return engine::FileUtils::getInstance()->removeFile(path);
+}
+
+bool SaveDataManager::deleteList(const engine::Array* list, bool flag)
+{
+    if (!list || list->count() == 0) {
+        return false;
+    }
+    bool allDeleted = true;
+    for (engine::Ref* object : *list) {
+        auto* data = dynamic_cast<SaveData*>(object);
+        if (!data) {
+            engine::Log::warning(kTag, "deleteList: an entry is not a save file");
+            allDeleted = false;
+            continue;
+        }
+        if (!deleteData(data, flag)) {
+            allDeleted = false;
+        }
+    }
+    return allDeleted;
+}
+
+bool SaveDataManager::isLoadableAsDictionary(SaveData* data)
+{
+    if (!data) {
+        return false;
+    }
+    std::string path = data->getFullPath();
+    SaveFileWriter::getInstance().waitFor(path);
+    return data->isExist() && KWFileUtils::isValidFileAsDictionary(path.c_str());
+}
+
+bool SaveDataManager::isThreeDayPassed(std::time_t time) const
+{
+    auto now = static_cast<std::time_t>(std::floor(engine::Clock::nowSeconds()));
+    return std::difftime(now, time) >= kThreeDaysInSeconds;
+}
+
+engine::Dictionary* SaveDataManager::loadPlistFromAppDirectory(const std::string& path)
+{
+    std::string name = KWFileUtils::getFileNameFromPath(path);
+    std::string copy = getPathOfSaveDirectory() + name;
+    if (name.empty() || getPathOfSaveDirectory().empty() || !KWFileUtils::copyFiles(path.c_str(), copy.c_str())) {
+        return nullptr;
+    }
+    SaveData* data = SaveData::create(name);
+    load(data);
+    KWFileUtils::deleteFile(copy.c_str());
+    // The descriptor lives until the end of the frame and holds the dictionary until then.
+    return data->getDataDictionary();
+}
+
+std::string SaveDataManager::getPathOfSaveDirectory() const
+{
+    return KWFileUtils::writablePathForUser();
+}
+
+void SaveDataManager::drainWriters()
+{
+    SaveFileWriter::getInstance().drain();
+}

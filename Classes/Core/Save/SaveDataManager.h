@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+
+#include <ctime>
+#include <string>
+
+namespace engine {
+class Array;
+class Dictionary;
+} // namespace engine
+
+class SaveData;
+
+// Writes, loads and deletes save files: XML property lists, plain or scrambled. The scramble
+// ("encription") complements every byte of the plain file; it has no key and is obfuscation, not
+// encryption, so nothing secret is ever saved through it (credentials live in engine::SecureStore).
+// Loading accepts both forms. All writes of a path go through the one ordered writer
+// (SaveFileWriter), so scrambled saves of one file never race each other, a load or a deletion.
+class SaveDataManager : public engine::Ref {
+public:
+    ENGINE_CREATE_FUNC(SaveDataManager)
+
+    virtual bool init();
+
+    // False when there is no descriptor or dictionary, or the file could not be written (the old
+    // file is then left as it was).
+    bool saveAsPlain(SaveData* data);
+    // The scrambled property list replaces the file in one atomic step. Without `inThread` the
+    // write happens now and the result says whether it landed. With it the write is queued for
+    // the writer thread and the result only says that there was a dictionary to write.
+    bool saveAsEncription(SaveData* data, bool inThread);
+    // Reads the file, plain or scrambled, into the descriptor through a temporary plain copy that
+    // is deleted afterwards; a missing file clears the descriptor's dictionary.
+    void load(SaveData* data);
+    // The flag has no effect.
+    void load(SaveData* data, bool flag);
+    // True when there is no descriptor, no file, or the file was deleted. The flag has no effect.
+    bool deleteData(SaveData* data, bool flag);
+    // deleteData for each descriptor in order; true only when every one succeeded; false for a
+    // missing or empty list.
+    bool deleteList(const engine::Array* list, bool flag);
+    bool isLoadableAsDictionary(SaveData* data);
+    // True when at least three days (259200 s) have passed since the calendar time.
+    bool isThreeDayPassed(std::time_t time) const;
+    // Copies the file to the user's folder under its own name, loads the copy, deletes it and
+    // returns the dictionary (autoreleased); nullptr when the copy failed.
+    engine::Dictionary* loadPlistFromAppDirectory(const std::string& path);
+    std::string getPathOfSaveDirectory() const;
+
+    // Waits until every queued scrambled write is on disk and the writer thread has ended. Tests
+    // call it before their folder goes, and shutdown before the app exits.
+    static void drainWriters();
+};

@@ -1,0 +1,242 @@
+#include "Core/Save/SaveDataManager.h"
+
+#include "Core/Save/SaveData.h"
+#include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Data.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/ValueObjects.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/PropertyList.h"
+#include "support/TempAppDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::FileUtils;
+
+class SaveDataManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FileUtils::getInstance()->resetForTests();
+        FileUtils::getInstance()->setWritablePath(_dir.path());
+        _manager = SaveDataManager::create();
+        ASSERT_NE(_manager, nullptr);
+    }
+    void TearDown() override
+    {
+        // No writer may still be busy when the folder goes.
+        SaveDataManager::drainWriters();
+        engine::AutoreleasePool::getInstance().clear();
+        FileUtils::getInstance()->resetForTests();
+    }
+
+    static SaveData* descriptor(const std::string& name, const std::string& value)
+    {
+        SaveData* data = SaveData::create(name);
+        engine::Dictionary* dictionary = engine::Dictionary::create();
+        dictionary->setObject(engine::String::create(value), "value");
+        dictionary->setObject(engine::String::create("11101110103"), "m_quest_stage_id");
+        data->setData(dictionary);
+        return data;
+    }
+
+    static std::string valueOf(SaveData* data)
+    {
+        engine::Dictionary* dictionary = data->getDataDictionary();
+        return dictionary ? dictionary->valueForKey("value")->getString() : "<none>";
+    }
+
+    std::string loaded(const std::string& name)
+    {
+        SaveData* data = SaveData::create(name);
+        _manager->load(data, true);
+        return valueOf(data);
+    }
+
+    std::vector<std::string> files() const { return FileUtils::getInstance()->listFiles(_dir.path()); }
+
+    testsupport::TempAppDir _dir;
+    SaveDataManager* _manager = nullptr;
+};
+
+TEST_F(SaveDataManagerTest, ScrambledSaveIsWrittenLoadedAndDeletedLeavingNothing)
+{
+    SaveData* data = descriptor("sv_battle_units.plist", "first");
+    EXPECT_EQ(data->getFullPath(), _dir.path() + "sv_battle_units.plist");
+    ASSERT_TRUE(_manager->saveAsEncription(data, false));
+
+    // The file is the plain property list with every byte complemented, and nothing else.
+    engine::Data bytes = FileUtils::getInstance()->getDataFromFile(data->getFullPath());
+    std::string xml = engine::PropertyList::toXml(data->getDataDictionary());
+    ASSERT_EQ(bytes.getSize(), xml.size());
+    for (std::size_t i = 0; i < xml.size(); ++i) {
+        ASSERT_EQ(bytes.getBytes()[i], static_cast<unsigned char>(~static_cast<unsigned char>(xml[i]))) << i;
+    }
+    EXPECT_FALSE(_manager->isLoadableAsDictionary(data));
+
+    SaveData* reread = SaveData::create("sv_battle_units.plist");
+    _manager->load(reread);
+    ASSERT_NE(reread->getDataDictionary(), nullptr);
+    EXPECT_EQ(valueOf(reread), "first");
+    EXPECT_EQ(reread->getDataDictionary()->valueForKey("m_quest_stage_id")->getString(), "11101110103");
+    EXPECT_EQ(files(), (std::vector<std::string>{_dir.path() + "sv_battle_units.plist"}));
+
+    EXPECT_TRUE(_manager->deleteData(reread, false));
+    EXPECT_FALSE(reread->isExist());
+    EXPECT_TRUE(files().empty());
+}
+
+TEST_F(SaveDataManagerTest, ThreadedSavesOfOneFileLandInOrder)
+{
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_TRUE(_manager->saveAsEncription(descriptor("sv_character.plist", std::to_string(i)), true));
+    }
+    // A load waits for the pending writes of its file.
+    EXPECT_EQ(loaded("sv_character.plist"), "19");
+
+    for (int i = 0; i < 10; ++i) {
+        _manager->saveAsEncription(descriptor("sv_character.plist", "doomed" + std::to_string(i)), true);
+    }
+    // Deletion waits too, so no queued write brings the file back afterwards.
+    EXPECT_TRUE(_manager->deleteData(SaveData::create("sv_character.plist"), false));
+    SaveDataManager::drainWriters();
+    EXPECT_TRUE(files().empty());
+}
+
+TEST_F(SaveDataManagerTest, SynchronousSavesScrambleExactlyOnce)
+{
+    SaveData* data = descriptor("twice.plist", "v");
+    ASSERT_TRUE(_manager->saveAsEncription(data, false));
+    ASSERT_TRUE(_manager->saveAsEncription(data, false));
+    EXPECT_FALSE(_manager->isLoadableAsDictionary(data));
+    EXPECT_EQ(loaded("twice.plist"), "v");
+}
+
+TEST_F(SaveDataManagerTest, AFailedWriteLeavesTheOldSave)
+{
+    ASSERT_TRUE(_manager->saveAsPlain(descriptor("sv_battle_stage.plist", "old")));
+    FileUtils::getInstance()->setWriteFaultAfter(1);
+    EXPECT_FALSE(_manager->saveAsPlain(descriptor("sv_battle_stage.plist", "new")));
+    EXPECT_EQ(loaded("sv_battle_stage.plist"), "old");
+    EXPECT_EQ(files().size(), 1u);
+
+    // A scrambled write tries again after a failed attempt, so one fault does not lose the save.
+    FileUtils::getInstance()->setWriteFaultAfter(1);
+    EXPECT_TRUE(_manager->saveAsEncription(descriptor("sv_battle_stage.plist", "retried"), false));
+    EXPECT_EQ(loaded("sv_battle_stage.plist"), "retried");
+    EXPECT_EQ(files().size(), 1u);
+}
+
+TEST_F(SaveDataManagerTest, PlainFilesLoadUnchanged)
+{
+    SaveData* data = descriptor("sv_formation.plist", "plain");
+    ASSERT_TRUE(_manager->saveAsPlain(data));
+    EXPECT_TRUE(_manager->isLoadableAsDictionary(data));
+    EXPECT_EQ(loaded("sv_formation.plist"), "plain");
+    EXPECT_EQ(files().size(), 1u);
+}
+
+TEST_F(SaveDataManagerTest, MissingFilesAndMissingDictionaries)
+{
+    SaveData* data = descriptor("absent.plist", "x");
+    _manager->load(data);
+    EXPECT_EQ(data->getDataDictionary(), nullptr);
+    EXPECT_TRUE(_manager->deleteData(data, false));
+    EXPECT_TRUE(_manager->deleteData(nullptr, false));
+    EXPECT_FALSE(_manager->saveAsPlain(data));
+    EXPECT_FALSE(_manager->saveAsEncription(data, true));
+    EXPECT_FALSE(_manager->saveAsEncription(nullptr, false));
+    EXPECT_FALSE(_manager->isLoadableAsDictionary(data));
+}
+
+TEST_F(SaveDataManagerTest, DeletesListsOfFiles)
+{
+    EXPECT_FALSE(_manager->deleteList(nullptr, false));
+    EXPECT_FALSE(_manager->deleteList(engine::Array::create(), false));
+
+    engine::Array* list = engine::Array::create();
+    for (const char* name : {"a.plist", "b.plist", "never_saved.plist"}) {
+        SaveData* data = descriptor(name, name);
+        if (std::string(name) != "never_saved.plist") {
+            ASSERT_TRUE(_manager->saveAsEncription(data, true));
+        }
+        list->addObject(data);
+    }
+    EXPECT_TRUE(_manager->deleteList(list, false));
+    EXPECT_TRUE(files().empty());
+
+    list->addObject(engine::String::create("not a descriptor"));
+    EXPECT_FALSE(_manager->deleteList(list, false));
+}
+
+TEST_F(SaveDataManagerTest, NamesWithoutPlistLoadWithoutTouchingTheFile)
+{
+    SaveData* data = descriptor("odd.save", "odd");
+    ASSERT_TRUE(_manager->saveAsEncription(data, false));
+    engine::Data before = FileUtils::getInstance()->getDataFromFile(data->getFullPath());
+    EXPECT_EQ(loaded("odd.save"), "odd");
+    EXPECT_EQ(FileUtils::getInstance()->getDataFromFile(data->getFullPath()), before);
+    EXPECT_EQ(files().size(), 1u);
+}
+
+TEST_F(SaveDataManagerTest, DescriptorsCanPointElsewhere)
+{
+    testsupport::TempAppDir other;
+    SaveData* data = descriptor("debug.plist", "elsewhere");
+    data->setDirPath(other.path());
+    ASSERT_TRUE(_manager->saveAsEncription(data, false));
+    EXPECT_TRUE(files().empty());
+    SaveData* reread = SaveData::create("debug.plist");
+    reread->setDirPath(other.path());
+    _manager->load(reread);
+    EXPECT_EQ(valueOf(reread), "elsewhere");
+    EXPECT_EQ(_manager->getPathOfSaveDirectory(), _dir.path());
+}
+
+TEST_F(SaveDataManagerTest, LoadsPlistsOfTheAppDirectoryThroughACopy)
+{
+    testsupport::TempAppDir app;
+    SaveData* source = descriptor("character_master.plist", "master");
+    source->setDirPath(app.path());
+    ASSERT_TRUE(_manager->saveAsPlain(source));
+
+    engine::Dictionary* dictionary = _manager->loadPlistFromAppDirectory(app.file("character_master.plist"));
+    ASSERT_NE(dictionary, nullptr);
+    EXPECT_EQ(dictionary->valueForKey("value")->getString(), "master");
+    EXPECT_TRUE(files().empty());
+    EXPECT_EQ(_manager->loadPlistFromAppDirectory(app.file("missing.plist")), nullptr);
+}
+
+TEST_F(SaveDataManagerTest, ThreeDaysArePassedAtExactly259200Seconds)
+{
+    engine::Clock::setManualTime(1700000000.0);
+    EXPECT_FALSE(_manager->isThreeDayPassed(1700000000 - 259199));
+    EXPECT_TRUE(_manager->isThreeDayPassed(1700000000 - 259200));
+    EXPECT_FALSE(_manager->isThreeDayPassed(1700000000));
+    engine::Clock::useSystemTime();
+}
+
+TEST_F(SaveDataManagerTest, SetDataKeepsAShallowCopy)
+{
+    engine::Dictionary* dictionary = engine::Dictionary::create();
+    engine::String* value = engine::String::create("shared");
+    dictionary->setObject(value, "k");
+    SaveData* data = SaveData::create("x.plist");
+    data->setData(dictionary);
+    ASSERT_NE(data->getDataDictionary(), nullptr);
+    EXPECT_NE(data->getDataDictionary(), dictionary);
+    EXPECT_EQ(data->getDataDictionary()->objectForKey("k"), value);
+    data->setData(data->getDataDictionary());
+    EXPECT_EQ(data->getDataDictionary()->objectForKey("k"), value);
+    data->setData(nullptr);
+    EXPECT_EQ(data->getDataDictionary(), nullptr);
+}
+
+} // namespace
