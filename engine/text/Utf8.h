@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// UTF-8 as labels count it. A well-formed sequence (no overlong form, no surrogate, nothing above
+// U+10FFFF) is one character; every byte that does not begin a complete well-formed sequence is a
+// character of its own, decoded as U+FFFD, so a broken text still has a length and a letter for
+// each of its bad bytes and nothing is lost or read past the end.
+class Utf8 {
+public:
+    static constexpr char32_t REPLACEMENT = 0xFFFD;
+
+    static std::u32string decode(std::string_view text);
+    // The number of characters decode() gives.
+    static std::size_t length(std::string_view text);
+
+private:
+    // Decodes the character starting at text[pos]; returns its byte count (1 for a bad byte).
+    static std::size_t next(std::string_view text, std::size_t pos, char32_t* out);
+};
+
+} // namespace engine
