@@ -1,0 +1,52 @@
+#include "Core/Timer/TimeCounter.h"
+
+bool TimeCounter::init()
+{
+    return true;
+}
+
+void TimeCounter::update(float dt)
+{
+    if (!isEnabled()) {
+        return;
+    }
+    _secNow -= dt;
+    if (_secNow < 0.0f) {
+        _secNow = -1.0f;
+    }
+}
+
+float TimeCounter::getSecNow() const
+{
+    return _secNow;
+}
+
+float TimeCounter::getSecLimit() const
+{
+    return _secLimit;
+}
+
+void TimeCounter::start(float limit, float now)
+{
+    if (limit <= 0.0f || now == TIME_INVALID) {
+        return;
+    }
+    _secNow = now;
+    _secLimit = limit;
+}
+
+void TimeCounter::cancel()
+{
+    _secNow = TIME_INVALID;
+    _secLimit = TIME_INVALID;
+}
+
+bool TimeCounter::isEnabled() const
+{
+    return _secLimit != TIME_INVALID;
+}
+
+bool TimeCounter::isFinished() const
+{
+    return _secNow == -1.0f;
+}

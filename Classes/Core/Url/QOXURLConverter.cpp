@@ -1,0 +1,27 @@
+#include "Core/Url/QOXURLConverter.h"
+
+#include "engine/base/ValueObjects.h"
+
+bool QOXURLConverter::init()
+{
+    return true;
+}
+
+std::string QOXURLConverter::pathInPhtml(const std::string& url)
+{
+    std::string path = url.substr(0, url.find('?'));
+    if (path.empty()) {
+        return {};
+    }
+    return path.front() == '/' ? "phtml" + path : "phtml/" + path;
+}
+
+std::string QOXURLConverter::pathInPhtml(const engine::String* url)
+{
+    return url ? pathInPhtml(url->getString()) : std::string();
+}
+
+std::string QOXURLConverter::pathInPhtml(const engine::Ref* object)
+{
+    return pathInPhtml(dynamic_cast<const engine::String*>(object));
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+
+#include <string>
+
+namespace engine {
+class String;
+}
+
+// Maps the image URLs of server-driven layouts, which are relative to the server's pages, onto
+// the local copy of those pages under "phtml".
+class QOXURLConverter : public engine::Ref {
+public:
+    ENGINE_CREATE_FUNC(QOXURLConverter)
+
+    virtual bool init();
+
+    // The URL up to its first "?", under "phtml": "/img/a.png?v=3" and "img/a.png" both give
+    // "phtml/img/a.png". The empty text when nothing stands before the "?".
+    static std::string pathInPhtml(const std::string& url);
+    // The same for an engine string; the empty text for none.
+    static std::string pathInPhtml(const engine::String* url);
+    // The same when the object is an engine string; the empty text for none or any other object.
+    static std::string pathInPhtml(const engine::Ref* object);
+};
