@@ -1,0 +1,43 @@
+#include "engine/actions/ActionInterval.h"
+
+#include "engine/platform/Log.h"
+
+#include <algorithm>
+
+namespace engine {
+
+bool ActionInterval::initWithDuration(float duration)
+{
+    _duration = std::max(0.0f, duration);
+    _elapsed = 0.0;
+    _stepped = false;
+    return true;
+}
+
+ActionInterval* ActionInterval::reverse() const
+{
+    Log::error("Action", "this action has no reverse");
+    return nullptr;
+}
+
+void ActionInterval::startWithTarget(Node* target)
+{
+    FiniteTimeAction::startWithTarget(target);
+    _elapsed = 0.0;
+    _stepped = false;
+}
+
+void ActionInterval::step(float dt)
+{
+    _elapsed += std::max(0.0f, dt);
+    _stepped = true;
+    double progress = _duration > 0.0f ? _elapsed / _duration : 1.0;
+    update(static_cast<float>(std::clamp(progress, 0.0, 1.0)));
+}
+
+bool ActionInterval::isDone() const
+{
+    return _stepped && _elapsed >= _duration;
+}
+
+} // namespace engine

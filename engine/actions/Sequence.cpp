@@ -1,0 +1,109 @@
+#include "engine/actions/Sequence.h"
+
+#include "engine/platform/Log.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions)
+{
+    return createWithInit<Sequence>(actions);
+}
+
+Sequence::~Sequence()
+{
+    for (FiniteTimeAction* action : _actions) {
+        action->release();
+    }
+}
+
+bool Sequence::init(const std::vector<FiniteTimeAction*>& actions)
+{
+    double total = 0.0;
+    for (FiniteTimeAction* action : actions) {
+        if (action == nullptr) {
+            continue;
+        }
+        action->retain();
+        _actions.push_back(action);
+        _starts.push_back(total);
+        total += action->getDuration();
+    }
+    if (_actions.empty()) {
+        Log::error("Sequence", "a sequence needs at least one action");
+        return false;
+    }
+    return initWithDuration(static_cast<float>(total));
+}
+
+Sequence* Sequence::clone() const
+{
+    std::vector<FiniteTimeAction*> copies;
+    for (const FiniteTimeAction* action : _actions) {
+        copies.push_back(action->clone());
+    }
+    return create(copies);
+}
+
+Sequence* Sequence::reverse() const
+{
+    std::vector<FiniteTimeAction*> reversed;
+    for (auto it = _actions.rbegin(); it != _actions.rend(); ++it) {
+        FiniteTimeAction* action = (*it)->reverse();
+        if (action == nullptr) {
+            return nullptr;
+        }
+        reversed.push_back(action);
+    }
+    return create(reversed);
+}
+
+void Sequence::startWithTarget(Node* target)
+{
+    ActionInterval::startWithTarget(target);
+    _current = 0;
+    _currentStarted = false;
+}
+
+void Sequence::stop()
+{
+    if (_current < _actions.size() && _currentStarted) {
+        _actions[_current]->stop();
+    }
+    _currentStarted = false;
+    ActionInterval::stop();
+}
+
+void Sequence::update(float t)
+{
+    // Eased sequences may pass outside 0..1; the order of the actions only moves forward.
+    double now = std::clamp(static_cast<double>(t), 0.0, 1.0) * _duration;
+    bool atEnd = t >= 1.0f;
+    while (_current < _actions.size()) {
+        // An action of the sequence may have stopped the sequence itself (a call that stops all
+        // of its target's actions): then nothing more runs.
+        if (_target == nullptr) {
+            return;
+        }
+        FiniteTimeAction* action = _actions[_current];
+        if (!_currentStarted) {
+            action->startWithTarget(_target);
+            _currentStarted = true;
+        }
+        double start = _starts[_current];
+        double length = action->getDuration();
+        double end = start + length;
+        if (atEnd || now >= end) {
+            action->update(1.0f);
+            action->stop();
+            ++_current;
+            _currentStarted = false;
+            continue;
+        }
+        action->update(length > 0.0 ? static_cast<float>((now - start) / length) : 1.0f);
+        return;
+    }
+}
+
+} // namespace engine

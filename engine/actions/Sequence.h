@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/actions/ActionInterval.h"
+
+#include <vector>
+
+namespace engine {
+
+// Runs actions one after another; its duration is the sum of theirs. Instant actions run at their
+// point in time (one at the end runs when the sequence ends). Null entries are skipped, so the
+// habit of ending the list with nullptr is harmless; a list with no action gives null.
+class Sequence : public ActionInterval {
+public:
+    static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
+    template <typename... Rest> static Sequence* create(FiniteTimeAction* first, Rest... rest)
+    {
+        return create(std::vector<FiniteTimeAction*>{first, static_cast<FiniteTimeAction*>(rest)...});
+    }
+    Sequence() = default;
+    ~Sequence() override;
+    bool init(const std::vector<FiniteTimeAction*>& actions);
+
+    Sequence* clone() const override;
+    // The reversed actions in reverse order; null when one of them has no reverse.
+    Sequence* reverse() const override;
+
+    void startWithTarget(Node* target) override;
+    void stop() override;
+    void update(float t) override;
+
+    const std::vector<FiniteTimeAction*>& getActions() const { return _actions; }
+
+private:
+    std::vector<FiniteTimeAction*> _actions;
+    std::vector<double> _starts;
+    std::size_t _current = 0;
+    bool _currentStarted = false;
+};
+
+} // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/input/Event.h"
+
+namespace engine {
+
+Event::~Event() = default;
+
+} // namespace engine

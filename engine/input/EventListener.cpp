@@ -1,0 +1,7 @@
+#include "engine/input/EventListener.h"
+
+namespace engine {
+
+EventListener::~EventListener() = default;
+
+} // namespace engine

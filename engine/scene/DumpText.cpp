@@ -1,0 +1,62 @@
+#include "engine/scene/DumpText.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace engine {
+
+std::string DumpText::number(float value)
+{
+    double rounded = std::round(static_cast<double>(value) * 100.0) / 100.0;
+    if (rounded == 0.0) {
+        rounded = 0.0;
+    }
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.2f", rounded);
+    std::string text = buffer;
+    while (!text.empty() && text.back() == '0') {
+        text.pop_back();
+    }
+    if (!text.empty() && text.back() == '.') {
+        text.pop_back();
+    }
+    return text;
+}
+
+std::string DumpText::pair(float a, float b)
+{
+    return "(" + number(a) + "," + number(b) + ")";
+}
+
+std::string DumpText::rect(const Rect& rect)
+{
+    return "(" + number(rect.origin.x) + "," + number(rect.origin.y) + "," + number(rect.size.width) + "," +
+           number(rect.size.height) + ")";
+}
+
+std::string DumpText::quoted(const std::string& text)
+{
+    std::string out = "\"";
+    for (char c : text) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            out += c;
+        }
+    }
+    out += '"';
+    return out;
+}
+
+} // namespace engine

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/base/Geometry.h"
+
+#include <string>
+
+namespace engine {
+
+// Formats the fields node kinds add to their dumpTree line the way dumpTree writes its own:
+// numbers with at most two decimals and no trailing zeros, pairs and rectangles in parentheses,
+// flags as 0 or 1, texts quoted.
+class DumpText {
+public:
+    static std::string number(float value);
+    static std::string pair(float a, float b);
+    static std::string rect(const Rect& rect);
+    static std::string flag(bool value) { return value ? "1" : "0"; }
+    static std::string quoted(const std::string& text);
+};
+
+} // namespace engine

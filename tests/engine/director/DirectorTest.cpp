@@ -1,0 +1,382 @@
+#include "engine/director/Director.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/director/Scheduler.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/platform/MainThread.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/scene/Scene.h"
+#include "support/FrameDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+using engine::Director;
+using engine::ResolutionPolicy;
+using engine::Scene;
+using engine::Size;
+using engine::Vec2;
+
+namespace {
+
+class DirectorTest : public ::testing::Test {
+protected:
+    void SetUp() override { Director::resetForTests(); }
+    void TearDown() override { Director::resetForTests(); }
+
+    testsupport::FrameDriver driver;
+    std::vector<std::string> log;
+};
+
+// A scene that logs its enter, exit and clean-up under its name.
+class NamedScene : public Scene {
+public:
+    static NamedScene* create(const std::string& name, std::vector<std::string>* log)
+    {
+        auto* scene = engine::createWithInit<NamedScene>();
+        scene->setName(name);
+        scene->_log = log;
+        return scene;
+    }
+    void onEnter() override
+    {
+        Scene::onEnter();
+        _log->push_back(getName() + ".enter");
+    }
+    void onExit() override
+    {
+        _log->push_back(getName() + ".exit");
+        Scene::onExit();
+    }
+    void cleanup() override
+    {
+        _log->push_back(getName() + ".cleanup");
+        Scene::cleanup();
+    }
+
+private:
+    std::vector<std::string>* _log = nullptr;
+};
+
+struct StackCase {
+    const char* label;
+    // Operations on scenes named A..E: "run A", "push B", "replace C", "pop", "root", "level 2".
+    std::vector<std::string> operations;
+    std::string running;
+    std::size_t stackSize;
+    // The log of the last operation's switch.
+    std::vector<std::string> lastSwitch;
+};
+
+class DirectorStackTest : public DirectorTest, public ::testing::WithParamInterface<StackCase> {};
+
+TEST_P(DirectorStackTest, OperationsEndOnTheRightScene)
+{
+    const StackCase& c = GetParam();
+    std::map<std::string, NamedScene*> scenes;
+    for (const char* name : {"A", "B", "C", "D", "E"}) {
+        scenes[name] = NamedScene::create(name, &log);
+        scenes[name]->retain();
+    }
+    Director* director = Director::getInstance();
+    for (const std::string& op : c.operations) {
+        log.clear();
+        std::string verb = op.substr(0, op.find(' '));
+        std::string arg = op.find(' ') == std::string::npos ? "" : op.substr(op.find(' ') + 1);
+        if (verb == "run") {
+            director->runWithScene(scenes[arg]);
+        } else if (verb == "push") {
+            director->pushScene(scenes[arg]);
+        } else if (verb == "replace") {
+            director->replaceScene(scenes[arg]);
+        } else if (verb == "pop") {
+            director->popScene();
+        } else if (verb == "root") {
+            director->popToRootScene();
+        } else if (verb == "level") {
+            director->popToSceneStackLevel(std::stoi(arg));
+        }
+        driver.stepFrames(1);
+    }
+    ASSERT_NE(director->getRunningScene(), nullptr);
+    EXPECT_EQ(director->getRunningScene()->getName(), c.running);
+    EXPECT_EQ(director->getSceneStackSize(), c.stackSize);
+    EXPECT_EQ(log, c.lastSwitch);
+    Director::resetForTests();
+    for (auto& [name, scene] : scenes) {
+        scene->release();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stacks, DirectorStackTest,
+    ::testing::Values(
+        StackCase{"Run", {"run A"}, "A", 1, {"A.enter"}},
+        StackCase{"ReplaceCleansUpTheOldScene", {"run A", "replace B"}, "B", 1, {"A.exit", "A.cleanup", "B.enter"}},
+        StackCase{"PushKeepsTheOldScene", {"run A", "push B"}, "B", 2, {"A.exit", "B.enter"}},
+        StackCase{"PopReturnsToTheSceneBelow", {"run A", "push B", "pop"}, "A", 1, {"B.exit", "B.cleanup", "A.enter"}},
+        StackCase{"PopToRoot",
+                  {"run A", "push B", "push C", "push D", "root"},
+                  "A",
+                  1,
+                  {"C.cleanup", "B.cleanup", "D.exit", "D.cleanup", "A.enter"}},
+        StackCase{"PopToLevel",
+                  {"run A", "push B", "push C", "push D", "level 2"},
+                  "B",
+                  2,
+                  {"C.cleanup", "D.exit", "D.cleanup", "B.enter"}},
+        StackCase{"LevelAtStackSizeDoesNothing", {"run A", "push B", "level 2"}, "B", 2, {}},
+        StackCase{"ReplaceOnAPushedStack",
+                  {"run A", "push B", "replace C", "pop"},
+                  "A",
+                  1,
+                  {"C.exit", "C.cleanup", "A.enter"}},
+        StackCase{"RunWithSceneAgainReplaces", {"run A", "run B"}, "B", 1, {"A.exit", "A.cleanup", "B.enter"}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(DirectorTest, ThePendingSceneSwitchesAfterTheSchedulerAndBeforeTheVisit)
+{
+    Director* director = Director::getInstance();
+    NamedScene* first = NamedScene::create("first", &log);
+    director->runWithScene(first);
+    driver.stepFrames(1);
+    NamedScene* second = NamedScene::create("second", &log);
+    second->retain();
+    std::string runningDuringUpdate;
+    first->schedule(
+        [&](float) {
+            director->replaceScene(second);
+            // The running scene does not change under a running callback.
+            runningDuringUpdate = director->getRunningScene()->getName();
+            log.push_back("update");
+        },
+        "switch");
+    log.clear();
+    std::size_t framesBefore = director->getRenderer()->getFrameCount();
+    driver.stepFrames(1);
+    EXPECT_EQ(runningDuringUpdate, "first");
+    EXPECT_EQ(log, (std::vector<std::string>{"update", "first.exit", "first.cleanup", "second.enter"}));
+    EXPECT_EQ(director->getRunningScene(), second);
+    // The same frame drew the new scene.
+    EXPECT_EQ(director->getRenderer()->getFrameCount(), framesBefore + 1);
+    EXPECT_EQ(director->getRenderer()->getLastDrawn(), second);
+    second->release();
+}
+
+// A node that logs its draws.
+class DrawLogger : public engine::Node {
+public:
+    static DrawLogger* create(std::vector<std::string>* log)
+    {
+        auto* node = engine::createWithInit<DrawLogger>();
+        node->_log = log;
+        return node;
+    }
+    void draw(engine::NullRenderer& renderer, const engine::AffineTransform& transform) override
+    {
+        Node::draw(renderer, transform);
+        _log->push_back("draw");
+    }
+
+private:
+    std::vector<std::string>* _log = nullptr;
+};
+
+TEST_F(DirectorTest, OneFrameRunsItsPhasesInOrder)
+{
+    Director* director = Director::getInstance();
+    NamedScene* first = NamedScene::create("first", &log);
+    director->runWithScene(first);
+    driver.stepFrames(1);
+    NamedScene* next = NamedScene::create("next", &log);
+    next->addChild(DrawLogger::create(&log));
+    next->retain();
+
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [this](engine::Touch*, engine::Event*) {
+        log.push_back("touch");
+        return false;
+    };
+    director->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, first);
+    first->schedule(
+        [&](float) {
+            log.push_back("update");
+            director->replaceScene(next);
+        },
+        "u");
+    engine::MainThread::post([this] { log.push_back("posted"); });
+    director->getEventDispatcher()->queueTouch(engine::EventTouch::EventCode::Began, 1, Vec2(5, 5));
+    log.clear();
+    driver.stepFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"posted", "touch", "update", "first.exit", "first.cleanup", "next.enter",
+                                             "draw"}));
+    next->release();
+}
+
+TEST_F(DirectorTest, PushThenReplaceInOneFrameKeepsTheSceneBelow)
+{
+    Director* director = Director::getInstance();
+    NamedScene* a = NamedScene::create("A", &log);
+    director->runWithScene(a);
+    driver.stepFrames(1);
+    log.clear();
+    director->pushScene(NamedScene::create("B", &log));
+    director->replaceScene(NamedScene::create("C", &log));
+    driver.stepFrames(1);
+    // B never ran; A is only covered, so it keeps its actions for the pop.
+    EXPECT_EQ(log, (std::vector<std::string>{"B.cleanup", "A.exit", "C.enter"}));
+    EXPECT_EQ(director->getSceneStackSize(), 2u);
+    log.clear();
+    director->popScene();
+    driver.stepFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"C.exit", "C.cleanup", "A.enter"}));
+}
+
+TEST_F(DirectorTest, PoppingTheLastSceneEndsTheRun)
+{
+    Director* director = Director::getInstance();
+    director->runWithScene(NamedScene::create("only", &log));
+    driver.stepFrames(1);
+    director->popScene();
+    EXPECT_FALSE(director->hasEnded());
+    driver.stepFrames(1);
+    EXPECT_TRUE(director->hasEnded());
+    EXPECT_EQ(director->getRunningScene(), nullptr);
+    EXPECT_EQ(log, (std::vector<std::string>{"only.enter", "only.exit", "only.cleanup"}));
+    driver.stepFrames(3);
+    EXPECT_EQ(log.size(), 3u);
+}
+
+TEST_F(DirectorTest, BadSceneCallsChangeNothing)
+{
+    Director* director = Director::getInstance();
+    director->runWithScene(nullptr);
+    director->replaceScene(nullptr);
+    director->pushScene(nullptr);
+    director->popScene();
+    driver.stepFrames(1);
+    EXPECT_EQ(director->getRunningScene(), nullptr);
+    EXPECT_FALSE(director->hasEnded());
+    director->runWithScene(NamedScene::create("A", &log));
+    director->popToSceneStackLevel(-1);
+    driver.stepFrames(1);
+    EXPECT_EQ(director->getRunningScene()->getName(), "A");
+}
+
+TEST_F(DirectorTest, StoppedAnimationRunsNoScheduler)
+{
+    Director* director = Director::getInstance();
+    Scene* scene = Scene::create();
+    director->runWithScene(scene);
+    driver.stepFrames(1);
+    int ticks = 0;
+    scene->schedule([&ticks](float) { ++ticks; }, "t");
+    director->stopAnimation();
+    EXPECT_FALSE(director->isAnimating());
+    driver.stepFrames(5);
+    EXPECT_EQ(ticks, 0);
+    director->startAnimation();
+    driver.stepFrames(5);
+    EXPECT_EQ(ticks, 5);
+    director->pause();
+    driver.stepFrames(5);
+    EXPECT_EQ(ticks, 5);
+    director->resume();
+    driver.stepFrames(1);
+    EXPECT_EQ(ticks, 6);
+}
+
+struct ResolutionCase {
+    const char* label;
+    Size frame;
+    Size design;
+    int policy;
+    Size visible;
+    Vec2 origin;
+};
+
+class DirectorResolutionTest : public DirectorTest, public ::testing::WithParamInterface<ResolutionCase> {};
+
+TEST_P(DirectorResolutionTest, VisibleAreaFollowsThePolicy)
+{
+    const ResolutionCase& c = GetParam();
+    Director* director = Director::getInstance();
+    director->setFrameSize(c.frame);
+    director->setDesignResolutionSize(c.design.width, c.design.height, c.policy);
+    EXPECT_EQ(static_cast<int>(director->getResolutionPolicy()), c.policy);
+    EXPECT_NEAR(director->getVisibleSize().width, c.visible.width, 0.01f);
+    EXPECT_NEAR(director->getVisibleSize().height, c.visible.height, 0.01f);
+    EXPECT_NEAR(director->getVisibleOrigin().x, c.origin.x, 0.01f);
+    EXPECT_NEAR(director->getVisibleOrigin().y, c.origin.y, 0.01f);
+    EXPECT_EQ(director->getFrameSize(), c.frame);
+    // A frame point in the centre is the centre of the design area.
+    Vec2 centre = director->convertToGL(Vec2(c.frame.width / 2, c.frame.height / 2));
+    EXPECT_NEAR(centre.x, director->getWinSize().width / 2, 0.01f);
+    EXPECT_NEAR(centre.y, director->getWinSize().height / 2, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Policies, DirectorResolutionTest,
+    ::testing::Values(ResolutionCase{"ExactFit", {1136, 640}, {960, 640}, 0, {960, 640}, {0, 0}},
+                      ResolutionCase{"NoBorder", {1136, 640}, {960, 640}, 1, {960, 540.85f}, {0, 49.58f}},
+                      ResolutionCase{"ShowAll", {1136, 640}, {960, 640}, 2, {960, 640}, {0, 0}},
+                      ResolutionCase{"FixedHeight", {1136, 640}, {960, 640}, 3, {1136, 640}, {0, 0}},
+                      ResolutionCase{"FixedWidth", {1136, 640}, {960, 640}, 4, {960, 541}, {0, 0}},
+                      ResolutionCase{"FixedWidthTallFrame", {640, 1136}, {640, 960}, 4, {640, 1136}, {0, 0}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(DirectorTest, BadGeometryIsRefused)
+{
+    Director* director = Director::getInstance();
+    director->setFrameSize(Size(800, 600));
+    director->setDesignResolutionSize(400, 300, 2);
+    director->setDesignResolutionSize(400, 300, 7);
+    director->setDesignResolutionSize(0, 300, 2);
+    director->setFrameSize(Size(-1, 5));
+    director->setContentScaleFactor(0.0f);
+    director->setAnimationInterval(-1.0);
+    EXPECT_EQ(director->getResolutionPolicy(), ResolutionPolicy::ShowAll);
+    EXPECT_EQ(director->getDesignResolutionSize(), Size(400, 300));
+    EXPECT_EQ(director->getFrameSize(), Size(800, 600));
+    EXPECT_FLOAT_EQ(director->getScaleX(), 2.0f);
+    EXPECT_FLOAT_EQ(director->getContentScaleFactor(), 1.0f);
+    EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60.0);
+    director->setContentScaleFactor(2.0f);
+    director->setAnimationInterval(1.0 / 30.0);
+    EXPECT_FLOAT_EQ(director->getContentScaleFactor(), 2.0f);
+    EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 30.0);
+}
+
+TEST_F(DirectorTest, PurgeHooksRunInOrderAndSurviveAReset)
+{
+    Director* director = Director::getInstance();
+    int first = director->addPurgeHook([this] { log.push_back("textures"); });
+    director->addPurgeHook([this] { log.push_back("frames"); });
+    EXPECT_EQ(director->addPurgeHook({}), 0);
+    director->purgeCachedData();
+    EXPECT_EQ(log, (std::vector<std::string>{"textures", "frames"}));
+    Director::resetForTests();
+    log.clear();
+    Director::getInstance()->removePurgeHook(first);
+    Director::getInstance()->purgeCachedData();
+    EXPECT_EQ(log, (std::vector<std::string>{"frames"}));
+}
+
+TEST_F(DirectorTest, ResetGivesFreshServices)
+{
+    Director* director = Director::getInstance();
+    director->runWithScene(Scene::create());
+    driver.stepFrames(1);
+    director->getScheduler()->setTimeScale(3.0f);
+    Director::resetForTests();
+    director = Director::getInstance();
+    EXPECT_EQ(director->getRunningScene(), nullptr);
+    EXPECT_FLOAT_EQ(director->getScheduler()->getTimeScale(), 1.0f);
+    EXPECT_EQ(director->getEventDispatcher()->getListenerCount(), 0u);
+}
+
+} // namespace

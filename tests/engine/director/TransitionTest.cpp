@@ -1,0 +1,251 @@
+#include "engine/actions/GridEffect.h"
+#include "engine/director/ActionManager.h"
+#include "engine/director/Director.h"
+#include "engine/director/TransitionFade.h"
+#include "engine/director/TransitionFlip.h"
+#include "engine/director/TransitionScene.h"
+#include "engine/director/TransitionSlideIn.h"
+#include "engine/director/TransitionTurnOffTiles.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/Scene.h"
+#include "support/FrameDriver.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using engine::Director;
+using engine::Scene;
+using engine::TransitionScene;
+
+namespace {
+
+class LoggedScene : public Scene {
+public:
+    static LoggedScene* create(const std::string& name, std::vector<std::string>* log)
+    {
+        auto* scene = engine::createWithInit<LoggedScene>();
+        scene->setName(name);
+        scene->_log = log;
+        return scene;
+    }
+    void onEnter() override
+    {
+        Scene::onEnter();
+        _log->push_back(getName() + ".enter");
+    }
+    void onEnterTransitionDidFinish() override
+    {
+        Scene::onEnterTransitionDidFinish();
+        _log->push_back(getName() + ".enterFinished");
+    }
+    void onExit() override
+    {
+        _log->push_back(getName() + ".exit");
+        Scene::onExit();
+    }
+    void cleanup() override
+    {
+        _log->push_back(getName() + ".cleanup");
+        Scene::cleanup();
+    }
+
+private:
+    std::vector<std::string>* _log = nullptr;
+};
+
+using Factory = std::function<TransitionScene*(float, Scene*)>;
+
+struct TransitionCase {
+    const char* label;
+    Factory make;
+    // Checked half-way through, with the transition, the outgoing and the incoming scene.
+    std::function<void(TransitionScene*, Scene*, Scene*)> halfWay;
+};
+
+using Side = engine::TransitionSlideIn::Side;
+using Orientation = engine::TransitionFlip::Orientation;
+
+Factory slide(Side side)
+{
+    return [side](float t, Scene* s) { return engine::TransitionSlideIn::create(t, s, side); };
+}
+
+Factory flip(Orientation orientation)
+{
+    return [orientation](float t, Scene* s) { return engine::TransitionFlip::create(t, s, orientation); };
+}
+
+Factory fade(engine::Color3B color)
+{
+    return [color](float t, Scene* s) { return engine::TransitionFade::create(t, s, color); };
+}
+
+void expectInAt(Scene* in, float x, float y)
+{
+    EXPECT_NEAR(in->getPositionX(), x, 0.5f);
+    EXPECT_NEAR(in->getPositionY(), y, 0.5f);
+}
+
+void expectCurtainCovers(TransitionScene* transition, Scene*, Scene*)
+{
+    auto* fadeScene = dynamic_cast<engine::TransitionFade*>(transition);
+    ASSERT_NE(fadeScene, nullptr);
+    EXPECT_GE(fadeScene->getCurtain()->getOpacity(), 245);
+}
+
+void expectEdgeOnX(TransitionScene*, Scene* out, Scene*)
+{
+    EXPECT_NEAR(out->getScaleX(), 0.0f, 1e-3f);
+    EXPECT_NEAR(out->getScaleY(), 1.0f, 1e-3f);
+}
+
+void expectEdgeOnY(TransitionScene*, Scene* out, Scene*)
+{
+    EXPECT_NEAR(out->getScaleY(), 0.0f, 1e-3f);
+    EXPECT_NEAR(out->getScaleX(), 1.0f, 1e-3f);
+}
+
+std::vector<TransitionCase> allTransitions()
+{
+    return {
+        {"SlideInTop", slide(Side::Top), [](TransitionScene*, Scene*, Scene* in) { expectInAt(in, 0, 320); }},
+        {"SlideInBottom", slide(Side::Bottom), [](TransitionScene*, Scene*, Scene* in) { expectInAt(in, 0, -320); }},
+        {"SlideInLeft", slide(Side::Left), [](TransitionScene*, Scene*, Scene* in) { expectInAt(in, -480, 0); }},
+        {"SlideInRight", slide(Side::Right), [](TransitionScene*, Scene*, Scene* in) { expectInAt(in, 480, 0); }},
+        {"FadeBlack", fade(engine::Color3B::BLACK), expectCurtainCovers},
+        {"FadeWhite", fade(engine::Color3B::WHITE), expectCurtainCovers},
+        {"FlipUpOver", flip(Orientation::UpOver), expectEdgeOnY},
+        {"FlipDownOver", flip(Orientation::DownOver), expectEdgeOnY},
+        {"FlipLeftOver", flip(Orientation::LeftOver), expectEdgeOnX},
+        {"FlipRightOver", flip(Orientation::RightOver), expectEdgeOnX},
+        {"TurnOffTiles", [](float t, Scene* s) { return engine::TransitionTurnOffTiles::create(t, s); },
+         [](TransitionScene*, Scene* out, Scene*) {
+             // The tiles effect runs on the outgoing scene for the whole transition.
+             EXPECT_EQ(out->getNumberOfRunningActions(), 1u);
+         }},
+    };
+}
+
+class TransitionTest : public ::testing::TestWithParam<TransitionCase> {
+protected:
+    void SetUp() override
+    {
+        Director::resetForTests();
+        Director::getInstance()->setFrameSize(engine::Size(960, 640));
+        outgoing = LoggedScene::create("out", &log);
+        Director::getInstance()->runWithScene(outgoing);
+        driver.stepFrames(1);
+        log.clear();
+    }
+    void TearDown() override { Director::resetForTests(); }
+
+    testsupport::FrameDriver driver;
+    std::vector<std::string> log;
+    LoggedScene* outgoing = nullptr;
+};
+
+TEST_P(TransitionTest, ReplaceEndsOnTheIncomingSceneAfterTheDuration)
+{
+    Director* director = Director::getInstance();
+    LoggedScene* incoming = LoggedScene::create("in", &log);
+    TransitionScene* transition = GetParam().make(0.5f, incoming);
+    ASSERT_NE(transition, nullptr);
+    EXPECT_FLOAT_EQ(transition->getDuration(), 0.5f);
+    director->replaceScene(transition);
+
+    // Frame 1 switches to the transition: the incoming scene enters, touches go off.
+    driver.stepFrames(1);
+    EXPECT_EQ(director->getRunningScene(), transition);
+    EXPECT_EQ(transition->getInScene(), incoming);
+    EXPECT_EQ(transition->getOutScene(), outgoing);
+    EXPECT_EQ(log, (std::vector<std::string>{"in.enter"}));
+    EXPECT_FALSE(director->getEventDispatcher()->isEnabled());
+
+    driver.stepFrames(15);
+    GetParam().halfWay(transition, outgoing, incoming);
+
+    // 0.5 s of frames after the switch the incoming scene takes over.
+    driver.stepFrames(14);
+    EXPECT_EQ(director->getRunningScene(), transition);
+    driver.stepFrames(1);
+    EXPECT_EQ(director->getRunningScene(), incoming);
+    EXPECT_EQ(log, (std::vector<std::string>{"in.enter", "out.exit", "in.enterFinished", "out.cleanup"}));
+    EXPECT_TRUE(director->getEventDispatcher()->isEnabled());
+    EXPECT_TRUE(incoming->isVisible());
+    EXPECT_EQ(incoming->getPosition(), engine::Vec2::ZERO);
+    EXPECT_FLOAT_EQ(incoming->getScaleX(), 1.0f);
+    EXPECT_FLOAT_EQ(incoming->getScaleY(), 1.0f);
+    EXPECT_EQ(director->getSceneStackSize(), 1u);
+}
+
+TEST_P(TransitionTest, PushKeepsTheOutgoingSceneForAPop)
+{
+    Director* director = Director::getInstance();
+    LoggedScene* incoming = LoggedScene::create("in", &log);
+    director->pushScene(GetParam().make(0.25f, incoming));
+    driver.stepFrames(17);
+    EXPECT_EQ(director->getRunningScene(), incoming);
+    EXPECT_EQ(director->getSceneStackSize(), 2u);
+    EXPECT_EQ(log, (std::vector<std::string>{"in.enter", "out.exit", "in.enterFinished"}));
+    log.clear();
+    director->popScene();
+    driver.stepFrames(1);
+    EXPECT_EQ(director->getRunningScene(), outgoing);
+    EXPECT_TRUE(outgoing->isVisible());
+    EXPECT_EQ(log, (std::vector<std::string>{"in.exit", "in.cleanup", "out.enter", "out.enterFinished"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TransitionTest, ::testing::ValuesIn(allTransitions()),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+class TransitionEdgeTest : public TransitionTest {};
+
+TEST_F(TransitionEdgeTest, ReplacedMidWayTheIncomingSceneNeverTakesOver)
+{
+    Director* director = Director::getInstance();
+    LoggedScene* incoming = LoggedScene::create("in", &log);
+    director->replaceScene(engine::TransitionFade::create(1.0f, incoming));
+    driver.stepFrames(10);
+    director->replaceScene(LoggedScene::create("other", &log));
+    driver.stepFrames(1);
+    EXPECT_EQ(director->getRunningScene()->getName(), "other");
+    EXPECT_EQ(log, (std::vector<std::string>{"in.enter", "out.exit", "in.exit", "in.cleanup", "out.cleanup",
+                                             "other.enter", "other.enterFinished"}));
+    EXPECT_TRUE(director->getEventDispatcher()->isEnabled());
+    driver.stepFrames(60);
+    EXPECT_EQ(director->getRunningScene()->getName(), "other");
+}
+
+TEST_F(TransitionEdgeTest, ATransitionDroppedBeforeItStartsLeavesTheOutgoingSceneAlone)
+{
+    Director* director = Director::getInstance();
+    director->pushScene(engine::TransitionFade::create(0.5f, LoggedScene::create("in", &log)));
+    director->replaceScene(LoggedScene::create("other", &log));
+    driver.stepFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"out.exit", "other.enter", "other.enterFinished"}));
+    EXPECT_EQ(director->getSceneStackSize(), 2u);
+}
+
+TEST_F(TransitionEdgeTest, FirstSceneCanComeInThroughATransition)
+{
+    Director::resetForTests();
+    log.clear();
+    Director* director = Director::getInstance();
+    LoggedScene* first = LoggedScene::create("first", &log);
+    director->runWithScene(engine::TransitionFade::create(0.1f, first, engine::Color3B::WHITE));
+    driver.stepFrames(8);
+    EXPECT_EQ(director->getRunningScene(), first);
+    EXPECT_EQ(log, (std::vector<std::string>{"first.enter", "first.enterFinished"}));
+}
+
+TEST_F(TransitionEdgeTest, BadArgumentsGiveNoTransition)
+{
+    EXPECT_EQ(TransitionScene::create(1.0f, nullptr), nullptr);
+    EXPECT_EQ(TransitionScene::create(-1.0f, Scene::create()), nullptr);
+    EXPECT_EQ(TransitionScene::create(1.0f, outgoing), nullptr);
+}
+
+} // namespace
