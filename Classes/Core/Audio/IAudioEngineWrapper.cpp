@@ -1,0 +1,3 @@
+#include "Core/Audio/IAudioEngineWrapper.h"
+
+IAudioEngineWrapper::~IAudioEngineWrapper() = default;

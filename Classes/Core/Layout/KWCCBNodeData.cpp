@@ -1,0 +1,3 @@
+#include "Core/Layout/KWCCBNodeData.h"
+
+KWCCBNodeData::~KWCCBNodeData() = default;

@@ -1,0 +1,75 @@
+#include "Core/Text/StringTranslator.h"
+
+#include "Core/File/KWFileUtils.h"
+#include "Core/Json/DataConverter.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/ValueObjects.h"
+#include "engine/platform/PropertyList.h"
+
+namespace {
+
+StringTranslator* sharedTranslator = nullptr;
+
+} // namespace
+
+StringTranslator* StringTranslator::sharedInstance()
+{
+    if (!sharedTranslator) {
+        sharedTranslator = new StringTranslator();
+    }
+    return sharedTranslator;
+}
+
+void StringTranslator::Destroy()
+{
+    if (!sharedTranslator) {
+        return;
+    }
+    sharedTranslator->_texts.clear();
+    sharedTranslator->release();
+    sharedTranslator = nullptr;
+}
+
+std::string StringTranslator::getString(const std::string& key)
+{
+    loadTable();
+    if (_texts.empty()) {
+        return "";
+    }
+    auto found = _texts.find(key + "_android");
+    if (found != _texts.end()) {
+        return found->second;
+    }
+    found = _texts.find(key);
+    return found == _texts.end() ? "" : found->second;
+}
+
+// The texts are shown to players, not logged: the dump stays silent in this build.
+void StringTranslator::outputLog() const {}
+
+void StringTranslator::loadTable()
+{
+    if (!_texts.empty()) {
+        return;
+    }
+    // The table is a downloaded resource: until it is there, every key reads as empty.
+    if (!KWFileUtils::isValidFileAsDictionary(kTableFile)) {
+        return;
+    }
+    engine::Dictionary* table = engine::PropertyList::readDictionaryFromFile(kTableFile);
+    if (!table) {
+        return;
+    }
+    for (const auto& [key, value] : *table) {
+        auto* text = dynamic_cast<engine::String*>(value);
+        if (!text) {
+            continue;
+        }
+        // The table's editors write line breaks as the two characters backslash and n (or r).
+        std::string message = text->getString();
+        DataConverter::replaceString(message, "\\r\\n", "\n");
+        DataConverter::replaceString(message, "\\n", "\n");
+        DataConverter::replaceString(message, "\\r", "\n");
+        _texts[key] = message;
+    }
+}

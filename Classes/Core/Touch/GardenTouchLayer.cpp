@@ -1,0 +1,193 @@
+#include "Core/Touch/GardenTouchLayer.h"
+
+#include "Core/Touch/GardenTouchLayerObserver.h"
+#include "Core/Touch/TouchUtils.h"
+#include "engine/base/Color.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/Touch.h"
+#include "engine/scene/LayerColor.h"
+
+#include <new>
+
+GardenTouchLayer* GardenTouchLayer::create(const engine::Size& size)
+{
+    auto* layer = new (std::nothrow) GardenTouchLayer();
+    if (!layer) {
+        return nullptr;
+    }
+    if (!layer->initWithSize(size)) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
+}
+
+GardenTouchLayer::~GardenTouchLayer()
+{
+    if (_touchUtils) {
+        _touchUtils->release();
+    }
+}
+
+bool GardenTouchLayer::initWithSize(const engine::Size& size)
+{
+    if (!engine::Layer::init()) {
+        return false;
+    }
+    setContentSize(size);
+    setSizeOfDebugArea();
+    return true;
+}
+
+void GardenTouchLayer::onEnter()
+{
+    engine::Layer::onEnter();
+    initTouchUtils();
+
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
+    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); };
+    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
+    listener->onTouchCancelled = [this](engine::Touch* touch, engine::Event* event) { onTouchCancelled(touch, event); };
+    listener->setSwallowTouches(_swallow);
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    _touchListener = listener;
+}
+
+void GardenTouchLayer::onExit()
+{
+    engine::Layer::onExit();
+    if (_touchListener) {
+        getEventDispatcher()->removeEventListener(_touchListener.get());
+        _touchListener.reset();
+    }
+}
+
+void GardenTouchLayer::setSwallow(bool swallow)
+{
+    _swallow = swallow;
+    if (_touchListener) {
+        _touchListener->setSwallowTouches(swallow);
+    }
+}
+
+bool GardenTouchLayer::isContainsInSelfArea(const engine::Vec2& worldPoint) const
+{
+    engine::Vec2 local = convertToNodeSpace(worldPoint);
+    const engine::Size& size = getContentSize();
+    return engine::Rect(0.0f, 0.0f, size.width, size.height).containsPoint(local);
+}
+
+bool GardenTouchLayer::isContainsInSelfAreaWithDetectedTouch() const
+{
+    if (!_touchUtils || !_touchUtils->getDetectedTouch()) {
+        return false;
+    }
+    return isContainsInSelfArea(_touchUtils->getDetectedTouch()->getLocation());
+}
+
+bool GardenTouchLayer::onTouchBegan(engine::Touch* touch, engine::Event* event)
+{
+    if (!touch || !_observer || !_touchUtils || !isContainsInSelfArea(touch->getLocation())) {
+        return false;
+    }
+    registerActionOfLongTap();
+    _touchUtils->beganSingleTouch(touch, event);
+    _observer->touchBegan(this);
+    return true;
+}
+
+void GardenTouchLayer::onTouchMoved(engine::Touch* touch, engine::Event* event)
+{
+    if (!_observer || !_touchUtils) {
+        return;
+    }
+    // A finger that wanders off its start is dragging, not holding.
+    if (_touchUtils->isMovedDistance(touch, _touchUtils->getValidMoveDistanceAsTap())) {
+        removeActionOfLongTap();
+    }
+    _touchUtils->movedSingleTouch(touch, event);
+    _observer->touchMoved(this);
+}
+
+void GardenTouchLayer::onTouchEnded(engine::Touch* touch, engine::Event* event)
+{
+    if (!_observer || !_touchUtils) {
+        return;
+    }
+    removeActionOfLongTap();
+    _touchUtils->endedSingleTouch(touch, event);
+    if (_touchUtils->isTapped(touch)) {
+        _observer->tapped(this);
+    }
+    _observer->touchEnded(this);
+}
+
+void GardenTouchLayer::onTouchCancelled(engine::Touch* touch, engine::Event* event)
+{
+    if (!_observer || !_touchUtils) {
+        return;
+    }
+    removeActionOfLongTap();
+    _touchUtils->canceledSingleTouch(touch, event);
+    _observer->touchCancelled(this);
+}
+
+void GardenTouchLayer::longTap(float dt)
+{
+    (void)dt;
+    if (!_observer || !_touchUtils) {
+        return;
+    }
+    if (_touchUtils->isLongTouch()) {
+        _observer->longTapped(this);
+    }
+    _touchUtils->endedSingleTouch(nullptr, nullptr);
+}
+
+void GardenTouchLayer::setVisibleOfDebugArea(bool visible)
+{
+    removeChildByTag(kDebugAreaTag, true);
+    if (!visible) {
+        return;
+    }
+    const engine::Size& size = getContentSize();
+    auto* area = engine::LayerColor::create(engine::Color4B(255, 0, 255, 64), size.width, size.height);
+    if (!area) {
+        return;
+    }
+    area->ignoreAnchorPointForPosition(true);
+    area->setPosition(engine::Vec2::ZERO);
+    addChild(area, 0, kDebugAreaTag);
+}
+
+void GardenTouchLayer::setSizeOfDebugArea()
+{
+    if (engine::Node* area = getChildByTag(kDebugAreaTag)) {
+        area->setContentSize(getContentSize());
+    }
+}
+
+void GardenTouchLayer::initTouchUtils()
+{
+    if (_touchUtils) {
+        _touchUtils->release();
+        _touchUtils = nullptr;
+    }
+    _touchUtils = TouchUtils::create();
+    if (_touchUtils) {
+        _touchUtils->retain();
+    }
+}
+
+void GardenTouchLayer::registerActionOfLongTap()
+{
+    scheduleOnce(ENGINE_SCHEDULE_SELECTOR(GardenTouchLayer::longTap),
+                 static_cast<float>(_touchUtils->getLongTouchSeconds()));
+}
+
+void GardenTouchLayer::removeActionOfLongTap()
+{
+    unschedule(ENGINE_SCHEDULE_SELECTOR(GardenTouchLayer::longTap));
+}

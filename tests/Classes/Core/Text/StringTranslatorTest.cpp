@@ -1,0 +1,119 @@
+#include "Core/Text/StringTranslator.h"
+
+#include "engine/platform/FileUtils.h"
+#include "support/TempAppDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::FileUtils;
+
+class StringTranslatorTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        FileUtils::getInstance()->resetForTests();
+        FileUtils::getInstance()->setWritablePath(_dir.path());
+        StringTranslator::Destroy();
+    }
+    void TearDown() override
+    {
+        StringTranslator::Destroy();
+        FileUtils::getInstance()->resetForTests();
+    }
+
+    // The table as the resource download would place it, on a search path of the test's own.
+    void placeTable(const std::string& entries)
+    {
+        ASSERT_TRUE(FileUtils::getInstance()->createDirectory(_dir.file("pack/localize")));
+        const std::string text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n" +
+                                 entries + "</dict>\n</plist>\n";
+        ASSERT_TRUE(FileUtils::getInstance()->writeStringToFile(text, _dir.file("pack/localize/strings_eng.plist")));
+    }
+
+    testsupport::TempAppDir _dir;
+};
+
+TEST_F(StringTranslatorTest, ThePacksTableTranslatesKeysPreferringTheAndroidVariant)
+{
+    FileUtils::getInstance()->addSearchPath(std::string(DH_SOURCE_DIR) + "/resources/");
+    StringTranslator* translator = StringTranslator::sharedInstance();
+    EXPECT_EQ(translator->getString("AttentionScene_001"), "Notice for Android\n\n");
+    EXPECT_EQ(translator->getString("AttentionScene_002"), "This game stores data on your device.\n");
+    EXPECT_EQ(translator->getString("ConnectionError_Title"), "Connection error");
+    EXPECT_EQ(translator->getString("NoSuchScene_001"), "");
+    EXPECT_EQ(translator->getString(""), "");
+}
+
+struct LineBreakCase {
+    std::string written;
+    std::string read;
+};
+
+TEST_F(StringTranslatorTest, WrittenLineBreaksBecomeRealOnes)
+{
+    const std::vector<LineBreakCase> cases = {
+        {"one\\ntwo", "one\ntwo"},
+        {"one\\r\\ntwo", "one\ntwo"},
+        {"one\\rtwo", "one\ntwo"},
+        {"a\\r\\n\\nb\\r", "a\n\nb\n"},
+        {"no break", "no break"},
+    };
+    std::string entries;
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        entries += "<key>Case_" + std::to_string(i) + "</key><string>" + cases[i].written + "</string>\n";
+    }
+    placeTable(entries);
+    FileUtils::getInstance()->addSearchPath(_dir.file("pack/"));
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(StringTranslator::sharedInstance()->getString("Case_" + std::to_string(i)), cases[i].read)
+            << cases[i].written;
+    }
+}
+
+TEST_F(StringTranslatorTest, ValuesThatAreNotTextsAreSkipped)
+{
+    placeTable("<key>Flag_001</key><true/>\n<key>List_001</key><array><string>x</string></array>\n"
+               "<key>Text_001</key><string>text</string>\n"
+               "<key>Text_001_android</key><dict><key>a</key><string>b</string></dict>\n");
+    FileUtils::getInstance()->addSearchPath(_dir.file("pack/"));
+    StringTranslator* translator = StringTranslator::sharedInstance();
+    EXPECT_EQ(translator->getString("Flag_001"), "");
+    EXPECT_EQ(translator->getString("List_001"), "");
+    EXPECT_EQ(translator->getString("Text_001"), "text") << "a variant that is no text does not win";
+}
+
+TEST_F(StringTranslatorTest, BeforeTheDownloadEveryKeyIsEmptyAndTheTableIsReadOnceItArrives)
+{
+    FileUtils::getInstance()->addSearchPath(_dir.file("pack/"));
+    StringTranslator* translator = StringTranslator::sharedInstance();
+    EXPECT_EQ(translator->getString("ConnectionError_Retry"), "");
+
+    placeTable("<key>ConnectionError_Retry</key><string>Please try again.</string>\n");
+    EXPECT_EQ(translator->getString("ConnectionError_Retry"), "Please try again.");
+
+    // Once read, the table stays for the run: a later edit of the file is not seen.
+    placeTable("<key>ConnectionError_Retry</key><string>changed</string>\n");
+    EXPECT_EQ(translator->getString("ConnectionError_Retry"), "Please try again.");
+}
+
+TEST_F(StringTranslatorTest, ADamagedOrBinaryTableGivesEmptyTexts)
+{
+    const std::vector<std::string> damaged = {
+        "bplist00\x01\x02",
+        "<?xml version=\"1.0\"?><plist><dict><key>Broken_001</key><string>open",
+        "<?xml version=\"1.0\"?><plist><array><string>not a dictionary</string></array></plist>",
+    };
+    ASSERT_TRUE(FileUtils::getInstance()->createDirectory(_dir.file("pack/localize")));
+    FileUtils::getInstance()->addSearchPath(_dir.file("pack/"));
+    for (const std::string& text : damaged) {
+        ASSERT_TRUE(FileUtils::getInstance()->writeStringToFile(text, _dir.file("pack/localize/strings_eng.plist")));
+        EXPECT_EQ(StringTranslator::sharedInstance()->getString("Broken_001"), "") << text;
+    }
+}
+
+} // namespace
