@@ -1,15 +1,19 @@
-// The Linux host: sets the platform up from the command line and runs the engine's frame loop,
-// in real time at the animation interval or, with --fixed-step, at 1/60 s frames back to back.
+// The Linux host: sets the platform up from the command line, starts the game through its
+// application delegate and runs the engine's frame loop, in real time at the animation interval
+// or, with --fixed-step, at 1/60 s frames back to back. It prints each scene the game enters.
 #include "HostOptions.h"
 
+#include "AppDelegate.h"
+#include "Core/Scene/KWScene.h"
+
 #include "engine/director/Director.h"
+#include "engine/director/TransitionScene.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SecureStore.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/render/TreeDump.h"
-#include "engine/scene/Scene.h"
 #include "support/LoopbackGameServer.h"
 
 #include <chrono>
@@ -25,6 +29,15 @@ constexpr double kFixedStep = 1.0 / 60.0;
 std::string sceneName(const engine::Scene* scene)
 {
     return scene ? scene->getDumpClassName() : std::string("none");
+}
+
+// The game's scene on screen: the running scene, or the one a transition is bringing in.
+KWScene* shownScene(engine::Scene* running)
+{
+    if (auto* transition = dynamic_cast<engine::TransitionScene*>(running)) {
+        return dynamic_cast<KWScene*>(transition->getInScene());
+    }
+    return dynamic_cast<KWScene*>(running);
 }
 
 bool prepareWritablePath(const std::string& path)
@@ -76,11 +89,15 @@ int main(int argc, char** argv)
         engine::HttpClient::getInstance()->setCaBundlePath(embeddedServer->caBundlePath());
         engine::HttpClient::getInstance()->setGameServerHost(embeddedServer->host());
     }
-    std::printf("duskhollow-host: writable %s, game server %s%s\n", engine::FileUtils::getInstance()->getWritablePath().c_str(),
-                serverUrl.c_str(), embeddedServer ? " (embedded)" : "");
+    std::printf("duskhollow-host: writable %s, game server %s%s\n",
+                engine::FileUtils::getInstance()->getWritablePath().c_str(), serverUrl.c_str(),
+                embeddedServer ? " (embedded)" : "");
 
     engine::Director* director = engine::Director::getInstance();
-    director->runWithScene(engine::Scene::create());
+    // The platform's start: the application object exists before the engine runs, then the
+    // engine reports that launching has finished, which opens the first scene.
+    auto delegate = std::make_unique<AppDelegate>();
+    delegate->applicationDidFinishLaunching();
 
     using Clock = std::chrono::steady_clock;
     const auto start = Clock::now();
@@ -89,6 +106,7 @@ int main(int argc, char** argv)
     double nextTrace = 1.0;
     double nextDump = options.dumpEvery > 0 ? 0.0 : -1.0;
     long long frames = 0;
+    const KWScene* lastShown = nullptr;
     while (!director->hasEnded()) {
         if (options.frames >= 0 && frames >= options.frames) {
             break;
@@ -108,9 +126,19 @@ int main(int argc, char** argv)
         ++frames;
         // Counted, not summed, at a fixed step, so the trace lands on whole seconds.
         frameTime = options.fixedStep ? static_cast<double>(frames) * kFixedStep : frameTime + dt;
+        // Each scene the game enters, once, as soon as it is on screen (a transition's incoming
+        // scene counts from the transition's start).
+        KWScene* shown = shownScene(director->getRunningScene());
+        if (shown != nullptr && shown != lastShown) {
+            std::printf("scene %d %s at t=%.3fs\n", static_cast<int>(shown->getSceneId()),
+                        shown->getDumpClassName().c_str(), frameTime);
+            std::fflush(stdout);
+            lastShown = shown;
+        }
         constexpr double kSlack = 1e-9;
         if (frameTime + kSlack >= nextTrace) {
-            std::printf("t=%.2fs frames=%lld scene=%s\n", frameTime, frames, sceneName(director->getRunningScene()).c_str());
+            std::printf("t=%.2fs frames=%lld scene=%s\n", frameTime, frames,
+                        sceneName(director->getRunningScene()).c_str());
             std::fflush(stdout);
             nextTrace += 1.0;
         }
@@ -120,6 +148,7 @@ int main(int argc, char** argv)
         }
     }
 
+    delegate.reset();
     engine::HttpClient::getInstance()->shutdown();
     engine::UserDefault::getInstance()->flush();
     engine::SecureStore::getInstance()->flush();

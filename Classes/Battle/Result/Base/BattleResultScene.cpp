@@ -1,0 +1,10 @@
+#include "Battle/Result/Base/BattleResultScene.h"
+
+std::string BattleResultScene::_accessUrl;
+
+BattleResultScene::~BattleResultScene() = default;
+
+KWLayer* BattleResultScene::changeToContentsLayer()
+{
+    return nullptr;
+}

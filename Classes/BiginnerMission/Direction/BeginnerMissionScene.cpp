@@ -1,0 +1,10 @@
+#include "BiginnerMission/Direction/BeginnerMissionScene.h"
+
+std::string BeginnerMissionScene::_accessUrl;
+
+BeginnerMissionScene::~BeginnerMissionScene() = default;
+
+KWLayer* BeginnerMissionScene::changeToContentsLayer()
+{
+    return nullptr;
+}

@@ -1,0 +1,3 @@
+#include "Debug/DebugConfigScene.h"
+
+DebugConfigScene::~DebugConfigScene() = default;

@@ -1,0 +1,3 @@
+#include "Debug/DebugDlScene.h"
+
+DebugDlScene::~DebugDlScene() = default;

@@ -1,0 +1,3 @@
+#include "Debug/DebugEventSummarySelectScene.h"
+
+DebugEventSummarySelectScene::~DebugEventSummarySelectScene() = default;

@@ -1,0 +1,3 @@
+#include "Debug/DebugSpeakSelectScene.h"
+
+DebugSpeakSelectScene::~DebugSpeakSelectScene() = default;

@@ -1,0 +1,3 @@
+#include "Debug/ImpersonateScene.h"
+
+ImpersonateScene::~ImpersonateScene() = default;

@@ -1,0 +1,3 @@
+#include "Debug/LocalIpScene.h"
+
+LocalIpScene::~LocalIpScene() = default;

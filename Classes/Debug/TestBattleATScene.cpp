@@ -1,0 +1,3 @@
+#include "Debug/TestBattleATScene.h"
+
+TestBattleATScene::~TestBattleATScene() = default;

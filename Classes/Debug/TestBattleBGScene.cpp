@@ -1,0 +1,3 @@
+#include "Debug/TestBattleBGScene.h"
+
+TestBattleBGScene::~TestBattleBGScene() = default;

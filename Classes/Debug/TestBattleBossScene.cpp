@@ -1,0 +1,3 @@
+#include "Debug/TestBattleBossScene.h"
+
+TestBattleBossScene::~TestBattleBossScene() = default;

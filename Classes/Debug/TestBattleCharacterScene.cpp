@@ -1,0 +1,3 @@
+#include "Debug/TestBattleCharacterScene.h"
+
+TestBattleCharacterScene::~TestBattleCharacterScene() = default;

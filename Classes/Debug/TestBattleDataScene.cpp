@@ -1,0 +1,3 @@
+#include "Debug/TestBattleDataScene.h"
+
+TestBattleDataScene::~TestBattleDataScene() = default;

@@ -1,0 +1,3 @@
+#include "Debug/TestBattleScene.h"
+
+TestBattleScene::~TestBattleScene() = default;

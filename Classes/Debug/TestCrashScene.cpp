@@ -1,0 +1,3 @@
+#include "Debug/TestCrashScene.h"
+
+TestCrashScene::~TestCrashScene() = default;

@@ -1,0 +1,3 @@
+#include "Debug/TestDataImportScene.h"
+
+TestDataImportScene::~TestDataImportScene() = default;

@@ -1,0 +1,3 @@
+#include "Debug/TestEventSummaryScene.h"
+
+TestEventSummaryScene::~TestEventSummaryScene() = default;

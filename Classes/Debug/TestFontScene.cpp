@@ -1,0 +1,3 @@
+#include "Debug/TestFontScene.h"
+
+TestFontScene::~TestFontScene() = default;

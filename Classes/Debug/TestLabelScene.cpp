@@ -1,0 +1,3 @@
+#include "Debug/TestLabelScene.h"
+
+TestLabelScene::~TestLabelScene() = default;

@@ -1,0 +1,8 @@
+#include "Debug/TestLayerScene.h"
+
+TestLayerScene::~TestLayerScene() = default;
+
+bool TestLayerScene::init()
+{
+    return KWScene::init();
+}

@@ -1,0 +1,3 @@
+#include "Debug/TestScene.h"
+
+TestScene::~TestScene() = default;

@@ -1,0 +1,3 @@
+#include "Debug/TestSoundScene.h"
+
+TestSoundScene::~TestSoundScene() = default;

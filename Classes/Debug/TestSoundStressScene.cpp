@@ -1,0 +1,3 @@
+#include "Debug/TestSoundStressScene.h"
+
+TestSoundStressScene::~TestSoundStressScene() = default;

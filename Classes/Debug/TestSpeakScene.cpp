@@ -1,0 +1,3 @@
+#include "Debug/TestSpeakScene.h"
+
+TestSpeakScene::~TestSpeakScene() = default;

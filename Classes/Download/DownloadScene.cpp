@@ -1,0 +1,8 @@
+#include "Download/DownloadScene.h"
+
+DownloadScene::~DownloadScene() = default;
+
+KWLayer* DownloadScene::changeToContentsLayer()
+{
+    return nullptr;
+}

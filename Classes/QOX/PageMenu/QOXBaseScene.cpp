@@ -1,0 +1,3 @@
+#include "QOX/PageMenu/QOXBaseScene.h"
+
+QOXBaseScene::~QOXBaseScene() = default;

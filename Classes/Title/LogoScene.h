@@ -1,0 +1,23 @@
+#pragma once
+
+#include "Core/Scene/KWScene.h"
+
+// The logo (scene 49): the company logo on white until more than two seconds of frame time have
+// passed, then a white fade into the notice.
+class LogoScene : public KWScene {
+public:
+    static constexpr float SHOW_SECONDS = 2.0f;
+
+    ~LogoScene() override;
+
+    // The scene base's init, then the white layer and the logo at a third of its size, centred.
+    bool init() override;
+    // Starts the per-frame update.
+    void onEnter() override;
+    void update(float dt) override;
+
+    float getElapsed() const { return _elapsed; }
+
+private:
+    float _elapsed = 0.0f;
+};

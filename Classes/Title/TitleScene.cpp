@@ -1,0 +1,8 @@
+#include "Title/TitleScene.h"
+
+TitleScene::~TitleScene() = default;
+
+KWLayer* TitleScene::changeToContentsLayer()
+{
+    return nullptr;
+}

@@ -1,0 +1,208 @@
+#include "AppDelegate.h"
+
+#include "Classes/Core/Scene/SceneTestFixture.h"
+
+#include "Core/File/KWFileUtils.h"
+#include "Core/Scene/KWLayer.h"
+#include "Core/Scene/SceneManager.h"
+
+#include "engine/input/EventDispatcher.h"
+#include "engine/layout/SoundKeyframe.h"
+#include "engine/network/HttpClient.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+class AppDelegateTest : public SceneTestFixture {
+protected:
+    void TearDown() override
+    {
+        _delegate.reset();
+        SceneTestFixture::TearDown();
+    }
+
+    AppDelegate& launch()
+    {
+        _delegate = std::make_unique<AppDelegate>();
+        _delegate->applicationDidFinishLaunching();
+        _driver.stepFrames(1);
+        return *_delegate;
+    }
+
+    int audioCalls(const std::string& name) const
+    {
+        int n = 0;
+        for (const auto& call : _audio->calls()) {
+            n += call.name == name ? 1 : 0;
+        }
+        return n;
+    }
+
+    std::unique_ptr<AppDelegate> _delegate;
+};
+
+struct ResolutionCase {
+    float width;
+    float height;
+    engine::ResolutionPolicy policy;
+    float designHeight;
+    float contentScale;
+};
+
+TEST_F(AppDelegateTest, TheFrameSizeChoosesPolicyDesignAndContentScale)
+{
+    using engine::ResolutionPolicy;
+    const std::vector<ResolutionCase> cases = {
+        {640.0f, 960.0f, ResolutionPolicy::FixedWidth, 960.0f, 1.0f}, // exactly 1.5 is tall
+        {720.0f, 1280.0f, ResolutionPolicy::FixedWidth, 1136.0f, 1.0f},
+        {768.0f, 1024.0f, ResolutionPolicy::ShowAll, 960.0f, 1.0f},
+        {1080.0f, 1920.0f, ResolutionPolicy::FixedWidth, 1136.0f, 1.0f},
+        {1536.0f, 2048.0f, ResolutionPolicy::ShowAll, 960.0f, 1.0f},
+        {320.0f, 480.0f, ResolutionPolicy::FixedWidth, 960.0f, 0.5f}, // the small resource group
+    };
+    AppDelegate delegate;
+    for (const ResolutionCase& c : cases) {
+        director()->setFrameSize({c.width, c.height});
+        director()->setContentScaleFactor(1.0f);
+        delegate.setupMultiResorutionAndSearchPaths(director());
+        EXPECT_EQ(director()->getResolutionPolicy(), c.policy) << c.width << "x" << c.height;
+        EXPECT_EQ(director()->getDesignResolutionSize(), engine::Size(640.0f, c.designHeight)) << c.width;
+        EXPECT_FLOAT_EQ(director()->getContentScaleFactor(), c.contentScale) << c.width;
+        EXPECT_LE(director()->getContentScaleFactor(), 2.0f);
+    }
+}
+
+TEST_F(AppDelegateTest, SearchPathsAreTheAppFolderAndTheResourceGroup)
+{
+    director()->setFrameSize({720.0f, 1280.0f});
+    AppDelegate delegate;
+    delegate.setupMultiResorutionAndSearchPaths(director());
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    EXPECT_EQ(files->getSearchPaths(), (std::vector<std::string>{KWFileUtils::writablePathForApp()}));
+    EXPECT_EQ(files->getSearchResolutionsOrder(), (std::vector<std::string>{"resources-large/", ""}));
+}
+
+TEST_F(AppDelegateTest, LaunchingSetsThePlatformUpAndOpensTheLaunchImage)
+{
+    director()->setFrameSize({720.0f, 1280.0f});
+    EXPECT_EQ(AppDelegate::getInstance(), nullptr);
+    AppDelegate& delegate = launch();
+    EXPECT_EQ(AppDelegate::getInstance(), &delegate);
+    EXPECT_EQ(delegate.getViewName(), "Tavorine");
+    EXPECT_TRUE(delegate.isLaunched());
+    EXPECT_FALSE(delegate.isDepthTestEnabled());
+    EXPECT_FALSE(delegate.isDisplayStats());
+    EXPECT_DOUBLE_EQ(director()->getAnimationInterval(), 1.0 / 60.0);
+    EXPECT_EQ(engine::HttpClient::getInstance()->getTimeoutForRead(), 20);
+    EXPECT_EQ(engine::HttpClient::getInstance()->getTimeoutForConnect(), 30);
+    EXPECT_TRUE(SceneManager::sharedManager()->isRunningScene(scene_def::SCENE_LAUNCH_IMAGE));
+
+    AppDelegate::GLContextAttrs attrs = AppDelegate::initGLContextAttrs();
+    EXPECT_EQ(attrs.redBits + attrs.greenBits + attrs.blueBits + attrs.alphaBits, 32);
+    EXPECT_EQ(attrs.depthBits, 24);
+    EXPECT_EQ(attrs.stencilBits, 8);
+}
+
+TEST_F(AppDelegateTest, TheStoredFrameRateSetsTheIntervalAndABadOneIsIgnored)
+{
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    AppDelegate delegate;
+    store->setIntegerForKey("fpsSetting", 30);
+    store->setBoolForKey("def_display_fps", true);
+    delegate.setupFPS();
+    EXPECT_DOUBLE_EQ(director()->getAnimationInterval(), 1.0 / 30.0);
+    EXPECT_TRUE(delegate.isDisplayStats());
+
+    for (int rate : {0, -5}) {
+        store->setIntegerForKey("fpsSetting", rate);
+        delegate.setupFPS();
+        EXPECT_DOUBLE_EQ(director()->getAnimationInterval(), 1.0 / 30.0) << rate;
+        EXPECT_TRUE(std::isfinite(director()->getAnimationInterval()));
+    }
+}
+
+TEST_F(AppDelegateTest, LayoutSoundKeyframesPlayThroughTheGamesAudioEngine)
+{
+    launch();
+    _audio->clearCalls();
+    engine::SoundKeyframe keyframe;
+    keyframe.file = "sounds/se/hit.mp3";
+    keyframe.pitch = 1.5f;
+    keyframe.pan = -0.5f;
+    keyframe.gain = 0.25f;
+    director()->getEventDispatcher()->dispatchCustomEvent("PlayCCBSoundEffect", &keyframe);
+    director()->getEventDispatcher()->dispatchCustomEvent("PlayCCBSoundEffect", nullptr);
+    ASSERT_EQ(audioCalls("playEffect"), 1);
+    for (const auto& call : _audio->calls()) {
+        if (call.name == "playEffect") {
+            EXPECT_EQ(call.args, (std::vector<std::string>{"sounds/se/hit.mp3", "false", "1.5", "-0.5", "0.25"}));
+        }
+    }
+}
+
+// A contents layer that notes what the application hands the running scene.
+class LifecycleLayer : public KWLayer {
+public:
+    static LifecycleLayer* create() { return engine::createWithInit<LifecycleLayer>(); }
+    void suspend() override { heard.push_back("suspend"); }
+    void handleOpenURL(std::string url) override { heard.push_back(url); }
+
+    std::vector<std::string> heard;
+};
+
+TEST_F(AppDelegateTest, BackgroundAndForegroundWithAndWithoutACallbackUrl)
+{
+    AppDelegate& delegate = launch();
+    auto* scene = dynamic_cast<KWScene*>(director()->getRunningScene());
+    ASSERT_NE(scene, nullptr);
+    LifecycleLayer* layer = LifecycleLayer::create();
+    scene->pushContentsLayer(layer);
+    _platform->clearCalls();
+
+    delegate.applicationDidEnterBackground();
+    EXPECT_FALSE(director()->isAnimating());
+    EXPECT_EQ(layer->heard, (std::vector<std::string>{"suspend"}));
+    EXPECT_EQ(_platform->callTexts(), (std::vector<std::string>{"keepScreen(false)"}));
+
+    engine::UserDefault::getInstance()->setStringForKey("CALLBACK_URL", "");
+    delegate.applicationWillEnterForeground();
+    EXPECT_TRUE(director()->isAnimating());
+    EXPECT_EQ(layer->heard.size(), 1u) << "an empty callback URL delivers nothing";
+
+    delegate.applicationDidEnterBackground();
+    engine::UserDefault::getInstance()->setStringForKey("CALLBACK_URL", "duskhollow://web?redirect=%2Fmypage");
+    delegate.applicationWillEnterForeground();
+    EXPECT_EQ(layer->heard, (std::vector<std::string>{"suspend", "suspend", "duskhollow://web?redirect=%2Fmypage"}));
+    EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("CALLBACK_URL", "x"), "");
+
+    delegate.applicationDidEnterBackground();
+    delegate.applicationWillEnterForeground();
+    EXPECT_EQ(layer->heard.size(), 4u) << "the URL was delivered once";
+    EXPECT_EQ(_platform->callTexts().back(), "keepScreen(false)") << "the saved keep-screen state comes back";
+}
+
+TEST_F(AppDelegateTest, AnOpenedUrlIsKeptByHostAndHandedToTheScene)
+{
+    AppDelegate& delegate = launch();
+    auto* scene = dynamic_cast<KWScene*>(director()->getRunningScene());
+    LifecycleLayer* layer = LifecycleLayer::create();
+    scene->pushContentsLayer(layer);
+    delegate.handleOpenURL("duskhollow://recovery/reset?code=1");
+    EXPECT_EQ(UriSchemeManager::sharedInstance()->getUriByKey("recovery"), "duskhollow://recovery/reset?code=1");
+    EXPECT_EQ(layer->heard, (std::vector<std::string>{"duskhollow://recovery/reset?code=1"}));
+}
+
+TEST_F(AppDelegateTest, ASecondDelegateStaysInert)
+{
+    AppDelegate first;
+    {
+        AppDelegate second;
+        EXPECT_EQ(AppDelegate::getInstance(), &first);
+    }
+    EXPECT_EQ(AppDelegate::getInstance(), &first);
+}
+
+} // namespace
