@@ -11,39 +11,23 @@ Sequence* Sequence::create(const std::vector<FiniteTimeAction*>& actions)
     return createWithInit<Sequence>(actions);
 }
 
-Sequence::~Sequence()
-{
-    for (FiniteTimeAction* action : _actions) {
-        action->release();
-    }
-}
-
 bool Sequence::init(const std::vector<FiniteTimeAction*>& actions)
 {
-    double total = 0.0;
-    for (FiniteTimeAction* action : actions) {
-        if (action == nullptr) {
-            continue;
-        }
-        action->retain();
-        _actions.push_back(action);
-        _starts.push_back(total);
-        total += action->getDuration();
-    }
-    if (_actions.empty()) {
+    if (!takeActions(actions)) {
         Log::error("Sequence", "a sequence needs at least one action");
         return false;
+    }
+    double total = 0.0;
+    for (FiniteTimeAction* action : _actions) {
+        _starts.push_back(total);
+        total += action->getDuration();
     }
     return initWithDuration(static_cast<float>(total));
 }
 
 Sequence* Sequence::clone() const
 {
-    std::vector<FiniteTimeAction*> copies;
-    for (const FiniteTimeAction* action : _actions) {
-        copies.push_back(action->clone());
-    }
-    return create(copies);
+    return create(cloneActions());
 }
 
 Sequence* Sequence::reverse() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/actions/ActionInterval.h"
+#include "engine/actions/ActionGroup.h"
 
 #include <vector>
 
@@ -9,7 +9,7 @@ namespace engine {
 // Runs actions one after another; its duration is the sum of theirs. Instant actions run at their
 // point in time (one at the end runs when the sequence ends). Null entries are skipped, so the
 // habit of ending the list with nullptr is harmless; a list with no action gives null.
-class Sequence : public ActionInterval {
+class Sequence : public ActionGroup {
 public:
     static Sequence* create(const std::vector<FiniteTimeAction*>& actions);
     template <typename... Rest> static Sequence* create(FiniteTimeAction* first, Rest... rest)
@@ -17,7 +17,6 @@ public:
         return create(std::vector<FiniteTimeAction*>{first, static_cast<FiniteTimeAction*>(rest)...});
     }
     Sequence() = default;
-    ~Sequence() override;
     bool init(const std::vector<FiniteTimeAction*>& actions);
 
     Sequence* clone() const override;
@@ -28,10 +27,7 @@ public:
     void stop() override;
     void update(float t) override;
 
-    const std::vector<FiniteTimeAction*>& getActions() const { return _actions; }
-
 private:
-    std::vector<FiniteTimeAction*> _actions;
     std::vector<double> _starts;
     std::size_t _current = 0;
     bool _currentStarted = false;

@@ -11,38 +11,22 @@ Spawn* Spawn::create(const std::vector<FiniteTimeAction*>& actions)
     return createWithInit<Spawn>(actions);
 }
 
-Spawn::~Spawn()
-{
-    for (FiniteTimeAction* action : _actions) {
-        action->release();
-    }
-}
-
 bool Spawn::init(const std::vector<FiniteTimeAction*>& actions)
 {
-    float longest = 0.0f;
-    for (FiniteTimeAction* action : actions) {
-        if (action == nullptr) {
-            continue;
-        }
-        action->retain();
-        _actions.push_back(action);
-        longest = std::max(longest, action->getDuration());
-    }
-    if (_actions.empty()) {
+    if (!takeActions(actions)) {
         Log::error("Spawn", "a spawn needs at least one action");
         return false;
+    }
+    float longest = 0.0f;
+    for (FiniteTimeAction* action : _actions) {
+        longest = std::max(longest, action->getDuration());
     }
     return initWithDuration(longest);
 }
 
 Spawn* Spawn::clone() const
 {
-    std::vector<FiniteTimeAction*> copies;
-    for (const FiniteTimeAction* action : _actions) {
-        copies.push_back(action->clone());
-    }
-    return create(copies);
+    return create(cloneActions());
 }
 
 Spawn* Spawn::reverse() const

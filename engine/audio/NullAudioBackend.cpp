@@ -1,25 +1,10 @@
 #include "engine/audio/NullAudioBackend.h"
 
-#include <charconv>
-#include <iterator>
+#include "engine/base/TextValue.h"
+
 #include <utility>
 
 namespace engine {
-namespace {
-
-std::string numberText(float value)
-{
-    char buffer[32];
-    auto result = std::to_chars(std::begin(buffer), std::end(buffer), value);
-    return std::string(buffer, result.ptr);
-}
-
-std::string flagText(bool value)
-{
-    return value ? "true" : "false";
-}
-
-} // namespace
 
 void NullAudioBackend::record(std::string name, std::vector<std::string> args)
 {
@@ -37,7 +22,7 @@ void NullAudioBackend::preloadBackgroundMusic(const std::string& path)
 
 void NullAudioBackend::playBackgroundMusic(const std::string& path, bool loop)
 {
-    record("playBackgroundMusic", {path, flagText(loop)});
+    record("playBackgroundMusic", {path, TextValue::flag(loop)});
     _musicPath = path;
     _musicLoop = loop;
     _musicState = State::Playing;
@@ -72,7 +57,7 @@ void NullAudioBackend::rewindBackgroundMusic()
 // The path of the last music stays known after a stop; only its preloaded data can be released.
 void NullAudioBackend::stopBackgroundMusic(bool releaseData)
 {
-    record("stopBackgroundMusic", {flagText(releaseData)});
+    record("stopBackgroundMusic", {TextValue::flag(releaseData)});
     _musicState = State::Stopped;
     if (releaseData) {
         _preloadedMusic.erase(_musicPath);
@@ -86,7 +71,7 @@ bool NullAudioBackend::isBackgroundMusicPlaying() const
 
 void NullAudioBackend::setBackgroundMusicVolume(float volume)
 {
-    record("setBackgroundMusicVolume", {numberText(volume)});
+    record("setBackgroundMusicVolume", {TextValue::number(volume)});
     _musicVolume = volume;
 }
 
@@ -116,7 +101,8 @@ unsigned NullAudioBackend::takeEffectId()
 
 unsigned NullAudioBackend::playEffect(const std::string& path, bool loop, float pitch, float pan, float gain)
 {
-    record("playEffect", {path, flagText(loop), numberText(pitch), numberText(pan), numberText(gain)});
+    record("playEffect",
+           {path, TextValue::flag(loop), TextValue::number(pitch), TextValue::number(pan), TextValue::number(gain)});
     if (_effects.size() >= kMaxLiveEffects) {
         _effects.erase(_effects.begin());
     }
@@ -157,7 +143,7 @@ void NullAudioBackend::stopAllEffects()
 
 void NullAudioBackend::setEffectsVolume(float volume)
 {
-    record("setEffectsVolume", {numberText(volume)});
+    record("setEffectsVolume", {TextValue::number(volume)});
     _effectsVolume = volume;
 }
 

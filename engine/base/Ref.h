@@ -29,21 +29,28 @@ private:
     unsigned int _referenceCount = 1;
 };
 
-// Makes T with `new (std::nothrow)`, calls its init(args...) and autoreleases it; a failed init
-// deletes the object and gives nullptr.
-template <typename T, typename... Args>
-T* createWithInit(Args&&... args)
+// Finishes a create(): runs init(object) on an object the caller made with `new (std::nothrow)`
+// and autoreleases it. A null object gives nullptr; a failed init deletes the object and gives
+// nullptr. For the create() variants whose initialiser is not a plain init(args...), and for
+// classes whose constructor only their own create() may call.
+template <typename T, typename Init> T* finishCreate(T* object, Init&& init)
 {
-    T* object = new (std::nothrow) T();
     if (object == nullptr) {
         return nullptr;
     }
-    if (!object->init(std::forward<Args>(args)...)) {
+    if (!init(object)) {
         delete object;
         return nullptr;
     }
     object->autorelease();
     return object;
+}
+
+// Makes T with `new (std::nothrow)`, calls its init(args...) and autoreleases it; a failed init
+// deletes the object and gives nullptr.
+template <typename T, typename... Args> T* createWithInit(Args&&... args)
+{
+    return finishCreate(new (std::nothrow) T(), [&](T* object) { return object->init(std::forward<Args>(args)...); });
 }
 
 // Holds one reference to a Ref for as long as it lives, for C++ owners of engine objects.

@@ -1,8 +1,8 @@
 #include "engine/base/Value.h"
 
+#include "engine/base/TextValue.h"
 #include "engine/base/ValueObjects.h"
 
-#include <charconv>
 #include <cstdlib>
 
 namespace engine {
@@ -10,13 +10,6 @@ namespace engine {
 const Value Value::Null;
 
 namespace {
-template <typename T>
-std::string shortestText(T v)
-{
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof(buffer), v);
-    return std::string(buffer, result.ptr);
-}
 
 void describe(const Value& value, std::string& out, int indent)
 {
@@ -99,8 +92,8 @@ std::string Value::asString() const
 {
     switch (_type) {
     case Type::INTEGER: return std::to_string(_int);
-    case Type::FLOAT: return shortestText(_float);
-    case Type::DOUBLE: return shortestText(_double);
+    case Type::FLOAT: return TextValue::number(_float);
+    case Type::DOUBLE: return TextValue::number(_double);
     case Type::BOOLEAN: return _bool ? "true" : "false";
     case Type::STRING: return _string;
     default: return std::string();

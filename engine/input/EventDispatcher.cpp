@@ -163,18 +163,27 @@ void EventDispatcher::collectTargets(Node* node, bool recursive, std::vector<Nod
     }
 }
 
+std::vector<EventListener*> EventDispatcher::listenersOfTarget(Node* target, bool recursive) const
+{
+    std::vector<Node*> targets;
+    collectTargets(target, recursive, targets);
+    std::vector<EventListener*> found;
+    for (EventListener* listener : _listeners) {
+        if (listener->getAssociatedNode() != nullptr &&
+            std::find(targets.begin(), targets.end(), listener->getAssociatedNode()) != targets.end()) {
+            found.push_back(listener);
+        }
+    }
+    return found;
+}
+
 void EventDispatcher::removeEventListenersForTarget(Node* target, bool recursive)
 {
     if (target == nullptr) {
         return;
     }
-    std::vector<Node*> targets;
-    collectTargets(target, recursive, targets);
-    for (EventListener* listener : _listeners) {
-        if (listener->getAssociatedNode() != nullptr &&
-            std::find(targets.begin(), targets.end(), listener->getAssociatedNode()) != targets.end()) {
-            unregister(listener);
-        }
+    for (EventListener* listener : listenersOfTarget(target, recursive)) {
+        unregister(listener);
     }
     purgeUnregistered();
 }
@@ -212,12 +221,8 @@ void EventDispatcher::pauseEventListenersForTarget(Node* target, bool recursive)
     if (target == nullptr) {
         return;
     }
-    std::vector<Node*> targets;
-    collectTargets(target, recursive, targets);
-    for (EventListener* listener : _listeners) {
-        if (std::find(targets.begin(), targets.end(), listener->getAssociatedNode()) != targets.end()) {
-            listener->setPaused(true);
-        }
+    for (EventListener* listener : listenersOfTarget(target, recursive)) {
+        listener->setPaused(true);
     }
 }
 
@@ -226,12 +231,8 @@ void EventDispatcher::resumeEventListenersForTarget(Node* target, bool recursive
     if (target == nullptr) {
         return;
     }
-    std::vector<Node*> targets;
-    collectTargets(target, recursive, targets);
-    for (EventListener* listener : _listeners) {
-        if (std::find(targets.begin(), targets.end(), listener->getAssociatedNode()) != targets.end()) {
-            listener->setPaused(false);
-        }
+    for (EventListener* listener : listenersOfTarget(target, recursive)) {
+        listener->setPaused(false);
     }
 }
 

@@ -105,6 +105,8 @@ private:
     void dispatchTouchEvent(EventTouch* event);
     bool dispatchOneTouch(EventListener* listener, Touch* touch, EventTouch* event);
     void collectTargets(Node* node, bool recursive, std::vector<Node*>& out) const;
+    // The listeners tied to the target (and, when recursive, to its descendants), in list order.
+    std::vector<EventListener*> listenersOfTarget(Node* target, bool recursive) const;
 
     bool _enabled = true;
     int _dispatchDepth = 0;

@@ -1,10 +1,9 @@
 #include "engine/java/JavaCallRecorder.h"
 
+#include "engine/base/TextValue.h"
 #include "engine/platform/Log.h"
 
 #include <algorithm>
-#include <charconv>
-#include <iterator>
 
 namespace engine {
 
@@ -58,7 +57,7 @@ std::string JavaCallRecorder::text(const std::optional<std::string>& value)
 
 std::string JavaCallRecorder::text(bool value)
 {
-    return value ? "true" : "false";
+    return TextValue::flag(value);
 }
 
 std::string JavaCallRecorder::text(int value)
@@ -68,9 +67,7 @@ std::string JavaCallRecorder::text(int value)
 
 std::string JavaCallRecorder::text(float value)
 {
-    char buffer[32];
-    auto result = std::to_chars(std::begin(buffer), std::end(buffer), value);
-    return std::string(buffer, result.ptr);
+    return TextValue::number(value);
 }
 
 } // namespace engine

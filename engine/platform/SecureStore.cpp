@@ -2,6 +2,7 @@
 
 #include "engine/base/Base64.h"
 #include "engine/base/Data.h"
+#include "engine/base/TextValue.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueFile.h"
 #include "engine/platform/Log.h"
@@ -11,11 +12,9 @@
 #include <openssl/rand.h>
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <memory>
 #include <sys/stat.h>
-#include <system_error>
 #include <vector>
 
 namespace engine {
@@ -235,28 +234,15 @@ std::string SecureStore::getStringForKey(const std::string& key, const std::stri
 int SecureStore::getIntegerForKey(const std::string& key, int defaultValue) const
 {
     std::string text;
-    if (!lookup(key, text) || text.empty()) {
-        return defaultValue;
-    }
     int value = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && ptr == end ? value : defaultValue;
+    return lookup(key, text) && TextValue::parseNumber(text, value) ? value : defaultValue;
 }
 
 bool SecureStore::getBoolForKey(const std::string& key, bool defaultValue) const
 {
     std::string text;
-    if (!lookup(key, text)) {
-        return defaultValue;
-    }
-    if (text == "true") {
-        return true;
-    }
-    if (text == "false") {
-        return false;
-    }
-    return defaultValue;
+    bool value = false;
+    return lookup(key, text) && TextValue::parseFlag(text, value) ? value : defaultValue;
 }
 
 void SecureStore::setStringForKey(const std::string& key, const std::string& value)
@@ -266,12 +252,12 @@ void SecureStore::setStringForKey(const std::string& key, const std::string& val
 
 void SecureStore::setIntegerForKey(const std::string& key, int value)
 {
-    store(key, std::to_string(value));
+    store(key, TextValue::number(value));
 }
 
 void SecureStore::setBoolForKey(const std::string& key, bool value)
 {
-    store(key, value ? "true" : "false");
+    store(key, TextValue::flag(value));
 }
 
 bool SecureStore::hasKey(const std::string& key) const

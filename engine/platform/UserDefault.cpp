@@ -1,12 +1,11 @@
 #include "engine/platform/UserDefault.h"
 
+#include "engine/base/TextValue.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/KeyValueFile.h"
 #include "engine/platform/Log.h"
 
-#include <charconv>
 #include <memory>
-#include <system_error>
 
 namespace engine {
 namespace {
@@ -24,23 +23,6 @@ std::unique_ptr<UserDefault>& instanceSlot()
 {
     static std::unique_ptr<UserDefault> slot;
     return slot;
-}
-
-// Parses the whole text as a number; false for an empty text, trailing characters or a value
-// out of range.
-template <typename T> bool parseNumber(const std::string& text, T& out)
-{
-    const char* end = text.data() + text.size();
-    auto [ptr, error] = std::from_chars(text.data(), end, out);
-    return error == std::errc() && ptr == end && !text.empty();
-}
-
-// The shortest text that reads back as the same value.
-template <typename T> std::string formatNumber(T value)
-{
-    char buffer[64];
-    auto result = std::to_chars(buffer, buffer + sizeof(buffer), value);
-    return std::string(buffer, result.ptr);
 }
 
 } // namespace
@@ -96,37 +78,29 @@ void UserDefault::store(const std::string& key, std::string text)
 bool UserDefault::getBoolForKey(const std::string& key, bool defaultValue) const
 {
     std::string text;
-    if (!lookup(key, text)) {
-        return defaultValue;
-    }
-    if (text == "true") {
-        return true;
-    }
-    if (text == "false") {
-        return false;
-    }
-    return defaultValue;
+    bool value = false;
+    return lookup(key, text) && TextValue::parseFlag(text, value) ? value : defaultValue;
 }
 
 int UserDefault::getIntegerForKey(const std::string& key, int defaultValue) const
 {
     std::string text;
     int value = 0;
-    return lookup(key, text) && parseNumber(text, value) ? value : defaultValue;
+    return lookup(key, text) && TextValue::parseNumber(text, value) ? value : defaultValue;
 }
 
 float UserDefault::getFloatForKey(const std::string& key, float defaultValue) const
 {
     std::string text;
     float value = 0.0f;
-    return lookup(key, text) && parseNumber(text, value) ? value : defaultValue;
+    return lookup(key, text) && TextValue::parseNumber(text, value) ? value : defaultValue;
 }
 
 double UserDefault::getDoubleForKey(const std::string& key, double defaultValue) const
 {
     std::string text;
     double value = 0.0;
-    return lookup(key, text) && parseNumber(text, value) ? value : defaultValue;
+    return lookup(key, text) && TextValue::parseNumber(text, value) ? value : defaultValue;
 }
 
 std::string UserDefault::getStringForKey(const std::string& key, const std::string& defaultValue) const
@@ -137,22 +111,22 @@ std::string UserDefault::getStringForKey(const std::string& key, const std::stri
 
 void UserDefault::setBoolForKey(const std::string& key, bool value)
 {
-    store(key, value ? "true" : "false");
+    store(key, TextValue::flag(value));
 }
 
 void UserDefault::setIntegerForKey(const std::string& key, int value)
 {
-    store(key, formatNumber(value));
+    store(key, TextValue::number(value));
 }
 
 void UserDefault::setFloatForKey(const std::string& key, float value)
 {
-    store(key, formatNumber(value));
+    store(key, TextValue::number(value));
 }
 
 void UserDefault::setDoubleForKey(const std::string& key, double value)
 {
-    store(key, formatNumber(value));
+    store(key, TextValue::number(value));
 }
 
 void UserDefault::setStringForKey(const std::string& key, const std::string& value)

@@ -1,57 +1,12 @@
 #include "engine/render/TreeDump.h"
 
 #include "engine/director/ActionManager.h"
+#include "engine/scene/DumpText.h"
 #include "engine/scene/Node.h"
-
-#include <cmath>
-#include <cstdio>
 
 namespace engine {
 
 namespace {
-
-std::string number(float value)
-{
-    double rounded = std::round(static_cast<double>(value) * 100.0) / 100.0;
-    if (rounded == 0.0) {
-        rounded = 0.0; // no "-0"
-    }
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.2f", rounded);
-    std::string text = buffer;
-    while (!text.empty() && text.back() == '0') {
-        text.pop_back();
-    }
-    if (!text.empty() && text.back() == '.') {
-        text.pop_back();
-    }
-    return text;
-}
-
-std::string quoted(const std::string& text)
-{
-    std::string out = "\"";
-    for (char c : text) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            out += c;
-        }
-    }
-    out += '"';
-    return out;
-}
 
 void dumpNode(const Node* node, int depth, std::string& out)
 {
@@ -61,23 +16,23 @@ void dumpNode(const Node* node, int depth, std::string& out)
         out += " tag=" + std::to_string(node->getTag());
     }
     if (!node->getName().empty()) {
-        out += " name=" + quoted(node->getName());
+        out += " name=" + DumpText::quoted(node->getName());
     }
-    out += " pos=(" + number(node->getPositionX()) + "," + number(node->getPositionY()) + ")";
-    out += " size=(" + number(node->getContentSize().width) + "," + number(node->getContentSize().height) + ")";
-    out += node->isVisible() ? " visible=1" : " visible=0";
+    out += " pos=" + DumpText::pair(node->getPositionX(), node->getPositionY());
+    out += " size=" + DumpText::pair(node->getContentSize().width, node->getContentSize().height);
+    out += " visible=" + DumpText::flag(node->isVisible());
     out += " opacity=" + std::to_string(node->getOpacity());
     const Color3B& color = node->getColor();
     out += " color=(" + std::to_string(color.r) + "," + std::to_string(color.g) + "," + std::to_string(color.b) + ")";
     if (node->getScaleX() != 1.0f || node->getScaleY() != 1.0f) {
-        out += " scale=(" + number(node->getScaleX()) + "," + number(node->getScaleY()) + ")";
+        out += " scale=" + DumpText::pair(node->getScaleX(), node->getScaleY());
     }
     if (node->getRotation() != 0.0f) {
-        out += " rotation=" + number(node->getRotation());
+        out += " rotation=" + DumpText::number(node->getRotation());
     }
     std::string text = node->getDumpText();
     if (!text.empty()) {
-        out += " text=" + quoted(text);
+        out += " text=" + DumpText::quoted(text);
     }
     if (node->getActionManager() != nullptr) {
         std::vector<int> tags = node->getActionManager()->getActionTagsInTarget(node);

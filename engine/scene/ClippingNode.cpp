@@ -13,16 +13,7 @@ ClippingNode* ClippingNode::create()
 
 ClippingNode* ClippingNode::create(Node* stencil)
 {
-    auto* node = new (std::nothrow) ClippingNode();
-    if (node == nullptr) {
-        return nullptr;
-    }
-    if (!node->init(stencil)) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return finishCreate(new (std::nothrow) ClippingNode(), [&](ClippingNode* node) { return node->init(stencil); });
 }
 
 bool ClippingNode::init()

@@ -13,17 +13,13 @@ ClippingRectangleNode* ClippingRectangleNode::create()
 
 ClippingRectangleNode* ClippingRectangleNode::create(const Rect& clippingRegion)
 {
-    auto* node = new (std::nothrow) ClippingRectangleNode();
-    if (node == nullptr) {
-        return nullptr;
-    }
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->setClippingRegion(clippingRegion);
-    node->autorelease();
-    return node;
+    return finishCreate(new (std::nothrow) ClippingRectangleNode(), [&](ClippingRectangleNode* node) {
+        if (!node->init()) {
+            return false;
+        }
+        node->setClippingRegion(clippingRegion);
+        return true;
+    });
 }
 
 bool ClippingRectangleNode::init()

@@ -8,16 +8,7 @@ namespace engine {
 
 DrawNode* DrawNode::create()
 {
-    auto* node = new (std::nothrow) DrawNode();
-    if (node == nullptr) {
-        return nullptr;
-    }
-    if (!node->init()) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return finishCreate(new (std::nothrow) DrawNode(), [&](DrawNode* node) { return node->init(); });
 }
 
 bool DrawNode::init()

@@ -9,7 +9,7 @@ std::string DumpText::number(float value)
 {
     double rounded = std::round(static_cast<double>(value) * 100.0) / 100.0;
     if (rounded == 0.0) {
-        rounded = 0.0;
+        rounded = 0.0; // no "-0"
     }
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.2f", rounded);

@@ -6,7 +6,7 @@
 
 namespace engine {
 
-// Formats the fields node kinds add to their dumpTree line the way dumpTree writes its own:
+// Formats the fields of a dumpTree line, both dumpTree's own and those node kinds add to it:
 // numbers with at most two decimals and no trailing zeros, pairs and rectangles in parentheses,
 // flags as 0 or 1, texts quoted.
 class DumpText {

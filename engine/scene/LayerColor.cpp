@@ -3,37 +3,21 @@
 #include <new>
 
 namespace engine {
-namespace {
-
-template <typename Init> LayerColor* makeLayerColor(LayerColor* layer, Init&& init)
-{
-    if (layer == nullptr) {
-        return nullptr;
-    }
-    if (!init(layer)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
-
-} // namespace
 
 LayerColor* LayerColor::create()
 {
-    return makeLayerColor(new (std::nothrow) LayerColor(), [](LayerColor* l) { return l->init(); });
+    return finishCreate(new (std::nothrow) LayerColor(), [](LayerColor* l) { return l->init(); });
 }
 
 LayerColor* LayerColor::create(const Color4B& color)
 {
-    return makeLayerColor(new (std::nothrow) LayerColor(), [&](LayerColor* l) { return l->initWithColor(color); });
+    return finishCreate(new (std::nothrow) LayerColor(), [&](LayerColor* l) { return l->initWithColor(color); });
 }
 
 LayerColor* LayerColor::create(const Color4B& color, float width, float height)
 {
-    return makeLayerColor(new (std::nothrow) LayerColor(),
-                          [&](LayerColor* l) { return l->initWithColor(color, width, height); });
+    return finishCreate(new (std::nothrow) LayerColor(),
+                        [&](LayerColor* l) { return l->initWithColor(color, width, height); });
 }
 
 bool LayerColor::init()

@@ -5,38 +5,22 @@
 #include <new>
 
 namespace engine {
-namespace {
-
-template <typename Init> LayerGradient* makeLayerGradient(LayerGradient* layer, Init&& init)
-{
-    if (layer == nullptr) {
-        return nullptr;
-    }
-    if (!init(layer)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
-}
-
-} // namespace
 
 LayerGradient* LayerGradient::create()
 {
-    return makeLayerGradient(new (std::nothrow) LayerGradient(), [](LayerGradient* l) { return l->init(); });
+    return finishCreate(new (std::nothrow) LayerGradient(), [](LayerGradient* l) { return l->init(); });
 }
 
 LayerGradient* LayerGradient::create(const Color4B& start, const Color4B& end)
 {
-    return makeLayerGradient(new (std::nothrow) LayerGradient(),
-                             [&](LayerGradient* l) { return l->initWithColor(start, end); });
+    return finishCreate(new (std::nothrow) LayerGradient(),
+                        [&](LayerGradient* l) { return l->initWithColor(start, end); });
 }
 
 LayerGradient* LayerGradient::create(const Color4B& start, const Color4B& end, const Vec2& vector)
 {
-    return makeLayerGradient(new (std::nothrow) LayerGradient(),
-                             [&](LayerGradient* l) { return l->initWithColor(start, end, vector); });
+    return finishCreate(new (std::nothrow) LayerGradient(),
+                        [&](LayerGradient* l) { return l->initWithColor(start, end, vector); });
 }
 
 bool LayerGradient::init()

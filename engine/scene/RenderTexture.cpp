@@ -25,16 +25,9 @@ RenderTexture* RenderTexture::create(int width, int height, Texture2D::PixelForm
 RenderTexture* RenderTexture::create(int width, int height, Texture2D::PixelFormat format,
                                      unsigned int depthStencilFormat)
 {
-    auto* node = new (std::nothrow) RenderTexture();
-    if (node == nullptr) {
-        return nullptr;
-    }
-    if (!node->initWithWidthAndHeight(width, height, format, depthStencilFormat)) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return finishCreate(new (std::nothrow) RenderTexture(), [&](RenderTexture* node) {
+        return node->initWithWidthAndHeight(width, height, format, depthStencilFormat);
+    });
 }
 
 bool RenderTexture::initWithWidthAndHeight(int width, int height, Texture2D::PixelFormat format,

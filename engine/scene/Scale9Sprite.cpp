@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <new>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -36,16 +37,7 @@ Span layoutSpan(float length, float first, float last)
 
 template <typename Init> Scale9Sprite* Scale9Sprite::make(Init&& init)
 {
-    Scale9Sprite* sprite = new (std::nothrow) Scale9Sprite();
-    if (sprite == nullptr) {
-        return nullptr;
-    }
-    if (!init(sprite)) {
-        delete sprite;
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+    return finishCreate(new (std::nothrow) Scale9Sprite(), std::forward<Init>(init));
 }
 
 Scale9Sprite* Scale9Sprite::create()

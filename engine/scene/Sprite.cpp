@@ -7,21 +7,13 @@
 #include "engine/scene/TextureCache.h"
 
 #include <new>
+#include <utility>
 
 namespace engine {
 
 template <typename Init> Sprite* Sprite::make(Init&& init)
 {
-    Sprite* sprite = new (std::nothrow) Sprite();
-    if (sprite == nullptr) {
-        return nullptr;
-    }
-    if (!init(sprite)) {
-        delete sprite;
-        return nullptr;
-    }
-    sprite->autorelease();
-    return sprite;
+    return finishCreate(new (std::nothrow) Sprite(), std::forward<Init>(init));
 }
 
 Sprite* Sprite::create()

@@ -1,10 +1,10 @@
 #include "engine/skeleton/Atlas.h"
 
+#include "engine/base/TextValue.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/TextureCache.h"
 
-#include <charconv>
 #include <climits>
 #include <cstddef>
 #include <string>
@@ -47,11 +47,7 @@ bool parseInt(std::string_view text, int& out)
     if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
     }
-    if (text.empty()) {
-        return false;
-    }
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
+    return TextValue::parseNumber(text, out);
 }
 
 } // namespace

@@ -11,16 +11,8 @@ namespace engine {
 SkeletonAnimation* SkeletonAnimation::createWithData(std::shared_ptr<const SkeletonData> data,
                                                      std::shared_ptr<const Atlas> atlas)
 {
-    SkeletonAnimation* node = new (std::nothrow) SkeletonAnimation();
-    if (node == nullptr) {
-        return nullptr;
-    }
-    if (!node->initWithData(std::move(data), std::move(atlas))) {
-        delete node;
-        return nullptr;
-    }
-    node->autorelease();
-    return node;
+    return finishCreate(new (std::nothrow) SkeletonAnimation(),
+                        [&](SkeletonAnimation* node) { return node->initWithData(std::move(data), std::move(atlas)); });
 }
 
 SkeletonAnimation* SkeletonAnimation::createWithFile(const std::string& skeletonFile, const std::string& atlasFile,

@@ -1,15 +1,14 @@
 #include "engine/text/BMFontConfiguration.h"
 
+#include "engine/base/TextValue.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/TextureCache.h"
 #include "engine/text/FontAtlas.h"
 
-#include <charconv>
 #include <filesystem>
 #include <map>
 #include <new>
-#include <system_error>
 
 namespace engine {
 
@@ -86,8 +85,7 @@ bool readInt(const Attributes& attributes, std::string_view key, int* out)
     }
     const std::string_view text = found->second;
     int value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
+    if (!TextValue::parseNumber(text, value)) {
         return false;
     }
     *out = value;

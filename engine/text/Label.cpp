@@ -21,16 +21,7 @@ constexpr const char* kTag = "Label";
 // Builds a label and runs the given set-up on it; a failed set-up deletes it.
 template <typename Setup> Label* makeLabel(Setup&& setup)
 {
-    auto* label = new (std::nothrow) Label();
-    if (label == nullptr) {
-        return nullptr;
-    }
-    if (!label->init() || !setup(label)) {
-        delete label;
-        return nullptr;
-    }
-    label->autorelease();
-    return label;
+    return finishCreate(new (std::nothrow) Label(), [&](Label* label) { return label->init() && setup(label); });
 }
 
 bool endsWithIgnoringCase(const std::string& text, const std::string& suffix)
@@ -86,9 +77,7 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
         label->_dimensions = Size(nonNegative(dimensions.width, "width"), nonNegative(dimensions.height, "height"));
         label->_hAlignment = hAlignment;
         label->_vAlignment = vAlignment;
-        label->_text = text;
-        label->_characters = Utf8::decode(text);
-        label->updateContent(true);
+        label->replaceText(text);
         return true;
     });
 }
@@ -103,9 +92,7 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
         label->_dimensions = Size(nonNegative(dimensions.width, "width"), nonNegative(dimensions.height, "height"));
         label->_hAlignment = hAlignment;
         label->_vAlignment = vAlignment;
-        label->_text = text;
-        label->_characters = Utf8::decode(text);
-        label->updateContent(true);
+        label->replaceText(text);
         return true;
     });
 }
@@ -119,9 +106,7 @@ Label* Label::createWithTTF(const TTFConfig& ttfConfig, const std::string& text,
         }
         label->_hAlignment = hAlignment;
         label->_maxLineWidth = nonNegative(maxLineWidth, "maximum line width");
-        label->_text = text;
-        label->_characters = Utf8::decode(text);
-        label->updateContent(true);
+        label->replaceText(text);
         return true;
     });
 }
@@ -135,9 +120,7 @@ Label* Label::createWithBMFont(const std::string& bmfontFilePath, const std::str
         }
         label->_hAlignment = hAlignment;
         label->_maxLineWidth = nonNegative(maxLineWidth, "maximum line width");
-        label->_text = text;
-        label->_characters = Utf8::decode(text);
-        label->updateContent(true);
+        label->replaceText(text);
         return true;
     });
 }
@@ -192,6 +175,11 @@ void Label::setSystemFontSize(float fontSize)
         setBMFontSize(fontSize);
         return;
     }
+    applyFontSize(fontSize);
+}
+
+void Label::applyFontSize(float fontSize)
+{
     if (fontSize == _fontSize) {
         return;
     }
@@ -282,11 +270,7 @@ void Label::setBMFontSize(float fontSize)
         Log::error(kTag, "setBMFontSize: negative font size");
         return;
     }
-    if (fontSize == _fontSize) {
-        return;
-    }
-    _fontSize = fontSize;
-    updateContent(true);
+    applyFontSize(fontSize);
 }
 
 float Label::getBMFontSize() const
@@ -317,6 +301,11 @@ void Label::setString(const std::string& text)
     if (text == _text) {
         return;
     }
+    replaceText(text);
+}
+
+void Label::replaceText(const std::string& text)
+{
     _text = text;
     _characters = Utf8::decode(_text);
     updateContent(true);

@@ -205,6 +205,11 @@ private:
     // Recomputes the layout and the content size; letters are dropped when the text or font
     // changed, moved otherwise.
     void updateContent(bool dropLetters);
+    // Takes a new text and lays the label out afresh, even when the text is the same (the create
+    // functions set the text last, after the settings it is laid out by).
+    void replaceText(const std::string& text);
+    // Takes a checked font size and lays the label out again when it differs.
+    void applyFontSize(float fontSize);
     void dropLetters();
     void placeLetter(std::size_t index);
 

@@ -42,16 +42,7 @@ Menu* Menu::createWithItem(MenuItem* item)
 
 Menu* Menu::createWithArray(const std::vector<MenuItem*>& items)
 {
-    auto* menu = new (std::nothrow) Menu();
-    if (menu == nullptr) {
-        return nullptr;
-    }
-    if (!menu->initWithArray(items)) {
-        delete menu;
-        return nullptr;
-    }
-    menu->autorelease();
-    return menu;
+    return finishCreate(new (std::nothrow) Menu(), [&](Menu* menu) { return menu->initWithArray(items); });
 }
 
 Menu::~Menu() = default;

@@ -11,16 +11,8 @@ MenuItem* MenuItem::create()
 
 MenuItem* MenuItem::create(const Callback& callback)
 {
-    auto* item = new (std::nothrow) MenuItem();
-    if (item == nullptr) {
-        return nullptr;
-    }
-    if (!item->initWithCallback(callback)) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return finishCreate(new (std::nothrow) MenuItem(),
+                        [&](MenuItem* item) { return item->initWithCallback(callback); });
 }
 
 MenuItem::MenuItem() = default;

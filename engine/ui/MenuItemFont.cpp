@@ -70,16 +70,8 @@ MenuItemFont* MenuItemFont::create(const std::string& text)
 
 MenuItemFont* MenuItemFont::create(const std::string& text, const Callback& callback)
 {
-    auto* item = new (std::nothrow) MenuItemFont();
-    if (item == nullptr) {
-        return nullptr;
-    }
-    if (!item->initWithString(text, callback)) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return finishCreate(new (std::nothrow) MenuItemFont(),
+                        [&](MenuItemFont* item) { return item->initWithString(text, callback); });
 }
 
 bool MenuItemFont::init()

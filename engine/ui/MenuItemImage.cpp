@@ -31,16 +31,9 @@ MenuItemImage* MenuItemImage::create(const std::string& normalImage, const std::
 MenuItemImage* MenuItemImage::create(const std::string& normalImage, const std::string& selectedImage,
                                      const std::string& disabledImage, const Callback& callback)
 {
-    auto* item = new (std::nothrow) MenuItemImage();
-    if (item == nullptr) {
-        return nullptr;
-    }
-    if (!item->initWithNormalImage(normalImage, selectedImage, disabledImage, callback)) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return finishCreate(new (std::nothrow) MenuItemImage(), [&](MenuItemImage* item) {
+        return item->initWithNormalImage(normalImage, selectedImage, disabledImage, callback);
+    });
 }
 
 bool MenuItemImage::init()

@@ -15,16 +15,8 @@ MenuItemLabel* MenuItemLabel::create(Node* label)
 
 MenuItemLabel* MenuItemLabel::create(Node* label, const Callback& callback)
 {
-    auto* item = new (std::nothrow) MenuItemLabel();
-    if (item == nullptr) {
-        return nullptr;
-    }
-    if (!item->initWithLabel(label, callback)) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return finishCreate(new (std::nothrow) MenuItemLabel(),
+                        [&](MenuItemLabel* item) { return item->initWithLabel(label, callback); });
 }
 
 bool MenuItemLabel::init()

@@ -24,16 +24,9 @@ MenuItemSprite* MenuItemSprite::create(Node* normalImage, Node* selectedImage, c
 MenuItemSprite* MenuItemSprite::create(Node* normalImage, Node* selectedImage, Node* disabledImage,
                                        const Callback& callback)
 {
-    auto* item = new (std::nothrow) MenuItemSprite();
-    if (item == nullptr) {
-        return nullptr;
-    }
-    if (!item->initWithNormalSprite(normalImage, selectedImage, disabledImage, callback)) {
-        delete item;
-        return nullptr;
-    }
-    item->autorelease();
-    return item;
+    return finishCreate(new (std::nothrow) MenuItemSprite(), [&](MenuItemSprite* item) {
+        return item->initWithNormalSprite(normalImage, selectedImage, disabledImage, callback);
+    });
 }
 
 bool MenuItemSprite::init()
