@@ -14,20 +14,16 @@ import base64
 import gzip
 import os
 import struct
-import zlib
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(HERE))
+
+from pngwriter import png  # noqa: E402  (the shared writer lives one folder up)
 
 
-def png(width, height):
-    def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
-
-    rows = b"".join(b"\x00" + bytes([200, 100, 50, 255]) * width for _ in range(height))
-    return (b"\x89PNG\r\n\x1a\n"
-            + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(rows))
-            + chunk(b"IEND", b""))
+# The colour of every pixel of the scene pictures.
+COLOUR = (200, 100, 50, 255)
 
 
 def jpeg(width, height):
@@ -63,9 +59,9 @@ def write(name, data):
 
 
 def main():
-    tiny = png(3, 5)
+    tiny = png(3, 5, COLOUR)
     write("tiny.png", tiny)
-    write("sheet.png", png(64, 32))
+    write("sheet.png", png(64, 32, COLOUR))
     write("photo.jpg", jpeg(7, 9))
     embedded = base64.b64encode(gzip.compress(tiny, mtime=0)).decode("ascii")
     write("particle_embedded.plist", PARTICLE_TEMPLATE.format(data=embedded).encode("utf-8"))

@@ -8,21 +8,16 @@ The text fixtures (hero.atlas, hero.json) are written by hand.
 Run it from anywhere: python3 tests/data/skeleton/make_fixtures.py
 """
 import os
-import struct
-import zlib
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(HERE))
+
+from pngwriter import png  # noqa: E402  (the shared writer lives one folder up)
 
 
-def png(width, height):
-    def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF)
-
-    rows = b"".join(b"\x00" + bytes([90, 140, 200, 255]) * width for _ in range(height))
-    return (b"\x89PNG\r\n\x1a\n"
-            + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-            + chunk(b"IDAT", zlib.compress(rows))
-            + chunk(b"IEND", b""))
+# The colour of every pixel of the atlas pages.
+COLOUR = (90, 140, 200, 255)
 
 
 def write(name, data):
@@ -31,5 +26,5 @@ def write(name, data):
 
 
 if __name__ == "__main__":
-    write("hero.png", png(64, 64))
-    write("fx.png", png(16, 16))
+    write("hero.png", png(64, 64, COLOUR))
+    write("fx.png", png(16, 16, COLOUR))

@@ -7,6 +7,7 @@
 #include "engine/render/NullRenderer.h"
 #include "engine/scene/Scene.h"
 #include "support/FrameDriver.h"
+#include "support/LoggedScene.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +21,7 @@ using engine::ResolutionPolicy;
 using engine::Scene;
 using engine::Size;
 using engine::Vec2;
+using testsupport::LoggedScene;
 
 namespace {
 
@@ -30,36 +32,6 @@ protected:
 
     testsupport::FrameDriver driver;
     std::vector<std::string> log;
-};
-
-// A scene that logs its enter, exit and clean-up under its name.
-class NamedScene : public Scene {
-public:
-    static NamedScene* create(const std::string& name, std::vector<std::string>* log)
-    {
-        auto* scene = engine::createWithInit<NamedScene>();
-        scene->setName(name);
-        scene->_log = log;
-        return scene;
-    }
-    void onEnter() override
-    {
-        Scene::onEnter();
-        _log->push_back(getName() + ".enter");
-    }
-    void onExit() override
-    {
-        _log->push_back(getName() + ".exit");
-        Scene::onExit();
-    }
-    void cleanup() override
-    {
-        _log->push_back(getName() + ".cleanup");
-        Scene::cleanup();
-    }
-
-private:
-    std::vector<std::string>* _log = nullptr;
 };
 
 struct StackCase {
@@ -77,9 +49,9 @@ class DirectorStackTest : public DirectorTest, public ::testing::WithParamInterf
 TEST_P(DirectorStackTest, OperationsEndOnTheRightScene)
 {
     const StackCase& c = GetParam();
-    std::map<std::string, NamedScene*> scenes;
+    std::map<std::string, LoggedScene*> scenes;
     for (const char* name : {"A", "B", "C", "D", "E"}) {
-        scenes[name] = NamedScene::create(name, &log);
+        scenes[name] = LoggedScene::create(name, &log);
         scenes[name]->retain();
     }
     Director* director = Director::getInstance();
@@ -141,10 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(DirectorTest, ThePendingSceneSwitchesAfterTheSchedulerAndBeforeTheVisit)
 {
     Director* director = Director::getInstance();
-    NamedScene* first = NamedScene::create("first", &log);
+    LoggedScene* first = LoggedScene::create("first", &log);
     director->runWithScene(first);
     driver.stepFrames(1);
-    NamedScene* second = NamedScene::create("second", &log);
+    LoggedScene* second = LoggedScene::create("second", &log);
     second->retain();
     std::string runningDuringUpdate;
     first->schedule(
@@ -189,10 +161,10 @@ private:
 TEST_F(DirectorTest, OneFrameRunsItsPhasesInOrder)
 {
     Director* director = Director::getInstance();
-    NamedScene* first = NamedScene::create("first", &log);
+    LoggedScene* first = LoggedScene::create("first", &log);
     director->runWithScene(first);
     driver.stepFrames(1);
-    NamedScene* next = NamedScene::create("next", &log);
+    LoggedScene* next = LoggedScene::create("next", &log);
     next->addChild(DrawLogger::create(&log));
     next->retain();
 
@@ -220,12 +192,12 @@ TEST_F(DirectorTest, OneFrameRunsItsPhasesInOrder)
 TEST_F(DirectorTest, PushThenReplaceInOneFrameKeepsTheSceneBelow)
 {
     Director* director = Director::getInstance();
-    NamedScene* a = NamedScene::create("A", &log);
+    LoggedScene* a = LoggedScene::create("A", &log);
     director->runWithScene(a);
     driver.stepFrames(1);
     log.clear();
-    director->pushScene(NamedScene::create("B", &log));
-    director->replaceScene(NamedScene::create("C", &log));
+    director->pushScene(LoggedScene::create("B", &log));
+    director->replaceScene(LoggedScene::create("C", &log));
     driver.stepFrames(1);
     // B never ran; A is only covered, so it keeps its actions for the pop.
     EXPECT_EQ(log, (std::vector<std::string>{"B.cleanup", "A.exit", "C.enter"}));
@@ -239,7 +211,7 @@ TEST_F(DirectorTest, PushThenReplaceInOneFrameKeepsTheSceneBelow)
 TEST_F(DirectorTest, PoppingTheLastSceneEndsTheRun)
 {
     Director* director = Director::getInstance();
-    director->runWithScene(NamedScene::create("only", &log));
+    director->runWithScene(LoggedScene::create("only", &log));
     driver.stepFrames(1);
     director->popScene();
     EXPECT_FALSE(director->hasEnded());
@@ -261,7 +233,7 @@ TEST_F(DirectorTest, BadSceneCallsChangeNothing)
     driver.stepFrames(1);
     EXPECT_EQ(director->getRunningScene(), nullptr);
     EXPECT_FALSE(director->hasEnded());
-    director->runWithScene(NamedScene::create("A", &log));
+    director->runWithScene(LoggedScene::create("A", &log));
     director->popToSceneStackLevel(-1);
     driver.stepFrames(1);
     EXPECT_EQ(director->getRunningScene()->getName(), "A");

@@ -9,6 +9,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "support/FrameDriver.h"
+#include "support/LoggedScene.h"
 
 #include <gtest/gtest.h>
 
@@ -19,42 +20,15 @@
 using engine::Director;
 using engine::Scene;
 using engine::TransitionScene;
+using testsupport::LoggedScene;
 
 namespace {
 
-class LoggedScene : public Scene {
-public:
-    static LoggedScene* create(const std::string& name, std::vector<std::string>* log)
-    {
-        auto* scene = engine::createWithInit<LoggedScene>();
-        scene->setName(name);
-        scene->_log = log;
-        return scene;
-    }
-    void onEnter() override
-    {
-        Scene::onEnter();
-        _log->push_back(getName() + ".enter");
-    }
-    void onEnterTransitionDidFinish() override
-    {
-        Scene::onEnterTransitionDidFinish();
-        _log->push_back(getName() + ".enterFinished");
-    }
-    void onExit() override
-    {
-        _log->push_back(getName() + ".exit");
-        Scene::onExit();
-    }
-    void cleanup() override
-    {
-        _log->push_back(getName() + ".cleanup");
-        Scene::cleanup();
-    }
-
-private:
-    std::vector<std::string>* _log = nullptr;
-};
+// The scenes here also log when the transition bringing them in has finished.
+LoggedScene* createLogged(const std::string& name, std::vector<std::string>* log)
+{
+    return LoggedScene::create(name, log, true);
+}
 
 using Factory = std::function<TransitionScene*(float, Scene*)>;
 
@@ -135,7 +109,7 @@ protected:
     {
         Director::resetForTests();
         Director::getInstance()->setFrameSize(engine::Size(960, 640));
-        outgoing = LoggedScene::create("out", &log);
+        outgoing = createLogged("out", &log);
         Director::getInstance()->runWithScene(outgoing);
         driver.stepFrames(1);
         log.clear();
@@ -150,7 +124,7 @@ protected:
 TEST_P(TransitionTest, ReplaceEndsOnTheIncomingSceneAfterTheDuration)
 {
     Director* director = Director::getInstance();
-    LoggedScene* incoming = LoggedScene::create("in", &log);
+    LoggedScene* incoming = createLogged("in", &log);
     TransitionScene* transition = GetParam().make(0.5f, incoming);
     ASSERT_NE(transition, nullptr);
     EXPECT_FLOAT_EQ(transition->getDuration(), 0.5f);
@@ -184,7 +158,7 @@ TEST_P(TransitionTest, ReplaceEndsOnTheIncomingSceneAfterTheDuration)
 TEST_P(TransitionTest, PushKeepsTheOutgoingSceneForAPop)
 {
     Director* director = Director::getInstance();
-    LoggedScene* incoming = LoggedScene::create("in", &log);
+    LoggedScene* incoming = createLogged("in", &log);
     director->pushScene(GetParam().make(0.25f, incoming));
     driver.stepFrames(17);
     EXPECT_EQ(director->getRunningScene(), incoming);
@@ -206,10 +180,10 @@ class TransitionEdgeTest : public TransitionTest {};
 TEST_F(TransitionEdgeTest, ReplacedMidWayTheIncomingSceneNeverTakesOver)
 {
     Director* director = Director::getInstance();
-    LoggedScene* incoming = LoggedScene::create("in", &log);
+    LoggedScene* incoming = createLogged("in", &log);
     director->replaceScene(engine::TransitionFade::create(1.0f, incoming));
     driver.stepFrames(10);
-    director->replaceScene(LoggedScene::create("other", &log));
+    director->replaceScene(createLogged("other", &log));
     driver.stepFrames(1);
     EXPECT_EQ(director->getRunningScene()->getName(), "other");
     EXPECT_EQ(log, (std::vector<std::string>{"in.enter", "out.exit", "in.exit", "in.cleanup", "out.cleanup",
@@ -222,8 +196,8 @@ TEST_F(TransitionEdgeTest, ReplacedMidWayTheIncomingSceneNeverTakesOver)
 TEST_F(TransitionEdgeTest, ATransitionDroppedBeforeItStartsLeavesTheOutgoingSceneAlone)
 {
     Director* director = Director::getInstance();
-    director->pushScene(engine::TransitionFade::create(0.5f, LoggedScene::create("in", &log)));
-    director->replaceScene(LoggedScene::create("other", &log));
+    director->pushScene(engine::TransitionFade::create(0.5f, createLogged("in", &log)));
+    director->replaceScene(createLogged("other", &log));
     driver.stepFrames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"out.exit", "other.enter", "other.enterFinished"}));
     EXPECT_EQ(director->getSceneStackSize(), 2u);
@@ -234,7 +208,7 @@ TEST_F(TransitionEdgeTest, FirstSceneCanComeInThroughATransition)
     Director::resetForTests();
     log.clear();
     Director* director = Director::getInstance();
-    LoggedScene* first = LoggedScene::create("first", &log);
+    LoggedScene* first = createLogged("first", &log);
     director->runWithScene(engine::TransitionFade::create(0.1f, first, engine::Color3B::WHITE));
     driver.stepFrames(8);
     EXPECT_EQ(director->getRunningScene(), first);

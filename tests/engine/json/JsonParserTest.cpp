@@ -1,6 +1,7 @@
 #include "engine/json/JsonParser.h"
 
 #include "engine/platform/Log.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -16,24 +17,8 @@ using Kind = JsonNode::Kind;
 namespace {
 
 // Collects the warnings logged while it lives, so a test can check that a rejection said so once.
-class LogCapture {
-public:
-    LogCapture()
-    {
-        _previous =
-            engine::Log::setSink([this](engine::LogLevel level, std::string_view tag, std::string_view message) {
-                if (level >= engine::LogLevel::Warning) {
-                    _lines.push_back(std::string(tag) + ": " + std::string(message));
-                }
-            });
-    }
-    ~LogCapture() { engine::Log::setSink(_previous); }
-
-    const std::vector<std::string>& lines() const { return _lines; }
-
-private:
-    engine::LogSink _previous;
-    std::vector<std::string> _lines;
+struct WarningLog : testsupport::LogCapture {
+    WarningLog() : LogCapture(Format::TagAndMessage, engine::LogLevel::Warning) {}
 };
 
 struct KindCase {
@@ -212,7 +197,7 @@ class JsonMalformedTest : public testing::TestWithParam<MalformedCase> {};
 TEST_P(JsonMalformedTest, GivesNoTreeAndOneWarning)
 {
     const MalformedCase& c = GetParam();
-    LogCapture log;
+    WarningLog log;
     EXPECT_EQ(JsonParser::parse(c.text), nullptr);
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_EQ(log.lines()[0].rfind("JsonParser: JSON text rejected at byte ", 0), 0u) << log.lines()[0];
@@ -279,7 +264,7 @@ TEST(JsonParserTest, NestingBeyondTheLimitIsRejected)
 {
     for (const std::string& text : {nestedArrays(JsonParser::kMaxDepth + 1), nestedObjects(JsonParser::kMaxDepth + 1),
                                     nestedArrays(100000), nestedObjects(100000), std::string(100000, '[')}) {
-        LogCapture log;
+        WarningLog log;
         EXPECT_EQ(JsonParser::parse(text), nullptr);
         ASSERT_EQ(log.lines().size(), 1u);
         EXPECT_NE(log.lines()[0].find("nesting deeper than 512 levels"), std::string::npos) << log.lines()[0];

@@ -7,13 +7,12 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SpriteFrameCache.h"
-#include "engine/scene/TextureCache.h"
-#include "support/TempAppDir.h"
+#include "support/EngineTestFixture.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
-#include <mutex>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,46 +22,18 @@ namespace layouttest {
 // Each layout test starts from a fresh director, a fresh shared loader library and empty image
 // caches, with tests/data/layout and tests/data/scene (for pictures) on the search path, a
 // temporary writable folder for files a test writes itself, and the log collected.
-class LayoutTest : public ::testing::Test {
+class LayoutTest : public testsupport::EngineTestFixture {
 protected:
-    void SetUp() override
+    LayoutTest() : EngineTestFixture(testsupport::LogCapture::Format::TagAndMessage, engine::LogLevel::Warning) {}
+
+    std::vector<std::string> searchPaths() const override
     {
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        files->resetForTests();
-        files->setWritablePath(_dir.path());
-        files->addSearchPath(std::string(DH_TEST_DATA_DIR) + "/layout/");
-        files->addSearchPath(std::string(DH_TEST_DATA_DIR) + "/scene/");
-        files->addSearchPath(_dir.path());
-        engine::Director::resetForTests();
-        engine::NodeLoaderLibrary::destroyInstance();
-        engine::SpriteFrameCache::destroyInstance();
-        engine::TextureCache::destroyInstance();
-        _previousSink =
-            engine::Log::setSink([this](engine::LogLevel level, std::string_view tag, std::string_view message) {
-                std::lock_guard<std::mutex> lock(_logMutex);
-                if (level >= engine::LogLevel::Warning) {
-                    _logLines.push_back(std::string(tag) + ": " + std::string(message));
-                }
-            });
+        return {testData("layout/"), testData("scene/"), _dir.path()};
     }
 
-    void TearDown() override
-    {
-        engine::Director::resetForTests();
-        engine::NodeLoaderLibrary::destroyInstance();
-        engine::SpriteFrameCache::destroyInstance();
-        engine::TextureCache::destroyInstance();
-        engine::Log::setSink(_previousSink);
-        engine::FileUtils::getInstance()->resetForTests();
-    }
+    void resetMore() override { engine::NodeLoaderLibrary::destroyInstance(); }
 
-    // Warnings and errors logged so far, as "tag: message".
-    std::vector<std::string> logLines()
-    {
-        std::lock_guard<std::mutex> lock(_logMutex);
-        return _logLines;
-    }
-
+    // Warnings and errors logged with the tag (lines are "tag: message").
     std::size_t logCount(std::string_view tag)
     {
         std::size_t count = 0;
@@ -70,22 +41,6 @@ protected:
             count += line.rfind(std::string(tag) + ": ", 0) == 0 ? 1 : 0;
         }
         return count;
-    }
-
-    bool logged(std::string_view part)
-    {
-        for (const std::string& line : logLines()) {
-            if (line.find(part) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    void clearLog()
-    {
-        std::lock_guard<std::mutex> lock(_logMutex);
-        _logLines.clear();
     }
 
     // Writes a layout document into the temporary folder (on the search path) under `name`.
@@ -109,13 +64,6 @@ protected:
             engine::Director::getInstance()->mainLoop(dt);
         }
     }
-
-    testsupport::TempAppDir _dir;
-
-private:
-    engine::LogSink _previousSink;
-    std::mutex _logMutex;
-    std::vector<std::string> _logLines;
 };
 
 } // namespace layouttest

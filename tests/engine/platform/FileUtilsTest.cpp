@@ -1,6 +1,7 @@
 #include "engine/platform/FileUtils.h"
 
 #include "engine/platform/Log.h"
+#include "support/LogCapture.h"
 #include "support/TempAppDir.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
@@ -28,14 +30,11 @@ protected:
     {
         files()->resetForTests();
         files()->setWritablePath(_dir.path());
-        _previousSink = Log::setSink([this](LogLevel, std::string_view, std::string_view message) {
-            std::lock_guard<std::mutex> lock(_logMutex);
-            _logLines.emplace_back(message);
-        });
+        _log.emplace();
     }
     void TearDown() override
     {
-        Log::setSink(_previousSink);
+        _log.reset();
         files()->resetForTests();
     }
 
@@ -57,16 +56,11 @@ protected:
         struct stat st {};
         return ::stat(path.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
     }
-    std::size_t logCount()
-    {
-        std::lock_guard<std::mutex> lock(_logMutex);
-        return _logLines.size();
-    }
+    std::size_t logCount() const { return _log->count(); }
 
     testsupport::TempAppDir _dir;
-    std::mutex _logMutex;
-    std::vector<std::string> _logLines;
-    engine::LogSink _previousSink;
+    // Collects the log from the end of SetUp to TearDown.
+    std::optional<testsupport::LogCapture> _log;
 };
 
 TEST_F(FileUtilsTest, WritablePathAlwaysEndsWithSlash)

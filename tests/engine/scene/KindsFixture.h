@@ -1,66 +1,19 @@
 #pragma once
 
 #include "engine/director/Director.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SpriteFrameCache.h"
-#include "engine/scene/TextureCache.h"
-#include "support/TempAppDir.h"
+#include "support/EngineTestFixture.h"
 
-#include <gtest/gtest.h>
-
-#include <mutex>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace kinds {
 
 // Each test of the node kinds starts from a fresh director and empty caches, with the fixtures of
 // tests/data/scene on the search path, a temporary writable folder and the log collected.
-class KindsTest : public ::testing::Test {
+class KindsTest : public testsupport::EngineTestFixture {
 protected:
-    void SetUp() override
-    {
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        files->resetForTests();
-        files->setWritablePath(_dir.path());
-        files->addSearchPath(std::string(DH_TEST_DATA_DIR) + "/scene/");
-        engine::Director::resetForTests();
-        engine::SpriteFrameCache::destroyInstance();
-        engine::TextureCache::destroyInstance();
-        _previousSink = engine::Log::setSink([this](engine::LogLevel, std::string_view, std::string_view message) {
-            std::lock_guard<std::mutex> lock(_logMutex);
-            _logLines.emplace_back(message);
-        });
-    }
-
-    void TearDown() override
-    {
-        engine::SpriteFrameCache::destroyInstance();
-        engine::TextureCache::destroyInstance();
-        engine::Director::resetForTests();
-        engine::Log::setSink(_previousSink);
-        engine::FileUtils::getInstance()->resetForTests();
-    }
-
-    std::size_t logCount()
-    {
-        std::lock_guard<std::mutex> lock(_logMutex);
-        return _logLines.size();
-    }
-
-    bool logged(std::string_view part)
-    {
-        std::lock_guard<std::mutex> lock(_logMutex);
-        for (const std::string& line : _logLines) {
-            if (line.find(part) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
+    std::vector<std::string> searchPaths() const override { return {testData("scene/")}; }
 
     // A running scene, so that nodes added to it enter the stage and get their updates.
     engine::Scene* runScene()
@@ -77,13 +30,6 @@ protected:
             engine::Director::getInstance()->mainLoop(1.0f / 60.0f);
         }
     }
-
-    testsupport::TempAppDir _dir;
-
-private:
-    engine::LogSink _previousSink;
-    std::mutex _logMutex;
-    std::vector<std::string> _logLines;
 };
 
 } // namespace kinds

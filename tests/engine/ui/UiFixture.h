@@ -3,24 +3,19 @@
 #include "engine/director/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/platform/Log.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SpriteFrameCache.h"
-#include "engine/scene/TextureCache.h"
 #include "engine/ui/MenuItemFont.h"
+#include "support/EngineTestFixture.h"
 #include "support/FrameDriver.h"
-#include "support/TempAppDir.h"
+#include "support/TouchCatcher.h"
 #include "support/TouchInjector.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <fstream>
-#include <mutex>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace ui {
@@ -29,23 +24,11 @@ namespace ui {
 // empty caches, a temporary folder on the search path holding the pictures the tests name, the
 // bitmap font of tests/data/text ("text/test.fnt"), and the log collected. Touches go through the
 // real dispatcher by the touch injector.
-class UiTest : public ::testing::Test {
+class UiTest : public testsupport::EngineTestFixture {
 protected:
     void SetUp() override
     {
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        files->resetForTests();
-        files->setWritablePath(_dir.path());
-        files->addSearchPath(_dir.path());
-        files->addSearchPath(std::string(DH_TEST_DATA_DIR) + "/");
-        engine::Director::resetForTests();
-        engine::SpriteFrameCache::destroyInstance();
-        engine::TextureCache::destroyInstance();
-        engine::MenuItemFont::resetDefaults();
-        _previousSink = engine::Log::setSink([this](engine::LogLevel, std::string_view, std::string_view message) {
-            std::lock_guard<std::mutex> lock(_logMutex);
-            _logLines.emplace_back(message);
-        });
+        EngineTestFixture::SetUp();
         writePng("button.png", 100, 40);
         writePng("button_on.png", 100, 40);
         writePng("button_off.png", 100, 40);
@@ -58,15 +41,9 @@ protected:
         driver.stepFrames(1);
     }
 
-    void TearDown() override
-    {
-        engine::Director::resetForTests();
-        engine::SpriteFrameCache::destroyInstance();
-        engine::TextureCache::destroyInstance();
-        engine::MenuItemFont::resetDefaults();
-        engine::Log::setSink(_previousSink);
-        engine::FileUtils::getInstance()->resetForTests();
-    }
+    std::vector<std::string> searchPaths() const override { return {_dir.path(), testData("")}; }
+
+    void resetMore() override { engine::MenuItemFont::resetDefaults(); }
 
     // A PNG signature and header chunk: all the texture cache reads of a picture.
     void writePng(const std::string& name, std::uint32_t width, std::uint32_t height)
@@ -92,36 +69,14 @@ protected:
     engine::Layer* addTouchCounter(int* began)
     {
         engine::Layer* layer = engine::Layer::create();
-        auto* listener = engine::EventListenerTouchOneByOne::create();
-        listener->onTouchBegan = [began](engine::Touch*, engine::Event*) {
-            ++*began;
-            return true;
-        };
-        layer->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, layer);
+        testsupport::claimTouches(layer, began);
         scene->addChild(layer, -100);
         return layer;
     }
 
-    bool logged(std::string_view part)
-    {
-        std::lock_guard<std::mutex> lock(_logMutex);
-        for (const std::string& line : _logLines) {
-            if (line.find(part) != std::string::npos) {
-                return true;
-            }
-        }
-        return false;
-    }
-
-    testsupport::TempAppDir _dir;
     testsupport::FrameDriver driver;
     testsupport::TouchInjector touches{driver};
     engine::Scene* scene = nullptr;
-
-private:
-    engine::LogSink _previousSink;
-    std::mutex _logMutex;
-    std::vector<std::string> _logLines;
 };
 
 } // namespace ui

@@ -4,11 +4,11 @@
 #include "Core/Touch/TouchUtils.h"
 #include "engine/director/Director.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/platform/Clock.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "support/FrameDriver.h"
+#include "support/TouchCatcher.h"
 #include "support/TouchInjector.h"
 
 #include <gtest/gtest.h>
@@ -83,14 +83,7 @@ protected:
     // A listener under the layer that claims every touch, to see what the layer lets through.
     void addCatcherBelow()
     {
-        auto* below = engine::Node::create();
-        scene->addChild(below, 0);
-        auto* listener = engine::EventListenerTouchOneByOne::create();
-        listener->onTouchBegan = [this](engine::Touch*, engine::Event*) {
-            ++belowBegan;
-            return true;
-        };
-        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, below);
+        testsupport::addTouchCatcher(scene, 0, &belowBegan);
     }
 
     testsupport::FrameDriver driver;

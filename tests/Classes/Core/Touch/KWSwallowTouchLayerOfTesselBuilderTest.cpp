@@ -2,11 +2,10 @@
 
 #include "Core/Touch/KWSwallowTouchLayerOfTesselBuilderObserver.h"
 #include "engine/director/Director.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "support/FrameDriver.h"
+#include "support/TouchCatcher.h"
 #include "support/TouchInjector.h"
 
 #include <gtest/gtest.h>
@@ -37,14 +36,7 @@ protected:
         scene = engine::Scene::create();
         Director::getInstance()->runWithScene(scene);
 
-        auto* below = engine::Node::create();
-        scene->addChild(below, 0);
-        auto* listener = engine::EventListenerTouchOneByOne::create();
-        listener->onTouchBegan = [this](engine::Touch*, engine::Event*) {
-            ++belowBegan;
-            return true;
-        };
-        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, below);
+        testsupport::addTouchCatcher(scene, 0, &belowBegan);
 
         layer = KWSwallowTouchLayerOfTesselBuilder::create();
         layer->setContentSize(Size(200.0f, 100.0f));

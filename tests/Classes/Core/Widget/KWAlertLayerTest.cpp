@@ -2,8 +2,6 @@
 
 #include "Core/Text/StringTranslator.h"
 #include "engine/director/Director.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
@@ -11,6 +9,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "support/FrameDriver.h"
+#include "support/TouchCatcher.h"
 #include "support/TouchInjector.h"
 
 #include <gtest/gtest.h>
@@ -89,14 +88,7 @@ protected:
     // A node under the box that claims every touch, to see what the box lets through.
     void addCatcherBelow()
     {
-        auto* below = engine::Node::create();
-        scene->addChild(below, 0);
-        auto* listener = engine::EventListenerTouchOneByOne::create();
-        listener->onTouchBegan = [this](engine::Touch*, engine::Event*) {
-            ++belowBegan;
-            return true;
-        };
-        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, below);
+        testsupport::addTouchCatcher(scene, 0, &belowBegan);
     }
 
     testsupport::FrameDriver driver;
