@@ -17,7 +17,6 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/SecureStore.h"
 #include "engine/platform/UserDefault.h"
-#include "engine/scene/LayerColor.h"
 #include "engine/text/Label.h"
 
 namespace {
@@ -34,11 +33,8 @@ bool AttentionScene::init()
     if (!KWScene::init()) {
         return false;
     }
+    addWhiteBackdrop();
     engine::Size visible = getVisibleSize();
-    if (engine::LayerColor* white =
-            engine::LayerColor::create(engine::Color4B(255, 255, 255, 255), visible.width, visible.height)) {
-        addChild(white);
-    }
     engine::Label* notice = engine::Label::createWithSystemFont(noticeText(), "Helvetica-Bold", 30.0f, visible,
                                                                 engine::TextHAlignment::CENTER);
     if (notice != nullptr) {

@@ -2,8 +2,6 @@
 
 #include "Core/Scene/SceneManager.h"
 
-#include "engine/base/Color.h"
-#include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 
 LaunchImageScene::~LaunchImageScene() = default;
@@ -13,16 +11,12 @@ bool LaunchImageScene::init()
     if (!KWScene::init()) {
         return false;
     }
-    engine::Size visible = getVisibleSize();
-    if (engine::LayerColor* white =
-            engine::LayerColor::create(engine::Color4B(255, 255, 255, 255), visible.width, visible.height)) {
-        addChild(white);
-    }
+    addWhiteBackdrop();
     engine::Sprite* picture = engine::Sprite::create(kImage);
     if (picture == nullptr) {
         picture = engine::Sprite::create();
     }
-    picture->setPosition(visible.width * 0.5f, visible.height * 0.5f);
+    picture->setPosition(getVisibleCenter());
     addChild(picture);
     return true;
 }

@@ -3,9 +3,7 @@
 #include "Core/Scene/SceneManager.h"
 #include "Resource/ResourcesManager.h"
 
-#include "engine/base/Color.h"
 #include "engine/base/ValueObjects.h"
-#include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 
 LogoScene::~LogoScene() = default;
@@ -15,11 +13,7 @@ bool LogoScene::init()
     if (!KWScene::init()) {
         return false;
     }
-    engine::Size visible = getVisibleSize();
-    if (engine::LayerColor* white =
-            engine::LayerColor::create(engine::Color4B(255, 255, 255, 255), visible.width, visible.height)) {
-        addChild(white);
-    }
+    addWhiteBackdrop();
     engine::String* path = ResourcesManager::makeFileUrl("phtml/img/swf/common", "logo.png");
     engine::Sprite* logo = path != nullptr ? engine::Sprite::create(path->getString()) : nullptr;
     if (logo == nullptr) {

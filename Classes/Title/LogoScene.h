@@ -10,7 +10,7 @@ public:
 
     ~LogoScene() override;
 
-    // The scene base's init, then the white layer and the logo at a third of its size, centred.
+    // The scene base's init, then the white layer and the logo at 0.3 of its size, centred.
     bool init() override;
     // Starts the per-frame update.
     void onEnter() override;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <span>
 
 namespace {
 
@@ -39,6 +40,18 @@ engine::Dictionary* loadMapping(const char* relative)
     }
     ResourcesManager* resources = ResourcesManager::sharedManager();
     return resources ? resources->loadPlist(path) : nullptr;
+}
+
+// Preloads the files of the numbers now; a number the mapping does not list is passed over.
+void preloadAtOnce(const AudioManager& manager, std::span<const int> numbers)
+{
+    KWAudioEngine* audio = KWAudioEngine::sharedInstance();
+    for (int number : numbers) {
+        std::string path = manager.getFilenameWithMappingNo(number);
+        if (!path.empty()) {
+            audio->preloadEffect(path);
+        }
+    }
 }
 
 } // namespace
@@ -265,24 +278,12 @@ void AudioManager::applyVolumes(const char* bgmKey, const char* effectKey)
 
 void AudioManager::preloadForBattleStart()
 {
-    KWAudioEngine* audio = KWAudioEngine::sharedInstance();
-    for (int number : kBattleStartSounds) {
-        std::string path = getFilenameWithMappingNo(number);
-        if (!path.empty()) {
-            audio->preloadEffect(path);
-        }
-    }
+    preloadAtOnce(*this, kBattleStartSounds);
 }
 
 void AudioManager::preloadForGameStartup()
 {
-    KWAudioEngine* audio = KWAudioEngine::sharedInstance();
-    for (int number : kStartupSoundsAtOnce) {
-        std::string path = getFilenameWithMappingNo(number);
-        if (!path.empty()) {
-            audio->preloadEffect(path);
-        }
-    }
+    preloadAtOnce(*this, kStartupSoundsAtOnce);
     if (!_preloader) {
         return;
     }

@@ -105,7 +105,8 @@ public:
     // False, with the output untouched, for a malformed escape or an unpaired surrogate.
     static bool decode_unicode_escape_to_utf8(const std::string& in, std::string& out);
 
-    // Debug dumps of a parsed text through KWLog (silent in release builds).
+    // Parse the text and hand the result to KWLog's dumps, which write nothing (a dump could hold
+    // server data), so in every build these only run the parser and the converter.
     static void testDictionary(std::string text);
     static void testArray(std::string text);
 

@@ -38,7 +38,8 @@ public:
     // True for a missing value and for anything that is not a String.
     bool isDefault(const engine::Ref* value) const;
 
-    // A debug dump through KWLog (silent in release builds).
+    // Hands the object to KWLog's dump, which writes nothing in any build (a dump could hold
+    // server data).
     void output(const engine::Ref* object, const char* title) const;
 
 private:

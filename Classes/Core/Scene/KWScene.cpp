@@ -13,13 +13,16 @@
 #include "Maintenance/MaintenanceScene.h"
 
 #include "engine/base/Array.h"
+#include "engine/base/Color.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Clock.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/LayerColor.h"
 
 #include <new>
 #include <typeinfo>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -46,6 +49,21 @@ void releaseFrameLayer(engine::Node* layer)
 {
     if (layer != nullptr) {
         layer->release();
+    }
+}
+
+// Calls `call` on every KWLayer on the container, in child order; nothing without a container.
+// A layer may change the container while it hears the call, so a copy of the children is walked.
+template <typename Call> void forEachContentsLayer(engine::Layer* container, Call call)
+{
+    if (container == nullptr) {
+        return;
+    }
+    std::vector<engine::Node*> children = container->getChildren();
+    for (engine::Node* child : children) {
+        if (auto* layer = dynamic_cast<KWLayer*>(child)) {
+            call(layer);
+        }
     }
 }
 
@@ -125,29 +143,12 @@ void KWScene::update(float dt)
 
 void KWScene::suspend()
 {
-    if (_containerLayer == nullptr) {
-        return;
-    }
-    // A layer may change the container while it hears the call; walk a copy.
-    std::vector<engine::Node*> children = _containerLayer->getChildren();
-    for (engine::Node* child : children) {
-        if (auto* layer = dynamic_cast<KWLayer*>(child)) {
-            layer->suspend();
-        }
-    }
+    forEachContentsLayer(_containerLayer, [](KWLayer* layer) { layer->suspend(); });
 }
 
 void KWScene::handleOpenURL(std::string url)
 {
-    if (_containerLayer == nullptr) {
-        return;
-    }
-    std::vector<engine::Node*> children = _containerLayer->getChildren();
-    for (engine::Node* child : children) {
-        if (auto* layer = dynamic_cast<KWLayer*>(child)) {
-            layer->handleOpenURL(url);
-        }
-    }
+    forEachContentsLayer(_containerLayer, [&url](KWLayer* layer) { layer->handleOpenURL(url); });
 }
 
 bool KWScene::isEmptyContentsLayerStack()
@@ -537,6 +538,15 @@ int KWScene::diffTouchTimeval()
     double millis = static_cast<double>(now.tv_sec - _lastTouchTimeval.tv_sec) * 1000.0 +
                     static_cast<double>(now.tv_usec - _lastTouchTimeval.tv_usec) / 1000.0;
     return static_cast<int>(millis);
+}
+
+void KWScene::addWhiteBackdrop()
+{
+    engine::Size visible = getVisibleSize();
+    if (engine::LayerColor* white =
+            engine::LayerColor::create(engine::Color4B(255, 255, 255, 255), visible.width, visible.height)) {
+        addChild(white);
+    }
 }
 
 std::string KWScene::getDumpClassName() const

@@ -157,6 +157,11 @@ public:
 
     std::string getDumpClassName() const override;
 
+protected:
+    // Adds an opaque white colour layer of the visible size as a child, for the start-up scenes
+    // that show their picture on white; nothing when the layer cannot be made.
+    void addWhiteBackdrop();
+
 private:
     ModalLayer* _displayedModalLayer = nullptr;
     engine::Array* _modalLayerStack = nullptr;
