@@ -4,6 +4,7 @@
 #include "Core/Scene/ModalCloseInTapLayer.h"
 #include "Core/Scene/ModalLayer.h"
 
+#include "engine/base/Ref.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/scene/LayerColor.h"
@@ -105,12 +106,13 @@ TEST_F(ModalLayerTest, TheCloseButtonClosesThroughTheScenesModalStack)
     listenBelow(scene);
     _driver.stepFrames(1);
     ModalLayer* under = ModalLayer::create();
-    ModalLayer* top = ModalLayer::create();
+    // Held here so the closed layer can still be asked for its parent after the scene let it go.
+    engine::RefPtr<ModalLayer> top(ModalLayer::create());
     scene->displayModalLayer(under);
-    scene->displayModalLayer(top);
+    scene->displayModalLayer(top.get());
     _driver.stepFrames(1);
 
-    _touch.tap(closeButtonPoint(top));
+    _touch.tap(closeButtonPoint(top.get()));
     EXPECT_EQ(scene->getDisplayedModalLayer(), under);
     EXPECT_EQ(top->getParent(), nullptr);
     EXPECT_EQ(_touchesBelow, 0) << "the modal layers swallow the touch";
