@@ -1,6 +1,7 @@
 #include "Core/Touch/TouchUtils.h"
 
 #include "Core/Timer/TimeMeasurer.h"
+#include "engine/base/AutoreleasePool.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/Clock.h"
 
@@ -27,6 +28,7 @@ protected:
         for (engine::Touch* touch : touches) {
             touch->release();
         }
+        engine::AutoreleasePool::getInstance().clear();
         engine::Clock::useSystemTime();
     }
 
