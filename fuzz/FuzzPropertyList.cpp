@@ -12,9 +12,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)quiet;
     engine::Data bytes(data, size);
     if (auto* dictionary = engine::PropertyList::readDictionaryFromData(bytes)) {
-        // What was read must be writable and read back.
-        (void)engine::PropertyList::readDictionaryFromData(
-            engine::Data::fromString(engine::PropertyList::toXml(dictionary)));
+        // What was read is written and read back, unless it holds a text XML cannot hold (a
+        // character reference such as &#1; reads as one).
+        if (auto xml = engine::PropertyList::toXml(dictionary)) {
+            (void)engine::PropertyList::readDictionaryFromData(engine::Data::fromString(*xml));
+        }
     }
     (void)engine::PropertyList::readValueMapFromData(bytes);
     (void)engine::PropertyList::readArrayFromData(bytes);

@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 namespace engine {
 namespace {
@@ -21,10 +22,27 @@ constexpr const char* kHeader =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
     "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n";
 
-const char* textOf(const tinyxml2::XMLElement* element)
+// The whole text of a key, string, number, date or data element: every text node in order, since
+// a comment or a CDATA section splits a value into several. False, with a log line, when the
+// element holds an element, which no property list does.
+bool textOf(const tinyxml2::XMLElement* element, std::string& out)
 {
-    const char* text = element->GetText();
-    return text ? text : "";
+    out.clear();
+    for (const tinyxml2::XMLNode* node = element->FirstChild(); node; node = node->NextSibling()) {
+        if (const tinyxml2::XMLText* text = node->ToText()) {
+            out += text->Value();
+        } else if (const tinyxml2::XMLElement* inner = node->ToElement()) {
+            Log::writef(LogLevel::Warning, kTag, "<%s> holds an element <%s>", element->Name(), inner->Name());
+            return false;
+        }
+    }
+    return true;
+}
+
+bool isTextElement(const char* name)
+{
+    return std::strcmp(name, "string") == 0 || std::strcmp(name, "integer") == 0 || std::strcmp(name, "real") == 0 ||
+           std::strcmp(name, "date") == 0 || std::strcmp(name, "data") == 0;
 }
 
 // Parses the document and returns its single value element (the child of <plist>, or a bare
@@ -70,11 +88,15 @@ Dictionary* readDictionary(const tinyxml2::XMLElement* element, int depth)
             Log::warning(kTag, "key without a value");
             return nullptr;
         }
+        std::string key;
+        if (!textOf(child, key)) {
+            return nullptr;
+        }
         Ref* value = readObject(valueElement, depth + 1);
         if (!value) {
             return nullptr;
         }
-        result->setObject(value, textOf(child));
+        result->setObject(value, key);
         child = valueElement;
     }
     return result;
@@ -112,9 +134,9 @@ Ref* readObject(const tinyxml2::XMLElement* element, int depth)
     if (std::strcmp(name, "false") == 0) {
         return Bool::create(false);
     }
-    if (std::strcmp(name, "string") == 0 || std::strcmp(name, "integer") == 0 || std::strcmp(name, "real") == 0 ||
-        std::strcmp(name, "date") == 0 || std::strcmp(name, "data") == 0) {
-        return String::create(textOf(element));
+    if (isTextElement(name)) {
+        std::string text;
+        return textOf(element, text) ? String::create(text) : nullptr;
     }
     Log::writef(LogLevel::Warning, kTag, "unknown element <%s>", name);
     return nullptr;
@@ -136,11 +158,12 @@ bool readValue(const tinyxml2::XMLElement* element, int depth, Value& out)
                 Log::warning(kTag, "malformed dictionary entry");
                 return false;
             }
+            std::string key;
             Value value;
-            if (!readValue(valueElement, depth + 1, value)) {
+            if (!textOf(child, key) || !readValue(valueElement, depth + 1, value)) {
                 return false;
             }
-            map[textOf(child)] = std::move(value);
+            map[key] = std::move(value);
             child = valueElement;
         }
         out = Value(std::move(map));
@@ -162,43 +185,144 @@ bool readValue(const tinyxml2::XMLElement* element, int depth, Value& out)
         out = Value(name[0] == 't');
         return true;
     }
+    if (!isTextElement(name)) {
+        Log::writef(LogLevel::Warning, kTag, "unknown element <%s>", name);
+        return false;
+    }
+    std::string text;
+    if (!textOf(element, text)) {
+        return false;
+    }
     if (std::strcmp(name, "integer") == 0) {
-        const char* text = textOf(element);
         errno = 0;
         char* end = nullptr;
-        long long number = std::strtoll(text, &end, 10);
-        bool fits = errno == 0 && end != text && *end == '\0' && number >= INT_MIN && number <= INT_MAX;
-        out = fits ? Value(static_cast<int>(number)) : Value(std::string(text));
-        return true;
+        long long number = std::strtoll(text.c_str(), &end, 10);
+        bool fits = errno == 0 && end != text.c_str() && *end == '\0' && number >= INT_MIN && number <= INT_MAX;
+        out = fits ? Value(static_cast<int>(number)) : Value(std::move(text));
+    } else if (std::strcmp(name, "real") == 0) {
+        out = Value(std::strtod(text.c_str(), nullptr));
+    } else {
+        out = Value(std::move(text));
     }
-    if (std::strcmp(name, "real") == 0) {
-        out = Value(std::strtod(textOf(element), nullptr));
-        return true;
-    }
-    if (std::strcmp(name, "string") == 0 || std::strcmp(name, "date") == 0 || std::strcmp(name, "data") == 0) {
-        out = Value(std::string(textOf(element)));
-        return true;
-    }
-    Log::writef(LogLevel::Warning, kTag, "unknown element <%s>", name);
-    return false;
+    return true;
 }
 
-void writeText(tinyxml2::XMLPrinter& printer, const char* element, const std::string& text)
+bool isWhiteSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+// The byte count of the well-formed UTF-8 sequence at text[pos] when it encodes a character that
+// XML 1.0 allows (tab, LF, CR, U+0020-U+D7FF, U+E000-U+FFFD, U+10000-U+10FFFF); 0 otherwise.
+std::size_t xmlCharacterAt(std::string_view text, std::size_t pos)
+{
+    auto byte = [&](std::size_t i) -> unsigned {
+        return pos + i < text.size() ? static_cast<unsigned char>(text[pos + i]) : 0u;
+    };
+    auto within = [&](std::size_t i, unsigned low, unsigned high) { return byte(i) >= low && byte(i) <= high; };
+    const unsigned lead = byte(0);
+    if (lead < 0x80) {
+        return lead >= 0x20 || lead == '\t' || lead == '\n' || lead == '\r' ? 1 : 0;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        return within(1, 0x80, 0xBF) ? 2 : 0;
+    }
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        // E0 would start overlong forms below A0, ED the surrogates from A0 on.
+        if (!within(1, lead == 0xE0 ? 0xA0 : 0x80, lead == 0xED ? 0x9F : 0xBF) || !within(2, 0x80, 0xBF)) {
+            return 0;
+        }
+        bool nonCharacter = lead == 0xEF && byte(1) == 0xBF && byte(2) >= 0xBE; // U+FFFE, U+FFFF
+        return nonCharacter ? 0 : 3;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        bool second = within(1, lead == 0xF0 ? 0x90 : 0x80, lead == 0xF4 ? 0x8F : 0xBF);
+        return second && within(2, 0x80, 0xBF) && within(3, 0x80, 0xBF) ? 4 : 0;
+    }
+    return 0;
+}
+
+// The offset of the first byte of the text that XML cannot hold, if there is one.
+std::optional<std::size_t> firstUnholdable(std::string_view text)
+{
+    for (std::size_t pos = 0; pos < text.size();) {
+        std::size_t length = xmlCharacterAt(text, pos);
+        if (length == 0) {
+            return pos;
+        }
+        pos += length;
+    }
+    return std::nullopt;
+}
+
+// tinyxml2's printer, writing texts so that every XML reader gives them back byte for byte. Readers
+// (tinyxml2 among them) drop a text that is only white space, and every reader turns CR and CRLF
+// into LF, so every CR, and the white space at either end of a text, is written as a character
+// reference. A text that XML cannot hold at all (NUL and the other characters XML 1.0 forbids,
+// bytes that are not UTF-8) is not written: the printer keeps where the first one was, and the
+// document is refused.
+class PlistPrinter : public tinyxml2::XMLPrinter {
+public:
+    void pushText(std::string_view text)
+    {
+        // Seals the open element and marks it as holding text, so it closes on the same line.
+        PushText("");
+        if (!_refusedAt) {
+            _refusedAt = firstUnholdable(text);
+        }
+        if (_refusedAt) {
+            return;
+        }
+        std::size_t first = 0;
+        while (first < text.size() && isWhiteSpace(text[first])) {
+            ++first;
+        }
+        std::size_t end = text.size();
+        while (end > first && isWhiteSpace(text[end - 1])) {
+            --end;
+        }
+        std::string out;
+        out.reserve(text.size() + 16);
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            char c = text[i];
+            if (c == '&') {
+                out += "&amp;";
+            } else if (c == '<') {
+                out += "&lt;";
+            } else if (c == '>') {
+                out += "&gt;";
+            } else if (c == '\r' || (isWhiteSpace(c) && (i < first || i >= end))) {
+                out += "&#" + std::to_string(static_cast<int>(c)) + ";";
+            } else {
+                out += c;
+            }
+        }
+        Write(out.data(), out.size());
+    }
+
+    // Where the first text that XML cannot hold had its first such byte; nothing when all fit.
+    const std::optional<std::size_t>& refusedAt() const { return _refusedAt; }
+
+private:
+    std::optional<std::size_t> _refusedAt;
+};
+
+void writeText(PlistPrinter& printer, const char* element, std::string_view text)
 {
     printer.OpenElement(element);
-    printer.PushText(text.c_str());
+    printer.pushText(text);
     printer.CloseElement();
 }
 
-void writeEmpty(tinyxml2::XMLPrinter& printer, const char* element)
+void writeEmpty(PlistPrinter& printer, const char* element)
 {
     printer.OpenElement(element);
     printer.CloseElement();
 }
 
-void writeObject(tinyxml2::XMLPrinter& printer, const Ref* object);
+void writeObject(PlistPrinter& printer, const Ref* object);
 
-void writeDictionary(tinyxml2::XMLPrinter& printer, const Dictionary* dictionary)
+void writeDictionary(PlistPrinter& printer, const Dictionary* dictionary)
 {
     printer.OpenElement("dict");
     for (const auto& [key, object] : *dictionary) {
@@ -208,7 +332,7 @@ void writeDictionary(tinyxml2::XMLPrinter& printer, const Dictionary* dictionary
     printer.CloseElement();
 }
 
-void writeArray(tinyxml2::XMLPrinter& printer, const Array* array)
+void writeArray(PlistPrinter& printer, const Array* array)
 {
     printer.OpenElement("array");
     for (const Ref* object : *array) {
@@ -217,7 +341,7 @@ void writeArray(tinyxml2::XMLPrinter& printer, const Array* array)
     printer.CloseElement();
 }
 
-void writeObject(tinyxml2::XMLPrinter& printer, const Ref* object)
+void writeObject(PlistPrinter& printer, const Ref* object)
 {
     if (auto* text = dynamic_cast<const String*>(object)) {
         writeText(printer, "string", text->getString());
@@ -240,7 +364,7 @@ void writeObject(tinyxml2::XMLPrinter& printer, const Ref* object)
     }
 }
 
-void writeValue(tinyxml2::XMLPrinter& printer, const Value& value)
+void writeValue(PlistPrinter& printer, const Value& value)
 {
     switch (value.getType()) {
     case Value::Type::INTEGER: writeText(printer, "integer", value.asString()); break;
@@ -267,20 +391,55 @@ void writeValue(tinyxml2::XMLPrinter& printer, const Value& value)
     }
 }
 
+// The whole document, or nothing (with a log line naming the file it was meant for, if any) when a
+// text could not be written.
 template <typename Body>
-std::string document(Body body)
+std::optional<std::string> document(Body body, const std::string* fullPath)
 {
-    tinyxml2::XMLPrinter printer;
+    PlistPrinter printer;
     printer.OpenElement("plist");
     printer.PushAttribute("version", "1.0");
     body(printer);
     printer.CloseElement();
+    if (printer.refusedAt()) {
+        Log::writef(LogLevel::Warning, kTag,
+                    "%s%s: a text holds a character XML cannot hold (NUL, another control character or a "
+                    "byte that is not UTF-8, at byte %zu of the text)",
+                    fullPath ? "not writing " : "no property list", fullPath ? fullPath->c_str() : "",
+                    *printer.refusedAt());
+        return std::nullopt;
+    }
     return std::string(kHeader) + printer.CStr();
 }
 
-bool writeTextFile(const std::string& text, const std::string& fullPath)
+// A missing dictionary or array is written as an empty one.
+std::optional<std::string> xmlOf(const Dictionary* dictionary, const std::string* fullPath)
 {
-    if (!FileUtils::getInstance()->writeStringToFile(text, fullPath)) {
+    return document([&](PlistPrinter& p) { dictionary ? writeDictionary(p, dictionary) : writeEmpty(p, "dict"); },
+                    fullPath);
+}
+
+std::optional<std::string> xmlOf(const Array* array, const std::string* fullPath)
+{
+    return document([&](PlistPrinter& p) { array ? writeArray(p, array) : writeEmpty(p, "array"); }, fullPath);
+}
+
+std::optional<std::string> xmlOf(const ValueMap& map, const std::string* fullPath)
+{
+    return document([&](PlistPrinter& p) { writeValue(p, Value(map)); }, fullPath);
+}
+
+std::optional<std::string> xmlOf(const ValueVector& vector, const std::string* fullPath)
+{
+    return document([&](PlistPrinter& p) { writeValue(p, Value(vector)); }, fullPath);
+}
+
+bool writeTextFile(const std::optional<std::string>& text, const std::string& fullPath)
+{
+    if (!text) {
+        return false;
+    }
+    if (!FileUtils::getInstance()->writeStringToFile(*text, fullPath)) {
         Log::writef(LogLevel::Warning, kTag, "could not write %s", fullPath.c_str());
         return false;
     }
@@ -386,56 +545,44 @@ std::optional<ValueVector> PropertyList::readValueVectorFromFile(const std::stri
     return readValueVectorFromData(FileUtils::getInstance()->getDataFromFile(fullPath));
 }
 
-std::string PropertyList::toXml(const Dictionary* dictionary)
+std::optional<std::string> PropertyList::toXml(const Dictionary* dictionary)
 {
-    return document([&](tinyxml2::XMLPrinter& p) {
-        if (dictionary) {
-            writeDictionary(p, dictionary);
-        } else {
-            writeEmpty(p, "dict");
-        }
-    });
+    return xmlOf(dictionary, nullptr);
 }
 
-std::string PropertyList::toXml(const Array* array)
+std::optional<std::string> PropertyList::toXml(const Array* array)
 {
-    return document([&](tinyxml2::XMLPrinter& p) {
-        if (array) {
-            writeArray(p, array);
-        } else {
-            writeEmpty(p, "array");
-        }
-    });
+    return xmlOf(array, nullptr);
 }
 
-std::string PropertyList::toXml(const ValueMap& map)
+std::optional<std::string> PropertyList::toXml(const ValueMap& map)
 {
-    return document([&](tinyxml2::XMLPrinter& p) { writeValue(p, Value(map)); });
+    return xmlOf(map, nullptr);
 }
 
-std::string PropertyList::toXml(const ValueVector& vector)
+std::optional<std::string> PropertyList::toXml(const ValueVector& vector)
 {
-    return document([&](tinyxml2::XMLPrinter& p) { writeValue(p, Value(vector)); });
+    return xmlOf(vector, nullptr);
 }
 
 bool PropertyList::writeToFile(const Dictionary* dictionary, const std::string& fullPath)
 {
-    return writeTextFile(toXml(dictionary), fullPath);
+    return writeTextFile(xmlOf(dictionary, &fullPath), fullPath);
 }
 
 bool PropertyList::writeToFile(const Array* array, const std::string& fullPath)
 {
-    return writeTextFile(toXml(array), fullPath);
+    return writeTextFile(xmlOf(array, &fullPath), fullPath);
 }
 
 bool PropertyList::writeToFile(const ValueMap& map, const std::string& fullPath)
 {
-    return writeTextFile(toXml(map), fullPath);
+    return writeTextFile(xmlOf(map, &fullPath), fullPath);
 }
 
 bool PropertyList::writeToFile(const ValueVector& vector, const std::string& fullPath)
 {
-    return writeTextFile(toXml(vector), fullPath);
+    return writeTextFile(xmlOf(vector, &fullPath), fullPath);
 }
 
 } // namespace engine

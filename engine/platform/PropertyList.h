@@ -16,6 +16,9 @@ class Ref;
 // kept as their text). Binary property lists are refused. Malformed input, a root that is not of
 // the asked kind, or nesting deeper than kMaxDepth gives nothing and one log line.
 //
+// The text of a key or of a string, number, date or data element is all of its text nodes, so a
+// comment inside a value does not cut it; an element inside one is malformed.
+//
 // Reading into engine objects keeps every number as the String of its source text (the game's
 // converters read them with a default); true and false become Bool objects. Reading into a
 // ValueMap gives INTEGER for integers that fit 32 bits (longer ones, such as 11-digit ids, stay
@@ -39,14 +42,19 @@ public:
     static std::optional<ValueVector> readValueVectorFromData(const Data& data);
     static std::optional<ValueVector> readValueVectorFromFile(const std::string& fullPath);
 
-    // The XML text of a property list. Objects other than String, Integer, Float, Double, Bool,
-    // Array and Dictionary are skipped with a log line.
-    static std::string toXml(const Dictionary* dictionary);
-    static std::string toXml(const Array* array);
-    static std::string toXml(const ValueMap& map);
-    static std::string toXml(const ValueVector& vector);
+    // The XML text of a property list, which gives every key and text back byte for byte: CR, and
+    // white space at either end of a text, are written as character references, since XML readers
+    // turn CR into LF and drop a text made only of white space. Nothing, with a log line, when a
+    // key or text holds what XML cannot hold (NUL and the other characters XML 1.0 forbids, bytes
+    // that are not UTF-8): such a text is refused rather than cut. Objects other than String,
+    // Integer, Float, Double, Bool, Array and Dictionary are written as empty strings with a log line.
+    static std::optional<std::string> toXml(const Dictionary* dictionary);
+    static std::optional<std::string> toXml(const Array* array);
+    static std::optional<std::string> toXml(const ValueMap& map);
+    static std::optional<std::string> toXml(const ValueVector& vector);
 
-    // Written atomically through FileUtils; false when the file could not be written.
+    // Written atomically through FileUtils; false when the file could not be written or toXml gives
+    // nothing, and then the file on disk is left as it was.
     static bool writeToFile(const Dictionary* dictionary, const std::string& fullPath);
     static bool writeToFile(const Array* array, const std::string& fullPath);
     static bool writeToFile(const ValueMap& map, const std::string& fullPath);

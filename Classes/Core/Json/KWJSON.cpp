@@ -9,10 +9,13 @@
 #include "engine/platform/Log.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <locale>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -35,6 +38,18 @@ KWJSON* autoreleaseIf(KWJSON* json, bool initialised)
 const char* orEmpty(const char* text)
 {
     return text ? text : "";
+}
+
+// The length of a C-string argument; 0 for a null one, which the callee then refuses.
+std::size_t lengthOf(const char* text)
+{
+    return text ? std::strlen(text) : 0;
+}
+
+// The tree of the text; none for a null text or text that does not parse.
+std::shared_ptr<const JsonNode> treeOf(const char* text, std::size_t length)
+{
+    return text ? engine::JsonParser::parse(std::string_view(text, length)) : nullptr;
 }
 
 bool isNullText(const std::string& text)
@@ -137,9 +152,13 @@ std::string quoted(const std::string& text)
 }
 
 // A double in the standard stream's default format (six significant digits), independent of the
-// global locale.
+// global locale. JSON has no form for infinities and NaN (the stream would write "inf" and "nan",
+// which no JSON reader takes), so they are written as null.
 std::string streamText(double value)
 {
+    if (!std::isfinite(value)) {
+        return "null";
+    }
     std::ostringstream stream;
     stream.imbue(std::locale::classic());
     stream << value;
@@ -193,12 +212,47 @@ bool isContainer(const JsonNode* node)
     return node && (node->kind() == Kind::Array || node->kind() == Kind::Object);
 }
 
+// getStringByKey's text of a member (or of a missing one).
+std::string textOf(const JsonNode* item, const char* def)
+{
+    if (!item) {
+        return orEmpty(def);
+    }
+    switch (item->kind()) {
+    case Kind::Number:
+        return numberText(*item);
+    case Kind::String:
+        return item->text();
+    // The tree keeps no text for these: booleans read as the texts the converters accept.
+    case Kind::True:
+        return "true";
+    case Kind::False:
+        return "false";
+    default:
+        return orEmpty(def);
+    }
+}
+
+engine::String* textObjectOf(const JsonNode* item, const char* def, bool decode)
+{
+    std::string text = textOf(item, def);
+    if (decode && !isNullText(text)) {
+        text = decoded(text);
+    }
+    return engine::String::create(text);
+}
+
 } // namespace
 
 KWJSON* KWJSON::createWithJSONString(const char* text)
 {
+    return createWithJSONString(text, lengthOf(text));
+}
+
+KWJSON* KWJSON::createWithJSONString(const char* text, std::size_t length)
+{
     auto* json = new KWJSON();
-    return autoreleaseIf(json, json->initWithJSONString(text));
+    return autoreleaseIf(json, json->initWithJSONString(text, length));
 }
 
 KWJSON* KWJSON::createWithDataFromFile(const char* path)
@@ -246,13 +300,18 @@ bool KWJSON::initWithDataFromFile(const char* path)
 
 bool KWJSON::initWithJSONString(const char* text)
 {
+    return initWithJSONString(text, lengthOf(text));
+}
+
+bool KWJSON::initWithJSONString(const char* text, std::size_t length)
+{
     _baseJson = true;
     _json.reset();
     if (!text) {
         engine::Log::warning(kTag, "initWithJSONString: no text");
         return false;
     }
-    _json = engine::JsonParser::parse(text);
+    _json = treeOf(text, length);
     return _json != nullptr;
 }
 
@@ -289,10 +348,15 @@ void KWJSON::setBaseJsonFlg(bool base)
 
 void KWJSON::parse(const char* text)
 {
+    parse(text, lengthOf(text));
+}
+
+void KWJSON::parse(const char* text, std::size_t length)
+{
     clear();
     // This object made the new tree, so it is now the one that lets go of it.
     _baseJson = true;
-    _json = text ? engine::JsonParser::parse(text) : nullptr;
+    _json = treeOf(text, length);
 }
 
 void KWJSON::parseFromFile(const char* path)
@@ -300,15 +364,26 @@ void KWJSON::parseFromFile(const char* path)
     if (!path) {
         return;
     }
-    parse(engine::FileUtils::getInstance()->getStringFromFile(path).c_str());
+    std::string text = engine::FileUtils::getInstance()->getStringFromFile(path);
+    parse(text.data(), text.size());
 }
 
 const JsonNode* KWJSON::member(const char* key) const
 {
-    if (!_json || !key) {
+    return key ? member(std::string_view(key)) : nullptr;
+}
+
+const JsonNode* KWJSON::member(std::string_view key) const
+{
+    return _json ? _json->getItem(key) : nullptr;
+}
+
+KWJSON* KWJSON::viewOf(const JsonNode* item) const
+{
+    if (!isContainer(item)) {
         return nullptr;
     }
-    return _json->getItem(key);
+    return createWithJSON(Node(_json, item));
 }
 
 const JsonNode* KWJSON::childAt(int index) const
@@ -321,32 +396,12 @@ const JsonNode* KWJSON::childAt(int index) const
 
 std::string KWJSON::getStringByKey(const char* key, const char* def) const
 {
-    const JsonNode* item = member(key);
-    if (!item) {
-        return orEmpty(def);
-    }
-    switch (item->kind()) {
-    case Kind::Number:
-        return numberText(*item);
-    case Kind::String:
-        return item->text();
-    // The tree keeps no text for these: booleans read as the texts the converters accept.
-    case Kind::True:
-        return "true";
-    case Kind::False:
-        return "false";
-    default:
-        return orEmpty(def);
-    }
+    return textOf(member(key), def);
 }
 
 engine::String* KWJSON::getStringObjectByKey(const char* key, const char* def, bool decode) const
 {
-    std::string text = getStringByKey(key, def);
-    if (decode && !isNullText(text)) {
-        text = decoded(text);
-    }
-    return engine::String::create(text);
+    return textObjectOf(member(key), def, decode);
 }
 
 int KWJSON::getIntegerByKey(const char* key, int def) const
@@ -414,11 +469,7 @@ engine::Bool* KWJSON::getBoolObjectByKey(const char* key, bool def) const
 
 KWJSON* KWJSON::getArrayByKey(const char* key) const
 {
-    const JsonNode* item = member(key);
-    if (!isContainer(item)) {
-        return nullptr;
-    }
-    return createWithJSON(Node(_json, item));
+    return viewOf(member(key));
 }
 
 int KWJSON::getDataSize() const
@@ -521,7 +572,7 @@ engine::Dictionary* KWJSON::convertStringDictionary(const char* def, bool decode
     std::vector<std::string> keys;
     getAllKeys(keys);
     for (const std::string& key : keys) {
-        dictionary->setObject(getStringObjectByKey(key.c_str(), def, decode), key);
+        dictionary->setObject(textObjectOf(member(key), def, decode), key);
     }
     return dictionary;
 }
@@ -535,10 +586,12 @@ engine::Dictionary* KWJSON::convertStringDictionary(KWJSON* json, const char* de
     std::vector<std::string> keys;
     json->getAllKeys(keys);
     for (const std::string& key : keys) {
-        if (KWJSON* inner = json->getArrayByKey(key.c_str())) {
+        // Keys are looked up with their length: a member name may hold a NUL.
+        const JsonNode* item = json->member(key);
+        if (KWJSON* inner = json->viewOf(item)) {
             dictionary->setObject(convertStringDictionary(inner, def, decode), key);
         } else {
-            dictionary->setObject(json->getStringObjectByKey(key.c_str(), def, decode), key);
+            dictionary->setObject(textObjectOf(item, def, decode), key);
         }
     }
     return dictionary;
@@ -557,10 +610,11 @@ engine::ValueMap KWJSON::convertStringMap(KWJSON* json, std::string def, bool de
             // A repeated name finds the first member again; it is already converted.
             continue;
         }
-        if (KWJSON* inner = json->getArrayByKey(key.c_str())) {
+        const JsonNode* item = json->member(key);
+        if (KWJSON* inner = json->viewOf(item)) {
             map.emplace(key, engine::Value(convertStringMap(inner, def, decode)));
         } else {
-            map.emplace(key, engine::Value(json->getStringObjectByKey(key.c_str(), def.c_str(), decode)->getString()));
+            map.emplace(key, engine::Value(textObjectOf(item, def.c_str(), decode)->getString()));
         }
     }
     return map;
@@ -568,16 +622,18 @@ engine::ValueMap KWJSON::convertStringMap(KWJSON* json, std::string def, bool de
 
 engine::Ref* KWJSON::JSONObjectWithString(const char* text)
 {
-    if (!text) {
-        return nullptr;
-    }
-    std::shared_ptr<const JsonNode> root = engine::JsonParser::parse(text);
+    return JSONObjectWithString(text, lengthOf(text));
+}
+
+engine::Ref* KWJSON::JSONObjectWithString(const char* text, std::size_t length)
+{
+    std::shared_ptr<const JsonNode> root = treeOf(text, length);
     return dictionaryWithJson(root.get());
 }
 
 engine::Ref* KWJSON::JSONObjectWithString(const std::string& text)
 {
-    return JSONObjectWithString(text.c_str());
+    return JSONObjectWithString(text.data(), text.size());
 }
 
 engine::Ref* KWJSON::dictionaryWithJson(const JsonNode* node)
@@ -756,12 +812,12 @@ bool KWJSON::decode_unicode_escape_to_utf8(const std::string& in, std::string& o
 
 void KWJSON::testDictionary(std::string text)
 {
-    KWJSON* json = createWithJSONString(text.c_str());
+    KWJSON* json = createWithJSONString(text.data(), text.size());
     KWLog::outputJson(json, 0);
     KWLog::outputObject(convertStringDictionary(json, "def", true), "testDictionary", 0);
 }
 
 void KWJSON::testArray(std::string text)
 {
-    KWLog::outputJson(createWithJSONString(text.c_str()), 0);
+    KWLog::outputJson(createWithJSONString(text.data(), text.size()), 0);
 }

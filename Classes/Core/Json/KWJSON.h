@@ -4,8 +4,10 @@
 #include "engine/base/Value.h"
 #include "engine/json/JsonNode.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -29,8 +31,11 @@ public:
     // A node of a parsed tree that also keeps the tree's root alive (an aliasing shared_ptr).
     using Node = std::shared_ptr<const engine::JsonNode>;
 
-    // A root for the parsed text; nullptr when the text does not parse.
+    // A root for the parsed text; nullptr when the text does not parse. The C-string forms end
+    // the text at its first NUL; callers holding a length pass it, so that a NUL inside the text
+    // is refused as the file and data paths refuse it, instead of hiding what follows it.
     static KWJSON* createWithJSONString(const char* text);
+    static KWJSON* createWithJSONString(const char* text, std::size_t length);
     // A root for the file's text, read through the search paths; nullptr for a null path, a
     // missing file or text that does not parse.
     static KWJSON* createWithDataFromFile(const char* path);
@@ -46,6 +51,7 @@ public:
 
     virtual bool initWithDataFromFile(const char* path);
     virtual bool initWithJSONString(const char* text);
+    bool initWithJSONString(const char* text, std::size_t length);
     virtual bool initWithJSON(Node node);
     virtual bool init();
     // A root forgets its tree; a view keeps its node.
@@ -55,6 +61,7 @@ public:
 
     // clear(), then keeps the tree of the text (none when it does not parse).
     void parse(const char* text);
+    void parse(const char* text, std::size_t length);
     // Reads the file through the search paths and parses it; nothing for a null path.
     void parseFromFile(const char* path);
 
@@ -88,6 +95,8 @@ public:
     static engine::ValueMap convertStringMap(KWJSON* json, std::string def, bool decode);
 
     static engine::Ref* JSONObjectWithString(const char* text);
+    static engine::Ref* JSONObjectWithString(const char* text, std::size_t length);
+    // The whole string, NUL bytes included.
     static engine::Ref* JSONObjectWithString(const std::string& text);
     static engine::Ref* dictionaryWithJson(const engine::JsonNode* node);
     static engine::Ref* parseValue(const engine::JsonNode* node);
@@ -95,7 +104,8 @@ public:
     static engine::Dictionary* parseObject(const engine::JsonNode* node);
 
     // Compact JSON of an engine object. Texts and keys are escaped, so the output is valid JSON
-    // whatever they hold; objects of other kinds, and a missing object, are written as null.
+    // whatever they hold; objects of other kinds, a missing object and a number that is infinite
+    // or not a number (JSON has no form for them) are written as null.
     static std::string convertObjectToString(const engine::Ref* object);
     static std::string outputObject(const engine::Ref* object, const std::string& key);
     static std::string outputArray(const engine::Array* array);
@@ -113,6 +123,9 @@ public:
 private:
     // The member named `key` (ASCII case ignored), or nullptr.
     const engine::JsonNode* member(const char* key) const;
+    const engine::JsonNode* member(std::string_view key) const;
+    // A view of the node when it is an array or an object; nullptr otherwise.
+    KWJSON* viewOf(const engine::JsonNode* item) const;
     const engine::JsonNode* childAt(int index) const;
 
     Node _json;

@@ -13,6 +13,8 @@
 #include "engine/platform/PropertyList.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -41,6 +43,19 @@ engine::Dictionary* readWithoutCopy(const std::string& path)
     return engine::PropertyList::readDictionaryFromData(raw);
 }
 
+// The plain property list of the descriptor's dictionary; nothing, with a log line, when a text in
+// it cannot be written (the file on disk is then left as it was).
+std::optional<engine::Data> plainBytes(SaveData* data, const char* operation)
+{
+    std::optional<std::string> xml = engine::PropertyList::toXml(data->getDataDictionary());
+    if (!xml) {
+        engine::Log::writef(engine::LogLevel::Warning, kTag, "%s: %s not written", operation,
+                            data->getFullPath().c_str());
+        return std::nullopt;
+    }
+    return engine::Data::fromString(*xml);
+}
+
 } // namespace
 
 bool SaveDataManager::init()
@@ -54,9 +69,11 @@ bool SaveDataManager::saveAsPlain(SaveData* data)
         engine::Log::warning(kTag, "saveAsPlain: nothing to save");
         return false;
     }
-    std::string path = data->getFullPath();
-    std::string xml = engine::PropertyList::toXml(data->getDataDictionary());
-    return SaveFileWriter::getInstance().write(path, engine::Data::fromString(xml), kPlainAttempts);
+    std::optional<engine::Data> bytes = plainBytes(data, "saveAsPlain");
+    if (!bytes) {
+        return false;
+    }
+    return SaveFileWriter::getInstance().write(data->getFullPath(), *bytes, kPlainAttempts);
 }
 
 bool SaveDataManager::saveAsEncription(SaveData* data, bool inThread)
@@ -67,7 +84,11 @@ bool SaveDataManager::saveAsEncription(SaveData* data, bool inThread)
     }
     // The dictionary is turned into bytes here: engine objects belong to the main thread.
     std::string path = data->getFullPath();
-    engine::Data bytes = complemented(engine::Data::fromString(engine::PropertyList::toXml(data->getDataDictionary())));
+    std::optional<engine::Data> plain = plainBytes(data, "saveAsEncription");
+    if (!plain) {
+        return false;
+    }
+    engine::Data bytes = complemented(*plain);
     if (inThread) {
         SaveFileWriter::getInstance().post(path, bytes, kScrambledAttempts);
         return true;

@@ -23,12 +23,14 @@ public:
 
     virtual bool init();
 
-    // False when there is no descriptor or dictionary, or the file could not be written (the old
-    // file is then left as it was).
+    // False when there is no descriptor or dictionary, a text in it cannot be held by a property
+    // list (see engine::PropertyList::toXml), or the file could not be written; the old file is
+    // then left as it was.
     bool saveAsPlain(SaveData* data);
     // The scrambled property list replaces the file in one atomic step. Without `inThread` the
     // write happens now and the result says whether it landed. With it the write is queued for
-    // the writer thread and the result only says that there was a dictionary to write.
+    // the writer thread and the result only says that there was a dictionary that could be
+    // written.
     bool saveAsEncription(SaveData* data, bool inThread);
     // Reads the file, plain or scrambled, into the descriptor through a temporary plain copy that
     // is deleted afterwards; a missing file clears the descriptor's dictionary.

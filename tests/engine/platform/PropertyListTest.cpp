@@ -6,11 +6,14 @@
 #include "engine/base/ValueObjects.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
+#include "support/RoundTripTexts.h"
 #include "support/TempAppDir.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -167,5 +170,162 @@ TEST_F(PropertyListTest, RootKindMustMatch)
     EXPECT_EQ(PropertyList::readValueVectorFromData(array)->size(), 1u);
     EXPECT_TRUE(PropertyList::isXmlDictionary(Data::fromString(kSample)));
 }
+
+// Each text as a value and as a key, through engine objects and through values, read back from a
+// real file.
+class PropertyListTextTest : public PropertyListTest, public ::testing::WithParamInterface<testsupport::NamedText> {};
+
+TEST_P(PropertyListTextTest, ComesBackByteForByte)
+{
+    const std::string& t = GetParam().text;
+
+    Dictionary* d = Dictionary::create();
+    d->setObject(String::create(t), "value");
+    d->setObject(String::create("key"), t);
+    Array* a = Array::create();
+    a->addObject(String::create(t));
+    d->setObject(a, "list");
+    std::string dictPath = _dir.file("objects.plist");
+    ASSERT_TRUE(PropertyList::writeToFile(d, dictPath));
+    Dictionary* read = PropertyList::readDictionaryFromFile(dictPath);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->keys(), d->keys());
+    EXPECT_EQ(text(read, "value"), t);
+    EXPECT_EQ(text(read, t.c_str()), "key");
+    auto* list = dynamic_cast<Array*>(read->objectForKey("list"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 1u);
+    EXPECT_EQ(dynamic_cast<String*>(list->getObjectAtIndex(0))->getString(), t);
+
+    ValueMap map{{"value", Value(t)}, {t, Value("key")}, {"list", Value(ValueVector{Value(t)})}};
+    std::string mapPath = _dir.file("values.plist");
+    ASSERT_TRUE(PropertyList::writeToFile(map, mapPath));
+    auto back = PropertyList::readValueMapFromFile(mapPath);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, map);
+
+    // Whatever the text, the file is a plain XML property list without a raw CR for a reader to
+    // turn into LF.
+    std::string xml = FileUtils::getInstance()->getStringFromFile(mapPath);
+    EXPECT_EQ(xml.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE plist", 0), 0u);
+    EXPECT_EQ(xml.find('\r'), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, PropertyListTextTest, ::testing::ValuesIn(testsupport::roundTripTexts()),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(PropertyListTest, KeysThatDifferOnlyInWhiteSpaceStayApart)
+{
+    Dictionary* d = Dictionary::create();
+    ValueMap map;
+    for (const auto& [name, t] : testsupport::roundTripTexts()) {
+        d->setObject(String::create(name), t);
+        map[t] = Value(name);
+    }
+    Dictionary* read = PropertyList::readDictionaryFromData(Data::fromString(PropertyList::toXml(d).value()));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->keys(), d->keys());
+    EXPECT_EQ(text(read, ""), "Empty");
+    EXPECT_EQ(text(read, " "), "OneSpace");
+    EXPECT_EQ(PropertyList::readValueMapFromData(Data::fromString(PropertyList::toXml(map).value())), map);
+}
+
+TEST_F(PropertyListTest, WhiteSpaceAtTheEndsAndCrAreCharacterReferences)
+{
+    ValueMap map{{" ", Value("a\r\nb")}, {"in side", Value("\t x y\n")}};
+    std::string xml = PropertyList::toXml(map).value();
+    EXPECT_NE(xml.find("<key>&#32;</key>"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("<string>a&#13;\nb</string>"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("<key>in side</key>"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("<string>&#9;&#32;x y&#10;</string>"), std::string::npos) << xml;
+}
+
+TEST_F(PropertyListTest, EveryTextNodeOfAValueIsRead)
+{
+    // As a person or another tool may write it: comments and CDATA sections inside values.
+    const char* handWritten = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0">
+<dict>
+  <key>na<!-- the key is split -->me</key><string>Tavo<!-- a note -->rine<!-- another --> &amp; co</string>
+  <key>markup</key><string><![CDATA[<b>&]]> and <![CDATA[more]]></string>
+  <key>count</key><integer>4<!-- -->2</integer>
+  <key>list</key><array><string>x<!-- -->y</string></array>
+</dict>
+</plist>
+)";
+    Dictionary* d = PropertyList::readDictionaryFromData(Data::fromString(handWritten));
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->keys(), (std::vector<std::string>{"name", "markup", "count", "list"}));
+    EXPECT_EQ(text(d, "name"), "Tavorine & co");
+    EXPECT_EQ(text(d, "markup"), "<b>& and more");
+    EXPECT_EQ(text(d, "count"), "42");
+    EXPECT_EQ(dynamic_cast<String*>(dynamic_cast<Array*>(d->objectForKey("list"))->getObjectAtIndex(0))->getString(),
+              "xy");
+
+    auto map = PropertyList::readValueMapFromData(Data::fromString(handWritten));
+    ASSERT_TRUE(map.has_value());
+    EXPECT_EQ(map->at("name"), Value("Tavorine & co"));
+    EXPECT_EQ(map->at("markup"), Value("<b>& and more"));
+    EXPECT_EQ(map->at("count"), Value(42));
+    EXPECT_EQ(map->at("list"), Value(ValueVector{Value("xy")}));
+}
+
+TEST_F(PropertyListTest, AnElementInsideATextIsMalformed)
+{
+    for (const char* input : {"<plist><dict><key>a</key><string>x<b/>y</string></dict></plist>",
+                              "<plist><dict><key>a<b/></key><string>x</string></dict></plist>"}) {
+        _logLines.clear();
+        EXPECT_EQ(PropertyList::readDictionaryFromData(Data::fromString(input)), nullptr) << input;
+        EXPECT_FALSE(PropertyList::readValueMapFromData(Data::fromString(input)).has_value()) << input;
+        EXPECT_FALSE(_logLines.empty()) << input;
+    }
+}
+
+// A text XML cannot hold, as a value or a key, is refused: nothing is written, the file already
+// there stays as it was, and the refusal is logged.
+class PropertyListRefusalTest : public PropertyListTest,
+                                public ::testing::WithParamInterface<testsupport::NamedText> {};
+
+TEST_P(PropertyListRefusalTest, RefusesTheWholeWriteAndKeepsTheFile)
+{
+    const std::string& bad = GetParam().text;
+    std::string path = _dir.file("kept.plist");
+    ASSERT_TRUE(PropertyList::writeToFile(ValueMap{{"good", Value("old")}}, path));
+    const std::string before = FileUtils::getInstance()->getStringFromFile(path);
+
+    Dictionary* asValue = Dictionary::create();
+    asValue->setObject(String::create("fine"), "first");
+    asValue->setObject(String::create(bad), "bad");
+    Dictionary* asKey = Dictionary::create();
+    asKey->setObject(String::create("v"), bad);
+    Array* inArray = Array::create();
+    inArray->addObject(String::create(bad));
+    const ValueMap valueMap{{"bad", Value(bad)}};
+    const ValueMap keyMap{{bad, Value("v")}};
+    const ValueVector vector{Value(bad)};
+
+    const std::vector<std::pair<const char*, std::function<bool()>>> writes = {
+        {"dictionary value", [&] { return PropertyList::writeToFile(asValue, path); }},
+        {"dictionary key", [&] { return PropertyList::writeToFile(asKey, path); }},
+        {"array", [&] { return PropertyList::writeToFile(inArray, path); }},
+        {"value map value", [&] { return PropertyList::writeToFile(valueMap, path); }},
+        {"value map key", [&] { return PropertyList::writeToFile(keyMap, path); }},
+        {"value vector", [&] { return PropertyList::writeToFile(vector, path); }},
+    };
+    for (const auto& [what, write] : writes) {
+        _logLines.clear();
+        EXPECT_FALSE(write()) << what;
+        EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(path), before) << what;
+        ASSERT_EQ(_logLines.size(), 1u) << what;
+        EXPECT_NE(_logLines[0].find("not writing " + path), std::string::npos) << _logLines[0];
+    }
+    EXPECT_FALSE(PropertyList::toXml(asValue).has_value());
+    EXPECT_FALSE(PropertyList::toXml(inArray).has_value());
+    EXPECT_FALSE(PropertyList::toXml(keyMap).has_value());
+    EXPECT_FALSE(PropertyList::toXml(vector).has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, PropertyListRefusalTest, ::testing::ValuesIn(testsupport::textsXmlCannotHold()),
+                         [](const auto& info) { return info.param.name; });
 
 } // namespace

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -377,6 +378,71 @@ TEST(KWJSONWriterTest, EscapedTextReadsBackUnchanged)
     ASSERT_NE(root->child(), nullptr);
     EXPECT_EQ(root->child()->name(), "v\"\\");
     EXPECT_EQ(root->child()->text(), nasty);
+    engine::AutoreleasePool::getInstance().clear();
+}
+
+// A NUL inside the text is part of the text on every entry point that is given a length, as on the
+// file path: a document with a second one behind a NUL is refused, never read up to the NUL.
+TEST(KWJSONNulTest, ATextIsParsedToItsLengthNotToItsFirstNul)
+{
+    const std::string twoDocuments("{\"a\":1}\0{\"b\":2}", 15);
+    testsupport::TempAppDir dir;
+    engine::FileUtils::getInstance()->resetForTests();
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(twoDocuments, dir.file("two.json")));
+
+    EXPECT_EQ(KWJSON::createWithJSONString(twoDocuments.data(), twoDocuments.size()), nullptr);
+    EXPECT_EQ(KWJSON::JSONObjectWithString(twoDocuments), nullptr);
+    EXPECT_EQ(KWJSON::JSONObjectWithString(twoDocuments.data(), twoDocuments.size()), nullptr);
+    EXPECT_EQ(KWJSON::createWithDataFromFile(dir.file("two.json").c_str()), nullptr);
+
+    KWJSON* json = KWJSON::create();
+    json->parse(twoDocuments.data(), twoDocuments.size());
+    EXPECT_EQ(json->getJsonData(), nullptr);
+    json->parse(R"({"a": 1})");
+    json->parseFromFile(dir.file("two.json").c_str());
+    EXPECT_EQ(json->getJsonData(), nullptr);
+    EXPECT_FALSE(json->initWithJSONString(twoDocuments.data(), twoDocuments.size()));
+
+    // The C-string forms still read what the C string holds.
+    KWJSON* first = KWJSON::createWithJSONString(twoDocuments.c_str());
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getIntegerByKey("a", 0), 1);
+    engine::AutoreleasePool::getInstance().clear();
+}
+
+TEST(KWJSONNulTest, MemberNamesHoldingANulAreConvertedUnderTheirOwnName)
+{
+    KWJSON* json = KWJSON::createWithJSONString(R"({"a\u0000b": "with nul", "a": "plain"})");
+    ASSERT_NE(json, nullptr);
+    const std::string withNul("a\0b", 3);
+
+    engine::Dictionary* flat = json->convertStringDictionary("def", true);
+    EXPECT_EQ(flat->valueForKey(withNul)->getString(), "with nul");
+    EXPECT_EQ(flat->valueForKey("a")->getString(), "plain");
+    engine::Dictionary* deep = KWJSON::convertStringDictionary(json, "def", true);
+    EXPECT_EQ(deep->valueForKey(withNul)->getString(), "with nul");
+    engine::ValueMap map = KWJSON::convertStringMap(json, "def", true);
+    EXPECT_EQ(map[withNul].asString(), "with nul");
+    EXPECT_EQ(map["a"].asString(), "plain");
+    engine::AutoreleasePool::getInstance().clear();
+}
+
+TEST(KWJSONWriterTest, NumbersJsonCannotHoldAreWrittenAsNull)
+{
+    const float infinity = std::numeric_limits<float>::infinity();
+    engine::Dictionary* dictionary = engine::Dictionary::create();
+    dictionary->setObject(engine::Float::create(infinity), "up");
+    dictionary->setObject(engine::Float::create(-infinity), "down");
+    dictionary->setObject(engine::Float::create(std::numeric_limits<float>::quiet_NaN()), "nan");
+    dictionary->setObject(engine::Double::create(std::numeric_limits<double>::infinity()), "upDouble");
+    dictionary->setObject(engine::Double::create(-std::numeric_limits<double>::quiet_NaN()), "nanDouble");
+    dictionary->setObject(engine::Float::create(1.5f), "finite");
+
+    std::string written = KWJSON::convertObjectToString(dictionary);
+    EXPECT_EQ(written, R"({"up":null,"down":null,"nan":null,"upDouble":null,"nanDouble":null,"finite":1.5})");
+    EXPECT_NE(engine::JsonParser::parse(written), nullptr) << written;
+    EXPECT_EQ(KWJSON::outputObject(engine::Double::create(-std::numeric_limits<double>::infinity()), "k"),
+              R"("k":null)");
     engine::AutoreleasePool::getInstance().clear();
 }
 

@@ -74,7 +74,7 @@ TEST_F(SaveDataManagerTest, ScrambledSaveIsWrittenLoadedAndDeletedLeavingNothing
 
     // The file is the plain property list with every byte complemented, and nothing else.
     engine::Data bytes = FileUtils::getInstance()->getDataFromFile(data->getFullPath());
-    std::string xml = engine::PropertyList::toXml(data->getDataDictionary());
+    std::string xml = engine::PropertyList::toXml(data->getDataDictionary()).value();
     ASSERT_EQ(bytes.getSize(), xml.size());
     for (std::size_t i = 0; i < xml.size(); ++i) {
         ASSERT_EQ(bytes.getBytes()[i], static_cast<unsigned char>(~static_cast<unsigned char>(xml[i]))) << i;
