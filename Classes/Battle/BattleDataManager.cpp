@@ -88,7 +88,29 @@ engine::Dictionary* BattleDataManager::loadSaveDataOfStage()
         return nullptr;
     }
     manager->load(data);
-    return data->getDataDictionary();
+    engine::Dictionary* stage = data->getDataDictionary();
+    if (stage == nullptr || stage->count() == 0) {
+        return nullptr;
+    }
+    return stage;
+}
+
+bool BattleDataManager::isSaveData()
+{
+    if (!isSaveJsonData()) {
+        return false;
+    }
+    engine::Dictionary* stage = loadSaveDataOfStage();
+    return stage != nullptr && !DataConverter::toBool(stage->objectForKey("battle_ended"), false);
+}
+
+bool BattleDataManager::isTutorialOfSaveData()
+{
+    if (!isSaveJsonData()) {
+        return false;
+    }
+    engine::Dictionary* stage = loadSaveDataOfStage();
+    return stage != nullptr && DataConverter::toBool(stage->objectForKey("tutorial"), false);
 }
 
 bool BattleDataManager::isSaveDataOfNoClearConnect()

@@ -9,7 +9,8 @@ class Dictionary;
 }
 
 // The battle's data, its set-up and its save and resume files. For now it holds only what the
-// start-up needs: the resume checks of the saved battle and the deletion of the battle files.
+// start-up and the maintenance screen need: the resume checks of the saved battle and the deletion
+// of the battle files.
 // The battle itself comes later.
 class BattleDataManager : public engine::Ref {
 public:
@@ -45,7 +46,11 @@ public:
     // A kept battle has ended but its end has not reached the server yet: deleting its files
     // would lose the result.
     bool isSaveDataOfNoClearConnect();
-    // The saved stage dictionary (autoreleased), or null when there is none.
+    // A battle that can be resumed: the document is kept and the saved stage has not ended.
+    bool isSaveData();
+    // The document is kept and the saved stage is the tutorial's.
+    bool isTutorialOfSaveData();
+    // The saved stage dictionary (autoreleased), or null when there is none or it is empty.
     engine::Dictionary* loadSaveDataOfStage();
 
     // Deletes the document, the full and quick files, the formation and clear-time files and the

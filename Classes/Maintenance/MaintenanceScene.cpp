@@ -1,6 +1,7 @@
 #include "Maintenance/MaintenanceScene.h"
 
 #include "Core/Json/KWJSON.h"
+#include "Maintenance/MaintenanceLayer.h"
 
 namespace {
 
@@ -28,3 +29,12 @@ KWJSON* MaintenanceScene::getDownloadJsonList()
 }
 
 MaintenanceScene::~MaintenanceScene() = default;
+
+bool MaintenanceScene::init()
+{
+    if (!KWScene::init()) {
+        return false;
+    }
+    pushContentsLayer(MaintenanceLayer::createFromCcbi());
+    return true;
+}
