@@ -1,31 +1,105 @@
 #include "HostOptions.h"
 
-#include <cstdlib>
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <cmath>
 #include <cstring>
+#include <string_view>
 
 namespace host {
 namespace {
 
-bool parseNumber(const char* text, double& out)
+constexpr std::string_view kDigits = "0123456789";
+
+// A plain decimal count: digits only (no sign, spaces, exponent or hex), within long long.
+bool parseCount(std::string_view text, long long& out)
 {
-    char* end = nullptr;
-    out = std::strtod(text, &end);
-    return end != text && *end == '\0';
+    if (text.empty() || text.find_first_not_of(kDigits) != std::string_view::npos) {
+        return false;
+    }
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+// Seconds as a plain decimal ("8", "0.5", ".25") from 0 to the bound. Only digits and one point
+// get this far, so "nan", "inf", signs, exponents and hex floats are refused with the rest.
+bool parseSeconds(std::string_view text, double& out)
+{
+    if (text.empty() || text.find_first_not_of("0123456789.") != std::string_view::npos) {
+        return false;
+    }
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out, std::chars_format::fixed);
+    return error == std::errc() && end == text.data() + text.size() && std::isfinite(out) && out >= 0.0 &&
+           out <= HostOptions::kMaxSeconds;
+}
+
+// "https://HOST[:PORT][/PATH]": the game server is reached only over TLS. No user name or password
+// in it (the URL is printed at start), no spaces or control characters.
+bool isHttpsUrl(std::string_view url)
+{
+    constexpr std::string_view kScheme = "https://";
+    if (url.size() < kScheme.size() || !std::equal(kScheme.begin(), kScheme.end(), url.begin(), [](char a, char b) {
+            return a == std::tolower(static_cast<unsigned char>(b));
+        })) {
+        return false;
+    }
+    if (std::any_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) <= ' ' || c == 0x7f; })) {
+        return false;
+    }
+    std::string_view rest = url.substr(kScheme.size());
+    std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    if (authority.find('@') != std::string_view::npos) {
+        return false;
+    }
+    std::size_t colon = authority.rfind(':');
+    // A bracketed IPv6 address holds colons of its own.
+    if (colon != std::string_view::npos && authority.find(']', colon) == std::string_view::npos) {
+        long long port = 0;
+        if (!parseCount(authority.substr(colon + 1), port) || port < 1 || port > 65535) {
+            return false;
+        }
+        authority = authority.substr(0, colon);
+    }
+    return !authority.empty();
+}
+
+bool is(const char* arg, const char* name)
+{
+    return std::strcmp(arg, name) == 0;
+}
+
+static_assert(HostOptions::kMaxSeconds == 86400.0, "the usage and the messages name the bound");
+
+std::string refused(const char* option, const char* wanted, const char* value)
+{
+    return std::string(option) + " needs " + wanted + ", not \"" + value + "\"";
 }
 
 } // namespace
 
 const char* hostUsage()
 {
-    return "usage: duskhollow-host [--writable DIR] [--resources DIR] [--server URL]\n"
-           "                       [--frames N | --seconds S] [--fixed-step] [--dump-every S]\n"
-           "  --writable DIR    the app's writable folder (created when missing)\n"
-           "  --resources DIR   the sample resource pack served by the embedded game server\n"
-           "  --server URL      the game-server root; without it an embedded loopback server runs\n"
-           "  --frames N        stop after N frames\n"
-           "  --seconds S       stop after S seconds of frame time\n"
-           "  --fixed-step      run frames of 1/60 s back to back instead of in real time\n"
-           "  --dump-every S    print the running scene's node tree every S seconds\n";
+    return "usage: duskhollow-host [OPTION]...\n"
+           "Boots the game and runs its frame loop until a bound, the game's end, SIGINT or SIGTERM.\n"
+           "  --writable DIR    the app's writable folder; missing folders are made 0700\n"
+           "                    (default: duskhollow-host in $TMPDIR, or in /tmp)\n"
+           "  --resources DIR   the packaged resources, found after the search paths (default:\n"
+           "                    resources/packaged in the nearest folder above the program, else\n"
+           "                    in the working folder)\n"
+           "  --server URL      the game-server root, an https URL (default: an embedded loopback\n"
+           "                    server on 127.0.0.1)\n"
+           "  --frames N        stop after N frames (default: no bound)\n"
+           "  --seconds S       stop after S seconds of frame time, 0 to 86400 (default: no bound)\n"
+           "  --fixed-step      frames of 1/60 s back to back (default: real time)\n"
+           "  --dump-every S    print the running scene's node tree every S seconds of frame time\n"
+           "                    (default: 0, off)\n"
+           "  -h, --help        this text\n"
+           "Without --frames or --seconds the run is unbounded. A later option wins over an earlier one.\n"
+           "SIGINT or SIGTERM ends the run cleanly: saves written, the embedded server stopped, the\n"
+           "summary printed. The scene trace goes to standard output, log lines to standard error.\n"
+           "Exit status: 0 after a bound or the game's end, 1 when an option or folder is refused,\n"
+           "128+N after signal N.\n";
 }
 
 std::optional<HostOptions> parseHostOptions(int argc, const char* const* argv, std::string& error)
@@ -33,47 +107,53 @@ std::optional<HostOptions> parseHostOptions(int argc, const char* const* argv, s
     HostOptions options;
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
-        auto value = [&](const char*& out) {
-            if (i + 1 >= argc) {
-                error = std::string(arg) + " needs a value";
-                return false;
-            }
-            out = argv[++i];
-            return true;
-        };
-        const char* text = nullptr;
-        double number = 0;
-        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
+        if (is(arg, "--help") || is(arg, "-h")) {
             options.help = true;
-        } else if (std::strcmp(arg, "--fixed-step") == 0) {
+            continue;
+        }
+        if (is(arg, "--fixed-step")) {
             options.fixedStep = true;
-        } else if (std::strcmp(arg, "--writable") == 0 || std::strcmp(arg, "--resources") == 0 ||
-                   std::strcmp(arg, "--server") == 0) {
-            if (!value(text)) {
-                return std::nullopt;
-            }
-            std::string& target = arg[2] == 'w' ? options.writablePath
-                                  : arg[2] == 'r' ? options.resourcesPath
-                                                  : options.serverUrl;
-            target = text;
-        } else if (std::strcmp(arg, "--frames") == 0 || std::strcmp(arg, "--seconds") == 0 ||
-                   std::strcmp(arg, "--dump-every") == 0) {
-            if (!value(text)) {
-                return std::nullopt;
-            }
-            if (!parseNumber(text, number) || number < 0) {
-                error = std::string(arg) + " needs a number of at least 0, not \"" + text + "\"";
-                return std::nullopt;
-            }
-            if (arg[2] == 'f') {
-                options.frames = static_cast<long long>(number);
-            } else if (arg[2] == 's') {
-                options.seconds = number;
+            continue;
+        }
+        const bool takesValue = is(arg, "--writable") || is(arg, "--resources") || is(arg, "--server") ||
+                                is(arg, "--frames") || is(arg, "--seconds") || is(arg, "--dump-every");
+        if (!takesValue) {
+            error = std::string("unknown argument \"") + arg + "\"";
+            return std::nullopt;
+        }
+        if (i + 1 >= argc) {
+            error = std::string(arg) + " needs a value";
+            return std::nullopt;
+        }
+        const char* value = argv[++i];
+        bool accepted = true;
+        if (is(arg, "--writable") || is(arg, "--resources")) {
+            accepted = *value != '\0';
+            if (accepted) {
+                (arg[2] == 'w' ? options.writablePath : options.resourcesPath) = value;
             } else {
-                options.dumpEvery = number;
+                error = std::string(arg) + " needs a folder, not an empty text";
+            }
+        } else if (is(arg, "--server")) {
+            accepted = isHttpsUrl(value);
+            if (accepted) {
+                options.serverUrl = value;
+            } else {
+                error = refused(arg, "an https URL such as https://127.0.0.1:8443/", value);
+            }
+        } else if (is(arg, "--frames")) {
+            accepted = parseCount(value, options.frames);
+            if (!accepted) {
+                error = refused(arg, "a whole number of frames (digits only)", value);
             }
         } else {
-            error = std::string("unknown argument \"") + arg + "\"";
+            double& target = is(arg, "--seconds") ? options.seconds : options.dumpEvery;
+            accepted = parseSeconds(value, target);
+            if (!accepted) {
+                error = refused(arg, "seconds from 0 to 86400 (such as 8 or 0.5)", value);
+            }
+        }
+        if (!accepted) {
             return std::nullopt;
         }
     }

@@ -1,9 +1,13 @@
 // The Linux host: sets the platform up from the command line, starts the game through its
 // application delegate and runs the engine's frame loop, in real time at the animation interval
 // or, with --fixed-step, at 1/60 s frames back to back. It prints each scene the game enters.
+// A bound, the game's end, SIGINT or SIGTERM ends the loop; the clean-up after it always runs.
+#include "HostFolders.h"
 #include "HostOptions.h"
+#include "HostStopSignal.h"
 
 #include "AppDelegate.h"
+#include "Core/Save/SaveDataManager.h"
 #include "Core/Scene/KWScene.h"
 
 #include "engine/director/Director.h"
@@ -17,9 +21,11 @@
 #include "support/LoopbackGameServer.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <thread>
 
 namespace {
@@ -40,17 +46,18 @@ KWScene* shownScene(engine::Scene* running)
     return dynamic_cast<KWScene*>(running);
 }
 
-bool prepareWritablePath(const std::string& path)
+// Where the program file is, to find the resources beside its build folder.
+std::string programPath(const char* argv0)
 {
     std::error_code error;
-    std::filesystem::create_directories(path, error);
-    if (error) {
-        std::fprintf(stderr, "duskhollow-host: cannot create %s: %s\n", path.c_str(), error.message().c_str());
-        return false;
-    }
-    std::filesystem::permissions(path, std::filesystem::perms::owner_all, error);
-    engine::FileUtils::getInstance()->setWritablePath(path);
-    return true;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string(argv0 ? argv0 : "") : self.string();
+}
+
+int refuse(const std::string& reason)
+{
+    std::fprintf(stderr, "duskhollow-host: %s\n", reason.c_str());
+    return 1;
 }
 
 } // namespace
@@ -60,8 +67,7 @@ int main(int argc, char** argv)
     std::string error;
     auto parsed = host::parseHostOptions(argc, argv, error);
     if (!parsed) {
-        std::fprintf(stderr, "duskhollow-host: %s\n%s", error.c_str(), host::hostUsage());
-        return 2;
+        return refuse(error + " (duskhollow-host --help lists the options)");
     }
     const host::HostOptions& options = *parsed;
     if (options.help) {
@@ -69,12 +75,21 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    std::string writable = options.writablePath.empty()
-                               ? (std::filesystem::temp_directory_path() / "duskhollow-host").string()
-                               : options.writablePath;
-    if (!prepareWritablePath(writable)) {
-        return 1;
+    auto writable = host::prepareWritableFolder(
+        options.writablePath.empty() ? host::defaultWritablePath() : options.writablePath, error);
+    if (!writable) {
+        return refuse(error);
     }
+    auto resources = host::findResourcesFolder(options.resourcesPath, programPath(argv[0]), error);
+    if (!resources) {
+        return refuse(error);
+    }
+    // From here on a signal ends the loop rather than the process, so the clean-up below runs.
+    host::HostStopSignal::install();
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setWritablePath(*writable);
+    // The app package's files: found from the first frame, after whatever the game downloads.
+    files->setDefaultResourceRootPath(*resources);
 
     engine::HttpClient::initializeLibrary();
     std::unique_ptr<testsupport::LoopbackGameServer> embeddedServer;
@@ -82,16 +97,15 @@ int main(int argc, char** argv)
     if (serverUrl.empty()) {
         embeddedServer = std::make_unique<testsupport::LoopbackGameServer>();
         if (!embeddedServer->isRunning()) {
-            std::fprintf(stderr, "duskhollow-host: the embedded game server did not start\n");
-            return 1;
+            return refuse("the embedded game server did not start");
         }
         serverUrl = embeddedServer->url();
         engine::HttpClient::getInstance()->setCaBundlePath(embeddedServer->caBundlePath());
         engine::HttpClient::getInstance()->setGameServerHost(embeddedServer->host());
     }
-    std::printf("duskhollow-host: writable %s, game server %s%s\n",
-                engine::FileUtils::getInstance()->getWritablePath().c_str(), serverUrl.c_str(),
-                embeddedServer ? " (embedded)" : "");
+    std::printf("duskhollow-host: writable %s, resources %s, game server %s%s\n", files->getWritablePath().c_str(),
+                files->getDefaultResourceRootPath().c_str(), serverUrl.c_str(), embeddedServer ? " (embedded)" : "");
+    std::fflush(stdout);
 
     engine::Director* director = engine::Director::getInstance();
     // The platform's start: the application object exists before the engine runs, then the
@@ -104,10 +118,10 @@ int main(int argc, char** argv)
     auto last = start;
     double frameTime = 0.0;
     double nextTrace = 1.0;
-    double nextDump = options.dumpEvery > 0 ? 0.0 : -1.0;
+    double nextDump = options.dumpEvery > 0.0 ? 0.0 : -1.0;
     long long frames = 0;
     const KWScene* lastShown = nullptr;
-    while (!director->hasEnded()) {
+    while (!director->hasEnded() && !host::HostStopSignal::requested()) {
         if (options.frames >= 0 && frames >= options.frames) {
             break;
         }
@@ -150,9 +164,18 @@ int main(int argc, char** argv)
 
     delegate.reset();
     engine::HttpClient::getInstance()->shutdown();
+    // A save queued for the writer thread would die with the process otherwise.
+    SaveDataManager::drainWriters();
     engine::UserDefault::getInstance()->flush();
     engine::SecureStore::getInstance()->flush();
+    // Stopped before the summary; its authority's temporary folder goes as the program ends.
+    embeddedServer.reset();
     auto wall = std::chrono::duration<double>(Clock::now() - start).count();
-    std::printf("duskhollow-host: %lld frames, %.2f s of frame time in %.2f s\n", frames, frameTime, wall);
-    return 0;
+    const int signal = host::HostStopSignal::number();
+    std::printf("duskhollow-host: %lld frames, %.2f s of frame time in %.2f s%s%s\n", frames, frameTime, wall,
+                signal != 0 ? ", stopped by " : "",
+                signal == SIGINT    ? "SIGINT"
+                : signal == SIGTERM ? "SIGTERM"
+                                    : "");
+    return signal != 0 ? 128 + signal : 0;
 }

@@ -26,6 +26,16 @@ std::string withTrailingSlash(std::string path)
     return path;
 }
 
+// Made absolute, so what it names does not move when the working directory does.
+std::string absoluteFolder(std::string path)
+{
+    if (!path.empty() && path[0] != '/') {
+        std::error_code ec;
+        path = fs::absolute(path, ec).string();
+    }
+    return withTrailingSlash(std::move(path));
+}
+
 bool statKind(const std::string& path, bool wantDirectory)
 {
     struct stat st {};
@@ -99,6 +109,7 @@ void FileUtils::resetForTests()
     std::lock_guard<std::mutex> lock(_mutex);
     _writablePath.clear();
     _searchPaths.clear();
+    _defaultResourceRoot.clear();
     _resolutionsOrder = {""};
     _writeFaultCountdown = 0;
 }
@@ -112,12 +123,22 @@ std::string FileUtils::getWritablePath() const
 void FileUtils::setWritablePath(std::string path)
 {
     // Made absolute, so files under it are never looked up through the search paths.
-    if (!path.empty() && !isAbsolutePath(path)) {
-        std::error_code ec;
-        path = fs::absolute(path, ec).string();
-    }
+    std::string folder = absoluteFolder(std::move(path));
     std::lock_guard<std::mutex> lock(_mutex);
-    _writablePath = withTrailingSlash(std::move(path));
+    _writablePath = std::move(folder);
+}
+
+void FileUtils::setDefaultResourceRootPath(std::string path)
+{
+    std::string folder = absoluteFolder(std::move(path));
+    std::lock_guard<std::mutex> lock(_mutex);
+    _defaultResourceRoot = std::move(folder);
+}
+
+std::string FileUtils::getDefaultResourceRootPath() const
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _defaultResourceRoot;
 }
 
 void FileUtils::setSearchPaths(std::vector<std::string> paths)
@@ -177,6 +198,9 @@ std::string FileUtils::resolve(const std::string& name, Kind kind) const
         std::lock_guard<std::mutex> lock(_mutex);
         searchPaths = _searchPaths;
         order = _resolutionsOrder;
+        if (!_defaultResourceRoot.empty()) {
+            searchPaths.push_back(_defaultResourceRoot);
+        }
     }
     for (const auto& searchPath : searchPaths) {
         for (const auto& resolution : order) {

@@ -26,6 +26,9 @@ namespace engine {
 // resolution directories are kept with a trailing "/"; an empty entry adds nothing, so the empty
 // search path means the working directory. With the search paths {"a/", "b/"} and the resolution
 // order {"large/", ""}, "x.png" is tried as a/large/x.png, a/x.png, b/large/x.png, b/x.png.
+// The default resource root (the app package's files on the phone) comes last, after every search
+// path, with the same resolution order: with the root "pkg/", then pkg/large/x.png, pkg/x.png. It
+// is kept apart from the search paths, so setting those never drops it.
 //
 // Threads: the configuration is guarded by a mutex and every read works on its own descriptor,
 // so reads and writes may run on worker threads while the main thread changes search paths.
@@ -33,8 +36,9 @@ class FileUtils {
 public:
     static FileUtils* getInstance();
 
-    // Back to the first-run configuration: no writable path, no search paths, the resolution
-    // order {""} and no write fault. For tests, which each start from a fresh configuration.
+    // Back to the first-run configuration: no writable path, no search paths, no default
+    // resource root, the resolution order {""} and no write fault. For tests, which each start
+    // from a fresh configuration.
     void resetForTests();
 
     // The folder everything the app writes lives under, ending with "/"; empty until set (the
@@ -48,6 +52,11 @@ public:
     std::vector<std::string> getSearchPaths() const;
     void setSearchResolutionsOrder(std::vector<std::string> order);
     std::vector<std::string> getSearchResolutionsOrder() const;
+
+    // The folder of the packaged resources, searched after the search paths; empty (none) until
+    // set. Kept absolute and ending with "/", as the writable path.
+    void setDefaultResourceRootPath(std::string path);
+    std::string getDefaultResourceRootPath() const;
 
     // The full path of an existing regular file, or "" when none is found (an empty name, a
     // missing absolute path, a relative name found on no search path).
@@ -107,6 +116,7 @@ private:
     mutable std::mutex _mutex;
     std::string _writablePath;
     std::vector<std::string> _searchPaths;
+    std::string _defaultResourceRoot;
     std::vector<std::string> _resolutionsOrder{""};
     std::atomic<int> _writeFaultCountdown{0};
 };

@@ -1,16 +1,20 @@
 #include "Classes/Core/Scene/SceneTestFixture.h"
 
 #include "Battle/BattleDataManager.h"
+#include "Core/File/KWFileUtils.h"
 #include "Core/Save/SaveData.h"
 #include "Core/Save/SaveDataManager.h"
 #include "Core/Scene/SceneManager.h"
 #include "Core/Widget/KWAlertLayer.h"
 #include "Title/AttentionScene.h"
+#include "Title/LaunchImageScene.h"
 #include "Title/LogoScene.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/ValueObjects.h"
 #include "engine/platform/FileUtils.h"
+#include "support/LogCapture.h"
+#include "support/ResourcePack.h"
 
 #include <string>
 #include <vector>
@@ -116,6 +120,31 @@ TEST_F(StartUpScenesTest, TheChainRunsLaunchLogoNoticeTitleOnItsTimers)
     EXPECT_NEAR(entered[2].at - entered[1].at, 2.0, 2 * frame);
     EXPECT_GT(entered[3].at - entered[2].at, 3.0);
     EXPECT_NEAR(entered[3].at - entered[2].at, 3.0, 2 * frame);
+}
+
+// As on a first launch: only the app package's files, nothing downloaded yet.
+TEST_F(StartUpScenesTest, ThePackageHoldsWhatTheScreensBeforeTheFirstDownloadShow)
+{
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setDefaultResourceRootPath(testsupport::packagedResourcesPath());
+    for (const char* packaged :
+         {LaunchImageScene::kImage, "phtml/img/swf/common/logo.png", KWAlertLayer::kFrameImage,
+          KWAlertLayer::kOkButtonImage, KWAlertLayer::kCloseButtonImage, "shader/bright.vsh", "shader/bright.fsh",
+          "shader/position_texture_no_mvp.vsh", "shader/position_texture_no_mvp.fsh"}) {
+        EXPECT_TRUE(files->isFileExist(packaged)) << packaged;
+    }
+    // Downloaded files: were they packaged, the start-up would take the update as done.
+    for (const char* downloaded : {StringTranslator::kTableFile, "sounds/mapping.plist", "sounds/mapping_url.plist"}) {
+        EXPECT_FALSE(files->isFileExist(downloaded)) << downloaded;
+        EXPECT_TRUE(files->isFileExist(testsupport::serverResourcesPath() + downloaded)) << downloaded;
+    }
+    EXPECT_FALSE(KWFileUtils::isDownloadFilesExist());
+
+    testsupport::LogCapture log(testsupport::LogCapture::Format::Message, engine::LogLevel::Warning);
+    manager()->setFirst(scene_def::SCENE_LAUNCH_IMAGE);
+    _driver.stepUntil([&] { return manager()->isRunningScene(scene_def::SCENE_TITLE); }, 60 * 10);
+    ASSERT_TRUE(manager()->isRunningScene(scene_def::SCENE_TITLE));
+    EXPECT_FALSE(log.contains("not found")) << ::testing::PrintToString(log.lines());
 }
 
 TEST_F(StartUpScenesTest, TheLogoIsNotLeftAtExactlyTwoSeconds)

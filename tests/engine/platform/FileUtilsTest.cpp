@@ -75,9 +75,10 @@ TEST_F(FileUtilsTest, WritablePathAlwaysEndsWithSlash)
     EXPECT_EQ(files()->getWritablePath(), "");
 }
 
-// The search paths {a, b} with the resolution order {large, ""}: a name is tried as a/large/,
-// a/, b/large/, b/ in that order. Each case lays out some of those files (and maybe a folder of
-// the same name, which never counts) and names the one that must win.
+// The search paths {a, b} with the resolution order {large, ""} and the default resource root p:
+// a name is tried as a/large/, a/, b/large/, b/, then p/large/, p/ in that order. Each case lays
+// out some of those files (and maybe a folder of the same name, which never counts) and names the
+// one that must win.
 struct ResolutionCase {
     const char* name;
     std::vector<std::string> present;
@@ -85,21 +86,23 @@ struct ResolutionCase {
     std::string expected;
 };
 
-TEST_F(FileUtilsTest, SearchPathsThenResolutionDirectoriesInOrder)
+TEST_F(FileUtilsTest, SearchPathsThenResolutionDirectoriesThenTheDefaultRootInOrder)
 {
     const std::vector<ResolutionCase> cases = {
-        {"all present", {"a/large/", "a/", "b/large/", "b/"}, {}, "a/large/"},
+        {"all present", {"a/large/", "a/", "b/large/", "b/", "p/large/", "p/"}, {}, "a/large/"},
         {"first search path without its resolution dir", {"a/", "b/large/", "b/"}, {}, "a/"},
         {"second search path, resolution dir first", {"b/large/", "b/"}, {}, "b/large/"},
-        {"only the last candidate", {"b/"}, {}, "b/"},
-        {"a folder of that name is skipped", {"b/"}, {"a/large/", "a/"}, "b/"},
+        {"the last search path before the default root", {"b/", "p/large/", "p/"}, {}, "b/"},
+        {"the default root, resolution dir first", {"p/large/", "p/"}, {}, "p/large/"},
+        {"only the last candidate", {"p/"}, {}, "p/"},
+        {"a folder of that name is skipped", {"p/"}, {"a/large/", "b/", "p/large/"}, "p/"},
         {"nowhere", {}, {}, ""},
     };
     int index = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::string root = _dir.file("case" + std::to_string(index++) + "/");
-        for (const char* sub : {"a/large", "b/large"}) {
+        for (const char* sub : {"a/large", "b/large", "p/large"}) {
             ASSERT_TRUE(files()->createDirectory(root + sub));
         }
         for (const auto& prefix : c.present) {
@@ -108,6 +111,8 @@ TEST_F(FileUtilsTest, SearchPathsThenResolutionDirectoriesInOrder)
         for (const auto& prefix : c.folders) {
             ASSERT_TRUE(files()->createDirectory(root + prefix + "x.png"));
         }
+        // Set before the search paths: replacing those must keep it.
+        files()->setDefaultResourceRootPath(root + "p");
         files()->setSearchPaths({root + "a", root + "b"});
         files()->setSearchResolutionsOrder({"large", ""});
 
@@ -119,6 +124,24 @@ TEST_F(FileUtilsTest, SearchPathsThenResolutionDirectoriesInOrder)
         }
     }
     EXPECT_EQ(files()->getSearchResolutionsOrder(), (std::vector<std::string>{"large/", ""}));
+}
+
+TEST_F(FileUtilsTest, DefaultResourceRootIsKeptAbsoluteApartFromTheSearchPaths)
+{
+    files()->createDirectory(_dir.file("pkg/shader"));
+    put(_dir.file("pkg/shader/a.fsh"), "packaged");
+    files()->setDefaultResourceRootPath(_dir.file("pkg"));
+    EXPECT_EQ(files()->getDefaultResourceRootPath(), _dir.file("pkg/"));
+    EXPECT_TRUE(files()->getSearchPaths().empty());
+    EXPECT_EQ(files()->getStringFromFile("shader/a.fsh"), "packaged");
+    EXPECT_TRUE(files()->isDirectoryExist("shader"));
+    EXPECT_EQ(files()->listFiles("shader"), (std::vector<std::string>{_dir.file("pkg/shader/a.fsh")}));
+
+    files()->setDefaultResourceRootPath("relative/pkg");
+    EXPECT_EQ(files()->getDefaultResourceRootPath(), std::filesystem::current_path().string() + "/relative/pkg/");
+    files()->resetForTests();
+    EXPECT_EQ(files()->getDefaultResourceRootPath(), "");
+    EXPECT_FALSE(files()->isFileExist("shader/a.fsh"));
 }
 
 TEST_F(FileUtilsTest, AddSearchPathAtFrontOrBack)

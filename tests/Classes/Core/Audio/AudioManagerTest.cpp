@@ -11,6 +11,7 @@
 #include "engine/platform/PropertyList.h"
 #include "engine/platform/UserDefault.h"
 #include "support/FrameDriver.h"
+#include "support/ResourcePack.h"
 #include "support/TempAppDir.h"
 
 #include <gtest/gtest.h>
@@ -61,10 +62,10 @@ protected:
         FileUtils::getInstance()->resetForTests();
     }
 
-    // The sample resource pack's mapping files.
+    // The sample resource pack's mapping files, which the game server delivers.
     AudioManager* managerOverThePack()
     {
-        FileUtils::getInstance()->addSearchPath(std::string(DH_SOURCE_DIR) + "/resources/");
+        FileUtils::getInstance()->addSearchPath(testsupport::serverResourcesPath());
         return AudioManager::sharedManager();
     }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/FileUtils.h"
+#include "support/ResourcePack.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ protected:
     void SetUp() override
     {
         FileUtils::getInstance()->resetForTests();
-        FileUtils::getInstance()->addSearchPath(std::string(DH_SOURCE_DIR) + "/resources/");
+        FileUtils::getInstance()->setDefaultResourceRootPath(testsupport::packagedResourcesPath());
         KWGLProgramCache::destroyShaderCache();
         _cache = KWGLProgramCache::getInstance();
         ASSERT_NE(_cache, nullptr);

@@ -1,6 +1,7 @@
 #include "Core/Text/StringTranslator.h"
 
 #include "engine/platform/FileUtils.h"
+#include "support/ResourcePack.h"
 #include "support/TempAppDir.h"
 
 #include <gtest/gtest.h>
@@ -40,7 +41,7 @@ protected:
 
 TEST_F(StringTranslatorTest, ThePacksTableTranslatesKeysPreferringTheAndroidVariant)
 {
-    FileUtils::getInstance()->addSearchPath(std::string(DH_SOURCE_DIR) + "/resources/");
+    FileUtils::getInstance()->addSearchPath(testsupport::serverResourcesPath());
     StringTranslator* translator = StringTranslator::sharedInstance();
     EXPECT_EQ(translator->getString("AttentionScene_001"), "Notice for Android\n\n");
     EXPECT_EQ(translator->getString("AttentionScene_002"), "This game stores data on your device.\n");

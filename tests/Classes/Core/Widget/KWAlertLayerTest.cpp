@@ -9,6 +9,7 @@
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 #include "support/FrameDriver.h"
+#include "support/ResourcePack.h"
 #include "support/TouchCatcher.h"
 #include "support/TouchInjector.h"
 
@@ -42,15 +43,16 @@ public:
     engine::Node* sender = nullptr;
 };
 
-// The box in a running scene on the default 960 x 640 screen, with the sample pack's pictures
-// (buttons 200 x 64) and texts.
+// The box in a running scene on the default 960 x 640 screen, with the sample pack's packaged
+// pictures (buttons 200 x 64) and its downloaded texts.
 class KWAlertLayerTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         Director::resetForTests();
         engine::FileUtils::getInstance()->resetForTests();
-        engine::FileUtils::getInstance()->addSearchPath(std::string(DH_SOURCE_DIR) + "/resources");
+        engine::FileUtils::getInstance()->setDefaultResourceRootPath(testsupport::packagedResourcesPath());
+        engine::FileUtils::getInstance()->addSearchPath(testsupport::serverResourcesPath());
         StringTranslator::Destroy();
         scene = engine::Scene::create();
         Director::getInstance()->runWithScene(scene);

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace host {
+
+// "duskhollow-host" in the system's temporary folder ($TMPDIR, else /tmp).
+std::string defaultWritablePath();
+
+// Makes the folder when missing (each folder made 0700, as the app's data is private; an
+// existing one keeps its mode) and proves the host can write in it by making and removing a file.
+// Returns its absolute path, or nothing with a one-line reason in error.
+std::optional<std::string> prepareWritableFolder(const std::string& path, std::string& error);
+
+// The packaged resources: the given folder, which must exist; when none is given, resources/packaged
+// in the nearest folder above the program (a build folder sits in the repository) or else in the
+// working folder. Returns its absolute path, or nothing with a one-line reason in error.
+std::optional<std::string> findResourcesFolder(const std::string& given, const std::string& programPath,
+                                               std::string& error);
+
+} // namespace host

@@ -1,0 +1,310 @@
+// The built host program, run as a child process: what a user sees of it on the command line.
+#include "support/ResourcePack.h"
+#include "support/TempAppDir.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// One run of the host with its standard output and error read through pipes, and TMPDIR set to a
+// folder of the test, so what the run leaves in the temporary folder can be seen.
+class HostProcess {
+public:
+    HostProcess(const std::vector<std::string>& args, const std::string& tmpdir)
+    {
+        int out[2] = {-1, -1};
+        int err[2] = {-1, -1};
+        if (::pipe2(out, O_CLOEXEC) != 0 || ::pipe2(err, O_CLOEXEC) != 0) {
+            return;
+        }
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, err[1], STDERR_FILENO);
+
+        std::vector<std::string> argStore{DH_HOST_PROGRAM};
+        argStore.insert(argStore.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& arg : argStore) {
+            argv.push_back(arg.data());
+        }
+        argv.push_back(nullptr);
+        std::vector<std::string> envStore{"TMPDIR=" + tmpdir};
+        for (char** entry = environ; *entry != nullptr; ++entry) {
+            if (std::strncmp(*entry, "TMPDIR=", 7) != 0) {
+                envStore.emplace_back(*entry);
+            }
+        }
+        std::vector<char*> envp;
+        for (std::string& entry : envStore) {
+            envp.push_back(entry.data());
+        }
+        envp.push_back(nullptr);
+
+        if (posix_spawn(&_pid, DH_HOST_PROGRAM, &actions, nullptr, argv.data(), envp.data()) != 0) {
+            _pid = -1;
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(out[1]);
+        ::close(err[1]);
+        _out = out[0];
+        _err = err[0];
+    }
+
+    ~HostProcess()
+    {
+        if (_pid > 0 && !_exited) {
+            ::kill(_pid, SIGKILL);
+            ::waitpid(_pid, nullptr, 0);
+        }
+        for (int fd : {_out, _err}) {
+            if (fd >= 0) {
+                ::close(fd);
+            }
+        }
+    }
+
+    bool started() const { return _pid > 0; }
+
+    // Reads until the standard output holds `text`; false when the run ends or the time is up first.
+    bool waitForOutput(const std::string& text, std::chrono::milliseconds limit)
+    {
+        auto deadline = std::chrono::steady_clock::now() + limit;
+        while (out.find(text) == std::string::npos) {
+            if (!readSome(deadline)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    void signal(int number) const { ::kill(_pid, number); }
+
+    // Reads both pipes to their end and waits for the exit: the exit status, or -1 when the run
+    // did not exit by itself within the limit (or ended by a signal).
+    int finish(std::chrono::milliseconds limit)
+    {
+        auto deadline = std::chrono::steady_clock::now() + limit;
+        while (readSome(deadline)) {
+        }
+        if (_out >= 0 || _err >= 0) {
+            return -1;
+        }
+        int status = 0;
+        if (::waitpid(_pid, &status, 0) != _pid) {
+            return -1;
+        }
+        _exited = true;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::string out;
+    std::string err;
+
+private:
+    // False once both pipes are at their end or the deadline has passed.
+    bool readSome(std::chrono::steady_clock::time_point deadline)
+    {
+        std::vector<pollfd> fds;
+        for (int fd : {_out, _err}) {
+            if (fd >= 0) {
+                fds.push_back({fd, POLLIN, 0});
+            }
+        }
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (fds.empty() || left <= 0ms) {
+            return false;
+        }
+        if (::poll(fds.data(), fds.size(), static_cast<int>(left.count())) <= 0) {
+            return errno == EINTR;
+        }
+        for (const pollfd& entry : fds) {
+            if ((entry.revents & (POLLIN | POLLHUP | POLLERR)) == 0) {
+                continue;
+            }
+            char buffer[4096];
+            ssize_t n = ::read(entry.fd, buffer, sizeof(buffer));
+            int& fd = entry.fd == _out ? _out : _err;
+            if (n <= 0) {
+                ::close(fd);
+                fd = -1;
+                continue;
+            }
+            (entry.fd == _out ? out : err).append(buffer, static_cast<std::size_t>(n));
+        }
+        return true;
+    }
+
+    pid_t _pid = -1;
+    int _out = -1;
+    int _err = -1;
+    bool _exited = false;
+};
+
+std::vector<std::string> entriesOf(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    return names;
+}
+
+std::string lastLine(const std::string& text)
+{
+    std::string trimmed = text.substr(0, text.find_last_not_of('\n') + 1);
+    return trimmed.substr(trimmed.rfind('\n') + 1);
+}
+
+class HostProgramTest : public ::testing::Test {
+protected:
+    void SetUp() override { fs::create_directories(_tmp); }
+
+    testsupport::TempAppDir _dir;
+    const std::string _tmp = _dir.file("tmp");
+    const std::string _writable = _dir.file("writable");
+};
+
+TEST_F(HostProgramTest, ABoundedRunFindsThePackagedPicturesAndLeavesNothingInTheTemporaryFolder)
+{
+    HostProcess run({"--writable", _writable, "--resources", testsupport::packagedResourcesPath(), "--seconds", "3.5",
+                     "--fixed-step"},
+                    _tmp);
+    ASSERT_TRUE(run.started());
+    EXPECT_EQ(run.finish(60s), 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("scene 49 LogoScene"), std::string::npos) << run.out;
+    EXPECT_EQ(run.err.find("not found"), std::string::npos) << run.err;
+    std::string summary = lastLine(run.out);
+    EXPECT_EQ(summary.rfind("duskhollow-host: ", 0), 0u) << run.out;
+    EXPECT_NE(summary.find(" frames, 3.5"), std::string::npos) << summary;
+    EXPECT_EQ(summary.find("stopped by"), std::string::npos) << summary;
+    EXPECT_EQ(entriesOf(_tmp), std::vector<std::string>{});
+}
+
+class HostProgramSignalTest : public HostProgramTest, public testing::WithParamInterface<int> {};
+
+TEST_P(HostProgramSignalTest, EndsTheLoopCleanly)
+{
+    const int number = GetParam();
+    // Unbounded and in real time, as a user runs it before pressing Ctrl-C.
+    HostProcess run({"--writable", _writable, "--resources", testsupport::packagedResourcesPath()}, _tmp);
+    ASSERT_TRUE(run.started());
+    ASSERT_TRUE(run.waitForOutput("scene 1 LaunchImageScene", 60s)) << run.out << run.err;
+    // The embedded server's authority lives in the temporary folder while the run lasts.
+    EXPECT_EQ(entriesOf(_tmp).size(), 1u);
+    run.signal(number);
+    EXPECT_EQ(run.finish(60s), 128 + number) << run.out << run.err;
+    const std::string name = number == SIGINT ? "SIGINT" : "SIGTERM";
+    std::string summary = lastLine(run.out);
+    EXPECT_EQ(summary.rfind("duskhollow-host: ", 0), 0u) << run.out;
+    EXPECT_NE(summary.find(", stopped by " + name), std::string::npos) << summary;
+    EXPECT_EQ(entriesOf(_tmp), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, HostProgramSignalTest, testing::Values(SIGINT, SIGTERM),
+                         [](const testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == SIGINT ? "SIGINT" : "SIGTERM");
+                         });
+
+// "{dir}" in an argument or the message stands for the test's own folder (ending with "/").
+struct BadStartCase {
+    const char* name;
+    std::vector<std::string> args;
+    std::string message; // the one line on standard error, after "duskhollow-host: "
+};
+
+// Printed by name, so test names stay short and the same from build to build.
+void PrintTo(const BadStartCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class HostProgramBadStartTest : public HostProgramTest, public testing::WithParamInterface<BadStartCase> {
+protected:
+    std::string expand(std::string text) const
+    {
+        for (std::size_t at = text.find("{dir}"); at != std::string::npos; at = text.find("{dir}")) {
+            text.replace(at, 5, _dir.path());
+        }
+        return text;
+    }
+};
+
+TEST_P(HostProgramBadStartTest, EndsWithOneLineAndExitStatusOne)
+{
+    std::ofstream(_dir.file("file")) << "x";
+    std::vector<std::string> args;
+    for (const std::string& arg : GetParam().args) {
+        args.push_back(expand(arg));
+    }
+    HostProcess run(args, _tmp);
+    ASSERT_TRUE(run.started());
+    EXPECT_EQ(run.finish(60s), 1);
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "duskhollow-host: " + expand(GetParam().message) + "\n");
+    EXPECT_EQ(entriesOf(_tmp), std::vector<std::string>{});
+}
+
+const std::string kSeeHelp = " (duskhollow-host --help lists the options)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, HostProgramBadStartTest,
+    testing::Values(
+        BadStartCase{"SecondsNan",
+                     {"--seconds", "nan"},
+                     "--seconds needs seconds from 0 to 86400 (such as 8 or 0.5), not \"nan\"" + kSeeHelp},
+        BadStartCase{"FramesFraction",
+                     {"--frames", "2.5"},
+                     "--frames needs a whole number of frames (digits only), not \"2.5\"" + kSeeHelp},
+        BadStartCase{"ServerHttp",
+                     {"--server", "http://127.0.0.1:80/"},
+                     "--server needs an https URL such as https://127.0.0.1:8443/, not \"http://127.0.0.1:80/\"" +
+                         kSeeHelp},
+        BadStartCase{"WritableEmpty", {"--writable", ""}, "--writable needs a folder, not an empty text" + kSeeHelp},
+        BadStartCase{"WritableUnwritable",
+                     {"--writable", "/proc"},
+                     "cannot write in the writable folder \"/proc\": No such file or directory"},
+        BadStartCase{
+            "WritableIsAFile", {"--writable", "{dir}file"}, "the writable folder \"{dir}file\" is not a folder"},
+        BadStartCase{"ResourcesMissing",
+                     {"--writable", "{dir}w", "--resources", "{dir}missing"},
+                     "--resources \"{dir}missing\": No such file or directory"},
+        BadStartCase{"ResourcesIsAFile",
+                     {"--writable", "{dir}w", "--resources", "{dir}file"},
+                     "--resources \"{dir}file\" is not a folder"},
+        BadStartCase{"UnknownOption", {"--frame", "5"}, "unknown argument \"--frame\"" + kSeeHelp}),
+    [](const testing::TestParamInfo<BadStartCase>& info) { return std::string(info.param.name); });
+
+TEST_F(HostProgramTest, HelpNamesTheDefaults)
+{
+    HostProcess run({"--help"}, _tmp);
+    ASSERT_TRUE(run.started());
+    EXPECT_EQ(run.finish(60s), 0);
+    EXPECT_EQ(run.err, "");
+    for (const char* part :
+         {"(default: duskhollow-host in $TMPDIR, or in /tmp)", "resources/packaged", "(default: no bound)",
+          "(default: 0, off)", "Without --frames or --seconds the run is unbounded", "128+N after signal N"}) {
+        EXPECT_NE(run.out.find(part), std::string::npos) << part;
+    }
+}
+
+} // namespace

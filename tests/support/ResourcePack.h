@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+namespace testsupport {
+
+// The two halves of the sample resource pack. The packaged half is what the app package holds:
+// tests install it as the default resource root, as the host does. The server half is what the
+// game server delivers: a test that needs one of its files adds it as a search path itself, in
+// place of the download that would bring it.
+//
+// Header only: it needs DH_SOURCE_DIR, which only the test programs have.
+inline std::string packagedResourcesPath()
+{
+    return std::string(DH_SOURCE_DIR) + "/resources/packaged/";
+}
+
+inline std::string serverResourcesPath()
+{
+    return std::string(DH_SOURCE_DIR) + "/resources/server/";
+}
+
+} // namespace testsupport
