@@ -16,6 +16,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/ControlButton.h"
 #include "support/LogCapture.h"
+#include "support/ResourcePack.h"
 #include "support/TouchInjector.h"
 
 #include <optional>
@@ -57,9 +58,8 @@ protected:
         ASSERT_TRUE(files->createDirectory(_dir.file("pack/localize")));
         ASSERT_TRUE(files->writeStringToFile(kTexts, _dir.file("pack/localize/strings_eng.plist")));
         files->addSearchPath(_dir.file("pack/"));
-        // The screen's layout ships with the app; the alert's button pictures lie in the pack.
-        files->addSearchPath(std::string(DH_SOURCE_DIR) + "/resources/packaged/");
-        files->addSearchPath(std::string(DH_SOURCE_DIR) + "/resources/");
+        // The screen's layout and the alert's button pictures ship with the app.
+        files->setDefaultResourceRootPath(testsupport::packagedResourcesPath());
         _log.emplace();
     }
 
