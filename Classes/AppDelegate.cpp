@@ -6,6 +6,7 @@
 #include "Core/Platform/PlatformSupport.h"
 #include "Core/Platform/ScreenFrame.h"
 #include "Core/Platform/UriSchemeManagerSupport.h"
+#include "Core/Save/SaveDataManager.h"
 #include "Core/Scene/SceneManager.h"
 #include "Core/Text/MultiResorutionManager.h"
 #include "Resource/ResourcesManager.h"
@@ -28,7 +29,6 @@
 namespace {
 
 constexpr const char* kTag = "AppDelegate";
-constexpr const char* kCallbackUrlKey = "CALLBACK_URL";
 constexpr const char* kDisplayFpsKey = "def_display_fps";
 constexpr const char* kLayoutSoundEvent = "PlayCCBSoundEffect";
 // A screen at least this much taller than wide keeps the design width; others show all of it.
@@ -98,10 +98,14 @@ void AppDelegate::applicationDidEnterBackground()
     SceneManager::sharedManager()->suspend();
     KWAudioEngine::sharedInstance()->suspend();
     quorel::plugin::PlatformSupport::keepScreen(false);
+    // Last, so that what suspending queued is written too.
+    SaveDataManager::drainWriters();
+    _inBackground = true;
 }
 
 void AppDelegate::applicationWillEnterForeground()
 {
+    _inBackground = false;
     engine::Director::getInstance()->startAnimation();
     KWAudioEngine* audio = KWAudioEngine::sharedInstance();
     audio->resume();

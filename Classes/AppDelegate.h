@@ -20,6 +20,9 @@ public:
     static constexpr const char* kViewName = "Tavorine";
     static constexpr int kHttpReadTimeoutSeconds = 20;
     static constexpr int kHttpConnectTimeoutSeconds = 30;
+    // The stored string under which the platform keeps a URL that opened the app while it was in
+    // the background, handed to the running scene on return.
+    static constexpr const char* kCallbackUrlKey = "CALLBACK_URL";
 
     // The colour, depth and stencil bits asked of the GL context.
     struct GLContextAttrs {
@@ -47,7 +50,9 @@ public:
     // frame rate, volumes, HTTP time-outs, depth test, the layout sound listener, the screen
     // frame, and the first scene. Returns true.
     bool applicationDidFinishLaunching();
-    // Stops the drawing loop, suspends the running scene and the sound, lets the screen sleep.
+    // Stops the drawing loop, suspends the running scene and the sound, lets the screen sleep, and
+    // waits until every queued save is on disk: the system may end a process in the background
+    // without a word.
     void applicationDidEnterBackground();
     // Starts the drawing loop and the sound again, keeps the screen on as saved, and hands a
     // launch URL stored meanwhile under "CALLBACK_URL" to the running scene, once.
@@ -84,6 +89,8 @@ public:
     bool isDisplayStats() const { return _displayStats; }
     bool isDepthTestEnabled() const { return _depthTest; }
     bool isLaunched() const { return _launched; }
+    // Between entering the background and returning to the foreground.
+    bool isInBackground() const { return _inBackground; }
 
 private:
     void listenForLayoutSounds();
@@ -92,5 +99,6 @@ private:
     bool _displayStats = false;
     bool _depthTest = true;
     bool _launched = false;
+    bool _inBackground = false;
     engine::EventListenerCustom* _soundListener = nullptr;
 };

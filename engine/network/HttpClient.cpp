@@ -10,11 +10,13 @@
 #include <atomic>
 #include <cctype>
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <exception>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -31,10 +33,14 @@ struct Settings {
     std::string caBundlePath;
     std::string gameServerHost;
     bool allowHttp = false;
+    bool multiPerformFault = false;
 };
 
+// A request on its way through a worker. Its callback is not in it (see _callbacks), so nothing a
+// worker copies or destroys holds what the callback captured.
 struct Job {
     HttpRequest request;
+    std::uint64_t number = 0;
     Settings settings;
     std::string host;
 };
@@ -124,8 +130,11 @@ private:
     bool startWorker();
     void workerLoop(CURLM* multi);
     HttpResponse perform(CURLM* multi, const Job& job, bool& cancelled);
-    void deliver(HttpResponse response);
-    void refuse(HttpRequest request, const std::string& why);
+    void deliver(std::uint64_t number, HttpResponse response);
+    void refuse(std::uint64_t number, HttpRequest request, const std::string& why);
+    // The callback of the request with that number, taken out of _callbacks; empty when shutdown
+    // dropped it. Main thread only.
+    HttpRequest::Callback takeCallback(std::uint64_t number);
 
     // Read by the main-thread tasks that hand replies over; only valid while _open.
     HttpClient* _owner = nullptr;
@@ -140,35 +149,51 @@ private:
     std::size_t _idleWorkers = 0;
     std::size_t _running = 0;
     Settings _settings;
+    // The callbacks of the requests not answered yet, by request number. Callbacks capture engine
+    // objects, whose reference counts belong to the main thread: a callback is moved in by send(),
+    // and taken out, called and destroyed by the main-thread task that hands its reply over, or
+    // destroyed by shutdown() (on the main thread). Workers never touch them.
+    std::unordered_map<std::uint64_t, HttpRequest::Callback> _callbacks;
+    std::uint64_t _nextNumber = 0;
 };
 
 bool HttpClient::State::send(HttpRequest request)
 {
     Settings current = settings();
-    if (_stopping) {
+    // Numbers start at 1; 0 means the client was shut down.
+    std::uint64_t number = 0;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        if (!_stopping) {
+            number = ++_nextNumber;
+            _callbacks.emplace(number, request.takeResponseCallback());
+        }
+    }
+    if (number == 0) {
         Log::warning(kLogTag, "request '" + request.getTag() + "' dropped: the client is shut down");
         return false;
     }
     if (request.getRequestType() != HttpRequest::Type::Get && request.getRequestType() != HttpRequest::Type::Post) {
-        refuse(std::move(request), "request type is neither GET nor POST");
+        refuse(number, std::move(request), "request type is neither GET nor POST");
         return true;
     }
     auto parts = schemeAndHost(request.getUrl());
     if (!parts || (parts->first != "http" && parts->first != "https")) {
-        refuse(std::move(request), "not an absolute http or https URL");
+        refuse(number, std::move(request), "not an absolute http or https URL");
         return true;
     }
     bool towardGameServer = current.gameServerHost.empty() || equalsIgnoringCase(parts->second, current.gameServerHost);
     if (parts->first == "http" && towardGameServer && !current.allowHttp) {
-        refuse(std::move(request), "plain http toward the game server");
+        refuse(number, std::move(request), "plain http toward the game server");
         return true;
     }
 
     std::lock_guard<std::mutex> lock(_mutex);
     if (_stopping) {
+        // Shut down meanwhile: shutdown() has dropped the callback, so nothing will be delivered.
         return false;
     }
-    _queue.push_back(Job{std::move(request), std::move(current), parts->second});
+    _queue.push_back(Job{std::move(request), number, std::move(current), parts->second});
     if (_queue.size() > _idleWorkers && _workers.size() < kMaxWorkers) {
         if (!startWorker() && _workers.empty()) {
             Job job = std::move(_queue.back());
@@ -176,7 +201,7 @@ bool HttpClient::State::send(HttpRequest request)
             // Delivered through the queue, so the caller still sees its reply on the main thread.
             HttpResponse response(std::move(job.request));
             response.setErrorBuffer("no transfer handle could be made");
-            deliver(std::move(response));
+            deliver(number, std::move(response));
             return true;
         }
     }
@@ -201,23 +226,36 @@ bool HttpClient::State::startWorker()
     return true;
 }
 
-void HttpClient::State::refuse(HttpRequest request, const std::string& why)
+void HttpClient::State::refuse(std::uint64_t number, HttpRequest request, const std::string& why)
 {
     Log::warning(kLogTag, "request '" + request.getTag() + "' refused: " + why);
     HttpResponse response(std::move(request));
     response.setErrorBuffer("refused: " + why);
-    deliver(std::move(response));
+    deliver(number, std::move(response));
 }
 
-void HttpClient::State::deliver(HttpResponse response)
+HttpRequest::Callback HttpClient::State::takeCallback(std::uint64_t number)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    auto found = _callbacks.find(number);
+    if (found == _callbacks.end()) {
+        return nullptr;
+    }
+    HttpRequest::Callback callback = std::move(found->second);
+    _callbacks.erase(found);
+    return callback;
+}
+
+void HttpClient::State::deliver(std::uint64_t number, HttpResponse response)
 {
     std::weak_ptr<State> weak = weak_from_this();
-    MainThread::post([weak, response = std::move(response)] {
+    MainThread::post([weak, number, response = std::move(response)] {
         std::shared_ptr<State> state = weak.lock();
         if (!state || !state->_open) {
             return;
         }
-        const HttpRequest::Callback& callback = response.getHttpRequest().getResponseCallback();
+        // Destroyed at the end of this task, on the main thread, after its one call.
+        HttpRequest::Callback callback = state->takeCallback(number);
         if (callback) {
             callback(*state->_owner, response);
         }
@@ -242,7 +280,7 @@ void HttpClient::State::workerLoop(CURLM* multi)
         HttpResponse response = perform(multi, job, cancelled);
         // Posted before the job stops counting as running, so that drain() means "all replies posted".
         if (!cancelled) {
-            deliver(std::move(response));
+            deliver(job.number, std::move(response));
         }
 
         lock.lock();
@@ -307,10 +345,15 @@ HttpResponse HttpClient::State::perform(CURLM* multi, const Job& job, bool& canc
 
     // The multi interface lets shutdown() wake a transfer that is waiting on a silent server at once.
     CURLcode result = CURLE_FAILED_INIT;
+    // Why the multi interface gave up on the transfer, when it did.
+    std::string multiFailure;
     if (curl_multi_add_handle(multi, easy) == CURLM_OK) {
         int stillRunning = 1;
         while (stillRunning > 0 && !_stopping) {
-            if (curl_multi_perform(multi, &stillRunning) != CURLM_OK) {
+            CURLMcode code =
+                settings.multiPerformFault ? CURLM_INTERNAL_ERROR : curl_multi_perform(multi, &stillRunning);
+            if (code != CURLM_OK) {
+                multiFailure = std::string("transfer failed: ") + curl_multi_strerror(code);
                 break;
             }
             if (stillRunning > 0) {
@@ -323,7 +366,9 @@ HttpResponse HttpClient::State::perform(CURLM* multi, const Job& job, bool& canc
                 result = message->data.result;
             }
         }
-        cancelled = stillRunning > 0;
+        // Only shutdown leaves a request without its reply; a transfer the multi interface gave up
+        // on is answered as a failure.
+        cancelled = stillRunning > 0 && _stopping;
         curl_multi_remove_handle(multi, easy);
     }
 
@@ -337,7 +382,11 @@ HttpResponse HttpClient::State::perform(CURLM* multi, const Job& job, bool& canc
     response.setResponseData(std::move(body));
     response.setResponseHeaders(std::move(headers));
     if (result != CURLE_OK) {
-        response.setErrorBuffer(error[0] != '\0' ? std::string(error) : std::string(curl_easy_strerror(result)));
+        if (!multiFailure.empty()) {
+            response.setErrorBuffer(multiFailure);
+        } else {
+            response.setErrorBuffer(error[0] != '\0' ? std::string(error) : std::string(curl_easy_strerror(result)));
+        }
         if (!cancelled) {
             Log::info(kLogTag,
                       "request '" + request.getTag() + "' to " + job.host + " failed: " + response.getErrorBuffer());
@@ -363,12 +412,15 @@ std::size_t HttpClient::State::busyCount() const
 void HttpClient::State::shutdown()
 {
     std::vector<Worker> workers;
+    // Destroyed when this returns, on the calling (main) thread, after the workers are gone.
+    std::unordered_map<std::uint64_t, HttpRequest::Callback> callbacks;
     {
         std::lock_guard<std::mutex> lock(_mutex);
         _open = false;
         _stopping = true;
         _queue.clear();
         workers.swap(_workers);
+        callbacks.swap(_callbacks);
     }
     _wake.notify_all();
     _idle.notify_all();
@@ -466,6 +518,11 @@ void HttpClient::setAllowHttp(bool allow)
 bool HttpClient::getAllowHttp() const
 {
     return _state->settings().allowHttp;
+}
+
+void HttpClient::setMultiPerformFaultForTests(bool fail)
+{
+    _state->changeSettings([fail](Settings& s) { s.multiPerformFault = fail; });
 }
 
 std::size_t HttpClient::busyCount() const

@@ -33,8 +33,12 @@ namespace engine {
 // libcurl's own bound of 300 seconds. Until set they are 30 seconds (connect) and 60 (read).
 //
 // Threads: send() and the setters may be called from any thread; callbacks run on the main thread.
-// The client must be destroyed on the main thread: from then on nothing it sent is delivered, even a
-// reply already queued, and the destructor aborts running transfers and joins its workers.
+// A callback, with everything it captured, is never copied or destroyed on a worker: send() moves it
+// out of the request, and it is destroyed on the main thread after its one call, or by shutdown. So a
+// callback may hold engine objects, whose reference counts belong to the main thread.
+// The client must be shut down and destroyed on the main thread: from then on nothing it sent is
+// delivered, even a reply already queued, and the destructor aborts running transfers and joins its
+// workers.
 class HttpClient {
 public:
     static constexpr std::size_t kMaxWorkers = 4;
@@ -74,6 +78,9 @@ public:
     void setAllowHttp(bool allow);
     bool getAllowHttp() const;
 
+    // Tests only: curl_multi_perform reports a failure for the requests sent afterwards.
+    void setMultiPerformFaultForTests(bool fail);
+
     // Requests queued or in transfer (replies waiting on the main thread are not counted).
     std::size_t busyCount() const;
 
@@ -83,7 +90,7 @@ public:
     void drain();
 
     // Drops the queued requests, aborts the running transfers, joins the workers and discards every
-    // reply not yet delivered. The client refuses new requests afterwards.
+    // reply not yet delivered, with its callback. The client refuses new requests afterwards.
     void shutdown();
 
 private:

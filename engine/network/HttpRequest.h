@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -12,6 +13,8 @@ class HttpResponse;
 
 // One request for HttpClient: method, URL, extra header lines, body, tag and user data. A plain
 // value: the client keeps its own copy while the transfer runs and hands that copy back in the reply.
+// The callback is not part of that copy: the client takes it out when the request is sent and keeps
+// it on the main thread, so the reply's request has none.
 class HttpRequest {
 public:
     // The numbers are the ones the game stores: 0 GET, 1 POST, 4 not set. The client sends only GET
@@ -46,6 +49,8 @@ public:
 
     void setResponseCallback(Callback callback) { _callback = std::move(callback); }
     const Callback& getResponseCallback() const { return _callback; }
+    // Moves the callback out, leaving none.
+    Callback takeResponseCallback() { return std::exchange(_callback, nullptr); }
 
 private:
     Type _type = Type::Unknown;

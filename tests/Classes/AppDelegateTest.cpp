@@ -1,14 +1,22 @@
 #include "AppDelegate.h"
 
+#include "Classes/Core/Scene/ForwardedLayer.h"
 #include "Classes/Core/Scene/SceneTestFixture.h"
 
 #include "Core/File/KWFileUtils.h"
-#include "Core/Scene/KWLayer.h"
+#include "Core/Save/SaveData.h"
+#include "Core/Save/SaveDataManager.h"
+#include "Core/Save/SaveFileWriter.h"
 #include "Core/Scene/SceneManager.h"
 
+#include "engine/base/Data.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/ValueObjects.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/layout/SoundKeyframe.h"
 #include "engine/network/HttpClient.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/PropertyList.h"
 
 #include <cmath>
 #include <string>
@@ -143,22 +151,12 @@ TEST_F(AppDelegateTest, LayoutSoundKeyframesPlayThroughTheGamesAudioEngine)
     }
 }
 
-// A contents layer that notes what the application hands the running scene.
-class LifecycleLayer : public KWLayer {
-public:
-    static LifecycleLayer* create() { return engine::createWithInit<LifecycleLayer>(); }
-    void suspend() override { heard.push_back("suspend"); }
-    void handleOpenURL(std::string url) override { heard.push_back(url); }
-
-    std::vector<std::string> heard;
-};
-
 TEST_F(AppDelegateTest, BackgroundAndForegroundWithAndWithoutACallbackUrl)
 {
     AppDelegate& delegate = launch();
     auto* scene = dynamic_cast<KWScene*>(director()->getRunningScene());
     ASSERT_NE(scene, nullptr);
-    LifecycleLayer* layer = LifecycleLayer::create();
+    ForwardedLayer* layer = ForwardedLayer::create();
     scene->pushContentsLayer(layer);
     _platform->clearCalls();
 
@@ -184,11 +182,38 @@ TEST_F(AppDelegateTest, BackgroundAndForegroundWithAndWithoutACallbackUrl)
     EXPECT_EQ(_platform->callTexts().back(), "keepScreen(false)") << "the saved keep-screen state comes back";
 }
 
+TEST_F(AppDelegateTest, GoingToTheBackgroundPutsEveryQueuedSaveOnDisk)
+{
+    AppDelegate& delegate = launch();
+    // Queued ahead of the save, so the writer is still busy when the hook runs unless it waits.
+    engine::Data filler(std::vector<unsigned char>(1 << 20, 'x'));
+    for (int i = 0; i < 4; ++i) {
+        SaveFileWriter::getInstance().post(_dir.file("filler" + std::to_string(i)), filler, 1);
+    }
+    SaveData* save = SaveData::create("sv_battle_units.plist");
+    engine::Dictionary* dictionary = engine::Dictionary::create();
+    dictionary->setObject(engine::String::create("queued"), "value");
+    save->setData(dictionary);
+    SaveDataManager* manager = SaveDataManager::create();
+    ASSERT_TRUE(manager->saveAsEncription(save, true));
+
+    delegate.applicationDidEnterBackground();
+    // Read straight from disk: a load would wait for the writer itself.
+    std::vector<unsigned char> bytes = engine::FileUtils::getInstance()->getDataFromFile(save->getFullPath()).bytes();
+    ASSERT_FALSE(bytes.empty()) << "the queued save is not on disk";
+    for (unsigned char& byte : bytes) {
+        byte = static_cast<unsigned char>(~byte);
+    }
+    engine::Dictionary* written = engine::PropertyList::readDictionaryFromData(engine::Data(std::move(bytes)));
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(written->valueForKey("value")->getString(), "queued");
+}
+
 TEST_F(AppDelegateTest, AnOpenedUrlIsKeptByHostAndHandedToTheScene)
 {
     AppDelegate& delegate = launch();
     auto* scene = dynamic_cast<KWScene*>(director()->getRunningScene());
-    LifecycleLayer* layer = LifecycleLayer::create();
+    ForwardedLayer* layer = ForwardedLayer::create();
     scene->pushContentsLayer(layer);
     delegate.handleOpenURL("duskhollow://recovery/reset?code=1");
     EXPECT_EQ(UriSchemeManager::sharedInstance()->getUriByKey("recovery"), "duskhollow://recovery/reset?code=1");

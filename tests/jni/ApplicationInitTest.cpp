@@ -1,23 +1,13 @@
 #include "jni/ApplicationInit.h"
 
+#include "JniAppFixture.h"
+
 #include "AppDelegate.h"
-#include "Classes/Core/Scene/SceneTestFixture.h"
 #include "Core/Scene/SceneManager.h"
-#include "support/FakeJniEnv.h"
 
 namespace {
 
-class ApplicationInitTest : public SceneTestFixture {
-protected:
-    void TearDown() override
-    {
-        // The entry's delegate lives for the whole run on the phone; a test ends the run.
-        delete AppDelegate::getInstance();
-        SceneTestFixture::TearDown();
-    }
-
-    testsupport::FakeJniEnv _jni;
-};
+using ApplicationInitTest = JniAppFixture;
 
 TEST_F(ApplicationInitTest, TheEntryCreatesTheDelegateAndLaunchesOnTheSurfaceSize)
 {

@@ -4,8 +4,22 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/ValueObjects.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
+
+namespace {
+
+// The text's leading decimal integer as atoi reads it (white space, a sign, digits; 0 when there
+// are none), saturated to T's range: a value too large for T gives its limit, not a wrapped number.
+template <typename T> T leadingInteger(const std::string& text)
+{
+    // strtoll itself saturates at the long long range.
+    long long value = std::strtoll(text.c_str(), nullptr, 10);
+    return static_cast<T>(std::clamp<long long>(value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
+}
+
+} // namespace
 
 std::string DataConverter::toString(const engine::Ref* object, const char* def)
 {
@@ -21,7 +35,7 @@ int DataConverter::toInt(const engine::Ref* object, int def)
         return integer->getValue();
     }
     if (auto* text = dynamic_cast<const engine::String*>(object)) {
-        return text->intValue();
+        return leadingInteger<int>(text->getString());
     }
     return def;
 }
@@ -32,7 +46,7 @@ long DataConverter::toLong(const engine::Ref* object, long def)
         return integer->getValue();
     }
     if (auto* text = dynamic_cast<const engine::String*>(object)) {
-        return text->longValue();
+        return leadingInteger<long>(text->getString());
     }
     return def;
 }

@@ -20,9 +20,10 @@ class String;
 class DataConverter {
 public:
     static std::string toString(const engine::Ref* object, const char* def);
-    // Integer objects; a String through atoi.
+    // Integer objects; a String's leading integer as atoi reads it, saturated to the int range
+    // (text out of range gives INT_MAX or INT_MIN, as the KWJSON getters do).
     static int toInt(const engine::Ref* object, int def);
-    // Integer objects; a String through atol.
+    // Integer objects; a String's leading integer as atol reads it, saturated to the long range.
     static long toLong(const engine::Ref* object, long def);
     // Only a String (atoll): 64-bit ids always arrive as text.
     static long long toLongLong(const engine::Ref* object, long long def);

@@ -32,8 +32,8 @@ engine::Data complemented(const engine::Data& data)
     return engine::Data(std::move(bytes));
 }
 
-// The dictionary of a file that is named without ".plist", read in memory so that the file
-// itself is never touched.
+// The dictionary of a file, plain or scrambled, read in memory so that no file is written or
+// removed (for a file named without ".plist", and for files the manager did not write).
 engine::Dictionary* readWithoutCopy(const std::string& path)
 {
     engine::Data raw = engine::FileUtils::getInstance()->getDataFromFile(path);
@@ -193,16 +193,16 @@ bool SaveDataManager::isThreeDayPassed(std::time_t time) const
 
 engine::Dictionary* SaveDataManager::loadPlistFromAppDirectory(const std::string& path)
 {
-    std::string name = KWFileUtils::getFileNameFromPath(path);
-    std::string copy = getPathOfSaveDirectory() + name;
-    if (name.empty() || getPathOfSaveDirectory().empty() || !KWFileUtils::copyFiles(path.c_str(), copy.c_str())) {
-        return nullptr;
+    // Read in memory where it lies. A copy in the player's save folder under the file's own name
+    // would overwrite, then delete, the player's save of that name, and would delete the file
+    // itself when it lies in that folder.
+    SaveFileWriter::getInstance().waitFor(path);
+    engine::Dictionary* dictionary = readWithoutCopy(path);
+    if (!dictionary) {
+        engine::Log::writef(engine::LogLevel::Warning, kTag, "loadPlistFromAppDirectory: no dictionary in %s",
+                            path.c_str());
     }
-    SaveData* data = SaveData::create(name);
-    load(data);
-    KWFileUtils::deleteFile(copy.c_str());
-    // The descriptor lives until the end of the frame and holds the dictionary until then.
-    return data->getDataDictionary();
+    return dictionary;
 }
 
 std::string SaveDataManager::getPathOfSaveDirectory() const

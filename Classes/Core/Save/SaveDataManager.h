@@ -45,8 +45,8 @@ public:
     bool isLoadableAsDictionary(SaveData* data);
     // True when at least three days (259200 s) have passed since the calendar time.
     bool isThreeDayPassed(std::time_t time) const;
-    // Copies the file to the user's folder under its own name, loads the copy, deletes it and
-    // returns the dictionary (autoreleased); nullptr when the copy failed.
+    // The dictionary (autoreleased) of the file, plain or scrambled; nullptr when it cannot be read
+    // as one. The file is read where it lies: no copy is made, so no save is overwritten or deleted.
     engine::Dictionary* loadPlistFromAppDirectory(const std::string& path);
     std::string getPathOfSaveDirectory() const;
 

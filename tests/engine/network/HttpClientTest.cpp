@@ -1,6 +1,7 @@
 #include "engine/network/HttpClient.h"
 
 #include "engine/base/Base64.h"
+#include "engine/base/Ref.h"
 #include "engine/network/HttpResponse.h"
 #include "engine/platform/MainThread.h"
 #include "support/LoopbackGameServer.h"
@@ -14,9 +15,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -368,6 +371,154 @@ TEST_F(HttpClientTest, PlainHttpAndOtherSchemesAreRefusedTowardTheGameServer)
     }
     plain.stop();
     listener.join();
+}
+
+// The threads on which a callback's captures were copied or let go of their engine object, and
+// whether that object was deleted.
+class ThreadTrail {
+public:
+    void note()
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _threads.push_back(std::this_thread::get_id());
+    }
+    void noteDeleted()
+    {
+        note();
+        std::lock_guard<std::mutex> lock(_mutex);
+        _deleted = true;
+    }
+    bool deleted() const
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        return _deleted;
+    }
+    std::vector<std::thread::id> threads() const
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        return _threads;
+    }
+
+private:
+    mutable std::mutex _mutex;
+    std::vector<std::thread::id> _threads;
+    bool _deleted = false;
+};
+
+// An engine object (reference-counted, main thread only) whose deletion notes its thread.
+class TrailedObject : public engine::Ref {
+public:
+    explicit TrailedObject(std::shared_ptr<ThreadTrail> trail) : _trail(std::move(trail)) {}
+    ~TrailedObject() override { _trail->noteDeleted(); }
+
+private:
+    std::shared_ptr<ThreadTrail> _trail;
+};
+
+// What a game callback captures: a reference to an engine object. Each copy (which retains it)
+// and each release notes its thread; a moved-from capture holds nothing and notes nothing.
+struct TrailedCapture {
+    TrailedCapture(std::shared_ptr<ThreadTrail> trail, TrailedObject* object) : trail(std::move(trail)), object(object)
+    {
+    }
+    TrailedCapture(const TrailedCapture& other) : trail(other.trail), object(other.object) { trail->note(); }
+    TrailedCapture(TrailedCapture&& other) noexcept = default;
+    TrailedCapture& operator=(const TrailedCapture&) = delete;
+    TrailedCapture& operator=(TrailedCapture&&) = delete;
+    ~TrailedCapture()
+    {
+        if (object) {
+            trail->note();
+        }
+    }
+
+    std::shared_ptr<ThreadTrail> trail;
+    engine::RefPtr<TrailedObject> object;
+};
+
+struct CallbackCase {
+    const char* name;
+    // Sends the request and runs the main thread until the client is done with it.
+    std::function<void(HttpRequest request)> run;
+};
+
+TEST_F(HttpClientTest, ACallbackAndWhatItHoldsStayOnTheMainThread)
+{
+    std::thread::id mainThread = std::this_thread::get_id();
+    auto ownClient = [this] {
+        auto client = std::make_unique<HttpClient>();
+        client->setCaBundlePath(_server.caBundlePath());
+        return client;
+    };
+    const std::vector<CallbackCase> cases = {
+        {"delivered reply",
+         [this](HttpRequest request) {
+             request.setUrl(_server.url() + "ver/cf");
+             _client.send(std::move(request));
+             EXPECT_TRUE(pumpUntil([this] { return !_replies->empty(); }));
+         }},
+        {"refused request",
+         [this](HttpRequest request) {
+             request.setUrl("http://" + _server.host() + "/ver/cf");
+             _client.send(std::move(request));
+             EXPECT_TRUE(pumpUntil([this] { return !_replies->empty(); }));
+         }},
+        {"reply dropped with its client",
+         [this, ownClient](HttpRequest request) {
+             auto client = ownClient();
+             request.setUrl(_server.url() + "ver/cf");
+             client->send(std::move(request));
+             client->drain();
+             client.reset();
+             MainThread::drain();
+         }},
+        {"transfer aborted with its client",
+         [this, ownClient](HttpRequest request) {
+             auto client = ownClient();
+             std::size_t seen = _server.requestCount();
+             _server.failNext(LoopbackGameServer::Fault::stallFor(10s));
+             request.setUrl(_server.url() + "ver/cf");
+             client->send(std::move(request));
+             EXPECT_TRUE(pumpUntil([this, seen] { return _server.requestCount() > seen; }));
+             client.reset();
+             testsupport::pumpFor(100ms);
+         }},
+    };
+    for (const CallbackCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        _replies->clear();
+        auto trail = std::make_shared<ThreadTrail>();
+        auto* object = new TrailedObject(trail);
+        HttpRequest request;
+        request.setRequestType(HttpRequest::Type::Get);
+        request.setResponseCallback([capture = TrailedCapture(trail, object), replies = _replies](
+                                        HttpClient&, const HttpResponse&) { replies->push_back(Reply{}); });
+        // From here the callback holds the only reference: the object goes when the callback does.
+        object->release();
+        c.run(std::move(request));
+        EXPECT_TRUE(trail->deleted());
+        std::vector<std::thread::id> threads = trail->threads();
+        EXPECT_EQ(std::count(threads.begin(), threads.end(), mainThread), static_cast<long>(threads.size()))
+            << "copies or releases off the main thread";
+    }
+}
+
+TEST_F(HttpClientTest, AFailedMultiPerformStillGivesItsOneFailedReply)
+{
+    _client.setMultiPerformFaultForTests(true);
+    _client.send(makeRequest(HttpRequest::Type::Get, _server.url() + "ver/cf", _replies));
+    ASSERT_TRUE(pumpUntil([this] { return !_replies->empty(); }, 5s));
+    testsupport::pumpFor(100ms);
+    ASSERT_EQ(_replies->size(), 1u);
+    EXPECT_FALSE(_replies->front().succeed);
+    EXPECT_EQ(_replies->front().code, -1);
+    EXPECT_NE(_replies->front().error, "");
+    EXPECT_EQ(_client.busyCount(), 0u);
+
+    // The worker is still there for the next request.
+    _client.setMultiPerformFaultForTests(false);
+    _replies->clear();
+    EXPECT_TRUE(roundTrip(HttpRequest::Type::Get, _server.url() + "ver/cf").succeed);
 }
 
 } // namespace

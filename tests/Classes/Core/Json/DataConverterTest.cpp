@@ -57,6 +57,38 @@ TEST_F(DataConverterTest, ReadsEachKindWithItsDefault)
     EXPECT_EQ(DataConverter::toString(nullptr, nullptr), "");
 }
 
+struct RangeCase {
+    const char* text;
+    int asInt;
+    long asLong;
+};
+
+TEST_F(DataConverterTest, TextOutOfRangeSaturatesInsteadOfWrapping)
+{
+    constexpr long kLongMax = LONG_MAX;
+    constexpr long kLongMin = LONG_MIN;
+    const std::vector<RangeCase> cases = {
+        {"2147483647", INT_MAX, 2147483647L},
+        {"2147483648", INT_MAX, 2147483648L},
+        {"-2147483648", INT_MIN, -2147483648L},
+        {"-2147483649", INT_MIN, -2147483649L},
+        {"4294967296", INT_MAX, 4294967296L},
+        {"11101110103", INT_MAX, 11101110103L},
+        {"-11101110103", INT_MIN, -11101110103L},
+        {"9223372036854775807", INT_MAX, kLongMax},
+        {"9223372036854775808", INT_MAX, kLongMax},
+        {"99999999999999999999", INT_MAX, kLongMax},
+        {"-99999999999999999999", INT_MIN, kLongMin},
+        {"  +3000000000xyz", INT_MAX, 3000000000L},
+        {"12abc", 12, 12L},
+        {"abc", 0, 0L},
+    };
+    for (const RangeCase& c : cases) {
+        EXPECT_EQ(DataConverter::toInt(engine::String::create(c.text), -1), c.asInt) << c.text;
+        EXPECT_EQ(DataConverter::toLong(engine::String::create(c.text), -1), c.asLong) << c.text;
+    }
+}
+
 struct TrueTextCase {
     const char* text;
     bool expected;

@@ -200,7 +200,7 @@ TEST_F(SaveDataManagerTest, DescriptorsCanPointElsewhere)
     EXPECT_EQ(_manager->getPathOfSaveDirectory(), _dir.path());
 }
 
-TEST_F(SaveDataManagerTest, LoadsPlistsOfTheAppDirectoryThroughACopy)
+TEST_F(SaveDataManagerTest, LoadsPlistsOfTheAppDirectoryLeavingNothingBehind)
 {
     testsupport::TempAppDir app;
     SaveData* source = descriptor("character_master.plist", "master");
@@ -212,6 +212,49 @@ TEST_F(SaveDataManagerTest, LoadsPlistsOfTheAppDirectoryThroughACopy)
     EXPECT_EQ(dictionary->valueForKey("value")->getString(), "master");
     EXPECT_TRUE(files().empty());
     EXPECT_EQ(_manager->loadPlistFromAppDirectory(app.file("missing.plist")), nullptr);
+}
+
+struct AppPlistCase {
+    const char* name;
+    bool scrambled;
+    // The file to load is itself in the player's save folder.
+    bool inSaveFolder;
+    // The player has a save of the same name.
+    bool playerSave;
+};
+
+TEST_F(SaveDataManagerTest, LoadingAnAppPlistNeverTouchesASaveItDidNotMake)
+{
+    const std::vector<AppPlistCase> cases = {
+        {"plain beside a save of the same name", false, false, true},
+        {"scrambled beside a save of the same name", true, false, true},
+        {"plain file that is a save", false, true, false},
+        {"scrambled file that is a save", true, true, false},
+    };
+    FileUtils* fileUtils = FileUtils::getInstance();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const AppPlistCase& c = cases[i];
+        SCOPED_TRACE(c.name);
+        testsupport::TempAppDir app;
+        std::string name = "unit_master" + std::to_string(i) + ".plist";
+        if (c.playerSave) {
+            ASSERT_TRUE(_manager->saveAsEncription(descriptor(name, "player"), false));
+        }
+        SaveData* source = descriptor(name, "package");
+        source->setDirPath(c.inSaveFolder ? _dir.path() : app.path());
+        ASSERT_TRUE(c.scrambled ? _manager->saveAsEncription(source, false) : _manager->saveAsPlain(source));
+        std::string save = _dir.file(name);
+        std::vector<unsigned char> saveBefore = fileUtils->getDataFromFile(save).bytes();
+        std::vector<unsigned char> sourceBefore = fileUtils->getDataFromFile(source->getFullPath()).bytes();
+        std::vector<std::string> saveFolderBefore = files();
+
+        engine::Dictionary* dictionary = _manager->loadPlistFromAppDirectory(source->getFullPath());
+        ASSERT_NE(dictionary, nullptr);
+        EXPECT_EQ(dictionary->valueForKey("value")->getString(), "package");
+        EXPECT_TRUE(fileUtils->getDataFromFile(save).bytes() == saveBefore) << "the save changed";
+        EXPECT_TRUE(fileUtils->getDataFromFile(source->getFullPath()).bytes() == sourceBefore) << "the file changed";
+        EXPECT_EQ(files(), saveFolderBefore);
+    }
 }
 
 TEST_F(SaveDataManagerTest, ThreeDaysArePassedAtExactly259200Seconds)

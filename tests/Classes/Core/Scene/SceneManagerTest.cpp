@@ -1,3 +1,4 @@
+#include "Classes/Core/Scene/ForwardedLayer.h"
 #include "Classes/Core/Scene/SceneTestFixture.h"
 
 #include "Battle/BaseLayer/BattleScene.h"
@@ -242,16 +243,6 @@ TEST_F(SceneManagerTest, IsRunningSceneComparesTheRunningScenesId)
     _driver.stepFrames(1);
     EXPECT_FALSE(manager()->isRunningScene(scene_def::SCENE_NONE)) << "a plain engine scene is no in-house scene";
 }
-
-// A contents layer that notes the calls the manager forwards.
-class ForwardedLayer : public KWLayer {
-public:
-    static ForwardedLayer* create() { return engine::createWithInit<ForwardedLayer>(); }
-    void suspend() override { heard.push_back("suspend"); }
-    void handleOpenURL(std::string url) override { heard.push_back(url); }
-
-    std::vector<std::string> heard;
-};
 
 TEST_F(SceneManagerTest, SuspensionAndUrlsReachTheRunningScene)
 {
