@@ -4,6 +4,7 @@
 #include "HostOptions.h"
 
 #include "AppDelegate.h"
+#include "Connection/ServerSettings.h"
 #include "Core/Scene/KWScene.h"
 
 #include "engine/director/Director.h"
@@ -89,6 +90,7 @@ int main(int argc, char** argv)
         engine::HttpClient::getInstance()->setCaBundlePath(embeddedServer->caBundlePath());
         engine::HttpClient::getInstance()->setGameServerHost(embeddedServer->host());
     }
+    ServerSettings::setGameServerUrl(serverUrl);
     std::printf("duskhollow-host: writable %s, game server %s%s\n",
                 engine::FileUtils::getInstance()->getWritablePath().c_str(), serverUrl.c_str(),
                 embeddedServer ? " (embedded)" : "");
