@@ -7,6 +7,7 @@
 #include "HostStopSignal.h"
 
 #include "AppDelegate.h"
+#include "Connection/ServerSettings.h"
 #include "Core/Save/SaveDataManager.h"
 #include "Core/Scene/KWScene.h"
 
@@ -103,6 +104,11 @@ int main(int argc, char** argv)
         engine::HttpClient::getInstance()->setCaBundlePath(embeddedServer->caBundlePath());
         engine::HttpClient::getInstance()->setGameServerHost(embeddedServer->host());
     }
+    // The request layer joins API paths straight onto the root, so it always ends in "/".
+    if (serverUrl.back() != '/') {
+        serverUrl += '/';
+    }
+    ServerSettings::setGameServerUrl(serverUrl);
     std::printf("duskhollow-host: writable %s, resources %s, game server %s%s\n", files->getWritablePath().c_str(),
                 files->getDefaultResourceRootPath().c_str(), serverUrl.c_str(), embeddedServer ? " (embedded)" : "");
     std::fflush(stdout);

@@ -37,19 +37,23 @@ int hexValue(char c)
     return -1;
 }
 
-// application/x-www-form-urlencoded decoding; a broken "%" escape is kept as it stands.
+// The game server's reading of a form field: "+" is a plain "+" (Base64 values arrive as they are),
+// and only the escapes the client writes inside a field ("%25", "%26", "%23" and the control
+// characters "%00" to "%1F" and "%7F", either case) become their bytes; any other "%" stays as it
+// stands.
 std::string formDecode(std::string_view text)
 {
     std::string out;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '+') {
-            out += ' ';
-        } else if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
-            out += static_cast<char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
-            i += 2;
-        } else {
-            out += text[i];
+        if (text[i] == '%' && i + 2 < text.size() && hexValue(text[i + 1]) >= 0 && hexValue(text[i + 2]) >= 0) {
+            auto byte = static_cast<unsigned char>(hexValue(text[i + 1]) * 16 + hexValue(text[i + 2]));
+            if (byte == '%' || byte == '&' || byte == '#' || byte < 0x20 || byte == 0x7F) {
+                out += static_cast<char>(byte);
+                i += 2;
+                continue;
+            }
         }
+        out += text[i];
     }
     return out;
 }

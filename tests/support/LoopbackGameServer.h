@@ -61,8 +61,9 @@ public:
         std::string path;  // no leading "/", no query
         std::string query; // raw, without "?"
         std::string body;  // raw bytes
-        // Form fields of an application/x-www-form-urlencoded body and of the query, in order,
-        // percent-decoded with "+" read as a space.
+        // Form fields of an application/x-www-form-urlencoded body and of the query, in order, read
+        // as the game server reads them: "+" stays "+", and only the escapes "%25", "%26", "%23" and
+        // those of control characters are decoded (any other "%" stays as it stands).
         std::vector<std::pair<std::string, std::string>> fields;
         std::vector<std::pair<std::string, std::string>> queryFields;
         std::map<std::string, std::string> headers; // names in lower case

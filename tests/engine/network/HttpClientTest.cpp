@@ -156,7 +156,7 @@ TEST_F(HttpClientTest, PostSendsTheFormBodyAsItIs)
 {
     // Longer than cpp-httplib's own limit for form bodies, to show the server takes it whole.
     std::string longValue(20000, 'x');
-    std::string body = "ldata=ab%2Bc%3D&deck_no=2&name=a+b&long=" + longValue;
+    std::string body = "ldata=ab+c=&deck_no=2&name=a%26b&long=" + longValue;
     Reply reply = roundTrip(HttpRequest::Type::Post, _server.url() + "ver/cf", body);
     EXPECT_EQ(reply.code, 200);
     EXPECT_TRUE(reply.succeed);
@@ -168,7 +168,7 @@ TEST_F(HttpClientTest, PostSendsTheFormBodyAsItIs)
     EXPECT_EQ(seen[0].header("content-type"), "application/x-www-form-urlencoded");
     EXPECT_EQ(seen[0].field("ldata"), "ab+c=");
     EXPECT_EQ(seen[0].field("deck_no"), "2");
-    EXPECT_EQ(seen[0].field("name"), "a b");
+    EXPECT_EQ(seen[0].field("name"), "a&b");
     EXPECT_EQ(seen[0].field("long"), longValue);
 }
 

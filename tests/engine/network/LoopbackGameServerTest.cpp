@@ -10,6 +10,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -77,6 +78,40 @@ TEST_F(LoopbackGameServerTest, RoutesCanBeReplacedAndRemoved)
     _server->setRawRoute("a", "raw", "text/plain");
     _server->removeRoute("b");
     EXPECT_EQ(statuses({"a", "b"}), (std::vector<long>{200, 404}));
+}
+
+// The server reads fields as the game server does: "+" and "=" inside a value are themselves, and
+// only the escapes a client writes inside a field are decoded, so every other "%" text arrives as sent.
+TEST_F(LoopbackGameServerTest, FormFieldsKeepPlusAndDecodeOnlyTheFieldEscapes)
+{
+    struct Case {
+        const char* body;
+        std::vector<std::pair<std::string, std::string>> fields;
+    };
+    const std::vector<Case> cases = {
+        {"ldata=ab+c/d==&x=1", {{"ldata", "ab+c/d=="}, {"x", "1"}}},
+        {"v=a%26b%23c%25d", {{"v", "a&b#c%d"}}},
+        {"v=line%0Aend%7f", {{"v", "line\nend\x7f"}}},
+        {"v=%2B%3D%20%41", {{"v", "%2B%3D%20%41"}}},
+        {"v=50%&w=%2", {{"v", "50%"}, {"w", "%2"}}},
+        {"k=&=v&bare", {{"k", ""}, {"", "v"}, {"bare", ""}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        _server->clearRequests();
+        auto done = std::make_shared<bool>(false);
+        HttpRequest request;
+        request.setRequestType(HttpRequest::Type::Post);
+        request.setUrl(_server->url() + "a?q=a+b%26c");
+        request.setRequestData(c.body);
+        request.setResponseCallback([done](HttpClient&, const HttpResponse&) { *done = true; });
+        _client.send(request);
+        ASSERT_TRUE(pumpUntil([done] { return *done; }));
+        auto seen = _server->requests();
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].fields, c.fields);
+        EXPECT_EQ(seen[0].queryField("q"), "a+b&c");
+    }
 }
 
 TEST_F(LoopbackGameServerTest, StoppingEndsAStallAtOnceWithoutAnAnswer)

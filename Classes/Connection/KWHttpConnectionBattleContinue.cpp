@@ -1,0 +1,6 @@
+#include "Connection/KWHttpConnectionBattleContinue.h"
+
+void KWHttpConnectionBattleContinue::httpConnectStart()
+{
+    startFixedRequest(kRequestTag, kRequestPath, loginDataField());
+}

@@ -1,0 +1,6 @@
+#include "Connection/KWHttpConnectionBattleStart.h"
+
+void KWHttpConnectionBattleStart::httpConnectStart()
+{
+    startFixedRequest(kRequestTag, kRequestPath, loginDataField());
+}

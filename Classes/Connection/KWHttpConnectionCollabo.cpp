@@ -1,0 +1,6 @@
+#include "Connection/KWHttpConnectionCollabo.h"
+
+void KWHttpConnectionCollabo::httpConnectStart()
+{
+    startFixedRequest(kRequestTag, kRequestPath, loginDataField());
+}

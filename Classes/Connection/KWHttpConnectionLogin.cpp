@@ -1,0 +1,6 @@
+#include "Connection/KWHttpConnectionLogin.h"
+
+void KWHttpConnectionLogin::httpConnectStart()
+{
+    startFixedRequest(kRequestTag, kRequestPath, loginDataField());
+}

@@ -1,0 +1,6 @@
+#include "Connection/KWHttpConnectionMakedBattleData.h"
+
+void KWHttpConnectionMakedBattleData::httpConnectStart()
+{
+    startFixedRequest(kRequestTag, kRequestPath, loginDataField());
+}

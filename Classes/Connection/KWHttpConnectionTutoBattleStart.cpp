@@ -1,0 +1,6 @@
+#include "Connection/KWHttpConnectionTutoBattleStart.h"
+
+void KWHttpConnectionTutoBattleStart::httpConnectStart()
+{
+    startFixedRequest(kRequestTag, kRequestPath, loginDataField());
+}
