@@ -15,6 +15,8 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -195,7 +197,13 @@ bool PostData::flushData()
 
 bool PostData::writeFile(const engine::Dictionary* dictionary, const char* what)
 {
-    engine::Data bytes = engine::Data::fromString(engine::PropertyList::toXml(dictionary));
+    // A field XML cannot hold is refused before the file is touched, so the previous fields stay.
+    std::optional<std::string> xml = engine::PropertyList::toXml(dictionary);
+    if (!xml) {
+        engine::Log::error(kTag, what);
+        return false;
+    }
+    engine::Data bytes = engine::Data::fromString(*xml);
     if (SaveFileWriter::getInstance().write(getWritePath(), bytes, kWriteAttempts)) {
         return true;
     }
