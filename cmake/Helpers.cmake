@@ -27,7 +27,10 @@ function(dh_add_test_suites)
         target_compile_definitions(${name} PRIVATE
             DH_SOURCE_DIR="${CMAKE_CURRENT_SOURCE_DIR}"
             DH_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/tests/data")
-        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
+        # Parameterised cases are named by their suites' name generators alone: CMake would otherwise
+        # append the printed parameter, for a struct its raw bytes, pointers included, so a name
+        # would change from build to build and could not be picked with ctest -R.
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
             PROPERTIES ENVIRONMENT "DH_SOURCE_DIR=${CMAKE_CURRENT_SOURCE_DIR}")
     endforeach()
 endfunction()

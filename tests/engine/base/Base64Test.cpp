@@ -37,6 +37,7 @@ std::vector<unsigned char> bytesOf(std::string_view text)
 }
 
 struct VectorCase {
+    const char* label;
     std::string plain;
     std::string encoded;
 };
@@ -55,10 +56,14 @@ TEST_P(Base64VectorTest, EncodesAndDecodes)
 
 // The test vectors of RFC 4648, section 10, and the two characters beyond the letters and digits.
 INSTANTIATE_TEST_SUITE_P(Rfc4648, Base64VectorTest,
-                         testing::Values(VectorCase{"", ""}, VectorCase{"f", "Zg=="}, VectorCase{"fo", "Zm8="},
-                                         VectorCase{"foo", "Zm9v"}, VectorCase{"foob", "Zm9vYg=="},
-                                         VectorCase{"fooba", "Zm9vYmE="}, VectorCase{"foobar", "Zm9vYmFy"},
-                                         VectorCase{"\xFB\xFF", "+/8="}, VectorCase{std::string("\0\0\0", 3), "AAAA"}));
+                         testing::Values(VectorCase{"Empty", "", ""}, VectorCase{"f", "f", "Zg=="},
+                                         VectorCase{"fo", "fo", "Zm8="}, VectorCase{"foo", "foo", "Zm9v"},
+                                         VectorCase{"foob", "foob", "Zm9vYg=="},
+                                         VectorCase{"fooba", "fooba", "Zm9vYmE="},
+                                         VectorCase{"foobar", "foobar", "Zm9vYmFy"},
+                                         VectorCase{"PlusAndSlash", "\xFB\xFF", "+/8="},
+                                         VectorCase{"Zeros", std::string("\0\0\0", 3), "AAAA"}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST(Base64Test, EveryByteValueRoundTrips)
 {
@@ -82,6 +87,7 @@ TEST(Base64Test, NullPointerEncodesToNothing)
 }
 
 struct SpaceCase {
+    const char* label;
     std::string encoded;
     std::string plain;
 };
@@ -97,9 +103,13 @@ TEST_P(Base64SpaceTest, AsciiWhiteSpaceIsSkipped)
 }
 
 INSTANTIATE_TEST_SUITE_P(WhiteSpace, Base64SpaceTest,
-                         testing::Values(SpaceCase{"Zm9vYmFy\n", "foobar"}, SpaceCase{"Zm9vYmFy\r\n", "foobar"},
-                                         SpaceCase{" Zm9v\nYmE=\n", "fooba"}, SpaceCase{"Zm 9v\tYg = =", "foob"},
-                                         SpaceCase{"\v\fZg==\f\v", "f"}, SpaceCase{" \n", ""}));
+                         testing::Values(SpaceCase{"TrailingLf", "Zm9vYmFy\n", "foobar"},
+                                         SpaceCase{"TrailingCrLf", "Zm9vYmFy\r\n", "foobar"},
+                                         SpaceCase{"LineBreaks", " Zm9v\nYmE=\n", "fooba"},
+                                         SpaceCase{"InsideGroupsAndPadding", "Zm 9v\tYg = =", "foob"},
+                                         SpaceCase{"VerticalTabAndFormFeed", "\v\fZg==\f\v", "f"},
+                                         SpaceCase{"OnlyWhiteSpace", " \n", ""}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 struct BadCase {
     std::string name;

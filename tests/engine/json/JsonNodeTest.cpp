@@ -27,6 +27,7 @@ constexpr const char* kDocument = R"({
 })";
 
 struct LookupCase {
+    const char* label;
     std::string key;
     bool found;
     std::string name; // of the member found
@@ -46,13 +47,16 @@ TEST_P(JsonLookupTest, FindsFirstMemberIgnoringAsciiCase)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, JsonLookupTest,
-                         testing::Values(LookupCase{"name", true, "Name"}, LookupCase{"NAME", true, "Name"},
-                                         LookupCase{"nAmE", true, "Name"}, LookupCase{"lv", true, "Lv"},
-                                         LookupCase{"LV", true, "Lv"}, LookupCase{"N\xC3\xA9", true, "n\xC3\xA9"},
-                                         LookupCase{"n\xC3\x89", false, ""}, LookupCase{"nam", false, ""},
-                                         LookupCase{"names", false, ""}, LookupCase{"", false, ""},
-                                         LookupCase{"inner", false, ""}));
+INSTANTIATE_TEST_SUITE_P(
+    Keys, JsonLookupTest,
+    testing::Values(LookupCase{"Lower", "name", true, "Name"}, LookupCase{"Upper", "NAME", true, "Name"},
+                    LookupCase{"Mixed", "nAmE", true, "Name"}, LookupCase{"LowerShort", "lv", true, "Lv"},
+                    LookupCase{"UpperShort", "LV", true, "Lv"},
+                    LookupCase{"AsciiFoldedBesideUtf8", "N\xC3\xA9", true, "n\xC3\xA9"},
+                    LookupCase{"NonAsciiNotFolded", "n\xC3\x89", false, ""}, LookupCase{"Prefix", "nam", false, ""},
+                    LookupCase{"Longer", "names", false, ""}, LookupCase{"Empty", "", false, ""},
+                    LookupCase{"MemberOfAChild", "inner", false, ""}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST(JsonNodeTest, TypedGettersUseDefaultsOnlyWhereDocumented)
 {

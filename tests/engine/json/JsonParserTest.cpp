@@ -22,6 +22,7 @@ struct WarningLog : testsupport::LogCapture {
 };
 
 struct KindCase {
+    const char* label;
     std::string text;
     Kind kind;
     int size;
@@ -48,17 +49,18 @@ TEST_P(JsonKindTest, RootNodeHoldsTheValuesOfItsKind)
 }
 
 INSTANTIATE_TEST_SUITE_P(EachKind, JsonKindTest,
-                         testing::Values(KindCase{"false", Kind::False, 0, "", 0, 0.0f},
-                                         KindCase{"true", Kind::True, 0, "", 1, 0.0f},
-                                         KindCase{"null", Kind::Null, 0, "", 0, 0.0f},
-                                         KindCase{"3", Kind::Number, 0, "3", 3, 3.0f},
-                                         KindCase{"\"12abc\"", Kind::String, 0, "12abc", 0, 0.0f},
-                                         KindCase{"\"\"", Kind::String, 0, "", 0, 0.0f},
-                                         KindCase{"[1, \"a\", null]", Kind::Array, 3, "", 0, 0.0f},
-                                         KindCase{"[]", Kind::Array, 0, "", 0, 0.0f},
-                                         KindCase{"{\"a\": 1, \"b\": [2]}", Kind::Object, 2, "", 0, 0.0f},
-                                         KindCase{"{}", Kind::Object, 0, "", 0, 0.0f},
-                                         KindCase{" \t\r\n{ } \n", Kind::Object, 0, "", 0, 0.0f}));
+                         testing::Values(KindCase{"False", "false", Kind::False, 0, "", 0, 0.0f},
+                                         KindCase{"True", "true", Kind::True, 0, "", 1, 0.0f},
+                                         KindCase{"Null", "null", Kind::Null, 0, "", 0, 0.0f},
+                                         KindCase{"Number", "3", Kind::Number, 0, "3", 3, 3.0f},
+                                         KindCase{"String", "\"12abc\"", Kind::String, 0, "12abc", 0, 0.0f},
+                                         KindCase{"EmptyString", "\"\"", Kind::String, 0, "", 0, 0.0f},
+                                         KindCase{"Array", "[1, \"a\", null]", Kind::Array, 3, "", 0, 0.0f},
+                                         KindCase{"EmptyArray", "[]", Kind::Array, 0, "", 0, 0.0f},
+                                         KindCase{"Object", "{\"a\": 1, \"b\": [2]}", Kind::Object, 2, "", 0, 0.0f},
+                                         KindCase{"EmptyObject", "{}", Kind::Object, 0, "", 0, 0.0f},
+                                         KindCase{"InWhiteSpace", " \t\r\n{ } \n", Kind::Object, 0, "", 0, 0.0f}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST(JsonParserTest, KindsKeepTheirNumbering)
 {
@@ -100,6 +102,7 @@ TEST(JsonParserTest, ChildrenAreLinkedInDocumentOrderWithNames)
 }
 
 struct NumberCase {
+    const char* label;
     std::string text;
     int intValue;
     double doubleValue;
@@ -126,15 +129,23 @@ constexpr int kIntMin = std::numeric_limits<int>::min();
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, JsonNumberTest,
-    testing::Values(
-        NumberCase{"0", 0, 0.0}, NumberCase{"-0", 0, -0.0}, NumberCase{"42", 42, 42.0}, NumberCase{"-17", -17, -17.0},
-        NumberCase{"2.5", 2, 2.5}, NumberCase{"-2.9", -2, -2.9}, NumberCase{"0.1", 0, 0.1},
-        NumberCase{"1.5e3", 1500, 1500.0}, NumberCase{"1E-2", 0, 0.01}, NumberCase{"-1.25E+2", -125, -125.0},
-        NumberCase{"2147483647", kIntMax, 2147483647.0}, NumberCase{"2147483648", kIntMax, 2147483648.0},
-        NumberCase{"-2147483648", kIntMin, -2147483648.0}, NumberCase{"-2147483649", kIntMin, -2147483649.0},
-        NumberCase{"11101110103", kIntMax, 11101110103.0}, NumberCase{"-11101110103", kIntMin, -11101110103.0},
-        NumberCase{"12345678901234567890123", kIntMax, 1.2345678901234568e22}, NumberCase{"1e39", kIntMax, 1e39},
-        NumberCase{"1e-400", 0, 0.0}, NumberCase{"-0.0000000001e-400", 0, -0.0}, NumberCase{"4.9e-324", 0, 4.9e-324}));
+    testing::Values(NumberCase{"Zero", "0", 0, 0.0}, NumberCase{"MinusZero", "-0", 0, -0.0},
+                    NumberCase{"Integer", "42", 42, 42.0}, NumberCase{"NegativeInteger", "-17", -17, -17.0},
+                    NumberCase{"Fraction", "2.5", 2, 2.5}, NumberCase{"NegativeFraction", "-2.9", -2, -2.9},
+                    NumberCase{"Tenth", "0.1", 0, 0.1}, NumberCase{"Exponent", "1.5e3", 1500, 1500.0},
+                    NumberCase{"NegativeExponent", "1E-2", 0, 0.01},
+                    NumberCase{"SignedExponent", "-1.25E+2", -125, -125.0},
+                    NumberCase{"IntMax", "2147483647", kIntMax, 2147483647.0},
+                    NumberCase{"AboveIntMax", "2147483648", kIntMax, 2147483648.0},
+                    NumberCase{"IntMin", "-2147483648", kIntMin, -2147483648.0},
+                    NumberCase{"BelowIntMin", "-2147483649", kIntMin, -2147483649.0},
+                    NumberCase{"ElevenDigits", "11101110103", kIntMax, 11101110103.0},
+                    NumberCase{"NegativeElevenDigits", "-11101110103", kIntMin, -11101110103.0},
+                    NumberCase{"BeyondDoubleDigits", "12345678901234567890123", kIntMax, 1.2345678901234568e22},
+                    NumberCase{"BeyondFloat", "1e39", kIntMax, 1e39}, NumberCase{"Underflow", "1e-400", 0, 0.0},
+                    NumberCase{"NegativeUnderflow", "-0.0000000001e-400", 0, -0.0},
+                    NumberCase{"SmallestSubnormal", "4.9e-324", 0, 4.9e-324}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST(JsonParserTest, BigIdKeepsItsDigits)
 {
@@ -161,6 +172,7 @@ TEST(JsonParserTest, FloatBeyondItsRangeIsInfinite)
 }
 
 struct EscapeCase {
+    const char* label;
     std::string json;
     std::string decoded;
 };
@@ -177,15 +189,18 @@ TEST_P(JsonEscapeTest, StringsAndNamesAreDecoded)
     EXPECT_EQ(root->child()->text(), c.decoded);
 }
 
-INSTANTIATE_TEST_SUITE_P(Escapes, JsonEscapeTest,
-                         testing::Values(EscapeCase{R"(\u0041)", "A"}, EscapeCase{R"(\u00e9)", "\xC3\xA9"},
-                                         EscapeCase{R"(\u00E9)", "\xC3\xA9"}, EscapeCase{R"(\u3042)", "\xE3\x81\x82"},
-                                         EscapeCase{R"(\uD83D\uDE00)", "\xF0\x9F\x98\x80"},
-                                         EscapeCase{R"(\ud83d\ude00)", "\xF0\x9F\x98\x80"},
-                                         EscapeCase{R"(a\"b\\c\/d)", "a\"b\\c/d"},
-                                         EscapeCase{R"(\b\f\n\r\t)", "\b\f\n\r\t"},
-                                         EscapeCase{R"(x\u0000y)", std::string("x\0y", 3)},
-                                         EscapeCase{"caf\xC3\xA9 \xE3\x81\x82", "caf\xC3\xA9 \xE3\x81\x82"}));
+INSTANTIATE_TEST_SUITE_P(
+    Escapes, JsonEscapeTest,
+    testing::Values(EscapeCase{"AsciiCode", R"(\u0041)", "A"}, EscapeCase{"LowerHex", R"(\u00e9)", "\xC3\xA9"},
+                    EscapeCase{"UpperHex", R"(\u00E9)", "\xC3\xA9"},
+                    EscapeCase{"ThreeByteCode", R"(\u3042)", "\xE3\x81\x82"},
+                    EscapeCase{"SurrogatePair", R"(\uD83D\uDE00)", "\xF0\x9F\x98\x80"},
+                    EscapeCase{"SurrogatePairLowerHex", R"(\ud83d\ude00)", "\xF0\x9F\x98\x80"},
+                    EscapeCase{"QuoteBackslashSlash", R"(a\"b\\c\/d)", "a\"b\\c/d"},
+                    EscapeCase{"ControlLetters", R"(\b\f\n\r\t)", "\b\f\n\r\t"},
+                    EscapeCase{"Nul", R"(x\u0000y)", std::string("x\0y", 3)},
+                    EscapeCase{"PlainUtf8", "caf\xC3\xA9 \xE3\x81\x82", "caf\xC3\xA9 \xE3\x81\x82"}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 struct MalformedCase {
     std::string name;

@@ -343,7 +343,8 @@ INSTANTIATE_TEST_SUITE_P(Cascades, NodeCascadeTest,
                                            CascadeCase{"opacity", true, false, 128, Color3B(0, 0, 0), 255,
                                                        Color3B(10, 20, 30), 128, Color3B(10, 20, 30)},
                                            CascadeCase{"both", true, true, 51, Color3B(255, 0, 128), 100,
-                                                       Color3B(200, 200, 200), 20, Color3B(200, 0, 100)}));
+                                                       Color3B(200, 200, 200), 20, Color3B(200, 0, 100)}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(NodeTreeTest, CascadeUpdatesWhenAChildIsAddedOrRemoved)
 {

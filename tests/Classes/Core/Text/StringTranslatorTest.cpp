@@ -1,5 +1,6 @@
 #include "Core/Text/StringTranslator.h"
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/platform/FileUtils.h"
 #include "support/ResourcePack.h"
 #include "support/TempAppDir.h"
@@ -24,6 +25,8 @@ protected:
     void TearDown() override
     {
         StringTranslator::Destroy();
+        // The table is read into an autoreleased dictionary; no frame loop runs here to drop it.
+        engine::AutoreleasePool::getInstance().clear();
         FileUtils::getInstance()->resetForTests();
     }
 
