@@ -1,5 +1,6 @@
 #include "engine/actions/ActionInterval.h"
 
+#include "engine/base/TimeTolerance.h"
 #include "engine/platform/Log.h"
 
 #include <algorithm>
@@ -31,13 +32,13 @@ void ActionInterval::step(float dt)
 {
     _elapsed += std::max(0.0f, dt);
     _stepped = true;
-    double progress = _duration > 0.0f ? _elapsed / _duration : 1.0;
+    double progress = TimeTolerance::reached(_elapsed, _duration) ? 1.0 : _elapsed / _duration;
     update(static_cast<float>(std::clamp(progress, 0.0, 1.0)));
 }
 
 bool ActionInterval::isDone() const
 {
-    return _stepped && _elapsed >= _duration;
+    return _stepped && TimeTolerance::reached(_elapsed, _duration);
 }
 
 } // namespace engine

@@ -5,7 +5,9 @@
 namespace engine {
 
 // An action spread over its duration: each step adds dt to the elapsed time and calls update with
-// elapsed / duration, clamped to 0..1. A zero duration completes on the first step.
+// elapsed / duration, clamped to 0..1. Once the elapsed time has reached the duration (within
+// TimeTolerance) the progress is 1 and the action is done; a zero duration completes on the first
+// step.
 class ActionInterval : public FiniteTimeAction {
 public:
     bool initWithDuration(float duration);
@@ -17,7 +19,7 @@ public:
     void step(float dt) override;
     bool isDone() const override;
 
-    float getElapsed() const { return static_cast<float>(_elapsed); }
+    double getElapsed() const { return _elapsed; }
 
 protected:
     ActionInterval() = default;

@@ -1,6 +1,7 @@
 #include "engine/actions/Animate.h"
 
 #include "engine/actions/Animation.h"
+#include "engine/base/TimeTolerance.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SpriteFrame.h"
@@ -59,10 +60,15 @@ void Animate::update(float t)
     }
     const std::vector<SpriteFrame*>& frames = _animation->getFrames();
     int count = static_cast<int>(frames.size());
-    float loops = static_cast<float>(std::max(1u, _animation->getLoops()));
-    // Position within the current loop; the very end shows the last frame.
-    float within = t >= 1.0f ? 1.0f : std::fmod(std::max(0.0f, t) * loops, 1.0f);
-    int index = std::min(count - 1, static_cast<int>(std::floor(within * static_cast<float>(count))));
+    // Counted in pictures shown since the start, over all loops. t is a float, so a picture whose
+    // time the frame time has reached may be a rounding short; the very end shows the last one.
+    double total = static_cast<double>(std::max(1u, _animation->getLoops())) * count;
+    double slack = _duration > 0.0f ? TimeTolerance::SECONDS / _duration * total : 0.0;
+    double shown = std::max(0.0, static_cast<double>(t)) * total + slack;
+    int index = count - 1;
+    if (t < 1.0f && shown < total) {
+        index = static_cast<int>(std::fmod(std::floor(shown), static_cast<double>(count)));
+    }
     if (index == _currentIndex) {
         return;
     }

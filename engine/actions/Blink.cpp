@@ -1,5 +1,6 @@
 #include "engine/actions/Blink.h"
 
+#include "engine/base/TimeTolerance.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
@@ -51,9 +52,13 @@ void Blink::update(float t)
         _target->setVisible(_originalVisible);
         return;
     }
-    float slice = 1.0f / static_cast<float>(_blinks);
-    float within = std::fmod(t, slice);
-    _target->setVisible(within >= slice / 2.0f);
+    // Hidden in the first half of each blink's slice of time, shown in the second: counted in
+    // half slices since the start. t is a float, so a half whose time the frame time has reached
+    // may be a rounding short.
+    double halves = 2.0 * _blinks;
+    double slack = _duration > 0.0f ? TimeTolerance::SECONDS / _duration * halves : 0.0;
+    double passed = std::floor(std::max(0.0, static_cast<double>(t)) * halves + slack);
+    _target->setVisible(std::fmod(passed, 2.0) >= 1.0);
 }
 
 } // namespace engine

@@ -19,7 +19,7 @@ float rateIn(float t, float rate)
 
 float rateOut(float t, float rate)
 {
-    return std::pow(t, 1.0f / rate);
+    return 1.0f - std::pow(1.0f - t, rate);
 }
 
 float rateInOut(float t, float rate)
@@ -48,12 +48,12 @@ float sineInOut(float t)
 
 float exponentialIn(float t)
 {
-    // The curve is shifted down a little so that it starts at (almost) zero; the end is pinned
-    // to exactly 1 so an eased move lands on its target.
+    // Just after 0 the curve stands at 2^-10; 0 itself is pinned, and 1 so that an eased move
+    // lands on its target.
     if (t == 0.0f || t == 1.0f) {
         return t;
     }
-    return std::pow(2.0f, 10.0f * (t - 1.0f)) - 0.001f;
+    return std::pow(2.0f, 10.0f * (t - 1.0f));
 }
 
 float exponentialOut(float t)

@@ -2,8 +2,10 @@
 
 namespace engine::ease {
 
-// The easing curves: each maps progress 0..1 to eased progress, 0 -> 0 and 1 -> 1 (back and
-// elastic curves pass outside 0..1 on the way).
+// The easing curves of Robert Penner's easing equations: each maps progress 0..1 to eased
+// progress, 0 -> 0 and 1 -> 1 (back and elastic curves pass outside 0..1 on the way). The rate
+// curves are his power curves (quadratic, cubic, ...) for any power: in t^rate, out
+// 1 - (1 - t)^rate. Each out curve is its in curve played backwards: out(t) = 1 - in(1 - t).
 float rateIn(float t, float rate);
 float rateOut(float t, float rate);
 float rateInOut(float t, float rate);

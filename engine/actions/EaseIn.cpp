@@ -1,6 +1,7 @@
 #include "engine/actions/EaseIn.h"
 
 #include "engine/actions/EaseFunctions.h"
+#include "engine/actions/EaseOut.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ EaseIn* EaseIn::clone() const
 ActionEase* EaseIn::reverse() const
 {
     ActionInterval* reversed = _inner->reverse();
-    return reversed ? EaseIn::create(reversed, 1.0f / _rate) : nullptr;
+    return reversed ? EaseOut::create(reversed, _rate) : nullptr;
 }
 
 float EaseIn::ease(float t) const

@@ -1,6 +1,7 @@
 #include "engine/actions/EaseOut.h"
 
 #include "engine/actions/EaseFunctions.h"
+#include "engine/actions/EaseIn.h"
 #include "engine/platform/Log.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ EaseOut* EaseOut::clone() const
 ActionEase* EaseOut::reverse() const
 {
     ActionInterval* reversed = _inner->reverse();
-    return reversed ? EaseOut::create(reversed, 1.0f / _rate) : nullptr;
+    return reversed ? EaseIn::create(reversed, _rate) : nullptr;
 }
 
 float EaseOut::ease(float t) const

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-// Ends slowly: progress t^(1/rate).
+// Ends slowly: progress 1 - (1 - t)^rate, EaseIn played backwards.
 class EaseOut : public ActionEase {
 public:
     // Null for a null action, or a rate of 0 or less.

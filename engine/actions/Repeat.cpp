@@ -1,5 +1,6 @@
 #include "engine/actions/Repeat.h"
 
+#include "engine/base/TimeTolerance.h"
 #include "engine/platform/Log.h"
 
 #include <algorithm>
@@ -61,8 +62,11 @@ void Repeat::stop()
 
 void Repeat::update(float t)
 {
+    // In rounds. t is a float, so a round's end the frame time has reached may be a rounding away.
     double progress = std::clamp(static_cast<double>(t), 0.0, 1.0) * _times;
-    unsigned int whole = t >= 1.0f ? _times : std::min(_times, static_cast<unsigned int>(std::floor(progress)));
+    double length = _inner->getDuration();
+    double slack = length > 0.0 ? TimeTolerance::SECONDS / length : 0.0;
+    unsigned int whole = t >= 1.0f ? _times : std::min(_times, static_cast<unsigned int>(std::floor(progress + slack)));
     // Finish every round that ended since the last update, restarting the action between rounds.
     while (_completed < whole) {
         // The action may have stopped the repeat itself.
@@ -85,7 +89,7 @@ void Repeat::update(float t)
         _inner->startWithTarget(_target);
         _innerRunning = true;
     }
-    _inner->update(static_cast<float>(progress - _completed));
+    _inner->update(static_cast<float>(std::max(0.0, progress - _completed)));
 }
 
 } // namespace engine

@@ -54,13 +54,18 @@ void RepeatForever::stop()
 
 void RepeatForever::step(float dt)
 {
+    // Stopped, also by its own action (a call that stops all of its target's actions): it does
+    // nothing more, and above all starts no new round on no target.
+    if (_target == nullptr) {
+        return;
+    }
     _elapsed += std::max(0.0f, dt);
     _stepped = true;
     _inner->step(dt);
-    if (!_inner->isDone()) {
+    if (_target == nullptr || !_inner->isDone()) {
         return;
     }
-    double leftover = static_cast<double>(_inner->getElapsed()) - _inner->getDuration();
+    double leftover = _inner->getElapsed() - _inner->getDuration();
     _inner->stop();
     _inner->startWithTarget(_target);
     // An instant inner action runs once per frame; a timed one gets the time left over (at most

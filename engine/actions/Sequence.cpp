@@ -1,5 +1,6 @@
 #include "engine/actions/Sequence.h"
 
+#include "engine/base/TimeTolerance.h"
 #include "engine/platform/Log.h"
 
 #include <algorithm>
@@ -61,7 +62,8 @@ void Sequence::stop()
 
 void Sequence::update(float t)
 {
-    // Eased sequences may pass outside 0..1; the order of the actions only moves forward.
+    // Eased sequences may pass outside 0..1; the order of the actions only moves forward. t is a
+    // float, so `now` may fall a rounding short of a split point the frame time has reached.
     double now = std::clamp(static_cast<double>(t), 0.0, 1.0) * _duration;
     bool atEnd = t >= 1.0f;
     while (_current < _actions.size()) {
@@ -78,7 +80,7 @@ void Sequence::update(float t)
         double start = _starts[_current];
         double length = action->getDuration();
         double end = start + length;
-        if (atEnd || now >= end) {
+        if (atEnd || TimeTolerance::reached(now, end)) {
             action->update(1.0f);
             action->stop();
             ++_current;

@@ -1,5 +1,6 @@
 #include "engine/actions/Spawn.h"
 
+#include "engine/base/TimeTolerance.h"
 #include "engine/platform/Log.h"
 
 #include <algorithm>
@@ -77,13 +78,16 @@ void Spawn::update(float t)
         double length = action->getDuration();
         // The longest action follows t as given (an ease may overshoot); shorter ones stop at 1.
         float local = 1.0f;
+        bool ended = t >= 1.0f;
         if (length >= _duration && _duration > 0.0f) {
             local = t;
-        } else if (length > 0.0) {
+        } else if (length > 0.0 && !TimeTolerance::reached(now, length)) {
             local = static_cast<float>(std::clamp(now / length, 0.0, 1.0));
+        } else {
+            ended = true;
         }
         action->update(local);
-        if (t >= 1.0f || (length < _duration && local >= 1.0f)) {
+        if (ended) {
             action->stop();
             _finished[i] = true;
         }

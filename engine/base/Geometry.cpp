@@ -1,6 +1,7 @@
 #include "engine/base/Geometry.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace engine {
 
@@ -17,6 +18,8 @@ const Vec2 Vec2::ANCHOR_MIDDLE_BOTTOM(0.5f, 0.0f);
 const Size Size::ZERO(0.0f, 0.0f);
 const Rect Rect::ZERO(0.0f, 0.0f, 0.0f, 0.0f);
 const AffineTransform AffineTransform::IDENTITY{};
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+const AffineTransform AffineTransform::NOWHERE{kNaN, kNaN, kNaN, kNaN, kNaN, kNaN};
 
 namespace {
 constexpr float kEpsilon = 1.192092896e-07f;
@@ -100,8 +103,8 @@ AffineTransform AffineTransform::concat(const AffineTransform& o) const
 AffineTransform AffineTransform::inverse() const
 {
     float det = a * d - b * c;
-    if (std::fabs(det) < kEpsilon * kEpsilon) {
-        return IDENTITY;
+    if (!(std::fabs(det) >= kEpsilon * kEpsilon) || !std::isfinite(det)) {
+        return NOWHERE;
     }
     float inv = 1.0f / det;
     AffineTransform r;

@@ -32,6 +32,8 @@ struct Vec2 {
     float angle() const { return std::atan2(y, x); }
     Vec2 lerp(const Vec2& to, float t) const { return *this + (to - *this) * t; }
     bool fuzzyEquals(const Vec2& o, float variance) const;
+    // False for the point a singular transform maps back to (see AffineTransform::inverse).
+    bool isFinite() const { return std::isfinite(x) && std::isfinite(y); }
 
     static const Vec2 ZERO;
     static const Vec2 ANCHOR_MIDDLE;
@@ -100,7 +102,9 @@ struct AffineTransform {
     Rect applyToRect(const Rect& r) const;
     // this first, then other: result(p) == other.apply(this->apply(p)).
     AffineTransform concat(const AffineTransform& other) const;
-    // A singular transform gives the identity (nothing can be mapped back).
+    // A singular transform (one that squashes the plane onto a line or a point) has no inverse:
+    // it gives NOWHERE, so that a point mapped back through it lies in no rectangle and no hit
+    // test passes.
     AffineTransform inverse() const;
     // Each of these applies this transform first and then the named one, so chains read in order:
     // IDENTITY.scale(2, 2).translate(5, 0) scales, then moves.
@@ -110,6 +114,8 @@ struct AffineTransform {
     bool operator==(const AffineTransform& o) const;
 
     static const AffineTransform IDENTITY;
+    // Maps every point to no point (NaN coordinates, which fail every comparison).
+    static const AffineTransform NOWHERE;
 };
 
 inline float degreesToRadians(float degrees) { return degrees * 0.01745329252f; }

@@ -1,5 +1,6 @@
 #include "engine/director/Scheduler.h"
 
+#include "engine/base/TimeTolerance.h"
 #include "engine/platform/Log.h"
 
 #include <algorithm>
@@ -108,7 +109,7 @@ bool Scheduler::tickTimer(Timer& timer, float dt, Ref* owner)
     bool forever = timer.repeat == kRepeatForever;
     timer.elapsed += dt;
     if (timer.useDelay) {
-        if (timer.elapsed < timer.delay) {
+        if (!TimeTolerance::reached(timer.elapsed, timer.delay)) {
             return true;
         }
         timer.elapsed -= timer.delay;
@@ -125,7 +126,7 @@ bool Scheduler::tickTimer(Timer& timer, float dt, Ref* owner)
         }
     }
     double interval = timer.interval > 0.0 ? timer.interval : timer.elapsed;
-    while (timer.elapsed >= interval) {
+    while (TimeTolerance::reached(timer.elapsed, interval)) {
         fireTimer(timer, owner, static_cast<float>(interval));
         timer.elapsed -= interval;
         ++timer.timesExecuted;

@@ -22,7 +22,8 @@ namespace engine {
 // frame is being run (from a touch handler or a callback, once beginFrame() or update() has
 // started it) first hears the next frame's dt, and something scheduled between frames (or at the
 // frame's scene switch, after the scheduler ran) hears the very next update. Either way a timer
-// of 1 s fires when 1 s of frame time has passed since it was scheduled. Unscheduling is safe at
+// of 1 s fires when 1 s of frame time has passed since it was scheduled (within TimeTolerance,
+// so that float steps and intervals meet as actions meet them). Unscheduling is safe at
 // any time, also from inside the callback being unscheduled; entries are dropped after the pass.
 class Scheduler : public Ref {
 public:

@@ -1,11 +1,37 @@
 #include "engine/director/TransitionFlip.h"
 
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/ScaleTo.h"
-#include "engine/actions/Sequence.h"
+#include "engine/actions/ActionInterval.h"
+#include "engine/scene/DumpText.h"
+
+#include <cmath>
+#include <functional>
+#include <utility>
 
 namespace engine {
+
+namespace {
+
+// Hands the flip the progress of its turn, frame by frame.
+class CardTurn : public ActionInterval {
+public:
+    using Turn = std::function<void(float progress)>;
+
+    static CardTurn* create(float duration, Turn turn) { return createWithInit<CardTurn>(duration, std::move(turn)); }
+    CardTurn() = default;
+    bool init(float duration, Turn turn)
+    {
+        _turn = std::move(turn);
+        return initWithDuration(duration);
+    }
+
+    CardTurn* clone() const override { return create(_duration, _turn); }
+    void update(float t) override { _turn(t); }
+
+private:
+    Turn _turn;
+};
+
+} // namespace
 
 TransitionFlip* TransitionFlip::create(float duration, Scene* scene, Orientation orientation)
 {
@@ -23,26 +49,38 @@ bool TransitionFlip::isAboutHorizontalAxis() const
     return _orientation == Orientation::UpOver || _orientation == Orientation::DownOver;
 }
 
+std::string TransitionFlip::getDumpExtra() const
+{
+    return " turn=" + DumpText::number(_turnAngle);
+}
+
 void TransitionFlip::startTransition()
 {
-    // Seen from the front, a card turning about an axis shrinks to nothing along the other axis
-    // and grows back.
-    bool horizontal = isAboutHorizontalAxis();
-    float half = _duration / 2.0f;
-    auto edgeOn = [horizontal](float duration) {
-        return horizontal ? ScaleTo::create(duration, 1.0f, 0.0f) : ScaleTo::create(duration, 0.0f, 1.0f);
-    };
-    if (horizontal) {
-        _inScene->setScale(1.0f, 0.0f);
+    turnTo(0.0f);
+    // On the transition itself, so the turn is posed before the transition's end puts both
+    // scenes back to rest in the same frame.
+    runAction(CardTurn::create(_duration, [this](float progress) { turnTo(progress); }));
+}
+
+void TransitionFlip::turnTo(float progress)
+{
+    bool upOrLeft = _orientation == Orientation::UpOver || _orientation == Orientation::LeftOver;
+    _turnAngle = (upOrLeft ? 180.0f : -180.0f) * progress;
+    // Seen from the front, the turned card keeps its length along the axis and shrinks across it
+    // by the cosine of the turn; past edge-on its back, the incoming scene, faces the viewer.
+    float across = std::fabs(std::cos(degreesToRadians(_turnAngle)));
+    bool backShown = progress >= 0.5f;
+    Scene* shown = backShown ? _inScene : _outScene;
+    Scene* hidden = backShown ? _outScene : _inScene;
+    shown->setVisible(true);
+    hidden->setVisible(false);
+    if (isAboutHorizontalAxis()) {
+        shown->setScale(1.0f, across);
+        hidden->setScale(1.0f, 0.0f);
     } else {
-        _inScene->setScale(0.0f, 1.0f);
+        shown->setScale(across, 1.0f);
+        hidden->setScale(0.0f, 1.0f);
     }
-    _inScene->setVisible(false);
-    _outScene->runAction(Sequence::create(edgeOn(half), CallFunc::create([this]() {
-                                              _outScene->setVisible(false);
-                                              _inScene->setVisible(true);
-                                          })));
-    _inScene->runAction(Sequence::create(DelayTime::create(half), ScaleTo::create(half, 1.0f)));
 }
 
 } // namespace engine

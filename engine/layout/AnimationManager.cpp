@@ -1,5 +1,6 @@
 #include "engine/layout/AnimationManager.h"
 
+#include "engine/base/TimeTolerance.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Node.h"
@@ -173,9 +174,10 @@ void AnimationManager::advance(double dt)
         const double duration = sequence.getDuration();
         const double before = _position;
         _position += dt;
-        const double now = std::min(_position, duration);
+        const bool ended = TimeTolerance::reached(_position, duration);
+        const double now = ended ? duration : _position;
         applyTracks(sequence, before, now);
-        if (!fireEvents(now, generation) || _position < duration) {
+        if (!fireEvents(now, generation) || !ended) {
             return;
         }
         const double leftover = _position - duration;
@@ -213,7 +215,7 @@ void AnimationManager::applyTracks(const AnimationSequence& sequence, double bef
 
 bool AnimationManager::fireEvents(double now, unsigned long long generation)
 {
-    while (_nextEvent < _events.size() && _events[_nextEvent].time <= now) {
+    while (_nextEvent < _events.size() && TimeTolerance::reached(now, _events[_nextEvent].time)) {
         const AnimationSequence::Event event = _events[_nextEvent++];
         const AnimationSequence& sequence = _sequences[_runningIndex];
         if (event.isSound) {

@@ -27,8 +27,8 @@ class Node;
 // where they are to the timeline's start values in that many seconds; a negative one starts the
 // timeline that many seconds in, skipping the callbacks and sounds before that point, so a tween
 // of minus the duration ends the timeline on the next step. Callback and sound keyframes fire, in
-// time order, in the step that reaches them; a sound raises the custom event "PlayCCBSoundEffect"
-// with the SoundKeyframe as user data.
+// time order, in the step that reaches them (within TimeTolerance, as every time here); a sound
+// raises the custom event "PlayCCBSoundEffect" with the SoundKeyframe as user data.
 //
 // Ending. When a timeline reaches its duration its end values are set and it becomes the last
 // completed one; then its chained timeline (if the file has one of that id) starts with the time

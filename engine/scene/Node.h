@@ -190,7 +190,9 @@ public:
     AffineTransform getNodeToWorldTransform() const;
     AffineTransform getWorldToNodeTransform() const;
     // World (scene) points to this node's space, whose origin is the content's bottom-left corner;
-    // the AR forms measure from the anchor point instead.
+    // the AR forms measure from the anchor point instead. A node squashed to nothing (scaled to 0
+    // on an axis, itself or an ancestor) holds no point: the result is not finite (Vec2::isFinite)
+    // and lies in no rectangle, so no hit test passes.
     Vec2 convertToNodeSpace(const Vec2& worldPoint) const;
     Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
     Vec2 convertToNodeSpaceAR(const Vec2& worldPoint) const;

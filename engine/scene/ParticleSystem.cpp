@@ -2,6 +2,7 @@
 
 #include "engine/base/Base64.h"
 #include "engine/base/Data.h"
+#include "engine/base/TimeTolerance.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PropertyList.h"
@@ -238,7 +239,7 @@ void ParticleSystem::update(float dt)
     if (_active) {
         emit(dt);
         _elapsed += dt;
-        if (_duration != DURATION_INFINITY && _duration < _elapsed) {
+        if (_duration != DURATION_INFINITY && TimeTolerance::reached(_elapsed, _duration)) {
             stopSystem();
             endedNow = true;
         }
@@ -270,20 +271,20 @@ void ParticleSystem::emit(float dt)
 bool ParticleSystem::age(float dt)
 {
     const std::size_t before = _particleLives.size();
-    for (float& life : _particleLives) {
+    for (double& life : _particleLives) {
         life -= dt;
     }
-    _particleLives.erase(
-        std::remove_if(_particleLives.begin(), _particleLives.end(), [](float life) { return life <= 0.0f; }),
-        _particleLives.end());
+    _particleLives.erase(std::remove_if(_particleLives.begin(), _particleLives.end(),
+                                        [](double life) { return TimeTolerance::reached(0.0, life); }),
+                         _particleLives.end());
     return _particleLives.size() < before;
 }
 
 void ParticleSystem::resetSystem()
 {
     _active = true;
-    _elapsed = 0.0f;
-    _emitCounter = 0.0f;
+    _elapsed = 0.0;
+    _emitCounter = 0.0;
     _particleLives.clear();
 }
 
@@ -291,7 +292,7 @@ void ParticleSystem::stopSystem()
 {
     _active = false;
     _elapsed = _duration;
-    _emitCounter = 0.0f;
+    _emitCounter = 0.0;
 }
 
 void ParticleSystem::setTotalParticles(int total)

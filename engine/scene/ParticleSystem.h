@@ -59,7 +59,7 @@ public:
     bool isActive() const { return _active; }
     bool isFull() const { return getParticleCount() >= _totalParticles; }
     int getParticleCount() const { return static_cast<int>(_particleLives.size()); }
-    float getElapsed() const { return _elapsed; }
+    float getElapsed() const { return static_cast<float>(_elapsed); }
 
     void setAutoRemoveOnFinish(bool autoRemove) { _autoRemoveOnFinish = autoRemove; }
     bool isAutoRemoveOnFinish() const { return _autoRemoveOnFinish; }
@@ -130,10 +130,12 @@ private:
     bool age(float dt);
 
     bool _active = true;
-    float _elapsed = 0.0f;
-    float _emitCounter = 0.0f;
+    // Times are summed in double so that sixty steps of 1/60 s make a full second.
+    double _elapsed = 0.0;
+    double _emitCounter = 0.0;
     bool _autoRemoveOnFinish = false;
-    std::vector<float> _particleLives;
+    // The time each living particle has left.
+    std::vector<double> _particleLives;
     // Particle life spans vary; a fixed seed keeps a run repeatable.
     std::minstd_rand _random{1u};
 

@@ -1,5 +1,6 @@
 #include "engine/skeleton/AnimationState.h"
 
+#include "engine/base/TimeTolerance.h"
 #include "engine/platform/Log.h"
 #include "engine/skeleton/SkeletonPose.h"
 
@@ -57,12 +58,12 @@ TrackEntry* AnimationState::addAnimation(int trackIndex, const std::string& name
     }
     Track& track = _tracks[trackIndex];
     const TrackEntry& last = track.queue.empty() ? *track.current : *track.queue.back();
-    float effectiveDelay = delay;
+    double effectiveDelay = delay;
     if (!(delay > 0.0f)) {
-        effectiveDelay = last.getDuration() + delay;
+        effectiveDelay = static_cast<double>(last.getDuration()) + delay;
     }
-    if (!(effectiveDelay > 0.0f)) {
-        effectiveDelay = 0.0f;
+    if (!(effectiveDelay > 0.0)) {
+        effectiveDelay = 0.0;
     }
     auto entry = std::make_shared<TrackEntry>(trackIndex, animation, loop, effectiveDelay);
     track.queue.push_back(entry);
@@ -134,41 +135,42 @@ bool AnimationState::endCurrent(int trackIndex)
 void AnimationState::update(float dt)
 {
     _retired.clear();
-    float step = dt * _timeScale;
-    if (!std::isfinite(step) || step < 0.0f) {
-        step = 0.0f;
+    double step = static_cast<double>(dt) * _timeScale;
+    if (!std::isfinite(step) || step < 0.0) {
+        step = 0.0;
     }
     for (int i = 0; i < getTrackCount(); ++i) {
         advanceTrack(i, step);
     }
 }
 
-void AnimationState::advanceTrack(int trackIndex, float dt)
+void AnimationState::advanceTrack(int trackIndex, double dt)
 {
     EntryPtr entry = _tracks[trackIndex].current;
     if (entry == nullptr) {
         return;
     }
-    float realTime = dt;
+    double realTime = dt;
     for (int switches = 0;; ++switches) {
-        float rate = entry->_timeScale > 0.0f ? entry->_timeScale : 0.0f;
-        float amount = realTime * rate;
+        double rate = entry->_timeScale > 0.0f ? entry->_timeScale : 0.0;
+        double amount = realTime * rate;
         if (!std::isfinite(amount)) {
-            amount = 0.0f;
+            amount = 0.0;
         }
         const std::deque<EntryPtr>& queue = _tracks[trackIndex].queue;
         EntryPtr next = queue.empty() ? nullptr : queue.front();
-        if (next == nullptr || switches >= kMaxSwitchesPerUpdate || entry->_time + amount < next->_delay) {
+        if (next == nullptr || switches >= kMaxSwitchesPerUpdate ||
+            !TimeTolerance::reached(entry->_time + amount, next->_delay)) {
             advanceEntry(trackIndex, entry, amount);
             return;
         }
         // The entry plays up to the switch time; the queued one plays what is left of the step.
-        float part = std::max(0.0f, next->_delay - entry->_time);
+        double part = std::max(0.0, next->_delay - entry->_time);
         if (!advanceEntry(trackIndex, entry, part)) {
             return;
         }
-        if (rate > 0.0f) {
-            realTime = std::max(0.0f, realTime - part / rate);
+        if (rate > 0.0) {
+            realTime = std::max(0.0, realTime - part / rate);
         }
         Track& track = _tracks[trackIndex];
         if (track.queue.empty() || track.queue.front() != next) {
@@ -188,12 +190,12 @@ void AnimationState::advanceTrack(int trackIndex, float dt)
     }
 }
 
-bool AnimationState::advanceEntry(int trackIndex, const EntryPtr& entry, float amount)
+bool AnimationState::advanceEntry(int trackIndex, const EntryPtr& entry, double amount)
 {
     bool includeFrom = !entry->_begun;
     entry->_begun = true;
-    float duration = entry->getDuration();
-    float from = entry->_time;
+    double duration = entry->getDuration();
+    double from = entry->_time;
     entry->_time = from + amount;
     if (!entry->_loop) {
         if (entry->_completedCount > 0) {
@@ -202,28 +204,28 @@ bool AnimationState::advanceEntry(int trackIndex, const EntryPtr& entry, float a
         if (!fireEvents(trackIndex, entry, from, std::min(entry->_time, duration), includeFrom)) {
             return false;
         }
-        if (entry->_time < duration) {
+        if (!TimeTolerance::reached(entry->_time, duration)) {
             return true;
         }
         entry->_completedCount = 1;
         return fireComplete(trackIndex, entry);
     }
     // A looping animation without length completes once per update.
-    if (duration <= 0.0f) {
-        if (!includeFrom && amount <= 0.0f) {
+    if (duration <= 0.0) {
+        if (!includeFrom && amount <= 0.0) {
             return true;
         }
-        if (!fireEvents(trackIndex, entry, 0.0f, 0.0f, true)) {
+        if (!fireEvents(trackIndex, entry, 0.0, 0.0, true)) {
             return false;
         }
         ++entry->_completedCount;
         return fireComplete(trackIndex, entry);
     }
-    float remaining = amount;
+    double remaining = amount;
     for (int passes = 0;; ++passes) {
-        float passFrom = entry->_passTime;
-        float passTo = passFrom + remaining;
-        if (passTo < duration) {
+        double passFrom = entry->_passTime;
+        double passTo = passFrom + remaining;
+        if (!TimeTolerance::reached(passTo, duration)) {
             entry->_passTime = passTo;
             return fireEvents(trackIndex, entry, passFrom, passTo, includeFrom);
         }
@@ -231,12 +233,13 @@ bool AnimationState::advanceEntry(int trackIndex, const EntryPtr& entry, float a
             entry->_passTime = std::fmod(passTo, duration);
             return true;
         }
+        // A pass that ended a hair early leaves the next one that much in debt.
         remaining = passTo - duration;
         entry->_passTime = duration;
         if (!fireEvents(trackIndex, entry, passFrom, duration, includeFrom)) {
             return false;
         }
-        entry->_passTime = 0.0f;
+        entry->_passTime = 0.0;
         ++entry->_completedCount;
         if (!fireComplete(trackIndex, entry)) {
             return false;
@@ -245,17 +248,17 @@ bool AnimationState::advanceEntry(int trackIndex, const EntryPtr& entry, float a
     }
 }
 
-bool AnimationState::fireEvents(int trackIndex, const EntryPtr& entry, float from, float to, bool includeFrom)
+bool AnimationState::fireEvents(int trackIndex, const EntryPtr& entry, double from, double to, bool includeFrom)
 {
     if (!_eventListener) {
         return true;
     }
     const std::vector<EventData>& definitions = _data->getEvents();
     for (const AnimationData::EventKey& key : entry->_animation->getEventKeys()) {
-        if (key.time > to) {
+        if (!TimeTolerance::reached(to, key.time)) {
             break;
         }
-        if (includeFrom ? key.time < from : key.time <= from) {
+        if (includeFrom ? key.time < from : TimeTolerance::reached(from, key.time)) {
             continue;
         }
         if (key.event < 0 || key.event >= static_cast<int>(definitions.size())) {

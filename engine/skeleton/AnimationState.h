@@ -36,9 +36,10 @@ class SkeletonPose;
 //   once, in the update in which it reaches its duration, and the entry stays current (holding
 //   its last pose) until it is replaced or cleared. Complete runs with its entry current.
 // - Events run, with the crossed keyframe, in time order as the entry's time passes them: a key
-//   runs in the update whose time span (previous time, new time] holds it, the first update of an
-//   entry also taking its keys at time 0. Across a loop boundary: the keys up to the end of the
-//   pass, the pass's complete, then the next pass's keys from time 0.
+//   runs in the update whose time span (previous time, new time] holds it (every time here is
+//   reached within TimeTolerance, so a key at 0.5 s runs in frame 30 at 1/60 s), the first
+//   update of an entry also taking its keys at time 0. Across a loop boundary: the keys up to the
+//   end of the pass, the pass's complete, then the next pass's keys from time 0.
 // - clearTrack / clearTracks: the end of each current entry, while it is still current; queued
 //   entries are dropped without callbacks.
 // - A listener that changes a track from inside a callback wins: a setAnimation or clear made from
@@ -103,9 +104,9 @@ private:
     bool isCurrent(int trackIndex, const EntryPtr& entry) const;
     void dropQueue(int trackIndex);
     bool endCurrent(int trackIndex);
-    void advanceTrack(int trackIndex, float dt);
-    bool advanceEntry(int trackIndex, const EntryPtr& entry, float amount);
-    bool fireEvents(int trackIndex, const EntryPtr& entry, float from, float to, bool includeFrom);
+    void advanceTrack(int trackIndex, double dt);
+    bool advanceEntry(int trackIndex, const EntryPtr& entry, double amount);
+    bool fireEvents(int trackIndex, const EntryPtr& entry, double from, double to, bool includeFrom);
     bool fireComplete(int trackIndex, const EntryPtr& entry);
     void fireStart(int trackIndex, const EntryPtr& entry);
 

@@ -6,11 +6,11 @@ namespace engine {
 
 float TrackEntry::getAnimationTime() const
 {
-    float duration = _animation->getDuration();
+    double duration = _animation->getDuration();
     if (_loop) {
-        return duration > 0.0f ? _passTime : 0.0f;
+        return duration > 0.0 ? static_cast<float>(std::clamp(_passTime, 0.0, duration)) : 0.0f;
     }
-    return std::min(_time, duration);
+    return static_cast<float>(std::min(_time, duration));
 }
 
 } // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 class TrackEntry {
 public:
     // `animation` must not be null.
-    TrackEntry(int trackIndex, const AnimationData* animation, bool loop, float delay)
+    TrackEntry(int trackIndex, const AnimationData* animation, bool loop, double delay)
         : _trackIndex(trackIndex), _animation(animation), _loop(loop), _delay(delay)
     {
     }
@@ -24,10 +24,10 @@ public:
     bool getLoop() const { return _loop; }
     // For a queued entry: how far its predecessor on the track must have played, in the
     // predecessor's track time, before this entry takes over (already resolved for delays <= 0).
-    float getDelay() const { return _delay; }
+    float getDelay() const { return static_cast<float>(_delay); }
     // Seconds this entry has played since it became current (its own time scale applied); it
     // keeps growing after a non-looping animation has ended.
-    float getTime() const { return _time; }
+    float getTime() const { return static_cast<float>(_time); }
     // Where the animation stands: the time within the current pass of a looping entry, the time
     // held at the duration once a non-looping entry is past its end.
     float getAnimationTime() const;
@@ -43,9 +43,12 @@ private:
     int _trackIndex;
     const AnimationData* _animation;
     bool _loop;
-    float _delay;
-    float _time = 0.0f;
-    float _passTime = 0.0f;
+    // Times are summed in double so that sixty steps of 1/60 s make a full second.
+    double _delay;
+    double _time = 0.0;
+    // May be a hair below 0 just after a pass that ended within TimeTolerance of its end: the next
+    // pass owes that much time.
+    double _passTime = 0.0;
     float _timeScale = 1.0f;
     int _completedCount = 0;
     // Set by the first update, after which the time-0 keys of the first pass have been passed.

@@ -145,7 +145,12 @@ void ControlSlider::onTouchMoved(Touch* touch, Event*)
     if (!_tracking || !isEnabled()) {
         return;
     }
-    setValue(valueForLocation(convertTouchToNodeSpace(touch)));
+    // A slider squashed to nothing under the finger holds no point: the value stays.
+    const Vec2 local = convertTouchToNodeSpace(touch);
+    if (!local.isFinite()) {
+        return;
+    }
+    setValue(valueForLocation(local));
 }
 
 void ControlSlider::onTouchEnded(Touch*, Event*)

@@ -333,7 +333,11 @@ void ScrollView::onTouchMoved(Touch* touch, Event*)
     if (touch != _trackedTouch || !_dragging) {
         return;
     }
+    // A view squashed to nothing under the finger holds no point: the content stays.
     const Vec2 local = convertTouchToNodeSpace(touch);
+    if (!local.isFinite()) {
+        return;
+    }
     if (!_touchMoved) {
         if (alongDirection(local - _touchStart).length() < MOVE_THRESHOLD) {
             return;

@@ -3,15 +3,21 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RemoveSelf.h"
+#include "engine/actions/Repeat.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateBy.h"
 #include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
 #include "engine/director/Director.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "support/FrameDriver.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
 
 using engine::Director;
 using engine::Node;
@@ -91,6 +97,48 @@ TEST_F(ActionManagerTest, AnActionMayStopEveryActionOfItsTargetIncludingItself)
     // The call ran in the sixth frame, before the second move's sixth step.
     EXPECT_NEAR(node->getPositionY(), 5.0f, 1e-3f);
 }
+
+struct StopperCase {
+    const char* label;
+    std::function<engine::Action*(engine::ActionInterval* round)> wrap;
+};
+
+void PrintTo(const StopperCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+class StoppedFromInsideTest : public ActionManagerTest, public ::testing::WithParamInterface<StopperCase> {};
+
+// A round of a quarter second moves the node 10 points and, at its end, calls something that
+// stops every action of the node: whatever runs the round runs nothing more, on no target.
+TEST_P(StoppedFromInsideTest, NothingMoreRunsOnceARoundStopsItsNode)
+{
+    int calls = 0;
+    auto* round = engine::Spawn::create(
+        engine::MoveBy::create(0.25f, Vec2(10, 0)),
+        engine::Sequence::create(engine::DelayTime::create(0.25f), engine::CallFunc::create([this, &calls] {
+                                     ++calls;
+                                     node->stopAllActions();
+                                 })));
+    node->runAction(GetParam().wrap(round));
+    driver.stepFrames(60);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0u);
+    EXPECT_NEAR(node->getPositionX(), 10.0f, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wrappers, StoppedFromInsideTest,
+    ::testing::Values(StopperCase{"Sequence",
+                                  [](engine::ActionInterval* round) {
+                                      return engine::Sequence::create(round, engine::MoveBy::create(1.0f, Vec2(0, 60)));
+                                  }},
+                      StopperCase{"Repeat",
+                                  [](engine::ActionInterval* round) { return engine::Repeat::create(round, 3); }},
+                      StopperCase{"RepeatForever",
+                                  [](engine::ActionInterval* round) { return engine::RepeatForever::create(round); }}),
+    [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(ActionManagerTest, AnActionAddedByAnActionStartsNextFrame)
 {

@@ -31,13 +31,22 @@ TEST(GeometryTest, TransformsComposeAndInvert)
     EXPECT_NEAR(back.x, 1, 1e-5);
     EXPECT_NEAR(back.y, 1, 1e-5);
 
-    AffineTransform singular;
-    singular.a = 0;
-    singular.d = 0;
-    EXPECT_EQ(singular.inverse(), AffineTransform::IDENTITY);
-
     Rect box = AffineTransform::IDENTITY.rotate(degreesToRadians(45)).applyToRect(Rect(0, 0, 2, 2));
     EXPECT_NEAR(box.size.width, 2.828427f, 1e-4);
+}
+
+// A transform that squashes the plane onto a line or a point has no inverse: mapping back gives no
+// point at all, which no rectangle contains (so no hit test passes), not some arbitrary point.
+TEST(GeometryTest, ASingularTransformMapsNoPointBack)
+{
+    const Rect everywhere(-1e6f, -1e6f, 2e6f, 2e6f);
+    for (const AffineTransform& singular :
+         {AffineTransform::IDENTITY.scale(0, 1), AffineTransform::IDENTITY.scale(1, 0).translate(480, 320),
+          AffineTransform::IDENTITY.scale(0, 0), AffineTransform{1, 2, 2, 4, 5, 5}}) {
+        for (const Vec2& p : {Vec2(0, 0), Vec2(480, 320), Vec2(10, -3)}) {
+            EXPECT_FALSE(everywhere.containsPoint(singular.inverse().apply(p)));
+        }
+    }
 }
 
 TEST(GeometryTest, ColourConversionsRound)

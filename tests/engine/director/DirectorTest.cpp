@@ -13,7 +13,9 @@
 
 #include <functional>
 #include <map>
+#include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 using engine::Director;
@@ -269,7 +271,16 @@ struct ResolutionCase {
     int policy;
     Size visible;
     Vec2 origin;
+    // Where the frame's top-left corner (0, 0) and bottom-right corner (its size) lie in design
+    // coordinates.
+    Vec2 topLeft;
+    Vec2 bottomRight;
 };
+
+void PrintTo(const ResolutionCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
 
 class DirectorResolutionTest : public DirectorTest, public ::testing::WithParamInterface<ResolutionCase> {};
 
@@ -291,14 +302,43 @@ TEST_P(DirectorResolutionTest, VisibleAreaFollowsThePolicy)
     EXPECT_NEAR(centre.y, director->getWinSize().height / 2, 0.01f);
 }
 
+// The frame's corners (y down from the top) land on the design area's corners (y up), and back.
+TEST_P(DirectorResolutionTest, FrameCornersMapBothWays)
+{
+    const ResolutionCase& c = GetParam();
+    Director* director = Director::getInstance();
+    director->setFrameSize(c.frame);
+    director->setDesignResolutionSize(c.design.width, c.design.height, c.policy);
+    const std::pair<Vec2, Vec2> corners[] = {
+        {Vec2(0, 0), c.topLeft},
+        {Vec2(c.frame.width, c.frame.height), c.bottomRight},
+        {Vec2(0, c.frame.height), Vec2(c.topLeft.x, c.bottomRight.y)},
+        {Vec2(c.frame.width, 0), Vec2(c.bottomRight.x, c.topLeft.y)},
+    };
+    for (const auto& [frame, design] : corners) {
+        SCOPED_TRACE(testing::Message() << "frame (" << frame.x << ", " << frame.y << ")");
+        Vec2 gl = director->convertToGL(frame);
+        EXPECT_NEAR(gl.x, design.x, 0.01f);
+        EXPECT_NEAR(gl.y, design.y, 0.01f);
+        Vec2 ui = director->convertToUI(design);
+        EXPECT_NEAR(ui.x, frame.x, 0.01f);
+        EXPECT_NEAR(ui.y, frame.y, 0.01f);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Policies, DirectorResolutionTest,
-    ::testing::Values(ResolutionCase{"ExactFit", {1136, 640}, {960, 640}, 0, {960, 640}, {0, 0}},
-                      ResolutionCase{"NoBorder", {1136, 640}, {960, 640}, 1, {960, 540.85f}, {0, 49.58f}},
-                      ResolutionCase{"ShowAll", {1136, 640}, {960, 640}, 2, {960, 640}, {0, 0}},
-                      ResolutionCase{"FixedHeight", {1136, 640}, {960, 640}, 3, {1136, 640}, {0, 0}},
-                      ResolutionCase{"FixedWidth", {1136, 640}, {960, 640}, 4, {960, 541}, {0, 0}},
-                      ResolutionCase{"FixedWidthTallFrame", {640, 1136}, {640, 960}, 4, {640, 1136}, {0, 0}}),
+    ::testing::Values(
+        ResolutionCase{"ExactFit", {1136, 640}, {960, 640}, 0, {960, 640}, {0, 0}, {0, 640}, {960, 0}},
+        // The design area is cut at the top and bottom: the frame shows its middle band.
+        ResolutionCase{
+            "NoBorder", {1136, 640}, {960, 640}, 1, {960, 540.85f}, {0, 49.58f}, {0, 590.42f}, {960, 49.58f}},
+        // Borders of 88 pixels left and right lie outside the design area.
+        ResolutionCase{"ShowAll", {1136, 640}, {960, 640}, 2, {960, 640}, {0, 0}, {-88, 640}, {1048, 0}},
+        ResolutionCase{"FixedHeight", {1136, 640}, {960, 640}, 3, {1136, 640}, {0, 0}, {0, 640}, {1136, 0}},
+        // 540.85 points of height rounded up to 541, centred: a twelfth of a point over each edge.
+        ResolutionCase{"FixedWidth", {1136, 640}, {960, 640}, 4, {960, 541}, {0, 0}, {0, 540.92f}, {960, 0.08f}},
+        ResolutionCase{"FixedWidthTallFrame", {640, 1136}, {640, 960}, 4, {640, 1136}, {0, 0}, {0, 1136}, {640, 0}}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(DirectorTest, BadGeometryIsRefused)

@@ -7,6 +7,7 @@
 #include "engine/director/TransitionSlideIn.h"
 #include "engine/director/TransitionTurnOffTiles.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/TreeDump.h"
 #include "engine/scene/Scene.h"
 #include "support/FrameDriver.h"
 #include "support/LoggedScene.h"
@@ -14,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -103,7 +105,8 @@ std::vector<TransitionCase> allTransitions()
     };
 }
 
-class TransitionTest : public ::testing::TestWithParam<TransitionCase> {
+// A 960 x 640 frame with a running outgoing scene, one frame in.
+class TransitionFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -120,6 +123,8 @@ protected:
     std::vector<std::string> log;
     LoggedScene* outgoing = nullptr;
 };
+
+class TransitionTest : public TransitionFixture, public ::testing::WithParamInterface<TransitionCase> {};
 
 TEST_P(TransitionTest, ReplaceEndsOnTheIncomingSceneAfterTheDuration)
 {
@@ -175,7 +180,62 @@ TEST_P(TransitionTest, PushKeepsTheOutgoingSceneForAPop)
 INSTANTIATE_TEST_SUITE_P(Kinds, TransitionTest, ::testing::ValuesIn(allTransitions()),
                          [](const auto& info) { return std::string(info.param.label); });
 
-class TransitionEdgeTest : public TransitionTest {};
+struct TurnCase {
+    const char* label;
+    Orientation orientation;
+    bool aboutHorizontalAxis;
+    // The turn as the transition's dump line gives it, a quarter and three quarters of the way.
+    const char* quarterTurn;
+    const char* threeQuarterTurn;
+};
+
+void PrintTo(const TurnCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+class FlipTurnTest : public TransitionFixture, public ::testing::WithParamInterface<TurnCase> {};
+
+// Opposite orientations turn the card opposite ways; seen from the front, both show the same
+// outline: the scene facing the viewer is cos(turn) across the axis.
+TEST_P(FlipTurnTest, TheOrientationSaysWhichWayTheCardTurns)
+{
+    const TurnCase& c = GetParam();
+    Director* director = Director::getInstance();
+    LoggedScene* incoming = createLogged("in", &log);
+    director->replaceScene(engine::TransitionFlip::create(1.0f, incoming, c.orientation));
+    driver.stepFrames(1);
+    auto across = [&c](Scene* scene) { return c.aboutHorizontalAxis ? scene->getScaleY() : scene->getScaleX(); };
+    auto along = [&c](Scene* scene) { return c.aboutHorizontalAxis ? scene->getScaleX() : scene->getScaleY(); };
+
+    // A quarter of the way the front still faces the viewer, three quarters of the way the back.
+    struct Moment {
+        int frames;
+        const char* turn;
+        Scene* shown;
+        Scene* hidden;
+    };
+    for (const Moment& m :
+         {Moment{15, c.quarterTurn, outgoing, incoming}, Moment{30, c.threeQuarterTurn, incoming, outgoing}}) {
+        driver.stepFrames(m.frames);
+        const std::string dump = engine::dumpTree(director->getRunningScene());
+        EXPECT_NE(dump.find(m.turn), std::string::npos) << dump;
+        EXPECT_TRUE(m.shown->isVisible());
+        EXPECT_FALSE(m.hidden->isVisible());
+        EXPECT_NEAR(across(m.shown), 0.7071f, 1e-3f);
+        EXPECT_FLOAT_EQ(along(m.shown), 1.0f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orientations, FlipTurnTest,
+                         ::testing::Values(TurnCase{"UpOver", Orientation::UpOver, true, " turn=45", " turn=135"},
+                                           TurnCase{"DownOver", Orientation::DownOver, true, " turn=-45", " turn=-135"},
+                                           TurnCase{"LeftOver", Orientation::LeftOver, false, " turn=45", " turn=135"},
+                                           TurnCase{"RightOver", Orientation::RightOver, false, " turn=-45",
+                                                    " turn=-135"}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+class TransitionEdgeTest : public TransitionFixture {};
 
 TEST_F(TransitionEdgeTest, ReplacedMidWayTheIncomingSceneNeverTakesOver)
 {

@@ -9,10 +9,12 @@
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/SoundKeyframe.h"
 #include "engine/scene/Sprite.h"
+#include "support/FrameDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -192,6 +194,45 @@ TEST_F(AnimationManagerTest, ReplacingARunningTimelineDoesNotReportIt)
     screen->manager()->runAnimationsForSequenceNamed("loop");
     step(4);
     EXPECT_EQ(screen->completed, std::vector<std::string>{"loop"});
+}
+
+TEST_F(AnimationManagerTest, KeyframesAndEndsComeInTheFrameTheirTimeHasPassed)
+{
+    // The sound of "appear" at 0.25 s, its callback at 0.5 s, its end at 1 s and the end of the
+    // chained 0.5 s "loop", in the first frame at or past their time. The frame steps' floats are
+    // a hair above (1/60 s) and a hair below (1/50 s) the true steps.
+    struct Rate {
+        int fps;
+        int sound, callback, appear, loop;
+    };
+    for (const Rate& rate : {Rate{60, 15, 30, 60, 90}, Rate{50, 13, 25, 50, 75}}) {
+        SCOPED_TRACE(rate.fps);
+        sounds.clear();
+        testsupport::FrameDriver driver(1.0f / static_cast<float>(rate.fps));
+        TestScreen* screen = readScreen();
+        ASSERT_NE(screen, nullptr);
+        std::vector<std::pair<std::string, int>> heard;
+        std::size_t soundsHeard = 0;
+        std::size_t callbacksHeard = 0;
+        std::size_t endsHeard = 0;
+        for (int frame = 1; frame <= 2 * rate.fps; ++frame) {
+            driver.stepFrames(1);
+            for (; soundsHeard < sounds.size(); ++soundsHeard) {
+                heard.emplace_back("sound", frame);
+            }
+            for (; callbacksHeard < screen->callbackNodes.size(); ++callbacksHeard) {
+                heard.emplace_back("callback", frame);
+            }
+            for (; endsHeard < screen->completed.size(); ++endsHeard) {
+                heard.emplace_back(screen->completed[endsHeard], frame);
+            }
+        }
+        EXPECT_EQ(
+            heard,
+            (std::vector<std::pair<std::string, int>>{
+                {"sound", rate.sound}, {"callback", rate.callback}, {"appear", rate.appear}, {"loop", rate.loop}}));
+        screen->removeFromParent();
+    }
 }
 
 TEST_F(AnimationManagerTest, CallbackKeyframesCallTheirResolvedSelectorWithTheRoot)

@@ -165,6 +165,24 @@ TEST_F(NodeTransformTest, TouchFormUsesTheTouchLocation)
     EXPECT_EQ(node->convertTouchToNodeSpace(nullptr), Vec2::ZERO);
 }
 
+TEST_F(NodeTransformTest, ANodeSquashedToNothingHoldsNoPoint)
+{
+    // Scaled to zero on one axis (a pop-up closing), or inside a parent that is.
+    Node* popup = place({{480, 320}, {0.5f, 0.5f}, {400, 300}, 1, 0});
+    Node* button = place({{0, 0}, {0, 0}, {100, 40}});
+    popup->addChild(button);
+    const Rect content(0, 0, 100, 40);
+    for (const Vec2& world : {Vec2(50, 20), Vec2(280, 320), Vec2(330, 190), Vec2(480, 320)}) {
+        EXPECT_FALSE(content.containsPoint(button->convertToNodeSpace(world))) << world.x << "," << world.y;
+        EXPECT_FALSE(Rect(0, 0, 400, 300).containsPoint(popup->convertToNodeSpace(world)));
+    }
+    // Once it opens again it holds its points again.
+    popup->setScale(1.0f);
+    Vec2 local = button->convertToNodeSpace(Vec2(330, 190));
+    EXPECT_NEAR(local.x, 50.0f, 1e-3f);
+    EXPECT_NEAR(local.y, 20.0f, 1e-3f);
+}
+
 TEST_F(NodeTransformTest, ChangingAPropertyRefreshesTheCachedTransform)
 {
     Node* node = place({{0, 0}, {0, 0}, {10, 10}});

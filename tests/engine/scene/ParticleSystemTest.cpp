@@ -9,6 +9,8 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -118,6 +120,27 @@ TEST_F(ParticleSystemTest, RemovesItselfOnceItsDurationHasEndedAndItsParticlesDi
     EXPECT_LE(total, 47);
     EXPECT_EQ(system->getParticleCount(), 0);
     EXPECT_FALSE(system->isRunning());
+}
+
+TEST_F(ParticleSystemTest, EmissionEndsInTheFrameItsDurationHasPassed)
+{
+    Scene* scene = runScene();
+    // At 1/60 s: half a second is frame 30, one second frame 60, two seconds frame 120.
+    for (const auto& [seconds, frame] : std::vector<std::pair<float, int>>{{0.5f, 30}, {1.0f, 60}, {2.0f, 120}}) {
+        ParticleSystem* system = ParticleSystem::create("particle_burst.plist");
+        ASSERT_NE(system, nullptr);
+        system->setDuration(seconds);
+        scene->addChild(system);
+        int endedIn = 0;
+        for (int i = 1; i <= 200 && endedIn == 0; ++i) {
+            step();
+            if (!system->isActive()) {
+                endedIn = i;
+            }
+        }
+        EXPECT_EQ(endedIn, frame) << seconds << " s";
+        system->removeFromParent();
+    }
 }
 
 TEST_F(ParticleSystemTest, WithoutAutoRemoveAFinishedSystemStays)

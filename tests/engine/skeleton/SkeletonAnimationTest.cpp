@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -253,6 +255,81 @@ TEST_F(SkeletonAnimationTest, TheDirectorStepsANodeOfTheRunningScene)
     EXPECT_FLOAT_EQ(offStage->getCurrent(0)->getTime(), 0.0f);
     offStage->release();
 }
+
+struct TimingCase {
+    const char* label;
+    std::function<void(SkeletonAnimation*)> play;
+    // "<listener> <animation>" with the frame (at 1/60 s) in which it ran.
+    std::vector<std::pair<std::string, long long>> expected;
+};
+
+void PrintTo(const TimingCase& c, std::ostream* out)
+{
+    *out << c.label;
+}
+
+class FrameTimingTest : public SkeletonAnimationTest, public ::testing::WithParamInterface<TimingCase> {};
+
+// On the frame loop a key, a pass and a queued entry come in the frame in which their time has
+// passed: 0.5 s in frame 30, 1 s in frame 60, pass after pass.
+TEST_P(FrameTimingTest, ListenersRunInTheFrameTheirTimeHasPassed)
+{
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    testsupport::FrameDriver driver;
+    driver.stepFrames(1);
+    const long long start = driver.frameCount();
+    SkeletonAnimation* node = SkeletonAnimation::createWithData(_data);
+    ASSERT_NE(node, nullptr);
+    scene->addChild(node);
+    std::vector<std::pair<std::string, long long>> heard;
+    auto frame = [&driver, start] { return driver.frameCount() - start + 1; };
+    node->setStartListener(
+        [&](int, TrackEntry* entry) { heard.emplace_back("start " + entry->getAnimationName(), frame()); });
+    node->setCompleteListener(
+        [&](int, TrackEntry* entry) { heard.emplace_back("complete " + entry->getAnimationName(), frame()); });
+    node->setEventListener([&](int, TrackEntry*, const engine::SkeletonEvent& event) {
+        if (event.data->name != "tick") {
+            heard.emplace_back("event " + event.data->name, frame());
+        }
+    });
+    GetParam().play(node);
+    heard.clear();
+    driver.stepFrames(610);
+    EXPECT_EQ(heard, GetParam().expected);
+}
+
+std::vector<TimingCase> timingCases()
+{
+    std::vector<std::pair<std::string, long long>> tenPasses;
+    for (long long pass = 0; pass < 10; ++pass) {
+        tenPasses.emplace_back("event step", 60 * pass + 30);
+        tenPasses.emplace_back("complete walk", 60 * pass + 60);
+    }
+    return {
+        {"OneSecond",
+         [](SkeletonAnimation* n) { n->setAnimation(0, "walk", false); },
+         {{"event step", 30}, {"complete walk", 60}}},
+        {"TwoSeconds", [](SkeletonAnimation* n) { n->setAnimation(0, "idle", false); }, {{"complete idle", 120}}},
+        {"TenPasses", [](SkeletonAnimation* n) { n->setAnimation(0, "walk", true); }, tenPasses},
+        {"QueuedAfterTheEnd",
+         [](SkeletonAnimation* n) {
+             n->setAnimation(0, "jump", false);
+             n->addAnimation(0, "walk", false, 0.0f);
+             n->addAnimation(0, "idle", false, 0.0f);
+         },
+         {{"event land", 30},
+          {"complete jump", 30},
+          {"start walk", 30},
+          {"event step", 60},
+          {"complete walk", 90},
+          {"start idle", 90},
+          {"complete idle", 210}}},
+    };
+}
+
+INSTANTIATE_TEST_SUITE_P(SkeletonAnimation, FrameTimingTest, ::testing::ValuesIn(timingCases()),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(SkeletonAnimationTest, TheTreeDumpNamesThePlayingAnimations)
 {

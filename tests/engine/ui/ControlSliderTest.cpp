@@ -65,6 +65,15 @@ TEST_F(ControlSliderTest, TheFingerSetsTheValueWhereItIs)
     EXPECT_FLOAT_EQ(slider->getValue(), 0.0f) << "the thumb's overhang counts as the slider";
 }
 
+TEST_F(ControlSliderTest, AFingerOnASliderSquashedToNothingKeepsTheValue)
+{
+    touches.began(Vec2(350.0f, 300.0f));
+    slider->setScaleY(0.0f);
+    touches.moved(Vec2(450.0f, 300.0f));
+    touches.ended(Vec2(450.0f, 300.0f));
+    EXPECT_EQ(values, (std::vector<float>{0.25f}));
+}
+
 TEST_F(ControlSliderTest, MissingPicturesGiveNoSlider)
 {
     EXPECT_EQ(ControlSlider::create("track.png", "missing.png", "thumb.png"), nullptr);

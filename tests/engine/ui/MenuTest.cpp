@@ -113,6 +113,27 @@ TEST_F(MenuTest, DisabledItemsDisabledMenusAndHiddenAncestorsClaimNothing)
     EXPECT_EQ(fired, (std::vector<std::string>{"A"}));
 }
 
+TEST_F(MenuTest, AMenuInAPopupSquashedToNothingIsHitNowhere)
+{
+    // The pop-up closes by scaling to zero height about the middle of the screen.
+    auto* popup = engine::Node::create();
+    popup->setContentSize(engine::Size(960, 640));
+    popup->setAnchorPoint(Vec2(0.5f, 0.5f));
+    popup->setPosition(Vec2(480, 320));
+    scene->addChild(popup);
+    menu->retain();
+    menu->removeFromParentAndCleanup(false);
+    popup->addChild(menu);
+    menu->release();
+    popup->setScaleY(0.0f);
+    // Where the items were, where they would be unscaled, and near the screen's corner.
+    for (const Vec2& point : {kA, kB, Vec2(50, 20), Vec2(420, 0)}) {
+        touches.tap(point);
+    }
+    EXPECT_TRUE(fired.empty());
+    EXPECT_EQ(below, 4);
+}
+
 TEST_F(MenuTest, WithoutSwallowingTheLayersBelowHearTheTouchToo)
 {
     menu->setSwallowsTouches(false);

@@ -110,6 +110,19 @@ TEST_F(ScrollViewTest, TheContentFollowsTheFingerAlongTheDirectionPastTheThresho
     EXPECT_EQ(view->getContentOffset(), Vec2(0.0f, -140.0f));
 }
 
+TEST_F(ScrollViewTest, AFingerOnAViewSquashedToNothingMovesNothing)
+{
+    view->setContentOffset(Vec2(-100.0f, -150.0f));
+    touches.began(Vec2(200.0f, 150.0f));
+    touches.moved(Vec2(220.0f, 150.0f));
+    // The view closes under the finger: its points map nowhere, and the content stays put.
+    view->setScaleX(0.0f);
+    touches.moved(Vec2(260.0f, 150.0f));
+    touches.moved(Vec2(280.0f, 150.0f));
+    touches.ended(Vec2(280.0f, 150.0f));
+    EXPECT_EQ(view->getContentOffset(), Vec2(-100.0f, -150.0f));
+}
+
 TEST_F(ScrollViewTest, AFlickDeceleratesOnTheSchedulerAndStopsInsideTheBounds)
 {
     view->setDirection(ScrollView::Direction::VERTICAL);
