@@ -13,6 +13,7 @@
 #include "Resource/ResourcesManager.h"
 
 #include "engine/base/Color.h"
+#include "engine/base/TimeTolerance.h"
 #include "engine/network/WebView.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/SecureStore.h"
@@ -132,7 +133,8 @@ void AttentionScene::update(float dt)
         return;
     }
     _elapsed += dt;
-    if (_elapsed <= SHOW_SECONDS) {
+    // "More than" the time shown: a sum that only rounds past it does not count.
+    if (_elapsed <= SHOW_SECONDS + engine::TimeTolerance::SECONDS) {
         return;
     }
     unscheduleUpdate();

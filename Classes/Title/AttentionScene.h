@@ -43,13 +43,14 @@ public:
     static void resetLocalState();
 
     int getUpdateCount() const { return _updateCount; }
-    float getElapsed() const { return _elapsed; }
+    double getElapsed() const { return _elapsed; }
     bool isWaitingForRecoveryAnswer() const { return _waitingForRecoveryAnswer; }
 
 private:
     void askForRecovery();
 
     int _updateCount = 0;
-    float _elapsed = 0.0f;
+    // Summed in double: a float sum of 1/60 s steps drifts off the frame it should end in.
+    double _elapsed = 0.0;
     bool _waitingForRecoveryAnswer = false;
 };

@@ -3,6 +3,7 @@
 #include "Core/Scene/SceneManager.h"
 #include "Resource/ResourcesManager.h"
 
+#include "engine/base/TimeTolerance.h"
 #include "engine/base/ValueObjects.h"
 #include "engine/scene/Sprite.h"
 
@@ -36,7 +37,8 @@ void LogoScene::update(float dt)
 {
     KWScene::update(dt);
     _elapsed += dt;
-    if (_elapsed <= SHOW_SECONDS) {
+    // "More than" the time shown: a sum that only rounds past it does not count.
+    if (_elapsed <= SHOW_SECONDS + engine::TimeTolerance::SECONDS) {
         return;
     }
     unscheduleUpdate();

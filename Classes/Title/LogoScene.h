@@ -16,8 +16,9 @@ public:
     void onEnter() override;
     void update(float dt) override;
 
-    float getElapsed() const { return _elapsed; }
+    double getElapsed() const { return _elapsed; }
 
 private:
-    float _elapsed = 0.0f;
+    // Summed in double: a float sum of 1/60 s steps drifts off the frame it should end in.
+    double _elapsed = 0.0;
 };

@@ -28,7 +28,7 @@ public:
     // Used when a battle resumes with its saved playing time.
     void setTimeBySec(float seconds);
 
-    float getTime() const { return _time; }
+    float getTime() const { return static_cast<float>(_time); }
     bool isRunning() const { return _running; }
     bool isScaled() const { return _scaled; }
     int getSecondByFloor() const;
@@ -41,7 +41,8 @@ public:
 private:
     void tick(float dt);
 
-    float _time = 0.0f;
+    // Summed in double, so hours of 1/60 s frames read the same time as the clock.
+    double _time = 0.0;
     bool _running = false;
     bool _scaled = false;
 };

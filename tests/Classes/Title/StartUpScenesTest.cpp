@@ -161,6 +161,19 @@ TEST_F(StartUpScenesTest, TheLogoIsNotLeftAtExactlyTwoSeconds)
     EXPECT_EQ(director()->getRunningScene()->getDumpClassName(), "TransitionFade");
 }
 
+// At the game's own 1/60 s step the frame steps round up a little: 120 of them must still count as
+// exactly 2 s, not as "more than" 2 s.
+TEST_F(StartUpScenesTest, AtSixtyFramesASecondTheLogoLeavesInTheFrameAfterTwoSeconds)
+{
+    auto* logo = dynamic_cast<LogoScene*>(manager()->create(scene_def::SCENE_LOGO));
+    director()->runWithScene(logo);
+    _driver.stepFrames(1);
+    _driver.stepFrames(120);
+    EXPECT_EQ(director()->getRunningScene(), logo);
+    _driver.stepFrames(1);
+    EXPECT_EQ(shownScene()->getSceneId(), scene_def::SCENE_ATTENTION);
+}
+
 TEST_F(StartUpScenesTest, TheNoticeSetsUpSoundOnceAndLeavesAfterThreeSeconds)
 {
     testsupport::FrameDriver halves(0.5f);
