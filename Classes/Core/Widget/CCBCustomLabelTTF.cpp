@@ -1,0 +1,8 @@
+#include "Core/Widget/CCBCustomLabelTTF.h"
+
+CCBCustomLabelTTF::~CCBCustomLabelTTF() = default;
+
+bool CCBCustomLabelTTF::init()
+{
+    return engine::Node::init();
+}

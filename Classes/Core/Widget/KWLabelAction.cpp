@@ -1,0 +1,3 @@
+#include "Core/Widget/KWLabelAction.h"
+
+KWLabelAction::~KWLabelAction() = default;
