@@ -253,7 +253,7 @@ void DataConverter::splitString(std::vector<int>& out, const std::string& text, 
     std::vector<std::string> pieces;
     splitString(pieces, text, separator);
     for (const std::string& piece : pieces) {
-        out.push_back(std::atoi(piece.c_str()));
+        out.push_back(leadingInteger<int>(piece));
     }
 }
 

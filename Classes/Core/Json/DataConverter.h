@@ -69,6 +69,7 @@ public:
     // Appends the pieces between separators; the last piece is always appended, even when empty.
     // An empty separator appends the whole text as one piece.
     static void splitString(std::vector<std::string>& out, const std::string& text, const std::string& separator);
+    // Each piece read as toInt reads a text: atoi's leading integer, saturated to the int range.
     static void splitString(std::vector<int>& out, const std::string& text, const std::string& separator);
 
     // Groups of `digits` decimal digits from the right, joined by ","; the most negative value is

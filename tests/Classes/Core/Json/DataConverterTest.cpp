@@ -180,6 +180,8 @@ TEST_F(DataConverterTest, SplitsAndJoinsTexts)
         {"", {""}, {0}},
         {"a,", {"a", ""}, {0, 0}},
         {"7", {"7"}, {7}},
+        // Pieces beyond the int range saturate as toInt does, rather than reading undefined values.
+        {"99999999999,-99999999999", {"99999999999", "-99999999999"}, {INT_MAX, INT_MIN}},
     };
     for (const auto& c : cases) {
         std::vector<std::string> pieces = {"kept"};
