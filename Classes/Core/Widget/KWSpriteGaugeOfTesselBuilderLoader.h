@@ -1,0 +1,10 @@
+#pragma once
+
+#include "Core/Layout/KWClassLoader.h"
+#include "Core/Widget/KWSpriteGaugeOfTesselBuilder.h"
+#include "engine/layout/SpriteLoader.h"
+
+// Makes KWSpriteGaugeOfTesselBuilder for layout files; its picture and the other sprite
+// properties load as the engine sprite's.
+class KWSpriteGaugeOfTesselBuilderLoader
+    : public KWClassLoader<KWSpriteGaugeOfTesselBuilderLoader, engine::SpriteLoader, KWSpriteGaugeOfTesselBuilder> {};
