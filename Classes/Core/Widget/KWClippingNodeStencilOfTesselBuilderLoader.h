@@ -1,11 +1,11 @@
 #pragma once
 
-#include "Core/Layout/KWClassLoader.h"
+#include "Core/Layout/ClassNodeLoader.h"
 #include "Core/Widget/KWClippingNodeStencilOfTesselBuilder.h"
 #include "engine/layout/NodeLoader.h"
 
 // Makes KWClippingNodeStencilOfTesselBuilder for layout files, with the properties every node
 // has; its shape comes as the custom property "shape".
 class KWClippingNodeStencilOfTesselBuilderLoader
-    : public KWClassLoader<KWClippingNodeStencilOfTesselBuilderLoader, engine::NodeLoader,
-                           KWClippingNodeStencilOfTesselBuilder> {};
+    : public ClassNodeLoader<KWClippingNodeStencilOfTesselBuilderLoader, KWClippingNodeStencilOfTesselBuilder,
+                             engine::NodeLoader> {};

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "Core/Layout/KWClassLoader.h"
+#include "Core/Layout/ClassNodeLoader.h"
 #include "Core/Widget/KWSpriteGaugeOfTesselBuilder.h"
 #include "engine/layout/SpriteLoader.h"
 
 // Makes KWSpriteGaugeOfTesselBuilder for layout files; its picture and the other sprite
 // properties load as the engine sprite's.
 class KWSpriteGaugeOfTesselBuilderLoader
-    : public KWClassLoader<KWSpriteGaugeOfTesselBuilderLoader, engine::SpriteLoader, KWSpriteGaugeOfTesselBuilder> {};
+    : public ClassNodeLoader<KWSpriteGaugeOfTesselBuilderLoader, KWSpriteGaugeOfTesselBuilder, engine::SpriteLoader> {};
