@@ -36,7 +36,8 @@ function(dh_add_test_suites)
 endfunction()
 
 # fuzz/Fuzz<Parser>.cpp each define LLVMFuzzerTestOneInput. Every build replays fuzz/corpus/<Parser>/
-# through a plain main; a clang build also makes the libFuzzer programs.
+# through a plain main; a clang build also makes the libFuzzer programs. They link the game's library
+# (and with it the engine), so parsers of either can be fuzzed.
 function(dh_add_fuzz_targets)
     file(GLOB fuzzers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/Fuzz*.cpp)
     if(NOT fuzzers)
@@ -45,7 +46,7 @@ function(dh_add_fuzz_targets)
     foreach(f ${fuzzers})
         get_filename_component(name ${f} NAME_WE)
         add_executable(replay_${name} ${f} ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/support/ReplayMain.cpp)
-        target_link_libraries(replay_${name} PRIVATE engine)
+        target_link_libraries(replay_${name} PRIVATE duskhollow)
         if(DH_BUILD_TESTS)
             string(REGEX REPLACE "^Fuzz" "" corpus ${name})
             add_test(NAME fuzz_replay_${corpus}
@@ -55,7 +56,7 @@ function(dh_add_fuzz_targets)
             add_executable(${name} ${f})
             target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address)
             target_link_options(${name} PRIVATE -fsanitize=fuzzer,address)
-            target_link_libraries(${name} PRIVATE engine)
+            target_link_libraries(${name} PRIVATE duskhollow)
         endif()
     endforeach()
 endfunction()

@@ -71,4 +71,17 @@ std::size_t Utf8::length(std::string_view text)
     return count;
 }
 
+std::vector<std::size_t> Utf8::characterStarts(std::string_view text)
+{
+    std::vector<std::size_t> starts;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        starts.push_back(pos);
+        char32_t c = 0;
+        pos += next(text, pos, &c);
+    }
+    starts.push_back(text.size());
+    return starts;
+}
+
 } // namespace engine

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +18,10 @@ public:
     static std::u32string decode(std::string_view text);
     // The number of characters decode() gives.
     static std::size_t length(std::string_view text);
+    // Where each character decode() gives begins, in bytes, followed by the text's size: character
+    // i is the bytes [starts[i], starts[i + 1]), so a text can be cut between characters without
+    // losing or changing a bad byte.
+    static std::vector<std::size_t> characterStarts(std::string_view text);
 
 private:
     // Decodes the character starting at text[pos]; returns its byte count (1 for a bad byte).

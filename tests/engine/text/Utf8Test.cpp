@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -21,6 +22,21 @@ TEST_P(Utf8DecodeTest, CountsCodePointsAndEachBadByteOnce)
     const Utf8Case& c = GetParam();
     EXPECT_EQ(Utf8::decode(c.bytes), c.expected);
     EXPECT_EQ(Utf8::length(c.bytes), c.expected.size());
+}
+
+// Each piece between two starts is one character of decode(), and the pieces give back every byte.
+TEST_P(Utf8DecodeTest, CutsBetweenTheCharactersItCounts)
+{
+    const Utf8Case& c = GetParam();
+    const std::vector<std::size_t> starts = Utf8::characterStarts(c.bytes);
+    ASSERT_EQ(starts.size(), c.expected.size() + 1);
+    std::string joined;
+    for (std::size_t i = 0; i < c.expected.size(); ++i) {
+        const std::string piece = c.bytes.substr(starts[i], starts[i + 1] - starts[i]);
+        EXPECT_EQ(Utf8::decode(piece), std::u32string(1, c.expected[i])) << i;
+        joined += piece;
+    }
+    EXPECT_EQ(joined, c.bytes);
 }
 
 constexpr char32_t BAD = Utf8::REPLACEMENT;
