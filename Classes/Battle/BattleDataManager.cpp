@@ -1,6 +1,7 @@
 #include "Battle/BattleDataManager.h"
 
 #include "Core/Json/DataConverter.h"
+#include "Core/Json/KWJSON.h"
 #include "Core/Save/PreparedRandom.h"
 #include "Core/Save/SaveData.h"
 #include "Core/Save/SaveDataManager.h"
@@ -8,6 +9,8 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/ValueObjects.h"
+#include "engine/platform/Log.h"
 
 #include <initializer_list>
 
@@ -60,6 +63,24 @@ std::string BattleDataManager::fileNameOfDataID(int id)
     default:
         return {};
     }
+}
+
+bool BattleDataManager::saveBattleDataWithString(const std::string& text)
+{
+    KWJSON* json = KWJSON::createWithJSONString(text.data(), text.size());
+    if (json == nullptr || json->getIntegerByKey("error_cd", -1) != 0) {
+        engine::Log::warning("BattleDataManager", "saveBattleDataWithString: not a battle-start reply; nothing kept");
+        return false;
+    }
+    auto* document = engine::Dictionary::create();
+    document->setObject(engine::String::create(text), "stage_data_dic");
+    SaveData* data = SaveData::create(kBattleJsonFileName);
+    SaveDataManager* manager = SaveDataManager::create();
+    if (data == nullptr || manager == nullptr) {
+        return false;
+    }
+    data->setData(document);
+    return manager->saveAsEncription(data, false);
 }
 
 bool BattleDataManager::isSaveJsonData()

@@ -39,6 +39,11 @@ public:
     // The file name of a resume-set id; empty for any other id.
     static std::string fileNameOfDataID(int id);
 
+    // Keeps the battle-start reply as the battle-start document: {"stage_data_dic": text},
+    // scrambled, written now. Only a reply that parses and whose "error_cd" is 0 is kept; false
+    // for any other text, and when the file could not be written (the old one then stays).
+    bool saveBattleDataWithString(const std::string& text);
+
     // The battle-start document is kept.
     virtual bool isSaveJsonData();
     // The document and the full files 1 to 4 are kept.

@@ -2,6 +2,7 @@
 
 #include "Battle/BattleDataManager.h"
 #include "Battle/System.h"
+#include "Connection/KWHttpConnectionVersion.h"
 #include "Core/Audio/KWAudioEngine.h"
 #include "Core/Json/KWJSON.h"
 #include "Core/Platform/Loading.h"
@@ -12,7 +13,9 @@
 #include "QOX/PageMenu/QOXScene.h"
 #include "Resource/ResourcesManager.h"
 
+#include "engine/base/Base64.h"
 #include "engine/layout/AnimationManager.h"
+#include "engine/network/HttpResponse.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/text/Label.h"
@@ -88,6 +91,7 @@ MaintenanceLayer* MaintenanceLayer::createFromCcbi()
 
 MaintenanceLayer::~MaintenanceLayer()
 {
+    KWHttpConnection::cancelCallbacksFor(this);
     setAnimationManager(nullptr);
     if (_maintenanceText != nullptr) {
         _maintenanceText->release();
@@ -226,13 +230,33 @@ void MaintenanceLayer::startVersionCheck()
     if (Loading::isShow()) {
         return;
     }
-    sendVersionCheck();
     Loading::show();
+    sendVersionCheck();
 }
 
 void MaintenanceLayer::sendVersionCheck()
 {
-    engine::Log::warning(kTag, "sendVersionCheck: the version-check request is not connected yet; nothing sent");
+    KWHttpConnectionVersion* request =
+        KWHttpConnectionVersion::createWithCallback(this, &MaintenanceLayer::onVersionReply);
+    if (request == nullptr) {
+        engine::Log::warning(kTag, "sendVersionCheck: the request could not be made");
+        onVersionChecked(nullptr, false);
+        return;
+    }
+    request->httpConnectStart();
+}
+
+void MaintenanceLayer::onVersionReply(engine::HttpClient*, const engine::HttpResponse* response)
+{
+    if (response == nullptr || !response->isSucceed()) {
+        onVersionChecked(nullptr, false);
+        return;
+    }
+    KWJSON* reply = nullptr;
+    if (auto bytes = engine::Base64::decode(response->getResponseDataString())) {
+        reply = KWJSON::createWithJSONString(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+    }
+    onVersionChecked(reply, true);
 }
 
 // ---- the answer -------------------------------------------------------------------------------

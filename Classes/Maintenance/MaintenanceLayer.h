@@ -13,6 +13,8 @@ class KWJSON;
 
 namespace engine {
 class AnimationManager;
+class HttpClient;
+class HttpResponse;
 class Label;
 class Node;
 class Ref;
@@ -40,6 +42,7 @@ public:
     static MaintenanceLayer* createFromCcbi();
 
     MaintenanceLayer() = default;
+    // Forgets its version check: an answer after that reaches nobody.
     ~MaintenanceLayer() override;
 
     // Builds the notice on every entry, so a reply kept meanwhile shows.
@@ -81,10 +84,11 @@ private:
 
     // Sends the version check and shows the busy indicator; nothing while the indicator shows.
     void startVersionCheck();
-    // The request itself ("ver/cf" without advertising information) is sent by the version-check
-    // request class, whose reply comes back into onVersionChecked. Until that class is wired in
-    // here, this logs one warning naming itself and sends nothing.
+    // The request itself: "ver/cf" without advertising information, answered in onVersionReply.
     void sendVersionCheck();
+    // The engine's reply, decoded (Base64, then JSON) for onVersionChecked; a reply that did not
+    // arrive whole with a 2xx status counts as no answer.
+    void onVersionReply(engine::HttpClient* client, const engine::HttpResponse* response);
 
     // The reply's code 0: back into the game.
     void goToGame();

@@ -36,30 +36,31 @@ void KWLayer::pressEmpty(engine::Ref*, engine::Control::EventType)
 {
 }
 
-void KWLayer::displayAlert(engine::Node* parent, engine::Ref* target, AlertCallback callback, std::string message,
-                           std::string okCaption)
+KWAlertLayer* KWLayer::displayAlert(engine::Node* parent, engine::Ref* target, AlertCallback callback,
+                                    std::string message, std::string okCaption)
 {
     if (parent == nullptr || target == nullptr) {
-        return;
+        return nullptr;
     }
     KWAlertLayer* alert = KWAlertLayer::create(message.c_str(), target, callback);
     if (alert == nullptr) {
-        return;
+        return nullptr;
     }
     if (!okCaption.empty()) {
         alert->setButtonStringToYes(okCaption.c_str());
     }
     parent->addChild(alert);
+    return alert;
 }
 
-void KWLayer::displayAlertToScene(engine::Ref* target, AlertCallback callback, std::string message,
-                                  std::string okCaption)
+KWAlertLayer* KWLayer::displayAlertToScene(engine::Ref* target, AlertCallback callback, std::string message,
+                                           std::string okCaption)
 {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (scene == nullptr) {
-        return;
+        return nullptr;
     }
-    displayAlert(scene, target, callback, std::move(message), std::move(okCaption));
+    return displayAlert(scene, target, callback, std::move(message), std::move(okCaption));
 }
 
 std::string KWLayer::getDumpClassName() const

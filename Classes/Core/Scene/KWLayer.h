@@ -7,6 +7,7 @@
 
 #include <string>
 
+class KWAlertLayer;
 class KWScene;
 
 namespace engine {
@@ -47,11 +48,13 @@ public:
     void pressEmpty(engine::Ref* sender, engine::Control::EventType event);
 
     // Opens a one-button message box on `parent` whose button calls target->callback(alert). A
-    // non-empty caption replaces the button's own. Nothing without a parent or a target.
-    void displayAlert(engine::Node* parent, engine::Ref* target, AlertCallback callback, std::string message,
-                      std::string okCaption);
+    // non-empty caption replaces the button's own. Nothing without a parent or a target. Returns the
+    // box (null when none was opened).
+    KWAlertLayer* displayAlert(engine::Node* parent, engine::Ref* target, AlertCallback callback, std::string message,
+                               std::string okCaption);
     // The same on the engine's running scene; nothing when no scene runs.
-    void displayAlertToScene(engine::Ref* target, AlertCallback callback, std::string message, std::string okCaption);
+    KWAlertLayer* displayAlertToScene(engine::Ref* target, AlertCallback callback, std::string message,
+                                      std::string okCaption);
 
     std::string getDumpClassName() const override;
 

@@ -1,6 +1,7 @@
 #include "Classes/Core/Scene/SceneTestFixture.h"
 
 #include "Battle/BattleDataManager.h"
+#include "Connection/ServerSettings.h"
 #include "Core/Json/KWJSON.h"
 #include "Core/Save/SaveData.h"
 #include "Core/Save/SaveDataManager.h"
@@ -13,12 +14,16 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/ValueObjects.h"
+#include "engine/network/HttpClient.h"
+#include "engine/platform/MainThread.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ControlButton.h"
 #include "support/LogCapture.h"
+#include "support/LoopbackGameServer.h"
 #include "support/ResourcePack.h"
 #include "support/TouchInjector.h"
 
+#include <chrono>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -46,6 +51,9 @@ constexpr int kLobiButtonTag = 2;
 
 enum class SavedBattle { None, Battle, Tutorial, Ended };
 
+constexpr const char* kVersionCheckPath = "ver/cf";
+constexpr const char* kStillInMaintenance = R"({"error_cd": 999998})";
+
 class MaintenanceLayerTest : public SceneTestFixture {
 protected:
     MaintenanceLayerTest() : SceneTestFixture(1.0f / 60.0f) {}
@@ -60,6 +68,13 @@ protected:
         files->addSearchPath(_dir.file("pack/"));
         // The screen's layout and the alert's button pictures ship with the app.
         files->setDefaultResourceRootPath(testsupport::packagedResourcesPath());
+        // The update button asks the loopback game server.
+        engine::MainThread::clear();
+        engine::MainThread::markCurrentAsMain();
+        ASSERT_TRUE(_server.isRunning());
+        engine::HttpClient::getInstance()->setCaBundlePath(_server.caBundlePath());
+        ASSERT_TRUE(ServerSettings::setGameServerUrl(_server.url()));
+        _server.setRoute(kVersionCheckPath, kStillInMaintenance);
         _log.emplace();
     }
 
@@ -68,6 +83,10 @@ protected:
         MaintenanceScene::setDownloadJsonList(nullptr);
         _log.reset();
         SceneTestFixture::TearDown();
+        // The screens are gone, so a check still out reaches nobody; it must not land in the next test.
+        engine::HttpClient::getInstance()->drain();
+        engine::MainThread::drain();
+        engine::MainThread::clear();
     }
 
     static KWJSON* parse(const std::string& text) { return KWJSON::createWithJSONString(text.c_str()); }
@@ -131,20 +150,21 @@ protected:
         return count;
     }
 
-    // Version checks sent so far: each shows the busy indicator and, until the request class is
-    // connected, logs that it sent nothing.
-    int versionChecks() const
+    // Version checks the server has seen, once every request sent so far has been answered.
+    int versionChecks()
     {
-        int shows = 0;
-        for (const std::string& call : _activity->callTexts()) {
-            shows += call == "progressShow()";
+        engine::HttpClient::getInstance()->drain();
+        int checks = 0;
+        for (const testsupport::LoopbackGameServer::Request& request : _server.requests()) {
+            checks += request.path == kVersionCheckPath;
         }
-        int unsent = 0;
-        for (const std::string& line : _log->lines()) {
-            unsent += line.find("sendVersionCheck") != std::string::npos;
-        }
-        EXPECT_EQ(shows, unsent) << "every check shows the indicator once";
-        return shows;
+        return checks;
+    }
+
+    // Runs frames until the check's answer has been handled (the indicator goes with it).
+    bool answerArrives()
+    {
+        return _driver.stepUntil([&] { return !busy(); });
     }
 
     bool busy() const { return _activity->isProgressShow().value_or(false); }
@@ -171,6 +191,7 @@ protected:
         writeBattleFile(BattleDataManager::fileNameOfDataID(BattleDataManager::SAVE_DATA_STAGE), stage);
     }
 
+    testsupport::LoopbackGameServer _server;
     testsupport::TouchInjector _touches{_driver};
     std::optional<testsupport::LogCapture> _log;
 };
@@ -245,20 +266,46 @@ TEST_F(MaintenanceLayerTest, KeepingAReplyLetsGoOfTheOneBefore)
 
 TEST_F(MaintenanceLayerTest, TappingUpdateTwiceWhileTheCheckRunsSendsOneCheck)
 {
-    MaintenanceLayer* layer = enterWithReply(R"({"error_cd": 999998})");
+    MaintenanceLayer* layer = enterWithReply(kStillInMaintenance);
     ASSERT_NE(layer, nullptr);
 
     tapButton(layer, kUpdateButtonTag);
     tapButton(layer, kUpdateButtonTag);
     EXPECT_EQ(decideSounds(), 2) << "every tap sounds";
-    EXPECT_EQ(versionChecks(), 1);
     EXPECT_TRUE(busy());
+    ASSERT_TRUE(answerArrives());
+    EXPECT_EQ(versionChecks(), 1);
+    const testsupport::LoopbackGameServer::Request check = _server.requests().front();
+    EXPECT_EQ(check.method, "POST");
+    EXPECT_FALSE(check.field("ad_id").has_value()) << "the maintenance screen sends no advertising id";
+    EXPECT_EQ(shownScene()->getSceneId(), scene_def::SCENE_MAINTENANCE);
 
     // Once the answer is in, the button asks again.
-    layer->onVersionChecked(parse(R"({"error_cd": 999998})"), true);
-    EXPECT_FALSE(busy());
     tapButton(layer, kUpdateButtonTag);
+    ASSERT_TRUE(answerArrives());
     EXPECT_EQ(versionChecks(), 2);
+}
+
+TEST_F(MaintenanceLayerTest, AnAnswerAfterTheScreenIsGoneReachesNobody)
+{
+    using namespace std::chrono_literals;
+    _server.setRoute(kVersionCheckPath, R"({"error_cd": 0})");
+    _server.failNext(testsupport::LoopbackGameServer::Fault::stallFor(300ms));
+    MaintenanceLayer* layer = enterWithReply(kStillInMaintenance);
+    ASSERT_NE(layer, nullptr);
+    tapButton(layer, kUpdateButtonTag);
+    ASSERT_TRUE(_driver.stepUntil([&] { return _server.requestCount() == 1; }));
+
+    // The screen goes (and is destroyed) while its check is out.
+    SceneManager::sharedManager()->replace(scene_def::SCENE_TITLE);
+    _driver.stepFrames(2);
+    ASSERT_EQ(shownScene()->getSceneId(), scene_def::SCENE_TITLE);
+
+    engine::HttpClient::getInstance()->drain();
+    _driver.stepFrames(10);
+    EXPECT_EQ(shownScene()->getSceneId(), scene_def::SCENE_TITLE) << "the answer led nowhere";
+    EXPECT_EQ(alertOnScreen(), nullptr);
+    EXPECT_TRUE(busy()) << "nobody took the answer, so nobody dismissed the indicator";
 }
 
 TEST_F(MaintenanceLayerTest, TheCommunityButtonOnlySounds)
@@ -292,7 +339,20 @@ void PrintTo(const RouteCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class MaintenanceRouteTest : public MaintenanceLayerTest, public ::testing::WithParamInterface<RouteCase> {};
+class MaintenanceRouteTest : public MaintenanceLayerTest, public ::testing::WithParamInterface<RouteCase> {
+protected:
+    // The server answers the check with the case's answer.
+    void answerWith(const RouteCase& c)
+    {
+        if (!c.responded) {
+            _server.failNext(testsupport::LoopbackGameServer::Fault::closeWithoutAnswer());
+        } else if (c.reply == nullptr) {
+            _server.setRawRoute(kVersionCheckPath, "not base64 at all!", "text/plain");
+        } else {
+            _server.setRoute(kVersionCheckPath, c.reply);
+        }
+    }
+};
 
 TEST_P(MaintenanceRouteTest, EachAnswerLeadsWhereItShould)
 {
@@ -301,15 +361,16 @@ TEST_P(MaintenanceRouteTest, EachAnswerLeadsWhereItShould)
     if (c.tutorialFlag) {
         engine::UserDefault::getInstance()->setBoolForKey("tutoBattleFLg", true);
     }
+    answerWith(c);
     MaintenanceLayer* layer = enterWithReply(R"({"error_cd": 999998, "message": "old"})");
     ASSERT_NE(layer, nullptr);
     tapButton(layer, kUpdateButtonTag);
     ASSERT_TRUE(busy());
     _audio->clearCalls();
 
-    layer->onVersionChecked(c.reply != nullptr ? parse(c.reply) : nullptr, c.responded);
-    EXPECT_FALSE(busy()) << "the answer ends the busy indicator";
+    ASSERT_TRUE(answerArrives()) << "the answer ends the busy indicator";
     _driver.stepFrames(2);
+    EXPECT_EQ(versionChecks(), 1);
 
     EXPECT_EQ(shownScene()->getSceneId(), c.scene);
     KWAlertLayer* alert = alertOnScreen();

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Connection/DisposableConnectionLayer.h"
+
+#include <cstdint>
+
+// Fetches the unit ranking of a tower floor and broadcasts it: the engine custom event
+// S_CUSTOM_EVENT_NAME carries an MBUnitRankingData of the reply as its user data (valid during the
+// dispatch), to every ranking dialog that listens.
+class MBUnitRankingConnectionLayer : public DisposableConnectionLayer {
+public:
+    static const char* const S_CUSTOM_EVENT_NAME;
+    static constexpr const char* kRequestPath = "manybattlej/getCardRanking";
+    static constexpr const char* kRequestTag = "manybattlej-getCardRanking";
+
+    ENGINE_CREATE_FUNC(MBUnitRankingConnectionLayer)
+
+    // Keeps itself alive in the running scene and posts "&stage_id=" and the id in decimal.
+    void startConnection(std::int64_t stageId);
+    // The disposable's success, then the event with the ranking; true.
+    bool handleSuccess(HttpConnector* connector) override;
+};
