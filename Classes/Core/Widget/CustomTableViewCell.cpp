@@ -1,0 +1,3 @@
+#include "Core/Widget/CustomTableViewCell.h"
+
+CustomTableViewCell::~CustomTableViewCell() = default;

@@ -1,0 +1,3 @@
+#include "Core/Widget/QOXIcon.h"
+
+QOXIcon::~QOXIcon() = default;

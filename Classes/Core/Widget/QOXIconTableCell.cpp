@@ -1,0 +1,3 @@
+#include "Core/Widget/QOXIconTableCell.h"
+
+QOXIconTableCell::~QOXIconTableCell() = default;

@@ -1,0 +1,3 @@
+#include "QOX/Unit/QOXUnitIcon.h"
+
+QOXUnitIcon::~QOXUnitIcon() = default;
