@@ -1,5 +1,6 @@
 #include "Core/Widget/KWLayoutCoordinator.h"
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
 
@@ -29,7 +30,11 @@ struct GridCase {
     Rect rect;
 };
 
-class KWLayoutCoordinatorTest : public ::testing::TestWithParam<GridCase> {};
+class KWLayoutCoordinatorTest : public ::testing::TestWithParam<GridCase> {
+protected:
+    // The nodes are made autoreleased and no frame runs here to drain them.
+    void TearDown() override { engine::AutoreleasePool::getInstance().clear(); }
+};
 
 TEST_P(KWLayoutCoordinatorTest, PlacesTheNodesAndReturnsTheGrid)
 {
