@@ -106,6 +106,8 @@ void TableView::reloadData()
     const Size& view = getViewSize();
     setContentSize(isHorizontal() ? Size(total, view.height) : Size(view.width, total));
 
+    const float oldViewHeight = _filledViewHeight;
+    _filledViewHeight = view.height;
     if (!_filledOnce || _filledDirection != getDirection()) {
         _filledOnce = true;
         _filledDirection = getDirection();
@@ -113,11 +115,12 @@ void TableView::reloadData()
         setContentOffset(clampOffset(Vec2(0.0f, fromTop ? minContainerOffset().y : 0.0f)));
         return;
     }
-    // Row 0's end of a top-down table is the content's top, which moves with the content's height;
-    // the rows in view stay where they were.
+    // Row 0's end of a top-down table is the content's top, which moves with the content's height,
+    // and the rows are read from the view's top, which moves with the view's height: the rows at
+    // the view's top stay where they were.
     Vec2 offset = getContentOffset();
     if (!isHorizontal() && _fillOrder == VerticalFillOrder::TOP_DOWN) {
-        offset.y += (oldTotal - total) * getZoomScale();
+        offset.y += (oldTotal - total) * getZoomScale() + (view.height - oldViewHeight);
     }
     setContentOffset(clampOffset(offset));
 }

@@ -112,6 +112,8 @@ private:
     RefPtr<TableViewCell> _touchedCell;
     bool _filledOnce = false;
     Direction _filledDirection = Direction::NONE;
+    // The view height of the last fill, so a reload after the view changed keeps the top rows.
+    float _filledViewHeight = 0.0f;
 };
 
 } // namespace engine

@@ -179,6 +179,23 @@ TEST_F(TableViewTest, ReloadAsksAgainAndKeepsTheRowsInView)
     EXPECT_EQ(table->getNumberOfCells(), 0);
 }
 
+TEST_F(TableViewTest, ReloadAfterTheViewShrankKeepsTheRowsAtTheTop)
+{
+    EXPECT_EQ(usedRows(), (std::vector<ssize_t>{0, 1, 2, 3, 4}));
+    table->setViewSize(Size(200.0f, 80.0f));
+    table->reloadData();
+    EXPECT_EQ(usedRows(), (std::vector<ssize_t>{0, 1}));
+    EXPECT_EQ(usedRows(), rowsInView());
+
+    table->setContentOffset(Vec2(0.0f, -3700.0f));
+    const std::vector<ssize_t> before = usedRows();
+    table->setViewSize(Size(200.0f, 160.0f));
+    rows.count = 90;
+    table->reloadData();
+    EXPECT_EQ(usedRows().front(), before.front()) << "the row at the view's top stays at the top";
+    EXPECT_EQ(usedRows(), rowsInView());
+}
+
 TEST_F(TableViewTest, BottomUpTablesPutRowZeroAtTheBottom)
 {
     table->setVerticalFillOrder(TableView::VerticalFillOrder::BOTTOM_UP);
