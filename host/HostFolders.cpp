@@ -14,6 +14,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kPackagedFolder = "resources/packaged";
+constexpr const char* kFixturesFolder = "server/fixtures";
+constexpr const char* kFixturesManifest = "routes.txt";
 
 // Absolute, without "." or ".." parts and without a trailing "/".
 fs::path cleanAbsolute(const std::string& path)
@@ -50,6 +52,28 @@ bool checkFolder(const fs::path& path, const std::string& label, std::string& er
         return false;
     }
     return true;
+}
+
+// The folder of the repository at relative: in the nearest folder above the program that has it
+// (a build folder sits in the repository), else in the working folder.
+std::optional<std::string> findRepositoryFolder(const char* relative, const std::string& programPath)
+{
+    std::vector<fs::path> candidates;
+    if (!programPath.empty()) {
+        for (fs::path at = cleanAbsolute(programPath).parent_path();; at = at.parent_path()) {
+            candidates.push_back(at / relative);
+            if (at == at.parent_path()) {
+                break;
+            }
+        }
+    }
+    candidates.push_back(cleanAbsolute(relative));
+    for (const fs::path& candidate : candidates) {
+        if (isFolder(candidate)) {
+            return candidate.string();
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -106,24 +130,23 @@ std::optional<std::string> findResourcesFolder(const std::string& given, const s
         }
         return folder.string();
     }
-    std::vector<fs::path> candidates;
-    if (!programPath.empty()) {
-        for (fs::path at = cleanAbsolute(programPath).parent_path();; at = at.parent_path()) {
-            candidates.push_back(at / kPackagedFolder);
-            if (at == at.parent_path()) {
-                break;
-            }
-        }
+    auto found = findRepositoryFolder(kPackagedFolder, programPath);
+    if (!found) {
+        error = std::string("no ") + kPackagedFolder + " above " + inQuotes(fs::path(programPath)) +
+                " or in the working folder; give --resources DIR";
     }
-    candidates.push_back(cleanAbsolute(kPackagedFolder));
-    for (const fs::path& candidate : candidates) {
-        if (isFolder(candidate)) {
-            return candidate.string();
-        }
+    return found;
+}
+
+std::optional<std::string> findFixturesManifest(const std::string& programPath, std::string& error)
+{
+    auto found = findRepositoryFolder(kFixturesFolder, programPath);
+    if (!found) {
+        error = std::string("no ") + kFixturesFolder + " above " + inQuotes(fs::path(programPath)) +
+                " or in the working folder, for the embedded game server; give --server URL";
+        return std::nullopt;
     }
-    error = std::string("no ") + kPackagedFolder + " above " + inQuotes(fs::path(programPath)) +
-            " or in the working folder; give --resources DIR";
-    return std::nullopt;
+    return (fs::path(*found) / kFixturesManifest).string();
 }
 
 } // namespace host

@@ -19,4 +19,8 @@ std::optional<std::string> prepareWritableFolder(const std::string& path, std::s
 std::optional<std::string> findResourcesFolder(const std::string& given, const std::string& programPath,
                                                std::string& error);
 
+// The manifest of the embedded game server's fixture set: routes.txt of server/fixtures, found as
+// the packaged resources are. Returns its absolute path, or nothing with a one-line reason in error.
+std::optional<std::string> findFixturesManifest(const std::string& programPath, std::string& error);
+
 } // namespace host

@@ -1,38 +1,14 @@
 #include "HostOptions.h"
 
+#include "HostNumbers.h"
+
 #include <algorithm>
 #include <cctype>
-#include <charconv>
-#include <cmath>
 #include <cstring>
 #include <string_view>
 
 namespace host {
 namespace {
-
-constexpr std::string_view kDigits = "0123456789";
-
-// A plain decimal count: digits only (no sign, spaces, exponent or hex), within long long.
-bool parseCount(std::string_view text, long long& out)
-{
-    if (text.empty() || text.find_first_not_of(kDigits) != std::string_view::npos) {
-        return false;
-    }
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
-// Seconds as a plain decimal ("8", "0.5", ".25") from 0 to the bound. Only digits and one point
-// get this far, so "nan", "inf", signs, exponents and hex floats are refused with the rest.
-bool parseSeconds(std::string_view text, double& out)
-{
-    if (text.empty() || text.find_first_not_of("0123456789.") != std::string_view::npos) {
-        return false;
-    }
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), out, std::chars_format::fixed);
-    return error == std::errc() && end == text.data() + text.size() && std::isfinite(out) && out >= 0.0 &&
-           out <= HostOptions::kMaxSeconds;
-}
 
 // "https://HOST[:PORT][/PATH]": the game server is reached only over TLS. No user name or password
 // in it (the URL is printed at start), no spaces or control characters.
@@ -94,12 +70,18 @@ const char* hostUsage()
            "  --fixed-step      frames of 1/60 s back to back (default: real time)\n"
            "  --dump-every S    print the running scene's node tree every S seconds of frame time\n"
            "                    (default: 0, off)\n"
+           "  --script FILE     play the script's steps, then end the run (default: none; see below)\n"
            "  -h, --help        this text\n"
-           "Without --frames or --seconds the run is unbounded. A later option wins over an earlier one.\n"
+           "Without --frames, --seconds or --script the run is unbounded. A later option wins over an\n"
+           "earlier one. At --fixed-step a frame waits for the game's HTTP requests in flight, so the\n"
+           "network takes no frame time and runs repeat. The embedded server serves the fixture set in\n"
+           "server/fixtures (found as the resources are).\n"
            "SIGINT or SIGTERM ends the run cleanly: saves written, the embedded server stopped, the\n"
-           "summary printed. The scene trace goes to standard output, log lines to standard error.\n"
-           "Exit status: 0 after a bound or the game's end, 1 when an option or folder is refused,\n"
-           "128+N after signal N.\n";
+           "summary printed. The trace (scenes, the embedded server's requests as method, path and\n"
+           "status, script steps, links followed) goes to standard output, log lines to standard error.\n"
+           "Exit status: 0 after a bound, the game's end or a script that passed, 1 when an option,\n"
+           "folder or script is refused, 2 when a script step failed or the run ended before the\n"
+           "script did (the line and the reason on standard error), 128+N after signal N.\n";
 }
 
 std::optional<HostOptions> parseHostOptions(int argc, const char* const* argv, std::string& error)
@@ -116,7 +98,8 @@ std::optional<HostOptions> parseHostOptions(int argc, const char* const* argv, s
             continue;
         }
         const bool takesValue = is(arg, "--writable") || is(arg, "--resources") || is(arg, "--server") ||
-                                is(arg, "--frames") || is(arg, "--seconds") || is(arg, "--dump-every");
+                                is(arg, "--frames") || is(arg, "--seconds") || is(arg, "--dump-every") ||
+                                is(arg, "--script");
         if (!takesValue) {
             error = std::string("unknown argument \"") + arg + "\"";
             return std::nullopt;
@@ -134,6 +117,13 @@ std::optional<HostOptions> parseHostOptions(int argc, const char* const* argv, s
             } else {
                 error = std::string(arg) + " needs a folder, not an empty text";
             }
+        } else if (is(arg, "--script")) {
+            accepted = *value != '\0';
+            if (accepted) {
+                options.scriptPath = value;
+            } else {
+                error = "--script needs a file, not an empty text";
+            }
         } else if (is(arg, "--server")) {
             accepted = isHttpsUrl(value);
             if (accepted) {
@@ -148,7 +138,7 @@ std::optional<HostOptions> parseHostOptions(int argc, const char* const* argv, s
             }
         } else {
             double& target = is(arg, "--seconds") ? options.seconds : options.dumpEvery;
-            accepted = parseSeconds(value, target);
+            accepted = parseSeconds(value, HostOptions::kMaxSeconds, target);
             if (!accepted) {
                 error = refused(arg, "seconds from 0 to 86400 (such as 8 or 0.5)", value);
             }

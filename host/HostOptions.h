@@ -18,6 +18,7 @@ struct HostOptions {
     double seconds = -1.0;     // --seconds S; negative: no time bound
     bool fixedStep = false;    // --fixed-step: frames at 1/60 s of game time, as fast as they run
     double dumpEvery = 0.0;    // --dump-every S: print the running scene's tree every S seconds; 0: off
+    std::string scriptPath;    // --script FILE: the steps to play (HostScript); empty: none
     bool help = false;
 };
 

@@ -1,9 +1,13 @@
 // The Linux host: sets the platform up from the command line, starts the game through its
 // application delegate and runs the engine's frame loop, in real time at the animation interval
-// or, with --fixed-step, at 1/60 s frames back to back. It prints each scene the game enters.
-// A bound, the game's end, SIGINT or SIGTERM ends the loop; the clean-up after it always runs.
+// or, with --fixed-step, at 1/60 s frames back to back. It prints each scene the game enters and
+// each request the embedded game server answers, and plays a script of steps when given one.
+// A bound, the game's end, the script's end, SIGINT or SIGTERM ends the loop; the clean-up after
+// it always runs.
 #include "HostFolders.h"
 #include "HostOptions.h"
+#include "HostScript.h"
+#include "HostScriptPlayer.h"
 #include "HostStopSignal.h"
 
 #include "AppDelegate.h"
@@ -16,18 +20,22 @@
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/MainThread.h"
 #include "engine/platform/SecureStore.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/render/TreeDump.h"
-#include "support/LoopbackGameServer.h"
+#include "jni/ApplicationLifecycle.h"
+#include "server/LoopbackGameServer.h"
 
 #include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -55,10 +63,56 @@ std::string programPath(const char* argv0)
     return error ? std::string(argv0 ? argv0 : "") : self.string();
 }
 
+constexpr int kScriptFailed = 2;
+
 int refuse(const std::string& reason)
 {
     std::fprintf(stderr, "duskhollow-host: %s\n", reason.c_str());
     return 1;
+}
+
+void printLine(const std::string& line)
+{
+    std::printf("%s\n", line.c_str());
+    std::fflush(stdout);
+}
+
+// The embedded server's answers, printed on the main thread between frames so they keep their
+// place among the scene lines. Only method, path and status: a body or query may hold the login
+// blob.
+void printRequests(server::LoopbackGameServer& server)
+{
+    server.setRequestObserver([](const server::LoopbackGameServer::Request& request, int status) {
+        std::string line = "request " + request.method + " " + request.path + " " +
+                           (status > 0 ? std::to_string(status) : std::string("closed unanswered"));
+        engine::MainThread::post([line] { printLine(line); });
+    });
+}
+
+// At a fixed step the network takes no frame time: the next frame waits for the requests in
+// flight (each bounded by the client's time-outs), so a run repeats whatever the machine's speed.
+void awaitRequests()
+{
+    engine::HttpClient* client = engine::HttpClient::getInstance();
+    while (client->busyCount() > 0 && !host::HostStopSignal::requested()) {
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
+host::HostScriptHooks scriptHooks()
+{
+    host::HostScriptHooks hooks;
+    hooks.sceneId = [] {
+        KWScene* shown = shownScene(engine::Director::getInstance()->getRunningScene());
+        return shown != nullptr ? static_cast<int>(shown->getSceneId()) : -1;
+    };
+    // Through the entry points the Java side calls, so the host meets the same guards (a second
+    // pause does nothing, a URL in the background waits for the return).
+    hooks.enterBackground = [] { Java_org_kw_engine_EngineRenderer_nativeOnPause(nullptr, nullptr); };
+    hooks.enterForeground = [] { Java_org_kw_engine_EngineRenderer_nativeOnResume(nullptr, nullptr); };
+    hooks.openUrl = [](const std::string& url) { deliverOpenedUrl(url); };
+    hooks.print = printLine;
+    return hooks;
 }
 
 } // namespace
@@ -73,7 +127,17 @@ int main(int argc, char** argv)
     const host::HostOptions& options = *parsed;
     if (options.help) {
         std::fputs(host::hostUsage(), stdout);
+        std::fputs("\n", stdout);
+        std::fputs(host::hostScriptUsage(), stdout);
         return 0;
+    }
+    std::unique_ptr<host::HostScriptPlayer> player;
+    if (!options.scriptPath.empty()) {
+        auto steps = host::readHostScript(options.scriptPath, error);
+        if (!steps) {
+            return refuse(error);
+        }
+        player = std::make_unique<host::HostScriptPlayer>(std::move(*steps), scriptHooks());
     }
 
     auto writable = host::prepareWritableFolder(
@@ -85,6 +149,13 @@ int main(int argc, char** argv)
     if (!resources) {
         return refuse(error);
     }
+    std::optional<std::string> fixtures;
+    if (options.serverUrl.empty()) {
+        fixtures = host::findFixturesManifest(programPath(argv[0]), error);
+        if (!fixtures) {
+            return refuse(error);
+        }
+    }
     // From here on a signal ends the loop rather than the process, so the clean-up below runs.
     host::HostStopSignal::install();
     engine::FileUtils* files = engine::FileUtils::getInstance();
@@ -93,13 +164,17 @@ int main(int argc, char** argv)
     files->setDefaultResourceRootPath(*resources);
 
     engine::HttpClient::initializeLibrary();
-    std::unique_ptr<testsupport::LoopbackGameServer> embeddedServer;
+    std::unique_ptr<server::LoopbackGameServer> embeddedServer;
     std::string serverUrl = options.serverUrl;
     if (serverUrl.empty()) {
-        embeddedServer = std::make_unique<testsupport::LoopbackGameServer>();
+        embeddedServer = std::make_unique<server::LoopbackGameServer>();
         if (!embeddedServer->isRunning()) {
             return refuse("the embedded game server did not start");
         }
+        if (!embeddedServer->loadFixtures(*fixtures, error)) {
+            return refuse(error);
+        }
+        printRequests(*embeddedServer);
         serverUrl = embeddedServer->url();
         engine::HttpClient::getInstance()->setCaBundlePath(embeddedServer->caBundlePath());
         engine::HttpClient::getInstance()->setGameServerHost(embeddedServer->host());
@@ -127,15 +202,26 @@ int main(int argc, char** argv)
     double nextDump = options.dumpEvery > 0.0 ? 0.0 : -1.0;
     long long frames = 0;
     const KWScene* lastShown = nullptr;
+    std::string endedBy = "the game ended";
     while (!director->hasEnded() && !host::HostStopSignal::requested()) {
         if (options.frames >= 0 && frames >= options.frames) {
+            endedBy = "--frames";
             break;
         }
         if (options.seconds >= 0 && frameTime >= options.seconds) {
+            endedBy = "--seconds";
             break;
         }
+        if (player) {
+            player->update(frameTime);
+            if (player->isDone()) {
+                break;
+            }
+        }
         double dt = kFixedStep;
-        if (!options.fixedStep) {
+        if (options.fixedStep) {
+            awaitRequests();
+        } else {
             auto due = last + std::chrono::duration<double>(director->getAnimationInterval());
             std::this_thread::sleep_until(due);
             auto now = Clock::now();
@@ -168,6 +254,14 @@ int main(int argc, char** argv)
         }
     }
 
+    const int signal = host::HostStopSignal::number();
+    if (player && !player->isDone()) {
+        player->runEnded(signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : endedBy);
+    }
+    if (player && !player->hasFailed()) {
+        printLine("script passed: " + std::to_string(player->stepsDone()) + " steps");
+    }
+
     delegate.reset();
     engine::HttpClient::getInstance()->shutdown();
     // A save queued for the writer thread would die with the process otherwise.
@@ -177,11 +271,18 @@ int main(int argc, char** argv)
     // Stopped before the summary; its authority's temporary folder goes as the program ends.
     embeddedServer.reset();
     auto wall = std::chrono::duration<double>(Clock::now() - start).count();
-    const int signal = host::HostStopSignal::number();
     std::printf("duskhollow-host: %lld frames, %.2f s of frame time in %.2f s%s%s\n", frames, frameTime, wall,
                 signal != 0 ? ", stopped by " : "",
                 signal == SIGINT    ? "SIGINT"
                 : signal == SIGTERM ? "SIGTERM"
                                     : "");
-    return signal != 0 ? 128 + signal : 0;
+    std::fflush(stdout);
+    if (signal != 0) {
+        return 128 + signal;
+    }
+    if (player && player->hasFailed()) {
+        std::fprintf(stderr, "duskhollow-host: %s: %s\n", options.scriptPath.c_str(), player->failure().c_str());
+        return kScriptFailed;
+    }
+    return 0;
 }

@@ -42,7 +42,11 @@ extern "C" JNIEXPORT void JNICALL Java_org_kw_engine_EngineRenderer_nativeOnResu
 
 extern "C" JNIEXPORT void JNICALL Java_jp_quorelfen_tavorine_Tavorine_nativeOpenUrl(JNIEnv* env, jclass, jstring url)
 {
-    std::string text = quorel::plugin::JniText::of(env, url);
+    deliverOpenedUrl(quorel::plugin::JniText::of(env, url));
+}
+
+void deliverOpenedUrl(const std::string& text)
+{
     if (text.empty()) {
         engine::Log::warning(kTag, "an opened URL without text is ignored");
         return;

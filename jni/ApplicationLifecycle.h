@@ -2,6 +2,8 @@
 
 #include <jni.h>
 
+#include <string>
+
 // The entries through which the Java side reports what happens to the running application: the
 // engine renderer when the activity pauses and resumes, the game activity when a link opens the
 // app. Like every entry point they are called on the thread that runs the engine's main loop.
@@ -24,3 +26,7 @@ JNIEXPORT void JNICALL Java_org_kw_engine_EngineRenderer_nativeOnResume(JNIEnv* 
 // start-up reads. A null or empty URL is ignored with a log line.
 JNIEXPORT void JNICALL Java_jp_quorelfen_tavorine_Tavorine_nativeOpenUrl(JNIEnv* env, jclass clazz, jstring url);
 }
+
+// What nativeOpenUrl does with the URL once it is text, for a platform that holds it as C++ text
+// (the Linux host).
+void deliverOpenedUrl(const std::string& url);

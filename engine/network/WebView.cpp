@@ -11,6 +11,7 @@
 #include <cctype>
 #include <map>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -21,6 +22,13 @@ WebViewDelegate*& currentDelegate()
 {
     static WebViewDelegate* delegate = nullptr;
     return delegate;
+}
+
+// The web views alive, oldest first. Main thread only, like the web views.
+std::vector<WebView*>& liveViews()
+{
+    static std::vector<WebView*> views;
+    return views;
 }
 
 // Cookie name to value, per host. Main thread only, like the web views.
@@ -158,6 +166,76 @@ std::string cookieHeader(const std::string& host)
     return header;
 }
 
+constexpr bool kAmpersandOnly = true;
+
+// The text with the character references a page's links and labels use read: "&amp;" always, and
+// "&lt;", "&gt;", "&quot;" and "&#39;" unless ampersandOnly (an href needs only the first).
+std::string readCharacterReferences(std::string_view text, bool ampersandOnly = false)
+{
+    static constexpr std::pair<std::string_view, char> kReferences[] = {
+        {"&amp;", '&'}, {"&lt;", '<'}, {"&gt;", '>'}, {"&quot;", '"'}, {"&#39;", '\''}};
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        bool replaced = false;
+        for (const auto& [reference, character] : kReferences) {
+            if (ampersandOnly && character != '&') {
+                break;
+            }
+            if (text.substr(i, reference.size()) == reference) {
+                out += character;
+                i += reference.size() - 1;
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+// The visible text of the <a> element whose href attribute starts at hrefAt and whose value ends
+// before valueEnd, or empty when the attribute is not inside an <a> start tag. lowered is content
+// in lower case.
+std::string anchorText(const std::string& content, const std::string& lowered, std::size_t hrefAt, std::size_t valueEnd)
+{
+    std::size_t open = lowered.rfind('<', hrefAt);
+    if (open == std::string::npos || lowered.compare(open, 2, "<a") != 0 || open + 2 >= lowered.size() ||
+        !std::isspace(static_cast<unsigned char>(lowered[open + 2])) || lowered.find('>', open) < hrefAt) {
+        return {};
+    }
+    std::size_t start = lowered.find('>', valueEnd);
+    if (start == std::string::npos) {
+        return {};
+    }
+    std::size_t close = lowered.find("</a", start);
+    std::string_view inner = std::string_view(content).substr(
+        start + 1, close == std::string::npos ? std::string_view::npos : close - start - 1);
+    // Tags dropped, white space folded.
+    std::string text;
+    bool inTag = false;
+    bool space = false;
+    for (char c : inner) {
+        if (c == '<') {
+            inTag = true;
+        } else if (c == '>') {
+            inTag = false;
+        } else if (!inTag) {
+            if (std::isspace(static_cast<unsigned char>(c))) {
+                space = !text.empty();
+            } else {
+                if (space) {
+                    text += ' ';
+                    space = false;
+                }
+                text += c;
+            }
+        }
+    }
+    return readCharacterReferences(text);
+}
+
 } // namespace
 
 class WebView::State : public std::enable_shared_from_this<WebView::State> {
@@ -167,7 +245,7 @@ public:
     bool load(const std::string& url, const std::string& method, const std::string& body);
     bool followLink(const std::string& href);
     void sendScriptMessage(const std::string& text);
-    std::vector<std::string> links() const;
+    std::vector<Link> links() const;
 
     WebView* _owner = nullptr;
     HttpClient* _client = nullptr;
@@ -267,9 +345,9 @@ void WebView::State::onReply(unsigned long number, const std::string& url, const
     }
 }
 
-std::vector<std::string> WebView::State::links() const
+std::vector<WebView::Link> WebView::State::links() const
 {
-    std::vector<std::string> found;
+    std::vector<Link> found;
     std::string lowered = lowerCase(_content);
     std::size_t at = 0;
     while ((at = lowered.find("href", at)) != std::string::npos) {
@@ -292,11 +370,8 @@ std::vector<std::string> WebView::State::links() const
         if (end == std::string::npos) {
             break;
         }
-        std::string href = _content.substr(i + 1, end - i - 1);
-        for (std::size_t amp = href.find("&amp;"); amp != std::string::npos; amp = href.find("&amp;", amp + 1)) {
-            href.replace(amp, 5, "&");
-        }
-        found.push_back(std::move(href));
+        std::string href = readCharacterReferences(_content.substr(i + 1, end - i - 1), kAmpersandOnly);
+        found.push_back(Link{std::move(href), anchorText(_content, lowered, at - 4, end + 1)});
         at = end + 1;
     }
     return found;
@@ -308,8 +383,8 @@ bool WebView::State::followLink(const std::string& href)
         Log::warning(kLogTag, "link ignored: the web view is destroyed");
         return false;
     }
-    std::vector<std::string> pageLinks = links();
-    if (std::find(pageLinks.begin(), pageLinks.end(), href) == pageLinks.end()) {
+    std::vector<Link> pageLinks = links();
+    if (std::none_of(pageLinks.begin(), pageLinks.end(), [&href](const Link& link) { return link.href == href; })) {
         Log::error(kLogTag, "link ignored: the current page has no such link");
         return false;
     }
@@ -364,11 +439,25 @@ std::unique_ptr<WebView> WebView::create(int x, int y, int width, int height)
 WebView::WebView(int x, int y, int width, int height) : _state(std::make_shared<State>(this, Rect{}))
 {
     setRect(x, y, width, height);
+    liveViews().push_back(this);
 }
 
 WebView::~WebView()
 {
     destroy();
+    auto& views = liveViews();
+    views.erase(std::remove(views.begin(), views.end(), this), views.end());
+}
+
+WebView* WebView::current()
+{
+    const auto& views = liveViews();
+    for (auto it = views.rbegin(); it != views.rend(); ++it) {
+        if (!(*it)->isDestroyed()) {
+            return *it;
+        }
+    }
+    return nullptr;
 }
 
 void WebView::setHttpClient(HttpClient* client)
@@ -483,6 +572,15 @@ const std::string& WebView::pageContent() const
 }
 
 std::vector<std::string> WebView::links() const
+{
+    std::vector<std::string> hrefs;
+    for (Link& link : _state->links()) {
+        hrefs.push_back(std::move(link.href));
+    }
+    return hrefs;
+}
+
+std::vector<WebView::Link> WebView::pageLinks() const
 {
     return _state->links();
 }

@@ -36,6 +36,10 @@ public:
 
     static void deleteAllCookies();
 
+    // The web view made last that is not destroyed, or nullptr: the app shows one web view at a
+    // time, so this is the page on screen, for the host's scripts.
+    static WebView* current();
+
     // A visible web view with the rectangle, in whole pixels, using HttpClient::getInstance().
     static std::unique_ptr<WebView> create(int x, int y, int width, int height);
 
@@ -81,6 +85,14 @@ public:
     const std::string& pageContent() const;
     // The href values of the current page's links, in page order, with "&amp;" read as "&".
     std::vector<std::string> links() const;
+    // The same links with the text a reader sees on each: for an <a> element its content without
+    // mark-up, the character references "&amp;", "&lt;", "&gt;", "&quot;" and "&#39;" read, runs of
+    // white space as one space, trimmed; empty for an href outside an <a> element.
+    struct Link {
+        std::string href;
+        std::string text;
+    };
+    std::vector<Link> pageLinks() const;
     // Follows a link of the current page as a tap would: the delegate's shouldOpenUrl gets the
     // resolved URL with method "GET" and an empty body, and when it agrees, an http or https URL is
     // loaded. Returns whether a load began. A link the page does not have gives false and a log line.

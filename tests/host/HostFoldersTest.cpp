@@ -145,4 +145,27 @@ TEST_F(HostFoldersTest, WithoutResourcesNorAPackNearTheProgramTheWorkingFolderIs
     EXPECT_EQ(*found, _dir.file("work/resources/packaged"));
 }
 
+// The embedded server's fixture set is found as the resources are; without one the host cannot
+// serve the road, and says what to give instead.
+TEST_F(HostFoldersTest, TheFixtureManifestIsFoundAboveTheProgramOrInTheWorkingFolder)
+{
+    folder("repo/build/ci");
+    WorkingFolder work(folder("work"));
+    std::string program = _dir.file("repo/build/ci/duskhollow-host");
+    std::string error;
+    EXPECT_FALSE(host::findFixturesManifest(program, error).has_value());
+    EXPECT_EQ(error, "no server/fixtures above \"" + program +
+                         "\" or in the working folder, for the embedded game server; give --server URL");
+
+    folder("work/server/fixtures");
+    auto found = host::findFixturesManifest(program, error);
+    ASSERT_TRUE(found.has_value()) << error;
+    EXPECT_EQ(*found, _dir.file("work/server/fixtures/routes.txt"));
+
+    folder("repo/server/fixtures");
+    found = host::findFixturesManifest(program, error);
+    ASSERT_TRUE(found.has_value()) << error;
+    EXPECT_EQ(*found, _dir.file("repo/server/fixtures/routes.txt"));
+}
+
 } // namespace

@@ -291,8 +291,85 @@ INSTANTIATE_TEST_SUITE_P(
         BadStartCase{"ResourcesIsAFile",
                      {"--writable", "{dir}w", "--resources", "{dir}file"},
                      "--resources \"{dir}file\" is not a folder"},
-        BadStartCase{"UnknownOption", {"--frame", "5"}, "unknown argument \"--frame\"" + kSeeHelp}),
+        BadStartCase{"UnknownOption", {"--frame", "5"}, "unknown argument \"--frame\"" + kSeeHelp},
+        BadStartCase{"ScriptEmpty", {"--script", ""}, "--script needs a file, not an empty text" + kSeeHelp},
+        BadStartCase{"ScriptMissing", {"--script", "{dir}missing.txt"}, "no script file \"{dir}missing.txt\""},
+        BadStartCase{"ScriptThatDoesNotRead",
+                     {"--writable", "{dir}w", "--script", "{dir}file"},
+                     "{dir}file: line 1: unknown step \"x\" (steps: wait, tap, drag, type, key, follow, background, "
+                     "foreground, open, expect)"}),
     [](const testing::TestParamInfo<BadStartCase>& info) { return std::string(info.param.name); });
+
+// A script ends the run when its last step is done; the steps and the result are in the trace.
+TEST_F(HostProgramTest, AScriptThatPassesEndsTheRunWithStatusZero)
+{
+    std::ofstream(_dir.file("road.txt")) << "# the start-up\n"
+                                            "expect scene 1\n"
+                                            "expect scene 49 within 3s\n"
+                                            "background\n"
+                                            "wait 10 frames\n"
+                                            "foreground\n"
+                                            "expect scene 2 within 4s\n"
+                                            "expect scene 3 within 5s\n";
+    HostProcess run({"--writable", _writable, "--fixed-step", "--script", _dir.file("road.txt")}, _tmp);
+    ASSERT_TRUE(run.started());
+    EXPECT_EQ(run.finish(60s), 0) << run.out << run.err;
+    for (const char* part :
+         {"script line 2: expect scene 1\n", "scene 49 LogoScene", "script line 4: background\n",
+          "script line 8: expect scene 3 within 5s\n", "scene 3 TitleScene", "script passed: 7 steps\n"}) {
+        EXPECT_NE(run.out.find(part), std::string::npos) << part << "\n" << run.out;
+    }
+    EXPECT_EQ(run.err.find("duskhollow-host:"), std::string::npos) << run.err;
+    EXPECT_EQ(lastLine(run.out).rfind("duskhollow-host: ", 0), 0u) << run.out;
+}
+
+TEST_F(HostProgramTest, AFailedStepOrARunEndedFirstGivesStatusTwoWithTheLine)
+{
+    const std::string script = _dir.file("fail.txt");
+    std::ofstream(script) << "expect scene 1\n\nexpect scene 4 within 1.5s\nwait 1s\n";
+    HostProcess failed({"--writable", _writable, "--fixed-step", "--script", script}, _tmp);
+    ASSERT_TRUE(failed.started());
+    EXPECT_EQ(failed.finish(60s), 2) << failed.out << failed.err;
+    EXPECT_EQ(failed.err,
+              "duskhollow-host: " + script + ": line 3: expect scene 4 within 1.5s: scene 49 is shown (waited 1.5s)\n");
+    EXPECT_EQ(failed.out.find("script passed"), std::string::npos);
+    EXPECT_EQ(lastLine(failed.out).rfind("duskhollow-host: ", 0), 0u) << failed.out;
+
+    HostProcess bounded({"--writable", _writable, "--fixed-step", "--seconds", "0.5", "--script", script}, _tmp);
+    ASSERT_TRUE(bounded.started());
+    EXPECT_EQ(bounded.finish(60s), 2) << bounded.out << bounded.err;
+    EXPECT_EQ(bounded.err, "duskhollow-host: " + script +
+                               ": line 3: expect scene 4 within 1.5s: the run ended (--seconds) before the step was "
+                               "done\n");
+    EXPECT_EQ(entriesOf(_tmp), std::vector<std::string>{});
+}
+
+// The main road as scripts/run plays it, on the embedded server's fixture set, from a fresh
+// install to the web scene's first native link.
+// Waits for the title screen and the web scene (and its native actions) to be built; the lead enables it.
+TEST_F(HostProgramTest, DISABLED_TheBundledScriptPlaysTheMainRoad)
+{
+    HostProcess run({"--writable", _writable, "--fixed-step", "--script",
+                     std::string(DH_SOURCE_DIR) + "/host/scripts/main-road.txt"},
+                    _tmp);
+    ASSERT_TRUE(run.started());
+    EXPECT_EQ(run.finish(120s), 0) << run.out << run.err;
+    std::size_t at = 0;
+    for (const char* part :
+         {"scene 1 LaunchImageScene", "scene 49 LogoScene", "scene 2 AttentionScene", "scene 3 TitleScene",
+          "request POST entry/pre_entry 200", "request POST ver/cf 200", "scene 4 WebScene",
+          "request POST mypage/index 200", "link followed: /quest/index", "request GET quest/index 200",
+          "link followed: native://story/speakj%2Findex%2F2", "scene 13 SpeakScene", "script passed"}) {
+        std::size_t found = run.out.find(part, at);
+        EXPECT_NE(found, std::string::npos) << "in order: " << part << "\n" << run.out;
+        at = found == std::string::npos ? at : found;
+    }
+    // The login blob and the user's keys travel in bodies, never in the trace or the log.
+    for (const char* secret : {"loopback-user-data-100000001", "loopback-str-key-100000001", "ldata="}) {
+        EXPECT_EQ(run.out.find(secret), std::string::npos) << secret;
+        EXPECT_EQ(run.err.find(secret), std::string::npos) << secret;
+    }
+}
 
 TEST_F(HostProgramTest, HelpNamesTheDefaults)
 {
@@ -302,7 +379,8 @@ TEST_F(HostProgramTest, HelpNamesTheDefaults)
     EXPECT_EQ(run.err, "");
     for (const char* part :
          {"(default: duskhollow-host in $TMPDIR, or in /tmp)", "resources/packaged", "(default: no bound)",
-          "(default: 0, off)", "Without --frames or --seconds the run is unbounded", "128+N after signal N"}) {
+          "(default: 0, off)", "Without --frames, --seconds or --script the run is unbounded", "128+N after signal N",
+          "--script FILE", "expect scene N", "2 when a script step failed"}) {
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
     }
 }

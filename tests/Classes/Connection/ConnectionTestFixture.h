@@ -18,9 +18,9 @@
 #include "engine/platform/PropertyList.h"
 #include "engine/platform/SecureStore.h"
 #include "engine/platform/UserDefault.h"
+#include "server/LoopbackGameServer.h"
 #include "support/EngineTestFixture.h"
 #include "support/FrameDriver.h"
-#include "support/LoopbackGameServer.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +165,6 @@ public:
         return runUntil([&] { return _server.requestCount() >= count && seen.size() >= replies; });
     }
 
-    testsupport::LoopbackGameServer _server;
+    server::LoopbackGameServer _server;
     testsupport::FrameDriver _driver;
 };

@@ -21,7 +21,7 @@
 
 namespace {
 
-using testsupport::LoopbackGameServer;
+using server::LoopbackGameServer;
 
 class FixedRequestsTest : public ConnectionTestFixture {
 public:

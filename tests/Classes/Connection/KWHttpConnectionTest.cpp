@@ -15,8 +15,8 @@
 
 namespace {
 
-using testsupport::LoopbackGameServer;
-using Fault = testsupport::LoopbackGameServer::Fault;
+using server::LoopbackGameServer;
+using Fault = server::LoopbackGameServer::Fault;
 using namespace std::chrono_literals;
 
 class KWHttpConnectionTest : public ConnectionTestFixture {

@@ -15,7 +15,7 @@ namespace {
 
 using Subject = QOXHttpConnectionSubject;
 using Reaction = QOXHttpConnectionSubject::Reaction;
-using Fault = testsupport::LoopbackGameServer::Fault;
+using Fault = server::LoopbackGameServer::Fault;
 using namespace std::chrono_literals;
 
 // A subject that tells when it is destroyed.
@@ -102,7 +102,7 @@ TEST_F(QOXHttpConnectionSubjectTest, RepliesThatAreNotAJsonObjectWithMembersFail
 {
     struct Case {
         const char* name;
-        std::function<void(testsupport::LoopbackGameServer&)> arrange;
+        std::function<void(server::LoopbackGameServer&)> arrange;
         std::string message;
     };
     const std::vector<Case> cases = {

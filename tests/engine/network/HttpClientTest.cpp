@@ -4,7 +4,7 @@
 #include "engine/base/Ref.h"
 #include "engine/network/HttpResponse.h"
 #include "engine/platform/MainThread.h"
-#include "support/LoopbackGameServer.h"
+#include "server/LoopbackGameServer.h"
 #include "support/PumpUntil.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +30,7 @@ using engine::HttpClient;
 using engine::HttpRequest;
 using engine::HttpResponse;
 using engine::MainThread;
-using testsupport::LoopbackGameServer;
+using server::LoopbackGameServer;
 using testsupport::pumpUntil;
 using namespace std::chrono_literals;
 

@@ -3,7 +3,7 @@
 #include "engine/network/HttpClient.h"
 #include "engine/network/WebViewDelegate.h"
 #include "engine/platform/MainThread.h"
-#include "support/LoopbackGameServer.h"
+#include "server/LoopbackGameServer.h"
 #include "support/PumpUntil.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +19,7 @@ namespace {
 using engine::HttpClient;
 using engine::MainThread;
 using engine::WebView;
-using testsupport::LoopbackGameServer;
+using server::LoopbackGameServer;
 using testsupport::pumpUntil;
 using namespace std::chrono_literals;
 
@@ -293,6 +293,50 @@ TEST_F(WebViewTest, GeometryAndFlagsAreKept)
     EXPECT_FALSE(_view->isVisible());
     EXPECT_FALSE(_view->getBounces());
     EXPECT_TRUE(_view->isSuspended());
+}
+
+// A link's text is what a reader sees: mark-up dropped, references read, blanks folded. An href
+// outside an <a> element (a style sheet) has none; the href itself keeps only "&amp;" read.
+TEST_F(WebViewTest, PageLinksCarryTheTextOfTheirAnchor)
+{
+    _server.setRawRoute("links", R"(<html><head><link rel="stylesheet" href="/s.css"></head><body>
+<a class="big"
+   href="/quest/index?a=1&amp;b=&lt;2">  Chapter&nbsp;<b>1</b>:
+   Tom &amp; Jerry&#39;s &quot;way&quot; </a>
+<A HREF='native://story/x%2Fy'>Story</A>
+<a href="/empty"></a>
+<area href="/map">
+</body></html>)");
+    ASSERT_TRUE(_view->loadUrl(_server.url() + "links"));
+    ASSERT_TRUE(pumpUntil([this] { return !_view->isLoading(); }));
+    std::vector<std::pair<std::string, std::string>> seen;
+    for (const WebView::Link& link : _view->pageLinks()) {
+        seen.emplace_back(link.href, link.text);
+    }
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, std::string>>{
+                        {"/s.css", ""},
+                        {"/quest/index?a=1&b=&lt;2", "Chapter&nbsp;1: Tom & Jerry's \"way\""},
+                        {"native://story/x%2Fy", "Story"},
+                        {"/empty", ""},
+                        {"/map", ""},
+                    }));
+}
+
+// The host's scripts follow links of the page on screen: the web view made last that still lives.
+TEST_F(WebViewTest, CurrentIsTheLastWebViewNotDestroyed)
+{
+    EXPECT_EQ(WebView::current(), _view.get());
+    {
+        auto second = WebView::create(0, 0, 10, 10);
+        EXPECT_EQ(WebView::current(), second.get());
+        second->destroy();
+        EXPECT_EQ(WebView::current(), _view.get());
+        auto third = WebView::create(0, 0, 10, 10);
+        EXPECT_EQ(WebView::current(), third.get());
+    }
+    EXPECT_EQ(WebView::current(), _view.get());
+    _view.reset();
+    EXPECT_EQ(WebView::current(), nullptr);
 }
 
 } // namespace

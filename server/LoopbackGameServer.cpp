@@ -1,6 +1,7 @@
-#include "support/LoopbackGameServer.h"
+#include "server/LoopbackGameServer.h"
 
-#include "support/TestCertificates.h"
+#include "server/FixtureSet.h"
+#include "server/LoopbackCertificates.h"
 
 #include "engine/base/Base64.h"
 #include "engine/platform/Log.h"
@@ -14,15 +15,15 @@
 #include <cctype>
 #include <csignal>
 
-namespace testsupport {
+namespace server {
 namespace {
 
 constexpr const char* kLogTag = "LoopbackGameServer";
 
-const TestCertificates& certificatesFor(LoopbackGameServer::Authority authority)
+const LoopbackCertificates& certificatesFor(LoopbackGameServer::Authority authority)
 {
-    return authority == LoopbackGameServer::Authority::Foreign ? TestCertificates::foreign()
-                                                               : TestCertificates::trusted();
+    return authority == LoopbackGameServer::Authority::Foreign ? LoopbackCertificates::foreign()
+                                                               : LoopbackCertificates::trusted();
 }
 
 int hexValue(char c)
@@ -137,7 +138,7 @@ LoopbackGameServer::LoopbackGameServer(Authority authority) : _authority(authori
     }();
     (void)sigpipeIgnored;
 
-    const TestCertificates& certificates = certificatesFor(authority);
+    const LoopbackCertificates& certificates = certificatesFor(authority);
     if (!certificates.isValid()) {
         engine::Log::error(kLogTag, "no certificates, not started");
         return;
@@ -209,20 +210,92 @@ std::string LoopbackGameServer::caBundlePath() const
 
 void LoopbackGameServer::setRoute(const std::string& path, std::string_view jsonText)
 {
-    setRawRoute(path, engine::Base64::encode(jsonText), "text/plain; charset=utf-8");
+    setRawRoute(path, engine::Base64::encode(jsonText), FixtureSet::kApiContentType);
 }
 
 void LoopbackGameServer::setRawRoute(const std::string& path, std::string body, std::string contentType,
                                      std::vector<std::pair<std::string, std::string>> headers)
 {
+    // A test that sets a path's answer means it for every request, so it replaces the routes a
+    // fixture set gave the path for single methods.
+    addRoute("", path, Route{std::move(body), std::move(contentType), std::move(headers)}, true);
+}
+
+void LoopbackGameServer::addRoute(const std::string& method, const std::string& path, Route route,
+                                  bool replaceOtherMethods)
+{
+    std::string key = trimSlash(path);
     std::lock_guard<std::mutex> lock(_mutex);
-    _routes[trimSlash(path)] = Route{std::move(body), std::move(contentType), std::move(headers)};
+    bool prefix = !key.empty() && key.back() == '*';
+    if (prefix) {
+        key.pop_back();
+    }
+    MethodRoutes& routes = (prefix ? _prefixRoutes : _routes)[key];
+    if (replaceOtherMethods) {
+        routes.clear();
+    }
+    routes[method] = std::move(route);
 }
 
 void LoopbackGameServer::removeRoute(const std::string& path)
 {
+    std::string key = trimSlash(path);
     std::lock_guard<std::mutex> lock(_mutex);
-    _routes.erase(trimSlash(path));
+    if (!key.empty() && key.back() == '*') {
+        key.pop_back();
+        _prefixRoutes.erase(key);
+        return;
+    }
+    _routes.erase(key);
+}
+
+bool LoopbackGameServer::loadFixtures(const std::string& manifestPath, std::string& error)
+{
+    std::optional<FixtureSet> set = FixtureSet::load(manifestPath, error);
+    if (!set) {
+        engine::Log::error(kLogTag, "fixture set not loaded");
+        return false;
+    }
+    for (const FixtureSet::Route& route : set->routes()) {
+        addRoute(route.method, route.path, Route{route.body, route.contentType, {}}, false);
+    }
+    return true;
+}
+
+std::optional<LoopbackGameServer::Route> LoopbackGameServer::findRoute(const std::string& method,
+                                                                       const std::string& path) const
+{
+    auto pick = [&method](const MethodRoutes& routes) -> std::optional<Route> {
+        auto own = routes.find(method);
+        if (own != routes.end()) {
+            return own->second;
+        }
+        auto any = routes.find("");
+        return any != routes.end() ? std::optional<Route>(any->second) : std::nullopt;
+    };
+    auto exact = _routes.find(path);
+    if (exact != _routes.end()) {
+        if (auto route = pick(exact->second)) {
+            return route;
+        }
+    }
+    // Longest prefix first: the map is sorted, so walk it backwards from the path itself.
+    for (auto it = _prefixRoutes.upper_bound(path); it != _prefixRoutes.begin();) {
+        --it;
+        if (path.compare(0, it->first.size(), it->first) != 0) {
+            continue;
+        }
+        if (auto route = pick(it->second)) {
+            return route;
+        }
+    }
+    return std::nullopt;
+}
+
+void LoopbackGameServer::setRequestObserver(RequestObserver observer)
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    _observer = std::move(observer);
 }
 
 void LoopbackGameServer::failNext(Fault fault, int count)
@@ -303,39 +376,51 @@ void LoopbackGameServer::handle(const httplib::Request& request, httplib::Respon
 
     std::optional<Fault> fault;
     std::optional<Route> route;
+    RequestObserver observer;
+    Request seen;
     {
         std::lock_guard<std::mutex> lock(_mutex);
         fault = takeFault(record.path);
-        auto found = _routes.find(record.path);
-        if (found != _routes.end()) {
-            route = found->second;
+        route = findRoute(record.method, record.path);
+        observer = _observer;
+        if (observer) {
+            seen = record;
         }
         _requests.push_back(std::move(record));
     }
+    int status = answer(request, response, fault, route);
+    if (observer) {
+        observer(seen, status);
+    }
+}
 
+int LoopbackGameServer::answer(const httplib::Request& request, httplib::Response& response,
+                               const std::optional<Fault>& fault, const std::optional<Route>& route)
+{
     if (fault && fault->kind == FaultKind::ServerError) {
         response.status = fault->status;
         response.set_content("server error", "text/plain");
-        return;
+        return response.status;
     }
     if (fault && fault->kind == FaultKind::CloseWithoutAnswer) {
         closeConnection(request);
-        return;
+        return 0;
     }
     if (fault && fault->kind == FaultKind::Stall && !stall(fault->stall)) {
         closeConnection(request);
-        return;
+        return 0;
     }
     if (!route) {
         response.status = 404;
         response.set_content("not found", "text/plain");
-        return;
+        return response.status;
     }
     response.status = 200;
     for (const auto& [name, value] : route->headers) {
         response.set_header(name, value);
     }
     response.set_content(route->body, route->contentType);
+    return response.status;
 }
 
-} // namespace testsupport
+} // namespace server

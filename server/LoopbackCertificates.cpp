@@ -1,4 +1,4 @@
-#include "support/TestCertificates.h"
+#include "server/LoopbackCertificates.h"
 
 #include "engine/platform/Log.h"
 
@@ -10,10 +10,10 @@
 #include <filesystem>
 #include <system_error>
 
-namespace testsupport {
+namespace server {
 namespace {
 
-constexpr const char* kLogTag = "TestCertificates";
+constexpr const char* kLogTag = "LoopbackCertificates";
 
 EVP_PKEY* makeKey()
 {
@@ -66,19 +66,19 @@ X509* makeCertificate(EVP_PKEY* key, const std::string& commonName)
 
 } // namespace
 
-const TestCertificates& TestCertificates::trusted()
+const LoopbackCertificates& LoopbackCertificates::trusted()
 {
-    static const TestCertificates certificates("DuskHollow loopback test CA");
+    static const LoopbackCertificates certificates("DuskHollow loopback test CA");
     return certificates;
 }
 
-const TestCertificates& TestCertificates::foreign()
+const LoopbackCertificates& LoopbackCertificates::foreign()
 {
-    static const TestCertificates certificates("Unrelated test CA");
+    static const LoopbackCertificates certificates("Unrelated test CA");
     return certificates;
 }
 
-TestCertificates::TestCertificates(const std::string& commonName)
+LoopbackCertificates::LoopbackCertificates(const std::string& commonName)
 {
     _valid = make(commonName) && writeBundle();
     if (!_valid) {
@@ -86,7 +86,7 @@ TestCertificates::TestCertificates(const std::string& commonName)
     }
 }
 
-TestCertificates::~TestCertificates()
+LoopbackCertificates::~LoopbackCertificates()
 {
     if (!_folder.empty()) {
         std::error_code ignored;
@@ -94,7 +94,7 @@ TestCertificates::~TestCertificates()
     }
 }
 
-bool TestCertificates::make(const std::string& commonName)
+bool LoopbackCertificates::make(const std::string& commonName)
 {
     _caKey.reset(makeKey());
     _serverKey.reset(makeKey());
@@ -129,7 +129,7 @@ bool TestCertificates::make(const std::string& commonName)
            X509_sign(server, _caKey.get(), EVP_sha256()) != 0;
 }
 
-bool TestCertificates::writeBundle()
+bool LoopbackCertificates::writeBundle()
 {
     std::error_code error;
     std::string pattern = (std::filesystem::temp_directory_path(error) / "duskhollow-ca-XXXXXX").string();
@@ -148,4 +148,4 @@ bool TestCertificates::writeBundle()
     return BIO_free(file) == 1 && written;
 }
 
-} // namespace testsupport
+} // namespace server

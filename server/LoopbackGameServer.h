@@ -4,6 +4,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -20,14 +21,17 @@ struct Request;
 struct Response;
 } // namespace httplib
 
-namespace testsupport {
+namespace server {
 
 // The game server on loopback, for tests and for the host's embedded default: HTTPS on 127.0.0.1
-// at a free port, with the certificate of a throw-away authority (TestCertificates), so clients
+// at a free port, with the certificate of a throw-away authority (LoopbackCertificates), so clients
 // verify it for real through caBundlePath().
 //
-// Paths are given without the leading "/" and without the query ("ver/cf"). Every request is
-// recorded before it is answered. A route answers every method; an unknown path gets 404.
+// Paths are given without the leading "/" and without the query ("ver/cf"); a path ending in "*"
+// routes every path that starts with what comes before it, the longest such prefix winning, and an
+// exact path wins over any prefix. Every request is recorded before it is answered. A route set in
+// code answers every method; a fixture set (loadFixtures) may name one. A request no route answers
+// gets 404.
 // Faults can be ordered for the next requests or for a path: a 5xx answer, a connection closed
 // before any answer, or a stall (bounded by kMaxStall) after which the request is answered as usual.
 // Destroying the server wakes stalled requests, closes their connections unanswered and stops at once.
@@ -37,8 +41,8 @@ namespace testsupport {
 class LoopbackGameServer {
 public:
     enum class Authority {
-        Trusted, // TestCertificates::trusted(), the one clients are given
-        Foreign, // TestCertificates::foreign(): verification fails for those clients
+        Trusted, // LoopbackCertificates::trusted(), the one clients are given
+        Foreign, // LoopbackCertificates::foreign(): verification fails for those clients
     };
 
     enum class FaultKind { ServerError, CloseWithoutAnswer, Stall };
@@ -89,12 +93,18 @@ public:
     // The PEM file of the authority that signed this server's certificate.
     std::string caBundlePath() const;
 
-    // A game-API reply: the body is the Base64 of jsonText, as the game server sends it.
+    // A game-API reply: the body is the Base64 of jsonText, as the game server sends it. Like
+    // setRawRoute, it answers every method and replaces the path's routes for single methods.
     void setRoute(const std::string& path, std::string_view jsonText);
     // A body sent as it is (web pages, files), with extra header lines such as {"Set-Cookie", "a=1"}.
     void setRawRoute(const std::string& path, std::string body, std::string contentType = "text/html; charset=utf-8",
                      std::vector<std::pair<std::string, std::string>> headers = {});
+    // Removes the path's routes, for every method.
     void removeRoute(const std::string& path);
+    // Adds the routes of the fixture set whose manifest is at manifestPath (see FixtureSet), over
+    // the routes there are. False, with the reason in error and no route changed, when the set
+    // does not read.
+    bool loadFixtures(const std::string& manifestPath, std::string& error);
 
     // The next count requests, whatever their path, meet the fault (after faults ordered earlier).
     void failNext(Fault fault, int count = 1);
@@ -106,14 +116,29 @@ public:
     std::size_t requestCount() const;
     void clearRequests();
 
+    // Told of every request once it has been answered: the status sent, or 0 when the connection
+    // was closed without an answer. Called on the server's own threads, several at once when
+    // requests overlap; it must not call back into the server. Empty for none.
+    using RequestObserver = std::function<void(const Request& request, int status)>;
+    void setRequestObserver(RequestObserver observer);
+
 private:
     struct Route {
         std::string body;
         std::string contentType;
         std::vector<std::pair<std::string, std::string>> headers;
     };
+    // A path's routes by method; "" answers every method.
+    using MethodRoutes = std::map<std::string, Route>;
 
+    void addRoute(const std::string& method, const std::string& path, Route route, bool replaceOtherMethods);
+    // The route for the request, with the lock held.
+    std::optional<Route> findRoute(const std::string& method, const std::string& path) const;
     void handle(const httplib::Request& request, httplib::Response& response, std::string body);
+    // Sends the fault's or the route's answer (404 without a route); returns the status, 0 when the
+    // connection was closed unanswered.
+    int answer(const httplib::Request& request, httplib::Response& response, const std::optional<Fault>& fault,
+               const std::optional<Route>& route);
     std::optional<Fault> takeFault(const std::string& path);
     // False when the server began to stop during the stall.
     bool stall(std::chrono::milliseconds duration);
@@ -126,10 +151,13 @@ private:
     mutable std::mutex _mutex;
     std::condition_variable _stopped;
     bool _stopping = false;
-    std::map<std::string, Route> _routes;
+    std::map<std::string, MethodRoutes> _routes;
+    // By prefix (the path without its "*").
+    std::map<std::string, MethodRoutes> _prefixRoutes;
+    RequestObserver _observer;
     std::deque<Fault> _nextFaults;
     std::map<std::string, Fault> _pathFaults;
     std::vector<Request> _requests;
 };
 
-} // namespace testsupport
+} // namespace server

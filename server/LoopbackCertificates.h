@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-namespace testsupport {
+namespace server {
 
 // A throw-away certificate authority and one server certificate it signed, made in memory with
 // OpenSSL's EVP interfaces (P-256 keys, SHA-256 signatures). The server certificate names
@@ -14,20 +14,20 @@ namespace testsupport {
 // trusts the authority verifies the loopback server for real. The authority's certificate is also
 // written as a PEM file into a private temporary folder, for libcurl's CA-bundle setting; the folder
 // goes when the object goes.
-class TestCertificates {
+class LoopbackCertificates {
 public:
     // The authority every loopback client trusts, made once per process on first use.
-    static const TestCertificates& trusted();
+    static const LoopbackCertificates& trusted();
     // A second, unrelated authority, also made once: a server presenting its certificate must fail
     // verification for a client that trusts only trusted().
-    static const TestCertificates& foreign();
+    static const LoopbackCertificates& foreign();
 
     // Makes a new authority whose subject names commonName. On failure isValid() is false and one
     // error is logged.
-    explicit TestCertificates(const std::string& commonName);
-    ~TestCertificates();
-    TestCertificates(const TestCertificates&) = delete;
-    TestCertificates& operator=(const TestCertificates&) = delete;
+    explicit LoopbackCertificates(const std::string& commonName);
+    ~LoopbackCertificates();
+    LoopbackCertificates(const LoopbackCertificates&) = delete;
+    LoopbackCertificates& operator=(const LoopbackCertificates&) = delete;
 
     bool isValid() const { return _valid; }
 
@@ -59,4 +59,4 @@ private:
     bool _valid = false;
 };
 
-} // namespace testsupport
+} // namespace server

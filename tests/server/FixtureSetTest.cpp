@@ -1,0 +1,142 @@
+#include "server/FixtureSet.h"
+
+#include "engine/base/Base64.h"
+#include "engine/json/JsonParser.h"
+#include "engine/network/HttpClient.h"
+#include "engine/network/WebView.h"
+#include "engine/platform/MainThread.h"
+#include "server/LoopbackGameServer.h"
+#include "support/PumpUntil.h"
+#include "support/TempAppDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using server::FixtureSet;
+using testsupport::pumpUntil;
+
+const std::string kRepositorySet = std::string(DH_SOURCE_DIR) + "/server/fixtures/routes.txt";
+
+TEST(FixtureSetTest, AManifestWithAFaultIsRefusedNamingItsLine)
+{
+    testsupport::TempAppDir dir;
+    std::ofstream(dir.file("a.txt")) << "a";
+    std::ofstream(dir.file("big.txt")) << std::string(FixtureSet::kMaxFileBytes + 1, 'x');
+    struct Case {
+        const char* manifest;
+        std::string error; // after "routes.txt:LINE: "
+    };
+    const std::vector<Case> cases = {
+        {"# a comment\n\nPUT a a.txt text/plain", "3: the method must be GET, POST or *, not \"PUT\""},
+        {"GET a a.txt", "1: a route is \"METHOD PATH FILE TYPE\""},
+        {"GET a?x=1 a.txt text/plain", "1: the path holds a query, a fragment or a control character"},
+        {"GET a#b a.txt text/plain", "1: the path holds a query, a fragment or a control character"},
+        {"GET a*b a.txt text/plain", "1: \"*\" may only end the path"},
+        {"GET / a.txt text/plain", "1: the path is empty"},
+        {"GET a ../a.txt text/plain", "1: the file must be a relative name below the manifest's folder"},
+        {"GET a /etc/passwd text/plain", "1: the file must be a relative name below the manifest's folder"},
+        {"GET a x\\a.txt text/plain", "1: the file must be a relative name below the manifest's folder"},
+        {"GET a missing.txt text/plain", "1: no file " + dir.file("missing.txt")},
+        {"GET a big.txt text/plain", "1: the file " + dir.file("big.txt") + " is larger than 4194304 bytes"},
+        {"GET a a.txt text/plain\nGET /a a.txt text/html", "2: a second route for GET a"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.manifest);
+        std::ofstream(dir.file("routes.txt"), std::ios::trunc) << c.manifest;
+        std::string error;
+        EXPECT_FALSE(FixtureSet::load(dir.file("routes.txt"), error).has_value());
+        EXPECT_EQ(error, dir.file("routes.txt") + ":" + c.error);
+    }
+    std::string error;
+    EXPECT_FALSE(FixtureSet::load(dir.file("none.txt"), error).has_value());
+    EXPECT_EQ(error, "fixture manifest: no file " + dir.file("none.txt"));
+}
+
+// The set the host serves: every API reply is the Base64 of a JSON object with error_cd 0, and the
+// registration carries the fields the title stores.
+TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
+{
+    std::string error;
+    auto set = FixtureSet::load(kRepositorySet, error);
+    ASSERT_TRUE(set.has_value()) << error;
+    std::set<std::string> apiPaths;
+    for (const FixtureSet::Route& route : set->routes()) {
+        if (route.contentType != FixtureSet::kApiContentType) {
+            continue;
+        }
+        SCOPED_TRACE(route.path);
+        apiPaths.insert(route.path);
+        auto bytes = engine::Base64::decode(route.body);
+        ASSERT_TRUE(bytes.has_value());
+        auto json = engine::JsonParser::parse(std::string(bytes->begin(), bytes->end()));
+        ASSERT_NE(json, nullptr);
+        EXPECT_EQ(json->getInt("error_cd", -1), 0);
+        if (route.path == "entry/pre_entry") {
+            for (const char* field : {"member_id", "user_data", "num_key", "str_key"}) {
+                EXPECT_NE(json->getString(field, ""), "") << field;
+            }
+        }
+    }
+    EXPECT_EQ(apiPaths, (std::set<std::string>{"entry/pre_entry", "ver/cf", "elinej/isnew/*", "native/bdel"}));
+}
+
+// Each page of the set, as the web view shows it from the loopback server, has native links and
+// ordinary links, and every ordinary link leads to another page of the set.
+TEST(FixtureSetTest, TheRepositorySetsPagesLinkToEachOtherAndToNativeActions)
+{
+    engine::MainThread::clear();
+    engine::MainThread::markCurrentAsMain();
+    server::LoopbackGameServer server;
+    std::string error;
+    ASSERT_TRUE(server.loadFixtures(kRepositorySet, error)) << error;
+    engine::HttpClient client;
+    client.setCaBundlePath(server.caBundlePath());
+    client.setGameServerHost(server.host());
+    engine::WebView view(0, 0, 640, 960);
+    view.setHttpClient(&client);
+
+    // The first page is POSTed, as the web scene opens it.
+    ASSERT_TRUE(view.loadUrlWithPost(server.url() + "mypage/index?ncollabo", "ldata=x&ver=0.0.0"));
+    ASSERT_TRUE(pumpUntil([&view] { return !view.isLoading(); }));
+    ASSERT_EQ(view.currentUrl(), server.url() + "mypage/index?ncollabo");
+
+    std::vector<std::string> toVisit = {"/mypage/index"};
+    std::set<std::string> visited;
+    while (!toVisit.empty()) {
+        std::string page = toVisit.back();
+        toVisit.pop_back();
+        std::string path = page.substr(1, page.find('?') - 1);
+        if (!visited.insert(path).second) {
+            continue;
+        }
+        SCOPED_TRACE(page);
+        ASSERT_TRUE(view.loadUrl(server.url() + page.substr(1)));
+        ASSERT_TRUE(pumpUntil([&view] { return !view.isLoading(); }));
+        ASSERT_EQ(view.currentUrl(), server.url() + page.substr(1)) << "the page did not load";
+        int native = 0;
+        int ordinary = 0;
+        for (const engine::WebView::Link& link : view.pageLinks()) {
+            EXPECT_FALSE(link.text.empty()) << link.href;
+            if (link.href.rfind("native://", 0) == 0) {
+                ++native;
+                continue;
+            }
+            ASSERT_EQ(link.href.rfind('/', 0), 0u) << link.href << ": links are given from the server root";
+            ++ordinary;
+            toVisit.push_back(link.href);
+        }
+        EXPECT_GT(native, 0);
+        EXPECT_GT(ordinary, 0);
+    }
+    EXPECT_EQ(visited, (std::set<std::string>{"mypage/index", "quest/index", "gacha/index"}));
+    view.destroy();
+    client.shutdown();
+}
+
+} // namespace
