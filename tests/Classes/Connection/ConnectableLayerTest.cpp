@@ -12,7 +12,7 @@
 
 namespace {
 
-using Fault = testsupport::LoopbackGameServer::Fault;
+using Fault = server::LoopbackGameServer::Fault;
 using Subject = QOXHttpConnectionSubject;
 using namespace std::chrono_literals;
 
@@ -107,7 +107,7 @@ enum class Outcome { RetryAlert, TitleAlert, StoreAlert, VersionPage, FatalPage,
 
 struct ErrorRow {
     const char* name;
-    std::function<void(testsupport::LoopbackGameServer&)> arrange;
+    std::function<void(server::LoopbackGameServer&)> arrange;
     Outcome outcome;
     std::string message;
 };
@@ -117,12 +117,12 @@ void PrintTo(const ErrorRow& row, std::ostream* out)
     *out << row.name;
 }
 
-std::function<void(testsupport::LoopbackGameServer&)> replyWith(std::string json)
+std::function<void(server::LoopbackGameServer&)> replyWith(std::string json)
 {
-    return [json](testsupport::LoopbackGameServer& server) { server.setRoute(LayerTestFixture::kPagePath, json); };
+    return [json](server::LoopbackGameServer& server) { server.setRoute(LayerTestFixture::kPagePath, json); };
 }
 
-std::function<void(testsupport::LoopbackGameServer&)> replyWithCode(int code)
+std::function<void(server::LoopbackGameServer&)> replyWithCode(int code)
 {
     return replyWith(R"({"error_cd":)" + std::to_string(code) + R"(,"message":"m"})");
 }
@@ -132,7 +132,7 @@ const std::string kStoreMessage = std::string("DuskHollow") + ConnectionTestFixt
 
 std::vector<ErrorRow> errorRows()
 {
-    using LGS = testsupport::LoopbackGameServer;
+    using LGS = server::LoopbackGameServer;
     const std::string contact = ConnectionTestFixture::kContactText;
     const std::string retry = ConnectionTestFixture::kRetryText;
     std::vector<ErrorRow> rows = {
@@ -248,7 +248,7 @@ TEST_F(ConnectableLayerTest, RetryResendsTheIdenticalRequestAsOftenAsPressed)
     }
     ASSERT_TRUE(runUntilHandled(page, 3));
     EXPECT_EQ(page->handled(), (std::vector<std::string>{"error", "error", "success"}));
-    std::vector<testsupport::LoopbackGameServer::Request> sent = requestsOn(kPagePath);
+    std::vector<server::LoopbackGameServer::Request> sent = requestsOn(kPagePath);
     ASSERT_EQ(sent.size(), 3u);
     for (const auto& request : sent) {
         EXPECT_EQ(request.method, sent[0].method);
@@ -260,7 +260,7 @@ TEST_F(ConnectableLayerTest, RetryResendsTheIdenticalRequestAsOftenAsPressed)
 
 TEST_F(ConnectableLayerTest, AWrongServerCertificateEndsInTheRetryAlert)
 {
-    testsupport::LoopbackGameServer impostor(testsupport::LoopbackGameServer::Authority::Foreign);
+    server::LoopbackGameServer impostor(server::LoopbackGameServer::Authority::Foreign);
     ASSERT_TRUE(impostor.isRunning());
     ASSERT_TRUE(ServerSettings::setGameServerUrl(impostor.url()));
     impostor.setRoute(kPagePath, R"({"error_cd":0})");

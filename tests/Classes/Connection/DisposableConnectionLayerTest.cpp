@@ -19,7 +19,7 @@
 
 namespace {
 
-using Fault = testsupport::LoopbackGameServer::Fault;
+using Fault = server::LoopbackGameServer::Fault;
 using namespace std::chrono_literals;
 
 // A disposable layer that tells the test when it is destroyed.
@@ -227,7 +227,7 @@ TEST_F(DisposableConnectionLayerTest, TheUnitRankingIsFetchedForTheFull64BitStag
     ASSERT_TRUE(runUntil([&] { return !heard.empty(); }));
     events->removeEventListener(listener);
 
-    std::vector<testsupport::LoopbackGameServer::Request> sent = requestsOn("manybattlej/getCardRanking");
+    std::vector<server::LoopbackGameServer::Request> sent = requestsOn("manybattlej/getCardRanking");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].field("stage_id"), "4000000000");
     EXPECT_NE(sent[0].body.find("&stage_id=4000000000&"), std::string::npos);

@@ -229,9 +229,9 @@ public:
         _driver.stepFrames(frames);
     }
 
-    std::vector<testsupport::LoopbackGameServer::Request> requestsOn(const std::string& path) const
+    std::vector<server::LoopbackGameServer::Request> requestsOn(const std::string& path) const
     {
-        std::vector<testsupport::LoopbackGameServer::Request> found;
+        std::vector<server::LoopbackGameServer::Request> found;
         for (const auto& request : _server.requests()) {
             if (request.path == path) {
                 found.push_back(request);

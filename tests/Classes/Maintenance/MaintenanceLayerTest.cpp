@@ -19,7 +19,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/ControlButton.h"
 #include "support/LogCapture.h"
-#include "support/LoopbackGameServer.h"
+#include "server/LoopbackGameServer.h"
 #include "support/ResourcePack.h"
 #include "support/TouchInjector.h"
 
@@ -155,7 +155,7 @@ protected:
     {
         engine::HttpClient::getInstance()->drain();
         int checks = 0;
-        for (const testsupport::LoopbackGameServer::Request& request : _server.requests()) {
+        for (const server::LoopbackGameServer::Request& request : _server.requests()) {
             checks += request.path == kVersionCheckPath;
         }
         return checks;
@@ -191,7 +191,7 @@ protected:
         writeBattleFile(BattleDataManager::fileNameOfDataID(BattleDataManager::SAVE_DATA_STAGE), stage);
     }
 
-    testsupport::LoopbackGameServer _server;
+    server::LoopbackGameServer _server;
     testsupport::TouchInjector _touches{_driver};
     std::optional<testsupport::LogCapture> _log;
 };
@@ -275,7 +275,7 @@ TEST_F(MaintenanceLayerTest, TappingUpdateTwiceWhileTheCheckRunsSendsOneCheck)
     EXPECT_TRUE(busy());
     ASSERT_TRUE(answerArrives());
     EXPECT_EQ(versionChecks(), 1);
-    const testsupport::LoopbackGameServer::Request check = _server.requests().front();
+    const server::LoopbackGameServer::Request check = _server.requests().front();
     EXPECT_EQ(check.method, "POST");
     EXPECT_FALSE(check.field("ad_id").has_value()) << "the maintenance screen sends no advertising id";
     EXPECT_EQ(shownScene()->getSceneId(), scene_def::SCENE_MAINTENANCE);
@@ -290,7 +290,7 @@ TEST_F(MaintenanceLayerTest, AnAnswerAfterTheScreenIsGoneReachesNobody)
 {
     using namespace std::chrono_literals;
     _server.setRoute(kVersionCheckPath, R"({"error_cd": 0})");
-    _server.failNext(testsupport::LoopbackGameServer::Fault::stallFor(300ms));
+    _server.failNext(server::LoopbackGameServer::Fault::stallFor(300ms));
     MaintenanceLayer* layer = enterWithReply(kStillInMaintenance);
     ASSERT_NE(layer, nullptr);
     tapButton(layer, kUpdateButtonTag);
@@ -345,7 +345,7 @@ protected:
     void answerWith(const RouteCase& c)
     {
         if (!c.responded) {
-            _server.failNext(testsupport::LoopbackGameServer::Fault::closeWithoutAnswer());
+            _server.failNext(server::LoopbackGameServer::Fault::closeWithoutAnswer());
         } else if (c.reply == nullptr) {
             _server.setRawRoute(kVersionCheckPath, "not base64 at all!", "text/plain");
         } else {
