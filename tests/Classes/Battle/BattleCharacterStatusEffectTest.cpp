@@ -23,31 +23,8 @@ namespace {
 using Buff = StatusEffect::Buff;
 using Abnormal = StatusEffect::Abnormal;
 
-// One effect as a list shows it: kind id, value, turn, wait.
-struct Held {
-    int id;
-    int value;
-    int turn;
-    float wait;
-    bool operator==(const Held&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Held& held)
-{
-    return out << "{id " << held.id << ", value " << held.value << ", turn " << held.turn << ", wait " << held.wait
-               << "}";
-}
-
-std::vector<Held> heldIn(const engine::Array* list)
-{
-    std::vector<Held> out;
-    for (engine::Ref* item : *list) {
-        auto* effect = static_cast<BattleStatusEffect*>(item);
-        out.push_back({effect->getType()->getID(), effect->getEffectValue(), effect->getEffectiveTurn(),
-                       effect->getEffectiveWait()});
-    }
-    return out;
-}
+using battletest::Held;
+using battletest::heldIn;
 
 class BattleCharacterStatusEffectTest : public ::testing::Test {
 protected:

@@ -2,6 +2,7 @@
 
 #include "Battle/BattleAbnormalEffect.h"
 #include "Battle/BattleBuffEffect.h"
+#include "Battle/Character.h"
 #include "Core/Json/KWJSON.h"
 #include "Core/Save/SaveData.h"
 #include "Core/Save/SaveDataManager.h"
@@ -16,9 +17,30 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <sstream>
 
 namespace battletest {
+
+std::ostream& operator<<(std::ostream& out, const Held& held)
+{
+    return out << "{id " << held.id << ", value " << held.value << ", turn " << held.turn << ", wait " << held.wait
+               << ", per " << held.percentage << "}";
+}
+
+std::vector<Held> heldIn(const engine::Array* list)
+{
+    std::vector<Held> out;
+    if (!list) {
+        return out;
+    }
+    for (engine::Ref* item : *list) {
+        auto* effect = static_cast<BattleStatusEffect*>(item);
+        out.push_back({effect->getType()->getID(), effect->getEffectValue(), effect->getEffectiveTurn(),
+                       effect->getEffectiveWait(), effect->getPercentage()});
+    }
+    return out;
+}
 
 void BattleRecordTest::SetUp()
 {
@@ -35,12 +57,19 @@ void BattleRecordTest::TearDown()
     engine::FileUtils::getInstance()->resetForTests();
 }
 
-engine::Dictionary* textDictionary(const std::vector<std::pair<const char*, const char*>>& entries)
+engine::Dictionary* textDictionary(const Texts& entries)
 {
     engine::Dictionary* data = engine::Dictionary::create();
     for (const auto& [key, value] : entries) {
         data->setObject(engine::String::create(value), key);
     }
+    return data;
+}
+
+engine::Dictionary* characterData(const Texts& master, const Texts& top)
+{
+    engine::Dictionary* data = textDictionary(top);
+    data->setObject(textDictionary(master), "character_data");
     return data;
 }
 
@@ -117,6 +146,118 @@ std::vector<engine::Dictionary*> commandsOfBattleJson(const std::string& path)
     return out;
 }
 
+namespace {
+
+engine::Dictionary* convertedCharacter(KWJSON* json)
+{
+    engine::Dictionary* data = engine::Dictionary::create();
+    data->setObject(json->getStringObjectByKey("name", "def name", false), "name");
+    data->setObject(json->getStringObjectByKey("sboss_type", "", false), "sboss_type");
+    data->setObject(json->getBoolObjectByKey("is_friend", false), "is_friend");
+    for (const char* key :
+         {"spd", "size", "dw_atk", "dw_def", "dw_re", "dw_spd", "at_unit_size", "hp_bar_w", "hp_bar_h"}) {
+        data->setObject(json->getFloatObjectByKey(key, 0.0f), key);
+    }
+    std::vector<std::string> integers{
+        "m_card_id", "atk_type",       "hp",           "atk",           "def",     "re",      "attribute",
+        "flee",      "rare",           "cri",          "move",          "is_boss", "atk_num", "point",
+        "mana",      "drop_item_type", "drop_item_id", "drop_item_rare"};
+    for (const char* prefix : {"atk_atr", "def_atr"}) {
+        for (int i = 1; i <= 6; ++i) {
+            integers.push_back(prefix + std::to_string(i));
+        }
+    }
+    for (const char* abnormal : {"doku", "mahi", "suimin", "sekika", "chinmoku"}) {
+        integers.push_back(std::string("atk_") + abnormal);
+        integers.push_back(std::string("def_") + abnormal);
+    }
+    for (const char* stat : {"atk", "def", "re", "spd"}) {
+        integers.push_back(std::string("def_") + stat);
+        integers.push_back(std::string("dv_") + stat);
+    }
+    for (int i = 1; i <= 10; ++i) {
+        integers.push_back("m_command_id" + std::to_string(i));
+    }
+    for (const std::string& key : integers) {
+        data->setObject(json->getIntegerObjectByKey(key.c_str(), 0), key);
+    }
+    for (const char* key : {"atk_cost1", "atk_cost2", "atk_cost3"}) {
+        data->setObject(json->getIntegerObjectByKey(key, 1), key);
+    }
+    data->setObject(json->getIntegerObjectByKey("vs_hp_type", 0), "vs_hp_type");
+    data->setObject(json->getIntegerObjectByKey("transformation_command_id", -1), "transformation_command_id");
+    if (KWJSON* patterns = json->getArrayByKey("command_pattern")) {
+        data->setObject(patterns->convertStringDictionary("", false), "command_pattern");
+    }
+    if (KWJSON* transformation = json->getArrayByKey("transformation")) {
+        data->setObject(convertedCharacter(transformation), "transformation");
+    }
+    data->setObject(data->objectForKey("hp"), "hp_max");
+    if (int hp = json->getIntegerByKey("hp_now", -1); hp >= 0) {
+        data->setObject(engine::Integer::create(hp), "hp");
+    }
+    if (int hpMax = json->getIntegerByKey("hp_max", -1); hpMax >= 0) {
+        data->setObject(engine::Integer::create(hpMax), "hp_max");
+    }
+    if (float mp = json->getFloatByKey("mp_now", -1.0f); mp >= 0.0f) {
+        data->setObject(engine::Float::create(mp), "mp");
+    }
+    if (float mpMax = json->getFloatByKey("mp_max", -1.0f); mpMax >= 0.0f) {
+        data->setObject(engine::Float::create(mpMax), "mp_max");
+    }
+    return data;
+}
+
+std::vector<engine::Dictionary*> charactersOf(KWJSON* list, const std::string& what)
+{
+    std::vector<engine::Dictionary*> out;
+    if (!list) {
+        ADD_FAILURE() << "no " << what;
+        return out;
+    }
+    for (int i = 0; i < list->getDataSize(); ++i) {
+        KWJSON* character = list->getJSONByIndex(i);
+        if (character && character->getDataSize() > 0) {
+            out.push_back(characterOfBattleJson(character));
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+engine::Dictionary* characterOfBattleJson(KWJSON* character)
+{
+    engine::Dictionary* data = engine::Dictionary::create();
+    data->setObject(convertedCharacter(character), "character_data");
+    return data;
+}
+
+std::vector<engine::Dictionary*> unitsOfBattleJson(const std::string& path)
+{
+    KWJSON* document = KWJSON::createWithDataFromFile(path.c_str());
+    return charactersOf(document ? document->getArrayByKey("mys") : nullptr, "mys in " + path);
+}
+
+std::vector<engine::Dictionary*> enemiesOfBattleJson(const std::string& path, int wave)
+{
+    KWJSON* document = KWJSON::createWithDataFromFile(path.c_str());
+    KWJSON* battles = document ? document->getArrayByKey("battles") : nullptr;
+    KWJSON* battle = battles ? battles->getJSONByIndex(wave) : nullptr;
+    return charactersOf(battle ? battle->getArrayByKey("vss") : nullptr, "vss in " + path);
+}
+
+std::vector<CharacterCommand*> commandTableOfBattleJson(const std::string& path)
+{
+    std::vector<CharacterCommand*> table;
+    for (engine::Dictionary* data : commandsOfBattleJson(path)) {
+        CharacterCommand* command = CharacterCommand::create();
+        command->setupWithData(data);
+        table.push_back(command);
+    }
+    return table;
+}
+
 engine::Dictionary* throughSaveFile(SaveData* save)
 {
     if (!save) {
@@ -163,6 +304,104 @@ std::vector<CharacterCommand::Effect> effectsOf(const CharacterCommand* command)
         effects.push_back(effect);
     }
     return effects;
+}
+
+void expectSameCharacter(const Character* expected, const Character* actual, bool status)
+{
+    for (int level = 0; expected || actual; ++level) {
+        ASSERT_NE(expected, nullptr) << "level " << level;
+        ASSERT_NE(actual, nullptr) << "level " << level;
+        using Getter = std::function<double(const Character*)>;
+        const std::vector<std::pair<const char*, Getter>> fields = {
+            {"attribute", [](const Character* c) { return c->getAttribute(); }},
+            {"master id", [](const Character* c) { return c->getMasterID(); }},
+            {"friend", [](const Character* c) { return c->getFriendFlag(); }},
+            {"attack type", [](const Character* c) { return c->getAttackType(); }},
+            {"HP", [](const Character* c) { return c->getOrgHP(); }},
+            {"HP max", [](const Character* c) { return c->getOrgHPMax(); }},
+            {"MP", [](const Character* c) { return c->getOrgMP(); }},
+            {"MP max", [](const Character* c) { return c->getOrgMPMax(); }},
+            {"attack", [](const Character* c) { return c->getAttack(); }},
+            {"defense", [](const Character* c) { return c->getDefense(); }},
+            {"recovery", [](const Character* c) { return c->getRecovery(); }},
+            {"agility", [](const Character* c) { return c->getAgility(); }},
+            {"flee", [](const Character* c) { return c->getFlee(); }},
+            {"rarity", [](const Character* c) { return c->getRarity(); }},
+            {"critical", [](const Character* c) { return c->getCritical(); }},
+            {"size", [](const Character* c) { return c->getSize(); }},
+            {"move", [](const Character* c) { return c->getMove(); }},
+            {"atk flame", [](const Character* c) { return c->getAttackAttributeFlame(); }},
+            {"atk wind", [](const Character* c) { return c->getAttackAttributeWind(); }},
+            {"atk thunder", [](const Character* c) { return c->getAttackAttributeThunder(); }},
+            {"atk ice", [](const Character* c) { return c->getAttackAttributeIce(); }},
+            {"atk light", [](const Character* c) { return c->getAttackAttributeLight(); }},
+            {"atk darkness", [](const Character* c) { return c->getAttackAttributeDarkness(); }},
+            {"atk poison", [](const Character* c) { return c->getAttackEffectPoison(); }},
+            {"atk paralysis", [](const Character* c) { return c->getAttackEffectParalysis(); }},
+            {"atk sleep", [](const Character* c) { return c->getAttackEffectSleep(); }},
+            {"atk petrify", [](const Character* c) { return c->getAttackEffectPetrify(); }},
+            {"atk silence", [](const Character* c) { return c->getAttackEffectSilence(); }},
+            {"def flame", [](const Character* c) { return c->getDefenseAttributeFlame(); }},
+            {"def wind", [](const Character* c) { return c->getDefenseAttributeWind(); }},
+            {"def thunder", [](const Character* c) { return c->getDefenseAttributeThunder(); }},
+            {"def ice", [](const Character* c) { return c->getDefenseAttributeIce(); }},
+            {"def light", [](const Character* c) { return c->getDefenseAttributeLight(); }},
+            {"def darkness", [](const Character* c) { return c->getDefenseAttributeDarkness(); }},
+            {"def poison", [](const Character* c) { return c->getDefenseEffectPoison(); }},
+            {"def paralysis", [](const Character* c) { return c->getDefenseEffectParalysis(); }},
+            {"def sleep", [](const Character* c) { return c->getDefenseEffectSleep(); }},
+            {"def petrify", [](const Character* c) { return c->getDefenseEffectPetrify(); }},
+            {"def silence", [](const Character* c) { return c->getDefenseEffectSilence(); }},
+            {"def buff attack", [](const Character* c) { return c->getDefenseBuffAttack(); }},
+            {"def buff defense", [](const Character* c) { return c->getDefenseBuffDefense(); }},
+            {"def buff recovery", [](const Character* c) { return c->getDefenseBuffRecovery(); }},
+            {"def buff speed", [](const Character* c) { return c->getDefenseBuffSpeed(); }},
+            {"dv attack", [](const Character* c) { return c->getDebuffValueAttack(); }},
+            {"dv defense", [](const Character* c) { return c->getDebuffValueDefense(); }},
+            {"dv recovery", [](const Character* c) { return c->getDebuffValueRecovery(); }},
+            {"dv speed", [](const Character* c) { return c->getDebuffValueSpeed(); }},
+            {"dw attack", [](const Character* c) { return c->getDebuffWaitAttack(); }},
+            {"dw defense", [](const Character* c) { return c->getDebuffWaitDefense(); }},
+            {"dw recovery", [](const Character* c) { return c->getDebuffWaitRecovery(); }},
+            {"dw speed", [](const Character* c) { return c->getDebuffWaitSpeed(); }},
+            {"command 1", [](const Character* c) { return c->getCommandMasterID1(); }},
+            {"command 2", [](const Character* c) { return c->getCommandMasterID2(); }},
+            {"command 3", [](const Character* c) { return c->getCommandMasterID3(); }},
+            {"command 4", [](const Character* c) { return c->getCommandMasterID4(); }},
+            {"command 5", [](const Character* c) { return c->getCommandMasterID5(); }},
+            {"command 6", [](const Character* c) { return c->getCommandMasterID6(); }},
+            {"command 7", [](const Character* c) { return c->getCommandMasterID7(); }},
+            {"command 8", [](const Character* c) { return c->getCommandMasterID8(); }},
+            {"command 9", [](const Character* c) { return c->getCommandMasterID9(); }},
+            {"command 10", [](const Character* c) { return c->getCommandMasterID10(); }},
+            {"boss", [](const Character* c) { return c->getBossFlag(); }},
+            {"cost 1", [](const Character* c) { return c->getAttackCost1(); }},
+            {"cost 2", [](const Character* c) { return c->getAttackCost2(); }},
+            {"cost 3", [](const Character* c) { return c->getAttackCost3(); }},
+            {"attack count", [](const Character* c) { return c->getAttackCountMax(); }},
+            {"point", [](const Character* c) { return c->getPoint(); }},
+            {"mana", [](const Character* c) { return c->getMana(); }},
+            {"drop type", [](const Character* c) { return c->getDropItemType(); }},
+            {"drop id", [](const Character* c) { return c->getDropItemID(); }},
+            {"drop rare", [](const Character* c) { return c->getDropItemRare(); }},
+            {"HP display", [](const Character* c) { return c->getHpDisplayType(); }},
+            {"transformation command", [](const Character* c) { return c->getTransformationCommandID(); }},
+            {"HP bar w", [](const Character* c) { return c->getHpBarSizeRate().width; }},
+            {"HP bar h", [](const Character* c) { return c->getHpBarSizeRate().height; }},
+            {"AT unit size", [](const Character* c) { return c->getAtUnitSizeRate(); }},
+        };
+        for (const auto& [name, get] : fields) {
+            EXPECT_EQ(get(actual), get(expected)) << name << " at level " << level;
+        }
+        EXPECT_EQ(actual->getName(), expected->getName()) << "level " << level;
+        EXPECT_EQ(actual->getSpecialBossType(), expected->getSpecialBossType()) << "level " << level;
+        EXPECT_EQ(actual->getCommandPatterns(), expected->getCommandPatterns()) << "level " << level;
+        if (status) {
+            EXPECT_EQ(actual->getTransformationStatus(), expected->getTransformationStatus()) << "level " << level;
+        }
+        expected = expected->getTransformationData();
+        actual = actual->getTransformationData();
+    }
 }
 
 void expectSameCommand(CharacterCommand* expected, CharacterCommand* actual)

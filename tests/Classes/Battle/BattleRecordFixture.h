@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Battle/Character.h"
 #include "Battle/CharacterCommand.h"
 #include "support/TempAppDir.h"
 
@@ -11,11 +12,13 @@
 #include <vector>
 
 namespace engine {
+class Array;
 class Dictionary;
 class Ref;
 } // namespace engine
 
 class BattleAbnormalEffect;
+class KWJSON;
 class BattleBuffEffect;
 class SaveData;
 
@@ -27,7 +30,25 @@ inline void PrintTo(const CharacterCommand::Effect& effect, std::ostream* out)
          << effect.status << "\"}";
 }
 
+inline void PrintTo(const Character::CommandPattern& pattern, std::ostream* out)
+{
+    *out << "{turn " << pattern.executeTurn << ", \"" << pattern.commandIds << "\"}";
+}
+
 namespace battletest {
+
+// One status effect as a list shows it: kind id, value, turn, wait and percentage.
+struct Held {
+    int id;
+    int value;
+    int turn;
+    float wait;
+    float percentage = 0.0f;
+    bool operator==(const Held&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Held& held);
+// The effects of a list of status effects, in order.
+std::vector<Held> heldIn(const engine::Array* list);
 
 // Each case with a fresh writable folder; afterwards the queued save writes are finished, the
 // resources manager and the frame's objects dropped and the file utilities reset.
@@ -39,8 +60,20 @@ protected:
     testsupport::TempAppDir _dir;
 };
 
+using Texts = std::vector<std::pair<const char*, const char*>>;
+
 // A dictionary of texts (autoreleased), as a master record or a saved record holds them.
-engine::Dictionary* textDictionary(const std::vector<std::pair<const char*, const char*>>& entries);
+engine::Dictionary* textDictionary(const Texts& entries);
+
+// {"character_data": master} with the top-level values beside it, all texts (autoreleased).
+engine::Dictionary* characterData(const Texts& master, const Texts& top = {});
+// A battle character of the class made by its number and set up from that dictionary.
+template <typename T> T* setUpCharacter(unsigned int number, const Texts& master, const Texts& top = {})
+{
+    T* made = T::createWithCharacterNumber(number);
+    made->setupWithData(characterData(master, top));
+    return made;
+}
 
 // A fixture file of tests/data/Battle.
 std::string battleData(const std::string& relative);
@@ -60,9 +93,27 @@ std::string canonical(const engine::Ref* value);
 // document's member order.
 std::vector<engine::Dictionary*> commandsOfBattleJson(const std::string& path);
 
+// The set-up dictionary {"character_data": ...} of a character object of a battle-start document,
+// typed as the battle-start conversion types it: "name" (default "def name") and "sboss_type" texts,
+// "is_friend" a bool, the sizes, speeds and debuff waits floats, the other numbers integers (the
+// attack costs default 1, "transformation_command_id" -1), "command_pattern" a dictionary of texts
+// and "transformation" converted the same way, each when present; "hp_max" starts as "hp", then
+// "hp_now", "hp_max", "mp_now" (as "mp") and "mp_max" apply when 0 or more.
+engine::Dictionary* characterOfBattleJson(KWJSON* character);
+// The document's units ("mys") and the enemies ("vss") of its wave at the index, empty objects
+// dropped.
+std::vector<engine::Dictionary*> unitsOfBattleJson(const std::string& path);
+std::vector<engine::Dictionary*> enemiesOfBattleJson(const std::string& path, int wave);
+// The document's commands as set-up commands, for a battle's command table.
+std::vector<CharacterCommand*> commandTableOfBattleJson(const std::string& path);
+
 // Writes the record's dictionary to its file in the user's writable folder, scrambled as the
 // battle saves it, reads the file back and returns what was read (autoreleased), or null.
 engine::Dictionary* throughSaveFile(SaveData* save);
+
+// Every field of two master records, compared one by one, their transformation chains level by
+// level; with `status` also the transformation status (which a record's own set-up does not read).
+void expectSameCharacter(const Character* expected, const Character* actual, bool status);
 
 // Every field and every effect of two commands, compared one by one.
 void expectSameCommand(CharacterCommand* expected, CharacterCommand* actual);
