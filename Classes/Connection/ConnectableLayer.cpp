@@ -155,7 +155,11 @@ bool ConnectableLayer::redirectIfThereParameter(KWJSON* json)
     if (QOXURLTransition* transition = QOXURLTransition::create()) {
         transition->transition(redirect);
     }
-    return true;
+    // A page opened in the system browser, or a URL refused, leaves this screen where it is: the
+    // busy indicator must not wait for a next screen that never comes.
+    const QOXURLTransition::Destination destination = QOXURLTransition::routeOf(redirect).destination;
+    return destination == QOXURLTransition::Destination::WebScene ||
+           destination == QOXURLTransition::Destination::Native;
 }
 
 bool ConnectableLayer::handleError(HttpConnector* connector)

@@ -56,8 +56,8 @@ public:
     virtual void retryOnceFromNode(engine::Node* node);
     // Plays the music the reply names (playSetBgm); true.
     bool handleSuccess(HttpConnector* connector) override;
-    // Follows the reply's "redirect" when it has one and then returns false (the busy indicator
-    // stays for the next page); true otherwise.
+    // Follows the reply's "redirect" when it has one and then returns false when it led to another
+    // screen (the busy indicator stays for the next page); true otherwise.
     bool handleNotifyTransfer(HttpConnector* connector) override;
     // handleErrorMin.
     bool handleError(HttpConnector* connector) override;
@@ -69,8 +69,9 @@ public:
     void startConnectionByBothDirection(const QOXHttpConnection::RequestParam& param);
     void startConnectionByUniDirection(const QOXHttpConnection::RequestParam& param);
 
-    // Follows the reply's "redirect" through the URL transition when it is not empty; false when
-    // there is none (also for a null reply).
+    // Follows the reply's "redirect" through the URL transition when it is not empty. True when
+    // that leads to another screen (a game-server page or a native link); false when there is none
+    // (also for a null reply) and when the redirect opened in the system browser or was refused.
     bool redirectIfThereParameter(KWJSON* json);
     // The common reaction to a failed subject, by the reply's error_cd: the version page for 1,
     // the fatal page for 300001 to 300003, the title alert for 999992 to 999994, 999997 and 999999,

@@ -7,15 +7,21 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 namespace {
 
 constexpr const char* kTag = "ServerSettings";
 constexpr std::string_view kScheme = "https://";
+constexpr const char* kDefaultPort = "443";
 
 struct Root {
     std::string url;
     std::string host;
+    // Digits without leading zeros; empty when the root's port is not a number.
+    std::string port;
+    // From the "/" after the authority to the end, so it ends in "/".
+    std::string path;
 };
 
 Root& root()
@@ -46,6 +52,45 @@ std::string hostOf(std::string_view authority)
     return std::string(authority.substr(0, authority.find(':')));
 }
 
+bool equalsIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && startsWithIgnoringCase(a, b);
+}
+
+// The port of an authority whose host is `hostLength` long: 443 when none (or an empty one) is
+// given, otherwise its digits without leading zeros; empty when it is not a number.
+std::string portOf(std::string_view authority, std::size_t hostLength)
+{
+    std::string_view rest = authority.substr(hostLength);
+    if (rest.empty() || rest == ":") {
+        return kDefaultPort;
+    }
+    std::string_view digits = rest.substr(1);
+    if (rest.front() != ':' || digits.size() > 5 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::string();
+    }
+    std::size_t first = digits.find_first_not_of('0');
+    return first == std::string_view::npos ? std::string("0") : std::string(digits.substr(first));
+}
+
+// An absolute https URL split after its scheme: the authority and what follows it (from the
+// first "/", "?" or "#"; empty when nothing does).
+struct HttpsParts {
+    std::string_view authority;
+    std::string_view rest;
+};
+
+std::optional<HttpsParts> splitHttps(std::string_view url)
+{
+    if (!startsWithIgnoringCase(url, kScheme)) {
+        return std::nullopt;
+    }
+    std::string_view afterScheme = url.substr(kScheme.size());
+    std::size_t end = std::min(afterScheme.find_first_of("/?#"), afterScheme.size());
+    return HttpsParts{afterScheme.substr(0, end), afterScheme.substr(end)};
+}
+
 } // namespace
 
 bool ServerSettings::setGameServerUrl(const std::string& url)
@@ -73,7 +118,7 @@ bool ServerSettings::setGameServerUrl(const std::string& url)
     if (host.empty()) {
         return refuse("it has no host");
     }
-    root() = Root{url, host};
+    root() = Root{url, host, portOf(authority, host.size()), std::string(rest.substr(authority.size()))};
     engine::HttpClient::getInstance()->setGameServerHost(host);
     return true;
 }
@@ -121,4 +166,33 @@ bool ServerSettings::isSafePathSegment(std::string_view segment)
 {
     return !hasControlCharacter(segment) && segment.find_first_of("/?#%") == std::string_view::npos &&
            segment.find("..") == std::string_view::npos;
+}
+
+bool ServerSettings::isGameServerUrl(const std::string& url)
+{
+    const Root& current = root();
+    if (current.url.empty() || hasControlCharacter(url) || url.find_first_of("\\ ") != std::string::npos) {
+        return false;
+    }
+    std::optional<HttpsParts> parts = splitHttps(url);
+    if (!parts || parts->authority.find('@') != std::string_view::npos) {
+        return false;
+    }
+    std::string host = hostOf(parts->authority);
+    std::string port = portOf(parts->authority, host.size());
+    return !host.empty() && equalsIgnoringCase(host, current.host) && !port.empty() && port == current.port;
+}
+
+std::string ServerSettings::pathOnGameServer(const std::string& url)
+{
+    if (!isGameServerUrl(url)) {
+        return std::string();
+    }
+    std::string_view rest = splitHttps(url)->rest;
+    std::string pathAndQuery = rest.empty() || rest.front() != '/' ? "/" + std::string(rest) : std::string(rest);
+    const std::string& rootPath = root().path;
+    if (pathAndQuery.compare(0, rootPath.size(), rootPath) != 0) {
+        return std::string();
+    }
+    return "/" + pathAndQuery.substr(rootPath.size());
 }

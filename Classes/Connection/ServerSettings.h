@@ -35,4 +35,15 @@ public:
     // A text appended to a path as one segment (a hand-over key): refused when it holds "/", "?",
     // "#", "..", "%" or a control character.
     static bool isSafePathSegment(std::string_view segment);
+
+    // Whether the URL is one of the game server's pages, so that it may carry the login blob and
+    // its "native://" links may be honoured: an absolute https URL (scheme in any case) without a
+    // user part whose host equals the root's, ASCII case-insensitively, and whose port equals the
+    // root's (443 when either gives none). False when no root is set, and for a URL holding a
+    // backslash, a space or a control character, which browsers read in more than one way.
+    static bool isGameServerUrl(const std::string& url);
+    // For a game-server URL under the root's path, the rest of it after the root, beginning with
+    // "/" (the form of a scene's access URL): "https://host/api/quest/list?a=1" under the root
+    // "https://host/api/" gives "/quest/list?a=1", the root itself "/". Empty for any other URL.
+    static std::string pathOnGameServer(const std::string& url);
 };

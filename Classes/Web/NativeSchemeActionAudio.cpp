@@ -1,20 +1,12 @@
 #include "Web/NativeSchemeActionAudio.h"
 
 #include "Core/Audio/AudioManager.h"
-#include "Core/Json/DataConverter.h"
-#include "Core/Url/KWUriParser.h"
-
-#include "engine/base/ValueObjects.h"
 
 void NativeSchemeActionAudio::execute()
 {
-    KWUriParser* parser = getUriParser();
-    if (parser == nullptr) {
-        return;
-    }
     AudioManager* audio = AudioManager::sharedManager();
-    const int number = DataConverter::toInt(DataConverter::toStringObject(parser->controller()), 0);
-    const std::string mode = parser->action();
+    const int number = toInteger(controller());
+    const std::string mode = actionSegment();
     if (number != 0) {
         AUDIO_MAPPING_DATA mapping;
         mapping.no = number;

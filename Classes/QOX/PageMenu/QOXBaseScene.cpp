@@ -1,3 +1,28 @@
 #include "QOX/PageMenu/QOXBaseScene.h"
 
+#include "engine/base/Dictionary.h"
+
+#include <string>
+
 QOXBaseScene::~QOXBaseScene() = default;
+
+void QOXBaseScene::setUrlParameters(int pageId, engine::Dictionary* query)
+{
+    if (query == nullptr) {
+        return;
+    }
+    engine::Dictionary* parameters = engine::Dictionary::create();
+    if (parameters == nullptr) {
+        return;
+    }
+    parameters->setObject(query, std::to_string(pageId));
+    _urlParameters = parameters;
+}
+
+engine::Dictionary* QOXBaseScene::getUrlParametersById(int pageId) const
+{
+    if (_urlParameters == nullptr) {
+        return nullptr;
+    }
+    return dynamic_cast<engine::Dictionary*>(_urlParameters->objectForKey(std::to_string(pageId)));
+}

@@ -2,9 +2,12 @@
 
 #include "Core/Scene/KWScene.h"
 
-// The base of the scenes that host native menu pages: it remembers which page is shown. The
-// pages, the frame bars and the URL parameters per page come with the menu pages; for now the
-// scene keeps only the page id.
+#include "engine/base/Dictionary.h"
+#include "engine/base/Ref.h"
+
+// The base of the scenes that host native menu pages: it remembers which page is shown and the
+// query parameters of the "native://page/" link that opened it. The pages and the frame bars come
+// with the menu pages; for now the scene keeps only the page id and those parameters.
 class QOXBaseScene : public KWScene {
 public:
     ~QOXBaseScene() override;
@@ -13,6 +16,15 @@ public:
     int getPageId() const { return _pageId; }
     void setPageId(int pageId) { _pageId = pageId; }
 
+    // Keeps the query of the last link, and only that, under the page id in decimal; nothing for
+    // a null query.
+    void setUrlParameters(int pageId, engine::Dictionary* query);
+    // The kept query when it was kept under this page id; null otherwise.
+    engine::Dictionary* getUrlParametersById(int pageId) const;
+    // The one-entry dictionary itself; null before the first link.
+    engine::Dictionary* getUrlParameters() const { return _urlParameters.get(); }
+
 private:
     int _pageId = 0;
+    engine::RefPtr<engine::Dictionary> _urlParameters;
 };

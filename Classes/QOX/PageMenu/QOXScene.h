@@ -3,13 +3,23 @@
 #include "Core/Scene/KWSceneChangeLayerInterface.h"
 #include "QOX/PageMenu/QOXBaseScene.h"
 
+#include <string>
+
+class KWUriParser;
+
 // The scene of the native menu pages (scene 21). The pages are not built yet: changing the page
-// only records the page id in the scene.
+// only records the page id (and the link's parameters) in the scene.
 class QOXScene : public QOXBaseScene, public KWSceneChangeLayerInterface {
 public:
     // Shows the page in the running menu scene, or replaces the running scene with a new menu
     // scene that shows it. Returns the menu scene, or null when none could be made.
     static QOXScene* changePageById(int pageId);
+    // The same for the page of the key. A key of no page changes nothing (a menu scene without a
+    // page would leave the player nowhere to go): null, with a log line.
+    static QOXScene* changePageByKey(const std::string& key);
+    // A "native://page/KEY/?query" link: the page of its controller, with the link's query kept as
+    // that page's URL parameters. Null for a null link and as changePageByKey.
+    static QOXScene* changePageWithUriParser(KWUriParser* parser);
 
     ~QOXScene() override;
 

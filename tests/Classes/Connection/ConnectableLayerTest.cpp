@@ -2,6 +2,8 @@
 
 #include "Core/Json/KWJSON.h"
 
+#include "engine/java/HeadlessPlatformSupportJava.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -291,6 +293,50 @@ TEST_F(ConnectableLayerTest, ARedirectIsFollowedAndKeepsTheIndicator)
     EXPECT_EQ(WebScene::_accessUrl, "quest/list?area=3");
     EXPECT_EQ(indicatorDismissals(), 0) << "left to the next page";
     EXPECT_TRUE(busy());
+}
+
+TEST_F(ConnectableLayerTest, ARedirectToAGameServerUrlOpensItsPath)
+{
+    _server.setRoute(kPagePath, R"({"error_cd":100002,"redirect":")" + _server.url() + R"(quest/list?area=3"})");
+    RecordingLayer* page = addPage();
+    page->startConnectionByBothDirection(pageRequest());
+    ASSERT_TRUE(runUntilHandled(page));
+    _driver.stepFrames(2);
+    EXPECT_EQ(shownSceneId(), scene_def::SCENE_WEB);
+    EXPECT_EQ(WebScene::_accessUrl, "/quest/list?area=3");
+    EXPECT_TRUE(busy());
+}
+
+// A redirect that leaves for the system browser, or is refused, opens no next screen: the request
+// ends here and takes the busy indicator with it.
+TEST_F(ConnectableLayerTest, ARedirectOutOfTheGameEndsTheRequestHere)
+{
+    struct Row {
+        const char* redirect;
+        std::vector<std::string> browserCalls;
+    };
+    for (const Row& row :
+         {Row{"https://example.org/news", {"launchUrl(https://example.org/news)"}}, Row{"javascript:alert(1)", {}}}) {
+        SCOPED_TRACE(row.redirect);
+        auto& platform =
+            dynamic_cast<engine::HeadlessPlatformSupportJava&>(engine::JavaBridge::getInstance().platformSupport());
+        platform.clearCalls();
+        _server.setRoute(kPagePath, std::string(R"({"error_cd":100002,"redirect":")") + row.redirect + R"("})");
+        RecordingLayer* page = addPage();
+        page->startConnectionByBothDirection(pageRequest());
+        ASSERT_TRUE(runUntilHandled(page));
+        _driver.stepFrames(2);
+        EXPECT_EQ(shownScene(), _scene);
+        EXPECT_EQ(WebScene::_accessUrl, "");
+        std::vector<std::string> browserCalls;
+        for (const std::string& call : platform.callTexts()) {
+            if (call.rfind("launchUrl(", 0) == 0) {
+                browserCalls.push_back(call);
+            }
+        }
+        EXPECT_EQ(browserCalls, row.browserCalls);
+        EXPECT_FALSE(busy());
+    }
 }
 
 TEST_F(ConnectableLayerTest, ANotifyTransferWithoutRedirectJustEnds)

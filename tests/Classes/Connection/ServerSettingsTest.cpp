@@ -46,4 +46,53 @@ TEST(ServerSettingsTest, PathsThatCouldLeaveTheApiAreRefused)
     }
 }
 
+// A page is the game server's only over https on the root's host and port: whatever else could
+// reach the login blob or have its "native://" links honoured.
+TEST(ServerSettingsTest, OnlyHttpsUrlsOfTheRootsHostAndPortAreTheGameServers)
+{
+    ASSERT_TRUE(ServerSettings::setGameServerUrl("https://game.example:4430/"));
+    for (const char* ours :
+         {"https://game.example:4430/quest/list?a=1", "HTTPS://Game.EXAMPLE:4430/x", "https://game.example:04430/x",
+          "https://game.example:4430", "https://game.example:4430?a", "https://game.example:4430#top"}) {
+        EXPECT_TRUE(ServerSettings::isGameServerUrl(ours)) << ours;
+    }
+    for (const char* foreign :
+         {"http://game.example:4430/x", "https://game.example/x", "https://game.example:443/x",
+          "https://game.example:4431/x", "https://game.example:4430@evil.example/x", "https://user@game.example:4430/x",
+          "https://game.example.evil.example:4430/x", "https://evil.example/https://game.example:4430/",
+          "https://game.example:4430\\@evil.example/", "https://game.example:4430/a b",
+          "https://game.example:4430/a\nb", "https://game.example:44x0/", "//game.example:4430/x", "quest/list",
+          "file:///etc/passwd", ""}) {
+        EXPECT_FALSE(ServerSettings::isGameServerUrl(foreign)) << foreign;
+    }
+
+    ASSERT_TRUE(ServerSettings::setGameServerUrl("https://game.example/"));
+    EXPECT_TRUE(ServerSettings::isGameServerUrl("https://game.example:443/x")) << "443 is the https default";
+    EXPECT_FALSE(ServerSettings::isGameServerUrl("https://game.example:4430/x"));
+}
+
+TEST(ServerSettingsTest, TheGameServersPathIsTheRestAfterTheRoot)
+{
+    struct Case {
+        const char* root;
+        const char* url;
+        const char* path;
+    };
+    for (const Case& row : {
+             Case{"https://game.example/", "https://game.example/quest/list?a=1", "/quest/list?a=1"},
+             Case{"https://game.example/", "https://GAME.example:443/mypage/index", "/mypage/index"},
+             Case{"https://game.example/", "https://game.example", "/"},
+             Case{"https://game.example/", "https://game.example?ncollabo", "/?ncollabo"},
+             Case{"https://[::1]:8443/api/", "https://[::1]:8443/api/ver/cf", "/ver/cf"},
+             Case{"https://[::1]:8443/api/", "https://[::1]:8443/api/", "/"},
+             Case{"https://[::1]:8443/api/", "https://[::1]:8443/other/page", ""},
+             Case{"https://[::1]:8443/api/", "https://[::1]:8443/api", ""},
+             Case{"https://game.example/", "https://other.example/quest", ""},
+             Case{"https://game.example/", "quest/list", ""},
+         }) {
+        ASSERT_TRUE(ServerSettings::setGameServerUrl(row.root));
+        EXPECT_EQ(ServerSettings::pathOnGameServer(row.url), row.path) << row.root << " " << row.url;
+    }
+}
+
 } // namespace

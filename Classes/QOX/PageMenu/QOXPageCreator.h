@@ -1,0 +1,17 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+// The table of the native menu pages: each page's id and the key that names it in
+// "native://page/" links. The page layers themselves come with the menu pages; for now the table
+// answers the URL follower and the menu scene.
+class QOXPageCreator {
+public:
+    // Page key -> page id, in key order; made anew on every call.
+    static std::map<std::string, int> getPageIdMap();
+    // The id of the key; 0 (no page) for a key that is not in the table.
+    static int getPageId(const std::string& key);
+    // The first key, in key order, of the page id; empty for an id without a page.
+    static std::string getPageKey(int pageId);
+};

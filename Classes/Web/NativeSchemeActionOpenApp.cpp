@@ -1,0 +1,8 @@
+#include "Web/NativeSchemeActionOpenApp.h"
+
+#include "Core/Platform/PlatformSupport.h"
+
+void NativeSchemeActionOpenApp::execute()
+{
+    quorel::plugin::PlatformSupport::openAppli(decodedController(), decodedActionSegment());
+}

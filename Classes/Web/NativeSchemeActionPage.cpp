@@ -1,0 +1,8 @@
+#include "Web/NativeSchemeActionPage.h"
+
+#include "QOX/PageMenu/QOXScene.h"
+
+void NativeSchemeActionPage::execute()
+{
+    QOXScene::changePageWithUriParser(getUriParser());
+}
