@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 namespace {
 
@@ -44,6 +45,41 @@ std::string hostOf(std::string_view authority)
         return close == std::string_view::npos ? std::string() : std::string(authority.substr(0, close + 1));
     }
     return std::string(authority.substr(0, authority.find(':')));
+}
+
+bool equalsIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && startsWithIgnoringCase(a, b);
+}
+
+// Host and port of an https URL's authority; nothing when the URL is not https, names a user or
+// has no host. The port is "443" when none is written.
+struct Origin {
+    std::string host;
+    std::string port;
+};
+
+std::optional<Origin> httpsOriginOf(std::string_view url)
+{
+    if (!startsWithIgnoringCase(url, kScheme) || hasControlCharacter(url)) {
+        return std::nullopt;
+    }
+    std::string_view rest = url.substr(kScheme.size());
+    std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    // Parsers disagree on where a backslash or an "@" ends the host; such a URL is nobody's.
+    if (authority.find_first_of("@\\") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string host = hostOf(authority);
+    if (host.empty()) {
+        return std::nullopt;
+    }
+    std::string_view after = authority.substr(host.size());
+    if (!after.empty() && after.front() != ':') {
+        return std::nullopt;
+    }
+    std::string port = after.size() > 1 ? std::string(after.substr(1)) : std::string("443");
+    return Origin{host, port};
 }
 
 } // namespace
@@ -86,6 +122,16 @@ const std::string& ServerSettings::getGameServerUrl()
 const std::string& ServerSettings::getGameServerHost()
 {
     return root().host;
+}
+
+bool ServerSettings::isGameServerUrl(const std::string& url)
+{
+    if (root().url.empty()) {
+        return false;
+    }
+    std::optional<Origin> page = httpsOriginOf(url);
+    std::optional<Origin> server = httpsOriginOf(root().url);
+    return page && server && equalsIgnoringCase(page->host, server->host) && page->port == server->port;
 }
 
 std::string ServerSettings::makeApiUrl(std::string_view path)

@@ -23,6 +23,11 @@ public:
     // Its host name without port (brackets kept for an IPv6 address); empty until a root is set.
     static const std::string& getGameServerHost();
 
+    // True when the URL is a page of the game server: https, no user part, and host (compared
+    // ASCII case-insensitively) and port (443 when not written) equal to the root's. Only such
+    // pages may receive the login blob or hand native links to the app. False while no root is set.
+    static bool isGameServerUrl(const std::string& url);
+
     // The root followed by the path; empty, with a log line naming the reason (never the path's
     // query), when no root is set or the path is not safe.
     static std::string makeApiUrl(std::string_view path);

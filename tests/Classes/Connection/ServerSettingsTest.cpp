@@ -46,4 +46,24 @@ TEST(ServerSettingsTest, PathsThatCouldLeaveTheApiAreRefused)
     }
 }
 
+TEST(ServerSettingsTest, APageIsTheGameServersOnlyOverHttpsAtItsOwnHostAndPort)
+{
+    ASSERT_TRUE(ServerSettings::setGameServerUrl("https://Game.Example:4430/api/"));
+    for (const char* ours : {"https://game.example:4430/mypage/index", "HTTPS://GAME.EXAMPLE:4430/",
+                             "https://game.example:4430?x=1", "https://game.example:4430"}) {
+        EXPECT_TRUE(ServerSettings::isGameServerUrl(ours)) << ours;
+    }
+    for (const char* theirs :
+         {"http://game.example:4430/mypage", "https://game.example/mypage", "https://game.example:443/",
+          "https://game.example:44300/", "https://game.example.evil:4430/", "https://evil.example/?game.example:4430",
+          "https://user@game.example:4430/", "https://game.example:4430\\@evil.example/",
+          "https://game.example:4430.evil/", "native://battle/start", "/mypage/index", "",
+          "https://game.example:4430/\n"}) {
+        EXPECT_FALSE(ServerSettings::isGameServerUrl(theirs)) << theirs;
+    }
+    ASSERT_TRUE(ServerSettings::setGameServerUrl("https://game.example/"));
+    EXPECT_TRUE(ServerSettings::isGameServerUrl("https://game.example:443/x")) << "443 unless written";
+    EXPECT_FALSE(ServerSettings::isGameServerUrl("https://game.example:8443/x"));
+}
+
 } // namespace

@@ -76,7 +76,9 @@ TEST_F(QOXURLTransitionTest, AnEmptyUrlDoesNothing)
 
 TEST_F(QOXURLTransitionTest, AServerUrlOpensTheWebSceneThere)
 {
-    follow("quest/list?area=3&tab=%7B1%7D");
+    // One frame: the web scene takes the access URL on its first update.
+    QOXURLTransition::create()->transition("quest/list?area=3&tab=%7B1%7D");
+    _driver.stepFrames(1);
     ASSERT_NE(shownScene(), nullptr);
     EXPECT_EQ(shownScene()->getSceneId(), scene_def::SCENE_WEB);
     EXPECT_EQ(WebScene::_accessUrl, "quest/list?area=3&tab={1}");
