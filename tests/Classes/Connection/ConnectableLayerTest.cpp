@@ -182,7 +182,10 @@ TEST_P(ErrorTableTest, EachFailureLandsOnItsReaction)
     case Outcome::FatalPage:
         EXPECT_EQ(alert, nullptr);
         EXPECT_EQ(shownSceneId(), scene_def::SCENE_WEB);
-        EXPECT_EQ(WebScene::_accessUrl, row.outcome == Outcome::VersionPage ? "/err/ver" : "err/fatal");
+        // The web scene opens the page on its way in.
+        EXPECT_TRUE(runUntil(
+            [&] { return !requestsOn(row.outcome == Outcome::VersionPage ? "err/ver" : "err/fatal").empty(); }));
+        EXPECT_EQ(WebScene::_accessUrl, "");
         return;
     case Outcome::Maintenance: {
         EXPECT_EQ(alert, nullptr);
@@ -284,13 +287,16 @@ TEST_F(ConnectableLayerTest, AWrongServerCertificateEndsInTheRetryAlert)
 TEST_F(ConnectableLayerTest, ARedirectIsFollowedAndKeepsTheIndicator)
 {
     _server.setRoute(kPagePath, R"({"error_cd":100002,"redirect":"quest/list?area=3"})");
+    // The page stays out long enough to see the indicator still up while it loads.
+    _server.failPath("quest/list", Fault::stallFor(300ms));
     RecordingLayer* page = addPage();
     page->startConnectionByBothDirection(pageRequest());
     ASSERT_TRUE(runUntilHandled(page));
     EXPECT_EQ(page->handled(), std::vector<std::string>{"notify"});
     _driver.stepFrames(2);
     EXPECT_EQ(shownSceneId(), scene_def::SCENE_WEB);
-    EXPECT_EQ(WebScene::_accessUrl, "quest/list?area=3");
+    ASSERT_TRUE(runUntil([&] { return !requestsOn("quest/list").empty(); })) << "the web scene opens it";
+    EXPECT_EQ(requestsOn("quest/list").front().query, "area=3");
     EXPECT_EQ(indicatorDismissals(), 0) << "left to the next page";
     EXPECT_TRUE(busy());
 }
@@ -303,7 +309,8 @@ TEST_F(ConnectableLayerTest, ARedirectToAGameServerUrlOpensItsPath)
     ASSERT_TRUE(runUntilHandled(page));
     _driver.stepFrames(2);
     EXPECT_EQ(shownSceneId(), scene_def::SCENE_WEB);
-    EXPECT_EQ(WebScene::_accessUrl, "/quest/list?area=3");
+    ASSERT_TRUE(runUntil([&] { return !requestsOn("quest/list").empty(); })) << "the web scene opens its path";
+    EXPECT_EQ(requestsOn("quest/list").front().query, "area=3");
     EXPECT_TRUE(busy());
 }
 

@@ -56,13 +56,27 @@ TEST(ServerSettingsTest, OnlyHttpsUrlsOfTheRootsHostAndPortAreTheGameServers)
           "https://game.example:4430", "https://game.example:4430?a", "https://game.example:4430#top"}) {
         EXPECT_TRUE(ServerSettings::isGameServerUrl(ours)) << ours;
     }
-    for (const char* foreign :
-         {"http://game.example:4430/x", "https://game.example/x", "https://game.example:443/x",
-          "https://game.example:4431/x", "https://game.example:4430@evil.example/x", "https://user@game.example:4430/x",
-          "https://game.example.evil.example:4430/x", "https://evil.example/https://game.example:4430/",
-          "https://game.example:4430\\@evil.example/", "https://game.example:4430/a b",
-          "https://game.example:4430/a\nb", "https://game.example:44x0/", "//game.example:4430/x", "quest/list",
-          "file:///etc/passwd", ""}) {
+    for (const char* foreign : {"http://game.example:4430/x",
+                                "https://game.example/x",
+                                "https://game.example:443/x",
+                                "https://game.example:4431/x",
+                                "https://game.example:4430@evil.example/x",
+                                "https://user@game.example:4430/x",
+                                "https://game.example.evil.example:4430/x",
+                                "https://evil.example/https://game.example:4430/",
+                                "https://game.example:4430\\@evil.example/",
+                                "https://game.example:4430/a b",
+                                "https://game.example:4430/a\nb",
+                                "https://game.example:44x0/",
+                                "//game.example:4430/x",
+                                "quest/list",
+                                "file:///etc/passwd",
+                                "",
+                                "https://game.example:44300/",
+                                "https://game.example:4430.evil/",
+                                "https://evil.example/?game.example:4430",
+                                "native://battle/start",
+                                "/mypage/index"}) {
         EXPECT_FALSE(ServerSettings::isGameServerUrl(foreign)) << foreign;
     }
 

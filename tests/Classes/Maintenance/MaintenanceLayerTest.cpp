@@ -369,6 +369,8 @@ TEST_P(MaintenanceRouteTest, EachAnswerLeadsWhereItShould)
     _audio->clearCalls();
 
     ASSERT_TRUE(answerArrives()) << "the answer ends the busy indicator";
+    // Counted before the next scene runs: the web scene's first page makes its own click.
+    EXPECT_EQ(decideSounds(), c.decideSounds);
     _driver.stepFrames(2);
     EXPECT_EQ(versionChecks(), 1);
 
@@ -380,7 +382,6 @@ TEST_P(MaintenanceRouteTest, EachAnswerLeadsWhereItShould)
         ASSERT_NE(alert, nullptr);
         EXPECT_EQ(alert->getMessage(), c.alert);
     }
-    EXPECT_EQ(decideSounds(), c.decideSounds);
     if (c.scene == scene_def::SCENE_MENU_PAGE) {
         auto* menu = dynamic_cast<QOXScene*>(shownScene());
         ASSERT_NE(menu, nullptr);

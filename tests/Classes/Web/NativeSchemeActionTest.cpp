@@ -115,6 +115,8 @@ struct ActionRow {
     std::string link;
     std::function<void(NativeActionFixture&)> check;
     std::function<void(NativeActionFixture&)> arrange = nullptr;
+    // Decide sounds heard: the link's own, and the load start of a web page it opens.
+    int sounds = 1;
 };
 
 using Check = std::function<void(NativeActionFixture&)>;
@@ -196,7 +198,7 @@ TEST_P(NativeSchemeActionTableTest, TheLinkHasItsEffect)
     _audio->clearCalls();
     follow(row.link);
     row.check(*this);
-    EXPECT_EQ(decideSounds(), 1) << "every native link sounds once";
+    EXPECT_EQ(decideSounds(), row.sounds) << "every native link sounds once";
 }
 
 const char* kNothingWords[] = {"tutobattle/start",
@@ -326,7 +328,12 @@ std::vector<ActionRow> actionRows()
         {"Exit", "native://exit",
          [](NativeActionFixture&) { EXPECT_TRUE(engine::Director::getInstance()->hasEnded()); }},
         {"NoahId", "native://noahid/mypage/index/ignored",
-         opensScene(scene_def::SCENE_WEB, &WebScene::_accessUrl, "mypage/index/")},
+         [](NativeActionFixture& test) {
+             EXPECT_EQ(test.shownSceneId(), scene_def::SCENE_WEB);
+             EXPECT_TRUE(test.runUntil([&] { return !test.requestsOn("mypage/index/").empty(); }))
+                 << "the web scene opens the page";
+         },
+         nullptr, 2},
         {"ReloadResources", "native://reload_res", opensScene(scene_def::SCENE_TITLE)},
         {"Init", "native://init", opensScene(scene_def::SCENE_TITLE)},
         {"Mail", "native://mail/inquiry",

@@ -57,7 +57,8 @@ protected:
     void follow(const std::string& url)
     {
         QOXURLTransition::create()->transition(url);
-        _driver.stepFrames(2);
+        // One frame: the scene changes, and a web scene has not yet taken its access URL.
+        _driver.stepFrames(1);
     }
 
     int calls(const std::string& name, const std::string& firstArgument) const

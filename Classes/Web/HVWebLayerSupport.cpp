@@ -1,0 +1,82 @@
+#include "Web/HVWebLayerSupport.h"
+
+#include "Battle/BattleDataManager.h"
+#include "Battle/System.h"
+#include "Connection/FormEncoding.h"
+#include "Connection/PostData.h"
+#include "Connection/ServerSettings.h"
+#include "Core/Json/KWJSON.h"
+#include "Core/Text/StringTranslator.h"
+
+#include "engine/base/Base64.h"
+#include "engine/json/JsonNode.h"
+#include "engine/network/HttpResponse.h"
+
+#include <algorithm>
+#include <cctype>
+
+void HVWebLayerSupport::deleteAllBattleData()
+{
+    Battle::System* system = Battle::System::sharedSystem();
+    if (system != nullptr && system->getDataManager() != nullptr) {
+        system->getDataManager()->deleteAll();
+    }
+    PostData::flushData();
+}
+
+BattleDataManager* HVWebLayerSupport::renewBattleData()
+{
+    if (Battle::System* old = Battle::System::sharedSystem(); old != nullptr && old->getDataManager() != nullptr) {
+        old->getDataManager()->deleteAll();
+    }
+    Battle::System::Destroy();
+    Battle::System* system = Battle::System::sharedSystem();
+    return system != nullptr ? system->getDataManager() : nullptr;
+}
+
+bool HVWebLayerSupport::isRelativeServerPath(std::string_view path)
+{
+    if (path.empty() || path.find("//") != std::string_view::npos || path.find("..") != std::string_view::npos ||
+        path.find('\\') != std::string_view::npos ||
+        std::any_of(path.begin(), path.end(), FormEncoding::isControlCharacter)) {
+        return false;
+    }
+    // A colon before the first "/" or "?" would read as a scheme ("javascript:", "https:").
+    if (path.substr(0, path.find_first_of("/?")).find(':') != std::string_view::npos) {
+        return false;
+    }
+    return ServerSettings::isSafeApiPath(path);
+}
+
+KWJSON* HVWebLayerSupport::decodeReply(const engine::HttpResponse* response)
+{
+    if (response == nullptr) {
+        return nullptr;
+    }
+    std::optional<std::vector<unsigned char>> bytes = engine::Base64::decode(response->getResponseDataString());
+    if (!bytes || bytes->empty()) {
+        return nullptr;
+    }
+    return KWJSON::createWithJSONString(reinterpret_cast<const char*>(bytes->data()), bytes->size());
+}
+
+bool HVWebLayerSupport::hasErrorCode(const KWJSON* reply)
+{
+    if (reply == nullptr || reply->getDataSize() == 0) {
+        return false;
+    }
+    const KWJSON::Node& root = reply->getJsonData();
+    return root && root->getItem("error_cd") != nullptr;
+}
+
+std::string HVWebLayerSupport::translate(const char* key)
+{
+    return StringTranslator::sharedInstance()->getString(key);
+}
+
+std::string HVWebLayerSupport::lowerCase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
