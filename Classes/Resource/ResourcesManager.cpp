@@ -58,8 +58,7 @@ int pictureAttribute(int attribute)
     return attribute >= 1 && attribute <= 6 ? attribute : 1;
 }
 
-template <typename T>
-void releaseAndForget(T*& object)
+template <typename T> void releaseAndForget(T*& object)
 {
     if (object) {
         object->release();
@@ -207,6 +206,11 @@ void ResourcesManager::addResourcesCacheForWebAndQOX()
 void ResourcesManager::cacheFontTexture(const char* fntFile)
 {
     if (!fntFile) {
+        return;
+    }
+    // As with the sprite sheets: before the first download the font is not there yet, which is
+    // no fault (the screens that draw with it come after the download).
+    if (engine::FileUtils::getInstance()->fullPathForFilename(fntFile).empty()) {
         return;
     }
     engine::BMFontConfiguration* font = engine::BMFontConfiguration::create(fntFile);

@@ -68,7 +68,8 @@ public:
     void addSpriteFrameCacheWithFile(const char* folder, const char* file);
     void addResourcesCacheForBattle();
     void addResourcesCacheForWebAndQOX();
-    // Keeps the first page texture of the bitmap font alive across texture-cache sweeps.
+    // Keeps the first page texture of the bitmap font alive across texture-cache sweeps; a font
+    // that is not found (not downloaded yet) is skipped without a word.
     void cacheFontTexture(const char* fntFile);
     void initSelfHandlingTextureCache();
     void addTextureCacheForSelfHandling(engine::Texture2D* texture);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The launch URIs the platform handed over (the app opened through its URI scheme), kept by their
@@ -27,6 +28,16 @@ public:
     // "://collabo", in that order.
     std::vector<std::string> getListOfHandlingURLString() const;
     bool shouldHandle(const std::string& url) const;
+
+    // The server path a launch URL asks the web layer to open: the value of the query's first
+    // "redirect", percent-decoded (KWUriParser::urlToDecode); empty when there is none. The link
+    // can come from any app, so a redirect that is not a relative server path
+    // (isRelativeServerPath) is ignored with a log line and gives the empty text as well.
+    static std::string redirectPathOf(const std::string& launchUrl);
+    // A path to put after the game-server root: not empty, and without a scheme, a leading "/",
+    // "//", "..", a backslash or a control character anywhere (query included), and safe as an
+    // API path (ServerSettings::isSafeApiPath).
+    static bool isRelativeServerPath(std::string_view path);
 
     // A listing of the entries, one line per entry between a start and an end line, for debugging
     // tools; nothing is written anywhere.

@@ -1,10 +1,9 @@
-#include "Classes/Core/Scene/SceneTestFixture.h"
+#include "Classes/Core/Scene/ServerSceneTestFixture.h"
 
 #include "Battle/BattleDataManager.h"
 #include "Connection/ServerSettings.h"
 #include "Core/Json/KWJSON.h"
-#include "Core/Save/SaveData.h"
-#include "Core/Save/SaveDataManager.h"
+#include "Core/Platform/Loading.h"
 #include "Core/Scene/SceneManager.h"
 #include "Core/Widget/KWAlertLayer.h"
 #include "Maintenance/MaintenanceLayer.h"
@@ -12,12 +11,11 @@
 #include "QOX/PageMenu/QOXScene.h"
 
 #include "engine/base/Array.h"
-#include "engine/base/Dictionary.h"
-#include "engine/base/ValueObjects.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/MainThread.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ControlButton.h"
+#include "support/KeptBattle.h"
 #include "support/LogCapture.h"
 #include "server/LoopbackGameServer.h"
 #include "support/ResourcePack.h"
@@ -54,39 +52,15 @@ enum class SavedBattle { None, Battle, Tutorial, Ended };
 constexpr const char* kVersionCheckPath = "ver/cf";
 constexpr const char* kStillInMaintenance = R"({"error_cd": 999998})";
 
-class MaintenanceLayerTest : public SceneTestFixture {
+class MaintenanceLayerTest : public ServerSceneTestFixture {
 protected:
-    MaintenanceLayerTest() : SceneTestFixture(1.0f / 60.0f) {}
+    MaintenanceLayerTest() : ServerSceneTestFixture(kTexts) {}
 
     void SetUp() override
     {
-        SceneTestFixture::SetUp();
-        MaintenanceScene::setDownloadJsonList(nullptr);
-        engine::FileUtils* files = engine::FileUtils::getInstance();
-        ASSERT_TRUE(files->createDirectory(_dir.file("pack/localize")));
-        ASSERT_TRUE(files->writeStringToFile(kTexts, _dir.file("pack/localize/strings_eng.plist")));
-        files->addSearchPath(_dir.file("pack/"));
-        // The screen's layout and the alert's button pictures ship with the app.
-        files->setDefaultResourceRootPath(testsupport::packagedResourcesPath());
+        ServerSceneTestFixture::SetUp();
         // The update button asks the loopback game server.
-        engine::MainThread::clear();
-        engine::MainThread::markCurrentAsMain();
-        ASSERT_TRUE(_server.isRunning());
-        engine::HttpClient::getInstance()->setCaBundlePath(_server.caBundlePath());
-        ASSERT_TRUE(ServerSettings::setGameServerUrl(_server.url()));
         _server.setRoute(kVersionCheckPath, kStillInMaintenance);
-        _log.emplace();
-    }
-
-    void TearDown() override
-    {
-        MaintenanceScene::setDownloadJsonList(nullptr);
-        _log.reset();
-        SceneTestFixture::TearDown();
-        // The screens are gone, so a check still out reaches nobody; it must not land in the next test.
-        engine::HttpClient::getInstance()->drain();
-        engine::MainThread::drain();
-        engine::MainThread::clear();
     }
 
     static KWJSON* parse(const std::string& text) { return KWJSON::createWithJSONString(text.c_str()); }
@@ -169,31 +143,16 @@ protected:
 
     bool busy() const { return _activity->isProgressShow().value_or(false); }
 
-    void writeBattleFile(const std::string& name, engine::Dictionary* content)
-    {
-        SaveData* data = SaveData::create(name);
-        data->setData(content);
-        ASSERT_TRUE(SaveDataManager::create()->saveAsEncription(data, false)) << name;
-    }
-
-    void writeSavedBattle(SavedBattle kind)
+    static void writeSavedBattle(SavedBattle kind)
     {
         if (kind == SavedBattle::None) {
             return;
         }
-        auto* document = engine::Dictionary::create();
-        document->setObject(engine::String::create("{}"), "stage_data_dic");
-        writeBattleFile(BattleDataManager::kBattleJsonFileName, document);
-        auto* stage = engine::Dictionary::create();
-        stage->setObject(engine::String::create("true"), "setup");
-        stage->setObject(engine::String::create(kind == SavedBattle::Ended ? "true" : "false"), "battle_ended");
-        stage->setObject(engine::String::create(kind == SavedBattle::Tutorial ? "true" : "false"), "tutorial");
-        writeBattleFile(BattleDataManager::fileNameOfDataID(BattleDataManager::SAVE_DATA_STAGE), stage);
+        ASSERT_TRUE(
+            testsupport::writeKeptBattle({kind == SavedBattle::Ended, false, kind == SavedBattle::Tutorial, false}));
     }
 
-    server::LoopbackGameServer _server;
     testsupport::TouchInjector _touches{_driver};
-    std::optional<testsupport::LogCapture> _log;
 };
 
 // ---- the notice -------------------------------------------------------------------------------
@@ -300,6 +259,9 @@ TEST_F(MaintenanceLayerTest, AnAnswerAfterTheScreenIsGoneReachesNobody)
     SceneManager::sharedManager()->replace(scene_def::SCENE_TITLE);
     _driver.stepFrames(2);
     ASSERT_EQ(shownScene()->getSceneId(), scene_def::SCENE_TITLE);
+    // The title takes the indicator down as it enters; up again, it shows whether the answer
+    // reached anyone.
+    Loading::show();
 
     engine::HttpClient::getInstance()->drain();
     _driver.stepFrames(10);
@@ -461,11 +423,7 @@ TEST_F(MaintenanceLayerTest, AnUnreadableAnswerLeadsBackToTheTitle)
     layer->onVersionChecked(parse("{}"), true);
     KWAlertLayer* alert = alertOnScreen();
     ASSERT_NE(alert, nullptr);
-    auto* button = alert->getChildByTag(KWAlertLayer::kTagMenu)->getChildByTag(KWAlertLayer::kTagOkButton);
-    ASSERT_NE(button, nullptr);
-    auto* caption = button->getChildByTag<engine::Label>(KWAlertLayer::kTagCaption);
-    ASSERT_NE(caption, nullptr);
-    EXPECT_EQ(caption->getString(), "O K");
+    EXPECT_EQ(okCaptionOf(alert), "O K");
 
     alert->menuAlertPressByTag(KWAlertLayer::kTagOkButton);
     _driver.stepFrames(2);

@@ -2,17 +2,15 @@
 
 #include "Battle/BattleDataManager.h"
 #include "Core/File/KWFileUtils.h"
-#include "Core/Save/SaveData.h"
-#include "Core/Save/SaveDataManager.h"
 #include "Core/Scene/SceneManager.h"
 #include "Core/Widget/KWAlertLayer.h"
 #include "Title/AttentionScene.h"
 #include "Title/LaunchImageScene.h"
 #include "Title/LogoScene.h"
+#include "Title/TitleLayer.h"
 
-#include "engine/base/Dictionary.h"
-#include "engine/base/ValueObjects.h"
 #include "engine/platform/FileUtils.h"
+#include "support/KeptBattle.h"
 #include "support/LogCapture.h"
 #include "support/ResourcePack.h"
 
@@ -37,28 +35,10 @@ protected:
         return nullptr;
     }
 
-    void writeBattleFile(const std::string& name, engine::Dictionary* content)
+    // A kept battle with its full save; `ended` and `sent` set the stage's end marks.
+    static void writeBattle(bool ended, bool sent)
     {
-        SaveData* data = SaveData::create(name);
-        data->setData(content);
-        ASSERT_TRUE(SaveDataManager::create()->saveAsEncription(data, false)) << name;
-    }
-
-    // A kept battle: the battle-start document and the full save; `ended` and `sent` set the
-    // stage's end marks.
-    void writeBattle(bool ended, bool sent)
-    {
-        auto* empty = engine::Dictionary::create();
-        empty->setObject(engine::String::create("{}"), "stage_data_dic");
-        writeBattleFile(BattleDataManager::kBattleJsonFileName, empty);
-        auto* stage = engine::Dictionary::create();
-        stage->setObject(engine::String::create("true"), "setup");
-        stage->setObject(engine::String::create(ended ? "true" : "false"), "battle_ended");
-        stage->setObject(engine::String::create(sent ? "true" : "false"), "battle_ended_connected");
-        writeBattleFile(BattleDataManager::fileNameOfDataID(BattleDataManager::SAVE_DATA_STAGE), stage);
-        for (int id : {2, 3, 4, 5}) {
-            writeBattleFile(BattleDataManager::fileNameOfDataID(id), empty);
-        }
+        ASSERT_TRUE(testsupport::writeKeptBattle({ended, sent, false, true}));
     }
 
     bool battleJsonExists() const
@@ -129,8 +109,8 @@ TEST_F(StartUpScenesTest, ThePackageHoldsWhatTheScreensBeforeTheFirstDownloadSho
     files->setDefaultResourceRootPath(testsupport::packagedResourcesPath());
     for (const char* packaged :
          {LaunchImageScene::kImage, "phtml/img/swf/common/logo.png", KWAlertLayer::kFrameImage,
-          KWAlertLayer::kOkButtonImage, KWAlertLayer::kCloseButtonImage, "shader/bright.vsh", "shader/bright.fsh",
-          "shader/position_texture_no_mvp.vsh", "shader/position_texture_no_mvp.fsh"}) {
+          KWAlertLayer::kOkButtonImage, KWAlertLayer::kCloseButtonImage, TitleLayer::kLayoutFile, "shader/bright.vsh",
+          "shader/bright.fsh", "shader/position_texture_no_mvp.vsh", "shader/position_texture_no_mvp.fsh"}) {
         EXPECT_TRUE(files->isFileExist(packaged)) << packaged;
     }
     // Downloaded files: were they packaged, the start-up would take the update as done.

@@ -1,0 +1,8 @@
+#include "Title/TitleMenuLayer.h"
+
+TitleMenuLayer* TitleMenuLayer::createFromCcbi()
+{
+    return create();
+}
+
+TitleMenuLayer::~TitleMenuLayer() = default;

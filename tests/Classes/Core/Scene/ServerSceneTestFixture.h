@@ -1,0 +1,70 @@
+#pragma once
+
+#include "Classes/Core/Scene/SceneTestFixture.h"
+
+#include "Connection/ServerSettings.h"
+#include "Core/Widget/KWAlertLayer.h"
+#include "Maintenance/MaintenanceScene.h"
+
+#include "engine/network/HttpClient.h"
+#include "engine/platform/MainThread.h"
+#include "engine/text/Label.h"
+#include "support/LogCapture.h"
+#include "server/LoopbackGameServer.h"
+#include "support/ResourcePack.h"
+
+#include <optional>
+#include <string>
+
+// A scene test whose screens talk to the loopback game server: the screens' layouts and the
+// alert's pictures from the app package, the message texts the test gives (so each alert can be
+// told apart), the server as the game-server root, and the log collected from the end of SetUp.
+// No maintenance reply is kept before or after. TearDown lets every request still out come back
+// to nobody, so none lands in the next test.
+class ServerSceneTestFixture : public SceneTestFixture {
+protected:
+    // `texts`: the localisation table, a property list.
+    explicit ServerSceneTestFixture(const char* texts) : SceneTestFixture(1.0f / 60.0f), _texts(texts) {}
+
+    void SetUp() override
+    {
+        SceneTestFixture::SetUp();
+        MaintenanceScene::setDownloadJsonList(nullptr);
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        ASSERT_TRUE(files->createDirectory(_dir.file("pack/localize")));
+        ASSERT_TRUE(files->writeStringToFile(_texts, _dir.file("pack/localize/strings_eng.plist")));
+        files->addSearchPath(_dir.file("pack/"));
+        files->setDefaultResourceRootPath(testsupport::packagedResourcesPath());
+        engine::MainThread::clear();
+        engine::MainThread::markCurrentAsMain();
+        ASSERT_TRUE(_server.isRunning());
+        engine::HttpClient::getInstance()->setCaBundlePath(_server.caBundlePath());
+        ASSERT_TRUE(ServerSettings::setGameServerUrl(_server.url()));
+        _log.emplace();
+    }
+
+    void TearDown() override
+    {
+        MaintenanceScene::setDownloadJsonList(nullptr);
+        _log.reset();
+        SceneTestFixture::TearDown();
+        engine::HttpClient::getInstance()->drain();
+        engine::MainThread::drain();
+        engine::MainThread::clear();
+    }
+
+    // The caption of the alert's OK button; "(none)" without one.
+    static std::string okCaptionOf(KWAlertLayer* alert)
+    {
+        engine::Node* menu = alert != nullptr ? alert->getChildByTag(KWAlertLayer::kTagMenu) : nullptr;
+        engine::Node* button = menu != nullptr ? menu->getChildByTag(KWAlertLayer::kTagOkButton) : nullptr;
+        auto* caption = button != nullptr ? button->getChildByTag<engine::Label>(KWAlertLayer::kTagCaption) : nullptr;
+        return caption != nullptr ? caption->getString() : "(none)";
+    }
+
+    server::LoopbackGameServer _server;
+    std::optional<testsupport::LogCapture> _log;
+
+private:
+    const char* _texts;
+};
