@@ -15,6 +15,7 @@
 #include "Core/Scene/KWScene.h"
 #include "Core/Text/MultiResorutionManager.h"
 #include "Core/Url/KWUriParser.h"
+#include "Core/Url/UriSchemeManager.h"
 #include "Core/Widget/KWAlertLayer.h"
 #include "Maintenance/KeyEventHandleLayer.h"
 #include "Resource/ResourcesManager.h"
@@ -280,15 +281,9 @@ void HVWebLayer::keyClick(int key)
 
 void HVWebLayer::handleOpenURL(std::string url)
 {
-    std::unique_ptr<KWUriParser> launch(KWUriParser::initializeByNew(url.c_str(), "", ""));
-    engine::Dictionary* query = launch->queryDictionary();
-    engine::Ref* redirect = query != nullptr ? query->objectForKey("redirect") : nullptr;
-    if (redirect == nullptr) {
-        return;
-    }
-    const std::string path = KWUriParser::urlToDecode(DataConverter::toString(redirect, ""));
-    if (!HVWebLayerSupport::isRelativeServerPath(path)) {
-        engine::Log::warning(kTag, "launch URL ignored: its redirect is not a relative server path");
+    // Only a relative server path is followed; anything else was logged and gives the empty text.
+    const std::string path = UriSchemeManager::redirectPathOf(url);
+    if (path.empty()) {
         return;
     }
     loadURL(ServerSettings::makeApiUrl(path));

@@ -34,20 +34,6 @@ BattleDataManager* HVWebLayerSupport::renewBattleData()
     return system != nullptr ? system->getDataManager() : nullptr;
 }
 
-bool HVWebLayerSupport::isRelativeServerPath(std::string_view path)
-{
-    if (path.empty() || path.find("//") != std::string_view::npos || path.find("..") != std::string_view::npos ||
-        path.find('\\') != std::string_view::npos ||
-        std::any_of(path.begin(), path.end(), FormEncoding::isControlCharacter)) {
-        return false;
-    }
-    // A colon before the first "/" or "?" would read as a scheme ("javascript:", "https:").
-    if (path.substr(0, path.find_first_of("/?")).find(':') != std::string_view::npos) {
-        return false;
-    }
-    return ServerSettings::isSafeApiPath(path);
-}
-
 KWJSON* HVWebLayerSupport::decodeReply(const engine::HttpResponse* response)
 {
     if (response == nullptr) {

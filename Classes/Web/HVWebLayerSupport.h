@@ -20,10 +20,6 @@ public:
     // battle starts from nothing of the old one. The new data manager, or null when none could be made.
     static BattleDataManager* renewBattleData();
 
-    // A launch URL's redirect may only name a page under the server root: not empty, no scheme,
-    // no "//", no "..", no backslash, no control character, and a safe API path.
-    static bool isRelativeServerPath(std::string_view path);
-
     // The reply's body, Base64-decoded and read as JSON; null when there is none, it is not Base64
     // or not JSON.
     static KWJSON* decodeReply(const engine::HttpResponse* response);

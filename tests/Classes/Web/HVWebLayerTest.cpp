@@ -409,7 +409,7 @@ TEST_P(RedirectTest, OnlyARelativeServerPathIsOpened)
     settle();
     if (GetParam().page.empty()) {
         EXPECT_EQ(_server.requestCount(), before);
-        EXPECT_TRUE(logged("redirect is not a relative server path"));
+        EXPECT_TRUE(logged("not a relative server path"));
         return;
     }
     ASSERT_EQ(_server.requestCount(), before + 1);
