@@ -12,11 +12,14 @@
 
 #include "AppDelegate.h"
 #include "Connection/ServerSettings.h"
+#include "Core/Platform/PlatformSupportJni.h"
 #include "Core/Save/SaveDataManager.h"
 #include "Core/Scene/KWScene.h"
 
 #include "engine/director/Director.h"
 #include "engine/director/TransitionScene.h"
+#include "engine/java/JavaBridge.h"
+#include "engine/java/JavaCallRecorder.h"
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
@@ -27,8 +30,10 @@
 #include "jni/ApplicationLifecycle.h"
 #include "server/LoopbackGameServer.h"
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -36,6 +41,7 @@
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -98,6 +104,34 @@ void awaitRequests()
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
 }
+
+// The host plays the platform, and a platform answers the advertising-id request later through
+// its JNI entry point; left unanswered, the title's start button would wait at its busy indicator
+// for ever. Before each frame every request the last frame made is answered as a device without an
+// advertising id (tracking limited) answers: an empty id, flag 0.
+class AdvertisingIdAnswers {
+public:
+    void answerPending()
+    {
+        auto* platform = dynamic_cast<engine::JavaCallRecorder*>(&engine::JavaBridge::getInstance().platformSupport());
+        if (platform == nullptr) {
+            return;
+        }
+        const std::vector<engine::JavaCall>& calls = platform->calls();
+        // A cleared record must not leave the count past its end.
+        _seen = std::min(_seen, calls.size());
+        std::size_t asked = 0;
+        for (; _seen < calls.size(); ++_seen) {
+            asked += calls[_seen].method == "fetchAdvertisingId";
+        }
+        for (; asked > 0; --asked) {
+            Java_org_kw_support_PlatformSupport_onReceiveAdvertisingId(nullptr, nullptr, nullptr, 0);
+        }
+    }
+
+private:
+    std::size_t _seen = 0;
+};
 
 host::HostScriptHooks scriptHooks()
 {
@@ -203,6 +237,7 @@ int main(int argc, char** argv)
     long long frames = 0;
     const KWScene* lastShown = nullptr;
     std::string endedBy = "the game ended";
+    AdvertisingIdAnswers advertisingIdAnswers;
     while (!director->hasEnded() && !host::HostStopSignal::requested()) {
         if (options.frames >= 0 && frames >= options.frames) {
             endedBy = "--frames";
@@ -218,6 +253,7 @@ int main(int argc, char** argv)
                 break;
             }
         }
+        advertisingIdAnswers.answerPending();
         double dt = kFixedStep;
         if (options.fixedStep) {
             awaitRequests();

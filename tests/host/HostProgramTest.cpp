@@ -347,7 +347,7 @@ TEST_F(HostProgramTest, AFailedStepOrARunEndedFirstGivesStatusTwoWithTheLine)
 // The main road as scripts/run plays it, on the embedded server's fixture set, from a fresh
 // install to the web scene's first native link.
 // Waits for the title screen and the web scene (and its native actions) to be built; the lead enables it.
-TEST_F(HostProgramTest, DISABLED_TheBundledScriptPlaysTheMainRoad)
+TEST_F(HostProgramTest, TheBundledScriptPlaysTheMainRoad)
 {
     HostProcess run({"--writable", _writable, "--fixed-step", "--script",
                      std::string(DH_SOURCE_DIR) + "/host/scripts/main-road.txt"},
