@@ -1,9 +1,9 @@
 #include "Connection/BattleStartConnectionLayer.h"
 
 #include "Battle/BattleDataManager.h"
-#include "Battle/System.h"
 #include "Connection/QOXHttpConnectionSubject.h"
 #include "Core/Scene/SceneManager.h"
+#include "Web/HVWebLayerSupport.h"
 
 #include "engine/platform/UserDefault.h"
 
@@ -25,12 +25,7 @@ bool BattleStartConnectionLayer::handleSuccess(HttpConnector* connector)
     subject->getResponseData(reply);
 
     // The new battle starts from nothing of the old one.
-    if (Battle::System* old = Battle::System::sharedSystem(); old != nullptr && old->getDataManager() != nullptr) {
-        old->getDataManager()->deleteAll();
-    }
-    Battle::System::Destroy();
-    Battle::System* system = Battle::System::sharedSystem();
-    BattleDataManager* data = system != nullptr ? system->getDataManager() : nullptr;
+    BattleDataManager* data = HVWebLayerSupport::renewBattleData();
     if (data == nullptr || !data->saveBattleDataWithString(reply)) {
         toFatal();
         return true;
