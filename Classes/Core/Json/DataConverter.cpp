@@ -1,5 +1,7 @@
 #include "Core/Json/DataConverter.h"
 
+#include "Core/Json/LeadingInteger.h"
+
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/ValueObjects.h"
@@ -7,19 +9,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
-
-namespace {
-
-// The text's leading decimal integer as atoi reads it (white space, a sign, digits; 0 when there
-// are none), saturated to T's range: a value too large for T gives its limit, not a wrapped number.
-template <typename T> T leadingInteger(const std::string& text)
-{
-    // strtoll itself saturates at the long long range.
-    long long value = std::strtoll(text.c_str(), nullptr, 10);
-    return static_cast<T>(std::clamp<long long>(value, std::numeric_limits<T>::min(), std::numeric_limits<T>::max()));
-}
-
-} // namespace
 
 std::string DataConverter::toString(const engine::Ref* object, const char* def)
 {

@@ -1,5 +1,6 @@
 #include "Core/Json/KWJSON.h"
 
+#include "Core/Json/LeadingInteger.h"
 #include "Core/Platform/KWLog.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -55,20 +56,6 @@ std::shared_ptr<const JsonNode> treeOf(const char* text, std::size_t length)
 bool isNullText(const std::string& text)
 {
     return text == "NULL" || text == "null";
-}
-
-// The text's leading decimal integer as atoi reads it, saturated to the int range instead of
-// overflowing; 0 when there is none.
-int leadingInteger(const std::string& text)
-{
-    long long value = std::strtoll(text.c_str(), nullptr, 10);
-    if (value > INT_MAX) {
-        return INT_MAX;
-    }
-    if (value < INT_MIN) {
-        return INT_MIN;
-    }
-    return static_cast<int>(value);
 }
 
 float leadingNumber(const std::string& text)
@@ -412,7 +399,7 @@ int KWJSON::getIntegerByKey(const char* key, int def) const
     }
     switch (item->kind()) {
     case Kind::String:
-        return leadingInteger(item->text());
+        return leadingInteger<int>(item->text());
     case Kind::Number:
         return item->intValue();
     case Kind::True:
@@ -505,7 +492,7 @@ int KWJSON::getIntegerByIndex(int index, int def) const
         return def;
     }
     if (child->kind() == Kind::String) {
-        return leadingInteger(child->text());
+        return leadingInteger<int>(child->text());
     }
     return child->intValue();
 }
