@@ -2,6 +2,7 @@
 
 #include "server/FixtureSet.h"
 #include "server/LoopbackCertificates.h"
+#include "server/ResourcePack.h"
 
 #include "engine/base/Base64.h"
 #include "engine/platform/Log.h"
@@ -19,6 +20,8 @@ namespace server {
 namespace {
 
 constexpr const char* kLogTag = "LoopbackGameServer";
+// The size classes' folders of archive URLs: one set of archives serves them all.
+constexpr const char* kSizeFolders[] = {"s", "l", "xl"};
 
 const LoopbackCertificates& certificatesFor(LoopbackGameServer::Authority authority)
 {
@@ -335,6 +338,58 @@ void LoopbackGameServer::clearRequests()
 {
     std::lock_guard<std::mutex> lock(_mutex);
     _requests.clear();
+    _peakInFlight = _inFlight;
+}
+
+std::size_t LoopbackGameServer::peakRequestsInFlight() const
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _peakInFlight;
+}
+
+bool LoopbackGameServer::serveResourcePack(const std::string& folder, const std::string& version, std::string& error)
+{
+    std::optional<ResourcePack> pack = ResourcePack::build(folder, version, error);
+    if (!pack) {
+        engine::Log::error(kLogTag, "resource pack not served");
+        return false;
+    }
+    auto served = std::make_shared<const ResourcePack>(std::move(*pack));
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        if (_pack) {
+            for (const char* size : kSizeFolders) {
+                for (const ResourcePack::Archive& archive : _pack->archives()) {
+                    _routes.erase(std::string(kArchiveFolder) + _pack->version() + "/" + size + "/" + archive.name);
+                }
+            }
+        }
+        _pack = served;
+    }
+    for (const char* size : kSizeFolders) {
+        for (const ResourcePack::Archive& archive : served->archives()) {
+            addRoute("", std::string(kArchiveFolder) + served->version() + "/" + size + "/" + archive.name,
+                     Route{archive.bytes, "application/zip", {}}, true);
+        }
+    }
+    return true;
+}
+
+std::optional<LoopbackGameServer::Route> LoopbackGameServer::packRoute(const Request& request) const
+{
+    if (!_pack || (request.path != "ver/dup" && request.path != "ver/cf" && request.path != "ver/vdu")) {
+        return std::nullopt;
+    }
+    std::string clientVersion = request.field("ver").value_or("");
+    std::string json;
+    if (request.path == "ver/vdu") {
+        json = clientVersion == _pack->version() ? "{\"error_cd\":100000}" : "{\"error_cd\":999992}";
+    } else if (request.path == "ver/cf" && clientVersion == _pack->version()) {
+        return std::nullopt;
+    } else {
+        json = _pack->listJson(clientVersion, url() + kArchiveFolder);
+    }
+    return Route{engine::Base64::encode(json), FixtureSet::kApiContentType, {}};
 }
 
 std::optional<LoopbackGameServer::Fault> LoopbackGameServer::takeFault(const std::string& path)
@@ -382,6 +437,10 @@ void LoopbackGameServer::handle(const httplib::Request& request, httplib::Respon
         std::lock_guard<std::mutex> lock(_mutex);
         fault = takeFault(record.path);
         route = findRoute(record.method, record.path);
+        if (std::optional<Route> fromPack = packRoute(record)) {
+            route = std::move(fromPack);
+        }
+        _peakInFlight = std::max(_peakInFlight, ++_inFlight);
         observer = _observer;
         if (observer) {
             seen = record;
@@ -389,6 +448,10 @@ void LoopbackGameServer::handle(const httplib::Request& request, httplib::Respon
         _requests.push_back(std::move(record));
     }
     int status = answer(request, response, fault, route);
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        --_inFlight;
+    }
     if (observer) {
         observer(seen, status);
     }

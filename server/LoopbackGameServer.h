@@ -23,6 +23,8 @@ struct Response;
 
 namespace server {
 
+class ResourcePack;
+
 // The game server on loopback, for tests and for the host's embedded default: HTTPS on 127.0.0.1
 // at a free port, with the certificate of a throw-away authority (LoopbackCertificates), so clients
 // verify it for real through caBundlePath().
@@ -106,6 +108,17 @@ public:
     // does not read.
     bool loadFixtures(const std::string& manifestPath, std::string& error);
 
+    // Serves the resource pack made from folder (ResourcePack) as data version `version`: each
+    // archive at "data/VERSION/SIZE/NAME" for the size folders "s", "l" and "xl"; "ver/dup" answers
+    // the download list for the posted "ver" (error_cd 0 when it is the pack's version, else 1 with
+    // "host" = url() + "data/" and "versions"); "ver/cf" answers that same list while the posted
+    // "ver" is not the pack's version, and its ordinary route otherwise; "ver/vdu" answers error_cd
+    // 100000 when the posted "ver" is the pack's version, else 999992. Replaces a pack served before.
+    // False, with the reason in error and nothing changed, when the pack cannot be made.
+    bool serveResourcePack(const std::string& folder, const std::string& version, std::string& error);
+    // "data/": where the archive paths hang from, below the root.
+    static constexpr const char* kArchiveFolder = "data/";
+
     // The next count requests, whatever their path, meet the fault (after faults ordered earlier).
     void failNext(Fault fault, int count = 1);
     // Every request on the path meets the fault until clearFaults(); it wins over failNext().
@@ -114,7 +127,10 @@ public:
 
     std::vector<Request> requests() const;
     std::size_t requestCount() const;
+    // Forgets the recorded requests and the peak below.
     void clearRequests();
+    // The most requests that were being answered at one time (a stall included).
+    std::size_t peakRequestsInFlight() const;
 
     // Told of every request once it has been answered: the status sent, or 0 when the connection
     // was closed without an answer. Called on the server's own threads, several at once when
@@ -134,6 +150,8 @@ private:
     void addRoute(const std::string& method, const std::string& path, Route route, bool replaceOtherMethods);
     // The route for the request, with the lock held.
     std::optional<Route> findRoute(const std::string& method, const std::string& path) const;
+    // The resource pack's answer to the request, when it has one; with the lock held.
+    std::optional<Route> packRoute(const Request& request) const;
     void handle(const httplib::Request& request, httplib::Response& response, std::string body);
     // Sends the fault's or the route's answer (404 without a route); returns the status, 0 when the
     // connection was closed unanswered.
@@ -158,6 +176,9 @@ private:
     std::deque<Fault> _nextFaults;
     std::map<std::string, Fault> _pathFaults;
     std::vector<Request> _requests;
+    std::shared_ptr<const ResourcePack> _pack;
+    std::size_t _inFlight = 0;
+    std::size_t _peakInFlight = 0;
 };
 
 } // namespace server

@@ -2,13 +2,87 @@
 
 #include "engine/platform/Log.h"
 
+#include <algorithm>
 #include <climits>
+#include <cstdio>
+#include <sys/stat.h>
+#include <utility>
+#include <vector>
 #include <zip.h>
 
 namespace engine {
 namespace {
 
 constexpr const char* kTag = "ZipReader";
+
+std::uint64_t little(const unsigned char* bytes, int count)
+{
+    std::uint64_t value = 0;
+    for (int i = count - 1; i >= 0; --i) {
+        value = (value << 8) | bytes[i];
+    }
+    return value;
+}
+
+bool readAt(std::FILE* file, std::uint64_t offset, std::vector<unsigned char>& out, std::size_t size)
+{
+    out.resize(size);
+    return fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0 && std::fread(out.data(), 1, size, file) == size;
+}
+
+// Which entries' stored names hold a zero byte, in central-directory order (libzip's index order).
+// libzip shows such a byte as a blank, so the stored bytes are read here. Empty when the directory
+// cannot be found this simple way (libzip has read it already; the names then count as clean).
+std::vector<bool> namesWithZeroByte(const std::string& path)
+{
+    std::vector<bool> flags;
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) {
+        return flags;
+    }
+    std::vector<unsigned char> tail;
+    std::uint64_t count = 0;
+    std::uint64_t size = 0;
+    std::uint64_t offset = 0;
+    bool found = false;
+    if (fseeko(file, 0, SEEK_END) == 0) {
+        auto length = static_cast<std::uint64_t>(ftello(file));
+        std::uint64_t tailSize = std::min<std::uint64_t>(length, 22 + 65535);
+        if (tailSize >= 22 && readAt(file, length - tailSize, tail, tailSize)) {
+            for (std::size_t at = tail.size() - 22 + 1; at-- > 0;) {
+                if (little(&tail[at], 4) == 0x06054b50) {
+                    count = little(&tail[at + 10], 2);
+                    size = little(&tail[at + 12], 4);
+                    offset = little(&tail[at + 16], 4);
+                    // Archives too large for these fields keep them in a 64-bit record: not read here.
+                    found = count != 0xFFFF && size != 0xFFFFFFFF && offset != 0xFFFFFFFF;
+                    break;
+                }
+            }
+        }
+    }
+    std::vector<unsigned char> directory;
+    if (found && readAt(file, offset, directory, static_cast<std::size_t>(size))) {
+        std::size_t at = 0;
+        for (std::uint64_t i = 0; i < count; ++i) {
+            if (at + 46 > directory.size() || little(&directory[at], 4) != 0x02014b50) {
+                flags.clear();
+                break;
+            }
+            std::size_t nameLength = little(&directory[at + 28], 2);
+            std::size_t rest = little(&directory[at + 30], 2) + little(&directory[at + 32], 2);
+            if (at + 46 + nameLength > directory.size()) {
+                flags.clear();
+                break;
+            }
+            const unsigned char* name = &directory[at + 46];
+            flags.push_back(std::find(name, name + nameLength, 0) != name + nameLength);
+            at += 46 + nameLength + rest;
+        }
+    }
+    std::fclose(file);
+    return flags;
+}
 
 } // namespace
 
@@ -33,6 +107,7 @@ bool ZipReader::open(const std::string& path)
     }
     _archive = archive;
     _path = path;
+    _namesWithZeroByte = namesWithZeroByte(path);
     return true;
 }
 
@@ -49,6 +124,7 @@ void ZipReader::close()
         _archive = nullptr;
     }
     _path.clear();
+    _namesWithZeroByte.clear();
 }
 
 int ZipReader::entryCount() const
@@ -81,6 +157,36 @@ std::optional<std::string> ZipReader::entryName(int index) const
         result.resize(kMaxNameBytes);
     }
     return result;
+}
+
+std::optional<ZipReader::EntryInfo> ZipReader::entryInfo(int index) const
+{
+    std::optional<std::string> name = entryName(index);
+    if (!name) {
+        return std::nullopt;
+    }
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(_archive, static_cast<zip_uint64_t>(index), 0, &stat) != 0 ||
+        (stat.valid & (ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE)) != (ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE)) {
+        Log::writef(LogLevel::Error, kTag, "entryInfo: entry %d of \"%s\": %s", index, _path.c_str(),
+                    zip_strerror(_archive));
+        return std::nullopt;
+    }
+    EntryInfo info;
+    info.name = std::move(*name);
+    info.size = stat.size;
+    info.compressedSize = stat.comp_size;
+    zip_uint8_t system = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(_archive, static_cast<zip_uint64_t>(index), 0, &system, &attributes) == 0 &&
+        system == ZIP_OPSYS_UNIX) {
+        // The upper half holds the Unix st_mode.
+        info.isSymlink = ((attributes >> 16) & S_IFMT) == S_IFLNK;
+    }
+    info.nameHasZeroByte = static_cast<std::size_t>(index) < _namesWithZeroByte.size() &&
+                           _namesWithZeroByte[static_cast<std::size_t>(index)];
+    return info;
 }
 
 bool ZipReader::openEntry(int index)

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct zip;
 struct zip_file;
@@ -24,6 +25,16 @@ public:
     static constexpr std::size_t kChunkSize = 8192;
     static constexpr std::size_t kMaxNameBytes = 512;
 
+    // What the central directory says of an entry. Sizes are as declared: a hostile archive can lie,
+    // so whoever reads the data counts it.
+    struct EntryInfo {
+        std::string name;             // as entryName() gives it (libzip shows a zero byte of the name as a blank)
+        bool nameHasZeroByte = false; // the stored name holds a zero byte
+        std::uint64_t size = 0;
+        std::uint64_t compressedSize = 0;
+        bool isSymlink = false; // a symbolic link made on a Unix system (its data is the link's target)
+    };
+
     ZipReader() = default;
     ~ZipReader();
     ZipReader(const ZipReader&) = delete;
@@ -40,6 +51,9 @@ public:
     // The name of entry index (archive order), clipped to kMaxNameBytes bytes; empty when the index is
     // out of range or the archive is closed.
     std::optional<std::string> entryName(int index) const;
+    // The entry's name, declared sizes and kind; nothing when the index is out of range, the archive
+    // is closed or the directory entry cannot be read.
+    std::optional<EntryInfo> entryInfo(int index) const;
 
     // Starts reading entry index. False when no archive is open, another entry is still open, the index
     // is out of range, or the entry cannot be read (unsupported compression or encryption, a damaged
@@ -59,6 +73,8 @@ private:
     zip* _archive = nullptr;
     zip_file* _entry = nullptr;
     std::string _path;
+    // By entry index: whether the stored name holds a zero byte.
+    std::vector<bool> _namesWithZeroByte;
     int _entryIndex = -1;
     bool _entryAtEnd = false;
     bool _entryFailed = false;

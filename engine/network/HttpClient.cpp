@@ -1,6 +1,8 @@
 #include "engine/network/HttpClient.h"
 
+#include "engine/network/CurlTransfer.h"
 #include "engine/network/HttpResponse.h"
+#include "engine/network/UrlParts.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MainThread.h"
 
@@ -50,27 +52,6 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b)
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
                return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
            });
-}
-
-// Scheme and host of an absolute http or https URL, or nothing.
-std::optional<std::pair<std::string, std::string>> schemeAndHost(const std::string& url)
-{
-    CURLU* handle = curl_url();
-    if (handle == nullptr) {
-        return std::nullopt;
-    }
-    std::optional<std::pair<std::string, std::string>> result;
-    char* scheme = nullptr;
-    char* host = nullptr;
-    if (curl_url_set(handle, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
-        curl_url_get(handle, CURLUPART_SCHEME, &scheme, 0) == CURLUE_OK &&
-        curl_url_get(handle, CURLUPART_HOST, &host, 0) == CURLUE_OK) {
-        result.emplace(scheme, host);
-    }
-    curl_free(scheme);
-    curl_free(host);
-    curl_url_cleanup(handle);
-    return result;
 }
 
 size_t appendBody(char* data, size_t size, size_t count, void* target)
@@ -177,7 +158,7 @@ bool HttpClient::State::send(HttpRequest request)
         refuse(number, std::move(request), "request type is neither GET nor POST");
         return true;
     }
-    auto parts = schemeAndHost(request.getUrl());
+    auto parts = urlSchemeAndHost(request.getUrl());
     if (!parts || (parts->first != "http" && parts->first != "https")) {
         refuse(number, std::move(request), "not an absolute http or https URL");
         return true;
@@ -306,24 +287,11 @@ HttpResponse HttpClient::State::perform(CURLM* multi, const Job& job, bool& canc
     std::vector<std::string> headers;
     char error[CURL_ERROR_SIZE] = {};
 
-    curl_easy_setopt(easy, CURLOPT_URL, request.getUrl().c_str());
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, error);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
+    setCommonTransferOptions(easy, request.getUrl(), error, "http,https", settings.caBundlePath,
+                             settings.connectTimeout, settings.readTimeout);
     // One connection per request: libcurl silently sends a request again when a reused connection
     // turns out closed, which would post a form twice and hide a server that dropped the request.
     curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!settings.caBundlePath.empty()) {
-        curl_easy_setopt(easy, CURLOPT_CAINFO, settings.caBundlePath.c_str());
-    }
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(settings.connectTimeout));
-    if (settings.readTimeout > 0) {
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(settings.readTimeout));
-    }
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, appendHeader);
@@ -344,33 +312,13 @@ HttpResponse HttpClient::State::perform(CURLM* multi, const Job& job, bool& canc
     }
 
     // The multi interface lets shutdown() wake a transfer that is waiting on a silent server at once.
-    CURLcode result = CURLE_FAILED_INIT;
+    MultiTransferEnd end = runOnMulti(multi, easy, _stopping, settings.multiPerformFault);
+    CURLcode result = end.result;
     // Why the multi interface gave up on the transfer, when it did.
-    std::string multiFailure;
-    if (curl_multi_add_handle(multi, easy) == CURLM_OK) {
-        int stillRunning = 1;
-        while (stillRunning > 0 && !_stopping) {
-            CURLMcode code =
-                settings.multiPerformFault ? CURLM_INTERNAL_ERROR : curl_multi_perform(multi, &stillRunning);
-            if (code != CURLM_OK) {
-                multiFailure = std::string("transfer failed: ") + curl_multi_strerror(code);
-                break;
-            }
-            if (stillRunning > 0) {
-                curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
-            }
-        }
-        int left = 0;
-        while (CURLMsg* message = curl_multi_info_read(multi, &left)) {
-            if (message->msg == CURLMSG_DONE && message->easy_handle == easy) {
-                result = message->data.result;
-            }
-        }
-        // Only shutdown leaves a request without its reply; a transfer the multi interface gave up
-        // on is answered as a failure.
-        cancelled = stillRunning > 0 && _stopping;
-        curl_multi_remove_handle(multi, easy);
-    }
+    const std::string& multiFailure = end.multiFailure;
+    // Only shutdown leaves a request without its reply; a transfer the multi interface gave up on is
+    // answered as a failure.
+    cancelled = end.interrupted;
 
     long status = 0;
     curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);

@@ -83,7 +83,8 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
             }
         }
     }
-    EXPECT_EQ(apiPaths, (std::set<std::string>{"entry/pre_entry", "ver/cf", "elinej/isnew/*", "native/bdel"}));
+    EXPECT_EQ(apiPaths,
+              (std::set<std::string>{"entry/pre_entry", "ver/cf", "elinej/isnew/*", "native/bdel", "dlj/state/*"}));
 }
 
 // Each page of the set, as the web view shows it from the loopback server, has native links and

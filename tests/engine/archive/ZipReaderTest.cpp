@@ -85,6 +85,40 @@ TEST(ZipReaderTest, ListsEntriesInArchiveOrderWithLongNamesClipped)
     EXPECT_EQ(reader.entryName(-1), std::nullopt);
 }
 
+TEST(ZipReaderTest, EntryInfoGivesDeclaredSizesLinksAndZeroBytesInNames)
+{
+    struct Case {
+        std::string archive;
+        int index;
+        std::string name;
+        std::uint64_t size;
+        bool isSymlink;
+        bool nameHasZeroByte;
+    };
+    std::vector<Case> cases = {
+        {"good.zip", 0, "readme.txt", 1120, false, false},
+        {"good.zip", 2, "images/pattern.bin", 20000, false, false},
+        {"hostile/symlink.zip", 1, "link", 4, true, false},
+        {"hostile/size_lie.zip", 1, "lie.txt", 10, false, false},
+        // libzip shows the stored zero byte as a blank; the flag tells the truth.
+        {"hostile/nul.zip", 1, "evil.txt .png", 4, false, true},
+        {"hostile/nul.zip", 0, "ok.txt", 9, false, false},
+    };
+    for (const Case& c : cases) {
+        ZipReader reader;
+        ASSERT_TRUE(reader.open(fixture(c.archive))) << c.archive;
+        std::optional<ZipReader::EntryInfo> info = reader.entryInfo(c.index);
+        ASSERT_TRUE(info) << c.archive << " " << c.index;
+        EXPECT_EQ(info->name, c.name) << c.archive;
+        EXPECT_EQ(info->size, c.size) << c.archive << " " << c.name;
+        EXPECT_EQ(info->isSymlink, c.isSymlink) << c.archive << " " << c.name;
+        EXPECT_EQ(info->nameHasZeroByte, c.nameHasZeroByte) << c.archive << " " << c.name;
+        EXPECT_FALSE(reader.entryInfo(reader.entryCount())) << c.archive;
+    }
+    ZipReader closed;
+    EXPECT_FALSE(closed.entryInfo(0));
+}
+
 TEST(ZipReaderTest, ReadsEveryEntryInChunksAndChecksItsCrc)
 {
     struct Case {

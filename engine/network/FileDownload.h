@@ -1,0 +1,80 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace engine {
+
+// One HTTPS transfer whose body is written to a file, on a thread of its own (libcurl). The in-memory
+// HttpClient holds whole replies in memory and hands them to the main thread; a resource archive is
+// large and is wanted on disk, so it goes through this instead.
+//
+// Rules, always on: https only (any other scheme is refused before a thread starts), redirects are
+// not followed, TLS peer and host-name verification stay on (the CA bundle of Settings, or libcurl's
+// default store), an HTTP status of 400 or more is a failure, no signals are used. The connect
+// time-out bounds resolution, connect and handshake; the low-speed rule aborts a transfer that moves
+// less than one byte a second for lowSpeedTime seconds (a server that went silent). URLs are never
+// logged: log lines name the host only.
+//
+// The file is created private to the app (0600), replacing an old one; after a failure or a cancel it
+// may hold part of the body, and the caller decides what to do with it.
+//
+// Threads: start, cancel, join and the destructor belong to one owner thread. The progress and finish
+// functions run on the transfer's thread and must only touch what outlives the transfer (the object
+// joins its thread before it goes, so what the owner keeps beside it is safe). cancel() wakes a
+// running transfer at once; the destructor cancels and joins.
+class FileDownload {
+public:
+    enum class Status { Idle, Running, Succeeded, Failed, Cancelled };
+
+    struct Settings {
+        int connectTimeout = 30;  // seconds; 0: libcurl's own bound
+        int lowSpeedTime = 60;    // seconds below one byte a second; 0: no such rule
+        std::string caBundlePath; // empty: libcurl's default store
+    };
+
+    // Bytes received so far and the expected total (0 while unknown).
+    using ProgressFunction = std::function<void(std::int64_t received, std::int64_t total)>;
+    // Called once at the end with Succeeded, Failed or Cancelled.
+    using FinishFunction = std::function<void(Status)>;
+
+    FileDownload() = default;
+    ~FileDownload();
+    FileDownload(const FileDownload&) = delete;
+    FileDownload& operator=(const FileDownload&) = delete;
+
+    // Starts the transfer. False (nothing started, status unchanged, a log line) when one is still
+    // running or not yet joined, or the URL is not an absolute https URL.
+    bool start(const std::string& url, const std::string& filePath, const Settings& settings,
+               ProgressFunction progress = {}, FinishFunction finish = {});
+    // Asks a running transfer to stop; returns at once. Nothing when none runs.
+    void cancel();
+    // Waits for the transfer's thread to end (its finish function has then returned).
+    void join();
+
+    Status status() const { return _status.load(); }
+    bool isRunning() const { return _status.load() == Status::Running; }
+    // The HTTP status of the last transfer (0 without one). Read after join().
+    long httpStatus() const { return _httpStatus; }
+    // Why the last transfer failed, empty when it did not. Read after join().
+    const std::string& errorText() const { return _errorText; }
+
+private:
+    void run(std::string url, std::string filePath, Settings settings, ProgressFunction progress,
+             FinishFunction finish);
+
+    std::thread _thread;
+    std::atomic<Status> _status = Status::Idle;
+    std::atomic<bool> _cancelled = false;
+    // Guards _multi, which cancel() wakes while the transfer's thread may be giving it up.
+    std::mutex _mutex;
+    void* _multi = nullptr;
+    long _httpStatus = 0;
+    std::string _errorText;
+};
+
+} // namespace engine
