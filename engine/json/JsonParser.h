@@ -2,6 +2,7 @@
 
 #include "engine/json/JsonNode.h"
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 
@@ -9,8 +10,10 @@ namespace engine {
 
 // Turns JSON text into a JsonNode tree. The text must be one JSON value (RFC 8259) in UTF-8, with
 // nothing but white space around it; any value may be the root. The parser is RapidJSON's SAX reader
-// in its iterative mode, so deep documents cost heap, not stack, and numbers reach the tree as their
-// source text (see JsonNode for the values derived from it).
+// working in place on the document's own copy of the text, so strings and names are decoded where
+// they stand and the tree keeps views of them, and numbers reach the tree as their source text (see
+// JsonNode for the values derived from it). Nesting is refused beyond kMaxDepth before the reader
+// goes deeper, which bounds its recursion.
 //
 // Rejected, with no tree and one warning naming the byte offset and the reason: empty or blank text,
 // anything that is not JSON (comments, trailing commas, single quotes, NaN, a NUL byte or other data
@@ -28,6 +31,10 @@ public:
 
 private:
     class TreeBuilder;
+    struct DocumentBlock;
+    struct Attempt;
+
+    static Attempt build(std::string_view text, std::size_t capacity);
 };
 
 } // namespace engine

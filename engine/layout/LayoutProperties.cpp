@@ -466,7 +466,7 @@ std::optional<LayoutProperties::Image> LayoutProperties::toImage(const JsonNode*
         if (value->text().empty()) {
             return std::nullopt;
         }
-        image.file = rootPath + value->text();
+        image.file = rootPath + std::string(value->text());
         return image;
     }
     if (value->kind() != JsonNode::Kind::Object) {

@@ -607,18 +607,20 @@ bool LayoutReader::readAnimations(const JsonNode& description, Node* node, const
         auto sequence = std::find_if(document.sequences.begin(), document.sequences.end(),
                                      [&](const AnimationSequence& s) { return s.getName() == timeline->name(); });
         if (sequence == document.sequences.end()) {
-            return fail("it animates the unknown timeline \"" + timeline->name() + "\"");
+            return fail("it animates the unknown timeline \"" + std::string(timeline->name()) + "\"");
         }
         if (timeline->kind() != JsonNode::Kind::Object) {
-            return fail("the animation of \"" + timeline->name() + "\" must map property names to keyframes");
+            return fail("the animation of \"" + std::string(timeline->name()) +
+                        "\" must map property names to keyframes");
         }
         for (const JsonNode* keyframes = timeline->child(); keyframes != nullptr; keyframes = keyframes->next()) {
             std::optional<Property> property = propertyNamed(keyframes->name());
             if (!property) {
-                return fail("\"" + keyframes->name() + "\" is not a property timelines animate");
+                return fail("\"" + std::string(keyframes->name()) + "\" is not a property timelines animate");
             }
             if (sequence->hasTrack(node, *property)) {
-                return fail("\"" + keyframes->name() + "\" is animated twice in \"" + timeline->name() + "\"");
+                return fail("\"" + std::string(keyframes->name()) + "\" is animated twice in \"" +
+                            std::string(timeline->name()) + "\"");
             }
             AnimationTrack track(node, *property, retainNode);
             if (!readTrack(*keyframes, track, positionType, parentSize)) {
@@ -633,7 +635,7 @@ bool LayoutReader::readAnimations(const JsonNode& description, Node* node, const
 bool LayoutReader::readTrack(const JsonNode& keyframes, AnimationTrack& track,
                              const LayoutProperties::PositionType& positionType, const Size& parentSize)
 {
-    const std::string what = "the \"" + keyframes.name() + "\" keyframes";
+    const std::string what = "the \"" + std::string(keyframes.name()) + "\" keyframes";
     if (keyframes.kind() != JsonNode::Kind::Array || keyframes.size() == 0) {
         return fail(what + " must be a list of {\"time\", \"value\", \"easing\"}");
     }

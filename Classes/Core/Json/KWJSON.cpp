@@ -17,6 +17,7 @@
 #include <locale>
 #include <sstream>
 #include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -71,7 +72,7 @@ std::string numberText(const JsonNode& node)
 {
     double value = node.doubleValue();
     if (!(value >= static_cast<double>(INT_MIN) && value <= static_cast<double>(INT_MAX))) {
-        return node.text();
+        return std::string(node.text());
     }
     if (node.floatValue() == static_cast<float>(node.intValue())) {
         return std::to_string(node.intValue());
@@ -194,6 +195,61 @@ void appendUtf8(std::string& out, unsigned codePoint)
     }
 }
 
+char lowerAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Hash and equality of member names as the tree's look-up compares them (ASCII case ignored).
+struct NameHash {
+    std::size_t operator()(std::string_view name) const
+    {
+        std::size_t hash = 1469598103934665603ull;
+        for (char c : name) {
+            hash = (hash ^ static_cast<unsigned char>(lowerAscii(c))) * 1099511628211ull;
+        }
+        return hash;
+    }
+};
+
+struct NameEqual {
+    bool operator()(std::string_view a, std::string_view b) const
+    {
+        if (a.size() != b.size()) {
+            return false;
+        }
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (lowerAscii(a[i]) != lowerAscii(b[i])) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+// Calls visit(name, found) for every named child of the node in document order, `found` being what
+// a look-up by that name gives: the first child of an equal name (ASCII case ignored), which for a
+// repeated name is an earlier child. One walk over the children; a large object gets an index of
+// first names instead of a scan from the start per member.
+template <typename Visit> void forEachMember(const JsonNode* node, Visit visit)
+{
+    if (!node || node->kind() != Kind::Object) {
+        return;
+    }
+    constexpr int kScanLimit = 16;
+    if (node->size() <= kScanLimit) {
+        for (const JsonNode* child = node->child(); child; child = child->next()) {
+            visit(child->name(), node->getItem(child->name()));
+        }
+        return;
+    }
+    std::unordered_map<std::string_view, const JsonNode*, NameHash, NameEqual> first;
+    first.reserve(static_cast<std::size_t>(node->size()));
+    for (const JsonNode* child = node->child(); child; child = child->next()) {
+        visit(child->name(), first.emplace(child->name(), child).first->second);
+    }
+}
+
 bool isContainer(const JsonNode* node)
 {
     return node && (node->kind() == Kind::Array || node->kind() == Kind::Object);
@@ -209,7 +265,7 @@ std::string textOf(const JsonNode* item, const char* def)
     case Kind::Number:
         return numberText(*item);
     case Kind::String:
-        return item->text();
+        return std::string(item->text());
     // The tree keeps no text for these: booleans read as the texts the converters accept.
     case Kind::True:
         return "true";
@@ -271,7 +327,7 @@ KWJSON* KWJSON::createWithJSON(KWJSON* other)
 bool KWJSON::initWithDataFromFile(const char* path)
 {
     _baseJson = true;
-    _json.reset();
+    setTree(nullptr);
     if (!path) {
         engine::Log::warning(kTag, "initWithDataFromFile: no path");
         return false;
@@ -281,7 +337,9 @@ bool KWJSON::initWithDataFromFile(const char* path)
         engine::Log::writef(engine::LogLevel::Warning, kTag, "cannot read %s", path);
         return false;
     }
-    _json = engine::JsonParser::parse(data.toString());
+    // The parser keeps its own copy of the text, so the file's bytes are read where they are.
+    setTree(
+        engine::JsonParser::parse(std::string_view(reinterpret_cast<const char*>(data.getBytes()), data.getSize())));
     return _json != nullptr;
 }
 
@@ -293,33 +351,33 @@ bool KWJSON::initWithJSONString(const char* text)
 bool KWJSON::initWithJSONString(const char* text, std::size_t length)
 {
     _baseJson = true;
-    _json.reset();
+    setTree(nullptr);
     if (!text) {
         engine::Log::warning(kTag, "initWithJSONString: no text");
         return false;
     }
-    _json = treeOf(text, length);
+    setTree(treeOf(text, length));
     return _json != nullptr;
 }
 
 bool KWJSON::initWithJSON(Node node)
 {
     _baseJson = false;
-    _json = std::move(node);
+    setTree(std::move(node));
     return _json != nullptr;
 }
 
 bool KWJSON::init()
 {
     _baseJson = true;
-    _json.reset();
+    setTree(nullptr);
     return true;
 }
 
 void KWJSON::clear()
 {
     if (_baseJson) {
-        _json.reset();
+        setTree(nullptr);
     }
 }
 
@@ -343,7 +401,7 @@ void KWJSON::parse(const char* text, std::size_t length)
     clear();
     // This object made the new tree, so it is now the one that lets go of it.
     _baseJson = true;
-    _json = treeOf(text, length);
+    setTree(treeOf(text, length));
 }
 
 void KWJSON::parseFromFile(const char* path)
@@ -375,10 +433,30 @@ KWJSON* KWJSON::viewOf(const JsonNode* item) const
 
 const JsonNode* KWJSON::childAt(int index) const
 {
-    if (!_json) {
+    if (!_json || index < 0 || index >= _json->size()) {
         return nullptr;
     }
-    return _json->getItemAt(index);
+    // Loops read the children in order: going on from the last child asked for keeps such a loop
+    // linear where a walk from the first child per index would be quadratic.
+    const JsonNode* child = _json->child();
+    int at = 0;
+    if (_cursorNode && _cursorIndex <= index) {
+        child = _cursorNode;
+        at = _cursorIndex;
+    }
+    for (; at < index && child; ++at) {
+        child = child->next();
+    }
+    _cursorIndex = index;
+    _cursorNode = child;
+    return child;
+}
+
+void KWJSON::setTree(Node tree)
+{
+    _json = std::move(tree);
+    _cursorIndex = 0;
+    _cursorNode = nullptr;
 }
 
 std::string KWJSON::getStringByKey(const char* key, const char* def) const
@@ -399,7 +477,7 @@ int KWJSON::getIntegerByKey(const char* key, int def) const
     }
     switch (item->kind()) {
     case Kind::String:
-        return leadingInteger<int>(item->text());
+        return leadingInteger<int>(std::string(item->text()));
     case Kind::Number:
         return item->intValue();
     case Kind::True:
@@ -416,7 +494,7 @@ float KWJSON::getFloatByKey(const char* key, float def) const
         return def;
     }
     if (item->kind() == Kind::String) {
-        return leadingNumber(item->text());
+        return leadingNumber(std::string(item->text()));
     }
     return item->floatValue();
 }
@@ -478,11 +556,11 @@ KWJSON::Node KWJSON::getJsonDataByIndex(const Node& node, int index)
 
 KWJSON* KWJSON::getJSONByIndex(int index) const
 {
-    Node child = getJsonDataByIndex(_json, index);
+    const JsonNode* child = childAt(index);
     if (!child) {
         return nullptr;
     }
-    return createWithJSON(std::move(child));
+    return createWithJSON(Node(_json, child));
 }
 
 int KWJSON::getIntegerByIndex(int index, int def) const
@@ -492,7 +570,7 @@ int KWJSON::getIntegerByIndex(int index, int def) const
         return def;
     }
     if (child->kind() == Kind::String) {
-        return leadingInteger<int>(child->text());
+        return leadingInteger<int>(std::string(child->text()));
     }
     return child->intValue();
 }
@@ -503,7 +581,7 @@ engine::String* KWJSON::getKeyNameByIndex(int index) const
     if (!child || !child->hasName()) {
         return engine::String::create("");
     }
-    return engine::String::create(child->name());
+    return engine::String::create(std::string(child->name()));
 }
 
 engine::String* KWJSON::getStringObjectByIndex(int index, const char* def, bool decode) const
@@ -515,7 +593,7 @@ engine::String* KWJSON::getStringObjectByIndex(int index, const char* def, bool 
     if (child->kind() != Kind::String) {
         return engine::String::create(orEmpty(def));
     }
-    std::string text = child->text();
+    std::string text(child->text());
     if (text.empty() || isNullText(text)) {
         text = orEmpty(def);
     }
@@ -548,7 +626,7 @@ void KWJSON::getAllKeys(std::vector<std::string>& out) const
     }
     for (const JsonNode* child = _json->child(); child; child = child->next()) {
         if (child->hasName()) {
-            out.push_back(child->name());
+            out.emplace_back(child->name());
         }
     }
 }
@@ -556,11 +634,9 @@ void KWJSON::getAllKeys(std::vector<std::string>& out) const
 engine::Dictionary* KWJSON::convertStringDictionary(const char* def, bool decode) const
 {
     engine::Dictionary* dictionary = engine::Dictionary::create();
-    std::vector<std::string> keys;
-    getAllKeys(keys);
-    for (const std::string& key : keys) {
-        dictionary->setObject(textObjectOf(member(key), def, decode), key);
-    }
+    forEachMember(_json.get(), [&](std::string_view key, const JsonNode* item) {
+        dictionary->setObject(textObjectOf(item, def, decode), std::string(key));
+    });
     return dictionary;
 }
 
@@ -570,17 +646,14 @@ engine::Dictionary* KWJSON::convertStringDictionary(KWJSON* json, const char* de
     if (!json) {
         return dictionary;
     }
-    std::vector<std::string> keys;
-    json->getAllKeys(keys);
-    for (const std::string& key : keys) {
-        // Keys are looked up with their length: a member name may hold a NUL.
-        const JsonNode* item = json->member(key);
+    forEachMember(json->_json.get(), [&](std::string_view name, const JsonNode* item) {
+        std::string key(name);
         if (KWJSON* inner = json->viewOf(item)) {
             dictionary->setObject(convertStringDictionary(inner, def, decode), key);
         } else {
             dictionary->setObject(textObjectOf(item, def, decode), key);
         }
-    }
+    });
     return dictionary;
 }
 
@@ -590,20 +663,18 @@ engine::ValueMap KWJSON::convertStringMap(KWJSON* json, std::string def, bool de
     if (!json) {
         return map;
     }
-    std::vector<std::string> keys;
-    json->getAllKeys(keys);
-    for (const std::string& key : keys) {
+    forEachMember(json->_json.get(), [&](std::string_view name, const JsonNode* item) {
+        std::string key(name);
         if (map.count(key)) {
             // A repeated name finds the first member again; it is already converted.
-            continue;
+            return;
         }
-        const JsonNode* item = json->member(key);
         if (KWJSON* inner = json->viewOf(item)) {
             map.emplace(key, engine::Value(convertStringMap(inner, def, decode)));
         } else {
             map.emplace(key, engine::Value(textObjectOf(item, def.c_str(), decode)->getString()));
         }
-    }
+    });
     return map;
 }
 
@@ -634,7 +705,7 @@ engine::Ref* KWJSON::dictionaryWithJson(const JsonNode* node)
     }
     engine::Dictionary* dictionary = engine::Dictionary::create();
     if (value) {
-        dictionary->setObject(value, node->name());
+        dictionary->setObject(value, std::string(node->name()));
     }
     return dictionary;
 }
@@ -652,7 +723,7 @@ engine::Ref* KWJSON::parseValue(const JsonNode* node)
     case Kind::Number:
         return engine::Float::create(node->floatValue());
     case Kind::String:
-        return engine::String::create(node->text());
+        return engine::String::create(std::string(node->text()));
     case Kind::Array:
         return parseArray(node);
     case Kind::Object:
@@ -682,7 +753,7 @@ engine::Dictionary* KWJSON::parseObject(const JsonNode* node)
     }
     for (const JsonNode* child = node->child(); child; child = child->next()) {
         if (engine::Ref* value = parseValue(child)) {
-            dictionary->setObject(value, child->name());
+            dictionary->setObject(value, std::string(child->name()));
         }
     }
     return dictionary;

@@ -127,7 +127,12 @@ private:
     // A view of the node when it is an array or an object; nullptr otherwise.
     KWJSON* viewOf(const engine::JsonNode* item) const;
     const engine::JsonNode* childAt(int index) const;
+    // Every change of the tree goes through here, so the child cursor never outlives its tree.
+    void setTree(Node tree);
 
     Node _json;
     bool _baseJson = false;
+    // The child childAt() found last, where the next look-up by a larger index starts walking.
+    mutable int _cursorIndex = 0;
+    mutable const engine::JsonNode* _cursorNode = nullptr;
 };

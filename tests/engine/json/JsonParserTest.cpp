@@ -309,3 +309,71 @@ TEST(JsonParserTest, LongArrayIsBuiltAndFreed)
 }
 
 } // namespace
+
+namespace {
+
+// Which \u escapes pair is decided on the escapes themselves: an escaped backslash before "u"
+// makes plain letters, not an escape.
+struct SurrogateCase {
+    const char* label;
+    std::string text;
+    bool accepted;
+};
+
+class JsonSurrogateTest : public testing::TestWithParam<SurrogateCase> {};
+
+TEST_P(JsonSurrogateTest, LowSurrogatesNeedAHighOneJustBefore)
+{
+    const SurrogateCase& c = GetParam();
+    WarningLog log;
+    EXPECT_EQ(JsonParser::parse(c.text) != nullptr, c.accepted) << c.text;
+    EXPECT_EQ(log.lines().size(), c.accepted ? 0u : 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, JsonSurrogateTest,
+                         testing::Values(SurrogateCase{"EscapedBackslashThenLetters", R"(["\\uDC00"])", true},
+                                         SurrogateCase{"EscapedBackslashThenLowEscape", R"(["\\\uDC00"])", false},
+                                         SurrogateCase{"PairThenLetters", R"(["\uD83D\uDE00\\uDC00"])", true},
+                                         SurrogateCase{"PairThenLowEscape", R"(["\uD83D\uDE00\uDE00"])", false},
+                                         SurrogateCase{"HighThenLowInTheNextString", R"(["\uD83D", "\uDE00"])", false},
+                                         SurrogateCase{"LowAfterOtherEscape", R"(["\n\uDE00"])", false}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// The node array is sized from the commas and brackets of the text; commas inside strings make
+// that bound far too large, and the document must still come out whole (and small).
+TEST(JsonParserTest, StringsFullOfCommasAndBracketsKeepEveryValue)
+{
+    const std::string filler(50000, ',');
+    const std::string text = R"({"a": ")" + filler + R"(", "b": [")" + std::string(20000, '[') + R"(", 3], "c": {}})";
+    auto root = JsonParser::parse(text);
+    ASSERT_NE(root, nullptr);
+    ASSERT_EQ(root->size(), 3);
+    EXPECT_EQ(root->getItem("a")->text(), filler);
+    const JsonNode* b = root->getItem("b");
+    ASSERT_EQ(b->size(), 2);
+    EXPECT_EQ(b->getItemAt(0)->text().size(), 20000u);
+    EXPECT_EQ(b->getItemAt(1)->intValue(), 3);
+    EXPECT_EQ(root->getItem("c")->kind(), Kind::Object);
+    EXPECT_EQ(root->getItem("c")->next(), nullptr);
+}
+
+// Children are found by index whether the siblings before them hold subtrees or not.
+TEST(JsonParserTest, GetItemAtSkipsWholeSubtrees)
+{
+    auto root = JsonParser::parse(R"([[1, [2, 3]], {"a": {"b": [4]}}, 5, [], "six"])");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getItemAt(0)->getItemAt(1)->getItemAt(1)->intValue(), 3);
+    EXPECT_EQ(root->getItemAt(1)->getItem("a")->getItem("b")->getItemAt(0)->intValue(), 4);
+    EXPECT_EQ(root->getItemAt(2)->intValue(), 5);
+    EXPECT_EQ(root->getItemAt(3)->size(), 0);
+    EXPECT_EQ(root->getItemAt(3)->child(), nullptr);
+    EXPECT_EQ(root->getItemAt(4)->text(), "six");
+    EXPECT_EQ(root->getItemAt(5), nullptr);
+    auto flat = JsonParser::parse(R"(["a", 1, null, true])");
+    ASSERT_NE(flat, nullptr);
+    EXPECT_EQ(flat->getItemAt(3)->kind(), Kind::True);
+    EXPECT_EQ(flat->getItemAt(0)->text(), "a");
+    EXPECT_EQ(flat->getItemAt(4), nullptr);
+}
+
+} // namespace

@@ -447,3 +447,69 @@ TEST(KWJSONWriterTest, NumbersJsonCannotHoldAreWrittenAsNull)
 }
 
 } // namespace
+
+namespace {
+
+// Index reads in any order give the element at that index, whichever index was read before it, and
+// a re-parse forgets where the previous tree's reads had got to.
+TEST(KWJSONIndexTest, ReadsInAnyOrderFindTheirElement)
+{
+    KWJSON* json = KWJSON::createWithJSONString(R"([{"v": 0}, [1], 2, {"v": 3}, "4", [5, [6]], 6, {"v": 7}])");
+    ASSERT_NE(json, nullptr);
+    for (int index : {0, 1, 2, 7, 3, 3, 0, 5, 4, 8, -1, 6, 2}) {
+        KWJSON* element = json->getJSONByIndex(index);
+        const int expected = (index < 0 || index > 7) ? -1 : index;
+        int found = -1;
+        if (element && element->getJsonData()->kind() == engine::JsonNode::Kind::Object) {
+            found = element->getIntegerByKey("v", -1);
+        } else if (element && element->getJsonData()->kind() == engine::JsonNode::Kind::Array) {
+            found = element->getIntegerByIndex(0, -1);
+        } else if (index >= 0 && index <= 7) {
+            found = json->getIntegerByIndex(index, -1);
+        }
+        EXPECT_EQ(found, expected) << "index " << index;
+    }
+    // The last read stands at index 1 of the old tree, which the new one replaces.
+    json->getIntegerByIndex(1, -1);
+    json->parse(R"([10, 11])");
+    EXPECT_EQ(json->getIntegerByIndex(1, -1), 11);
+    EXPECT_EQ(json->getIntegerByIndex(0, -1), 10);
+    EXPECT_EQ(json->getIntegerByIndex(2, -1), -1);
+    engine::AutoreleasePool::getInstance().clear();
+}
+
+// Objects too large to be scanned member by member are converted through an index of first names;
+// a repeated name (ASCII case ignored) still gives the first member's value, as a look-up does.
+TEST(KWJSONConversionTest, LargeObjectsConvertRepeatedNamesToTheFirstMember)
+{
+    std::string text = "{";
+    for (int i = 0; i < 40; ++i) {
+        text += "\"k" + std::to_string(i) + "\":\"" + std::to_string(i) + "\",";
+    }
+    text += R"("Dup":"first","inner":{"x":"1"},"dup":"second","DUP":{"y":"2"}})";
+    KWJSON* json = KWJSON::createWithJSONString(text.c_str());
+    ASSERT_NE(json, nullptr);
+
+    engine::Dictionary* flat = json->convertStringDictionary("none", false);
+    ASSERT_EQ(flat->count(), 44u);
+    EXPECT_EQ(dynamic_cast<engine::String*>(flat->objectForKey("k39"))->getString(), "39");
+    for (const char* key : {"Dup", "dup", "DUP"}) {
+        auto* value = dynamic_cast<engine::String*>(flat->objectForKey(key));
+        ASSERT_NE(value, nullptr) << key;
+        EXPECT_EQ(value->getString(), "first") << key;
+    }
+
+    engine::Dictionary* nested = KWJSON::convertStringDictionary(json, "none", false);
+    EXPECT_EQ(dynamic_cast<engine::String*>(nested->objectForKey("DUP"))->getString(), "first");
+    auto* inner = dynamic_cast<engine::Dictionary*>(nested->objectForKey("inner"));
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(dynamic_cast<engine::String*>(inner->objectForKey("x"))->getString(), "1");
+
+    engine::ValueMap map = KWJSON::convertStringMap(json, "none", false);
+    EXPECT_EQ(map.size(), 44u);
+    EXPECT_EQ(map.at("DUP").asString(), "first");
+    EXPECT_EQ(map.at("k0").asString(), "0");
+    engine::AutoreleasePool::getInstance().clear();
+}
+
+} // namespace
