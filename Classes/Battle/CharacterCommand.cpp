@@ -425,6 +425,14 @@ bool CharacterCommand::isRemovalEffect() const
     return _type == COMMAND_TYPE_DEBUFF || _type == COMMAND_TYPE_STATUS_RECOVERY;
 }
 
+std::string CharacterCommand::Effect::description() const
+{
+    return "Effect { value = " + std::to_string(value) + ", turn = " + std::to_string(turn) +
+           ", category = " + std::to_string(category) + ", type id = " + std::to_string(typeId) +
+           ", percentage = " + std::to_string(percentage) + ", removal = " + (removal ? "true" : "false") +
+           ", status = " + status + " }";
+}
+
 std::string CharacterCommand::description()
 {
     std::string text = "CharacterCommand :: description {\n";

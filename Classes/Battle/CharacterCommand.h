@@ -73,6 +73,8 @@ public:
         std::string status;
 
         bool operator==(const Effect&) const = default;
+        // One line for logs: value, turn, category, type id, percentage, removal and status.
+        std::string description() const;
     };
 
     static constexpr const char* kSaveName = "sv_command.plist";

@@ -30,6 +30,9 @@ struct Vec2 {
     Vec2 normalized() const;
     // Angle of the vector from the x axis, in radians.
     float angle() const { return std::atan2(y, x); }
+    // Signed angle from this vector to the other, in radians (-pi to pi, counter-clockwise
+    // positive); 0 when either vector has no length.
+    float getAngle(const Vec2& other) const { return std::atan2(cross(other), dot(other)); }
     Vec2 lerp(const Vec2& to, float t) const { return *this + (to - *this) * t; }
     bool fuzzyEquals(const Vec2& o, float variance) const;
     // False for the point a singular transform maps back to (see AffineTransform::inverse).

@@ -56,4 +56,14 @@ TEST(GeometryTest, ColourConversionsRound)
     EXPECT_FLOAT_EQ(Color4F(Color3B(51, 0, 255)).r, 0.2f);
 }
 
+TEST(GeometryTest, AngleBetweenVectorsIsSignedCounterClockwise)
+{
+    const float quarter = std::acos(0.0f);
+    EXPECT_FLOAT_EQ(Vec2(1.0f, 0.0f).getAngle(Vec2(0.0f, 3.0f)), quarter);
+    EXPECT_FLOAT_EQ(Vec2(0.0f, 3.0f).getAngle(Vec2(1.0f, 0.0f)), -quarter);
+    EXPECT_FLOAT_EQ(Vec2(2.0f, 2.0f).getAngle(Vec2(-5.0f, -5.0f)), 2.0f * quarter);
+    EXPECT_FLOAT_EQ(Vec2(4.0f, 0.0f).getAngle(Vec2(1.0f, 0.0f)), 0.0f);
+    EXPECT_FLOAT_EQ(Vec2::ZERO.getAngle(Vec2(1.0f, 1.0f)), 0.0f) << "no length, no angle";
+}
+
 } // namespace

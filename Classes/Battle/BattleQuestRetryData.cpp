@@ -1,0 +1,100 @@
+#include "Battle/BattleQuestRetryData.h"
+
+#include "Core/Json/DataConverter.h"
+#include "Core/Json/KWJSON.h"
+#include "Core/Save/SaveData.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/ValueObjects.h"
+
+const BattleQuestRetryData::Field BattleQuestRetryData::kFields[8] = {
+    {"retry_can", &BattleQuestRetryData::_openRetryFlag},
+    {"retry_on", &BattleQuestRetryData::_useRetryFlag},
+    {"retry_recovery_on", &BattleQuestRetryData::_useRecoveryItemFlag},
+    {"act_use", &BattleQuestRetryData::_useAct},
+    {"act", &BattleQuestRetryData::_act},
+    {"act_max", &BattleQuestRetryData::_maxAct},
+    {"act_recovery_num", &BattleQuestRetryData::_recoveryItemNum},
+    {"need_recovery", &BattleQuestRetryData::_needRecovery},
+};
+
+namespace {
+
+// The first `count` keys of the saved dictionary as Integer objects in the target (0 when absent).
+template <typename Fields>
+void copyAsIntegers(const Fields& fields, int count, engine::Dictionary* from, engine::Dictionary* to)
+{
+    for (int i = 0; i < count; ++i) {
+        const char* key = fields[i].key;
+        to->setObject(engine::Integer::create(DataConverter::toInt(from ? from->objectForKey(key) : nullptr, 0)), key);
+    }
+}
+
+} // namespace
+
+bool BattleQuestRetryData::init()
+{
+    return true;
+}
+
+SaveData* BattleQuestRetryData::savedFields(const char* name, int count)
+{
+    if (_openRetryFlag < 1) {
+        return nullptr;
+    }
+    SaveData* save = SaveData::create(name);
+    if (!save) {
+        return nullptr;
+    }
+    engine::Dictionary* data = engine::Dictionary::create();
+    for (int i = 0; i < count; ++i) {
+        data->setObject(DataConverter::toStringObject(this->*kFields[i].member), kFields[i].key);
+    }
+    save->setData(data);
+    return save;
+}
+
+SaveData* BattleQuestRetryData::saveData()
+{
+    return savedFields(kSaveName, kSetupFieldCount);
+}
+
+SaveData* BattleQuestRetryData::saveDataFast()
+{
+    return savedFields(kSaveNameFast, kFastFieldCount);
+}
+
+engine::Dictionary* BattleQuestRetryData::restoredLoadData(engine::Dictionary* saved)
+{
+    engine::Dictionary* data = engine::Dictionary::create();
+    copyAsIntegers(kFields, kSetupFieldCount, saved, data);
+    return data;
+}
+
+engine::Dictionary* BattleQuestRetryData::restoredLoadDataFast(engine::Dictionary* savedFast, engine::Dictionary* setup)
+{
+    engine::Dictionary* data = setup ? setup : engine::Dictionary::create();
+    if (savedFast) {
+        copyAsIntegers(kFields, kFastFieldCount, savedFast, data);
+    }
+    return data;
+}
+
+void BattleQuestRetryData::setupWithJson(KWJSON* json)
+{
+    if (!json) {
+        return;
+    }
+    for (const Field& field : kFields) {
+        this->*field.member = json->getIntegerByKey(field.key, 0);
+    }
+}
+
+void BattleQuestRetryData::setupWithData(engine::Dictionary* data)
+{
+    if (!data) {
+        return;
+    }
+    for (int i = 0; i < kSetupFieldCount; ++i) {
+        this->*kFields[i].member = DataConverter::toInt(data->objectForKey(kFields[i].key), 0);
+    }
+}
