@@ -38,7 +38,8 @@ bool deleteFiles(std::initializer_list<std::string> names)
 
 bool BattleDataManager::init()
 {
-    return true;
+    _comboData = BattleCombo::create();
+    return _comboData != nullptr;
 }
 
 std::string BattleDataManager::fileNameOfDataID(int id)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Battle/Stage/BattleCombo.h"
+
 #include "engine/base/Ref.h"
 
 #include <string>
@@ -34,7 +36,10 @@ public:
 
     ~BattleDataManager() override = default;
 
+    // Creates the combo data; false when it cannot be made.
     virtual bool init();
+    // The battle's combo gauge, saved inside the stage record.
+    virtual BattleCombo* getComboData() { return _comboData.get(); }
 
     // The file name of a resume-set id; empty for any other id.
     static std::string fileNameOfDataID(int id);
@@ -63,4 +68,7 @@ public:
     bool deleteAll();
     // Deletes the quick files; true when all of them are gone.
     bool deleteAllFast();
+
+private:
+    engine::RefPtr<BattleCombo> _comboData;
 };

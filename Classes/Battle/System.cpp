@@ -1,13 +1,35 @@
 #include "Battle/System.h"
 
+#include "Battle/AT/ATManager.h"
+#include "Battle/AT/BattleEndMonitor.h"
 #include "Battle/BattleDataManager.h"
 #include "Core/Save/PreparedRandom.h"
+
+#include "engine/platform/UserDefault.h"
 
 namespace Battle {
 
 namespace {
 
 System* sharedInstance = nullptr;
+
+// The object made and retained, or null when it cannot be made.
+template <typename T> T* createRetained()
+{
+    T* made = T::create();
+    if (made) {
+        made->retain();
+    }
+    return made;
+}
+
+template <typename T> void releaseHeld(T*& held)
+{
+    if (held) {
+        held->release();
+        held = nullptr;
+    }
+}
 
 } // namespace
 
@@ -38,19 +60,26 @@ void System::Destroy()
 
 System::~System()
 {
-    if (_dataManager) {
-        _dataManager->release();
-    }
+    releaseHeld(_endMonitor);
+    releaseHeld(_dataManager);
+    releaseHeld(_atManager);
 }
 
 bool System::init()
 {
-    _dataManager = BattleDataManager::create();
-    if (_dataManager) {
-        _dataManager->retain();
-    }
+    _dataManager = createRetained<BattleDataManager>();
+    _atManager = createRetained<ATManager>();
+    _endMonitor = createRetained<BattleEndMonitor>();
     setDebugMode(false);
     return true;
+}
+
+void System::disableAutoBattle()
+{
+    _autoBattleMode = AUTO_BATTLE_MODE_OFF;
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    settings->setIntegerForKey("autoBattleMode", AUTO_BATTLE_MODE_OFF);
+    settings->flush();
 }
 
 } // namespace Battle

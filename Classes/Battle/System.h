@@ -2,16 +2,24 @@
 
 #include "engine/base/Ref.h"
 
+class ATManager;
 class BattleDataManager;
+class BattleEndMonitor;
 
 namespace Battle {
 
 // The battle singleton through which every part of a battle reaches the others. For now it holds
-// the battle-wide debug flag that the resource loaders consult and the data manager, whose resume
-// checks and file deletion the start-up screens use; the other managers, the step progressors and
-// the play modes join it with the battle itself.
+// the battle-wide debug flag that the resource loaders consult, the data manager, whose resume
+// checks and file deletion the start-up screens use, the AT manager and the end monitor, whose
+// totals the stage record saves, and the auto-battle mode; the other managers, the step
+// progressors and the play modes join it with the battle itself.
 class System : public engine::Ref {
 public:
+    enum AutoBattleMode : int {
+        AUTO_BATTLE_MODE_OFF = 0,
+        AUTO_BATTLE_MODE_ON = 1,
+    };
+
     // Made and initialised on first use; lives until Destroy().
     static System* sharedSystem();
     // Leaves debug mode, destroys the shared prepared random list, releases the data manager,
@@ -20,15 +28,25 @@ public:
 
     ~System() override;
 
-    // Creates the data manager (left null when it cannot be made); always succeeds.
+    // Creates the data manager, the AT manager and the end monitor (each left null when it cannot
+    // be made); always succeeds.
     virtual bool init();
     virtual BattleDataManager* getDataManager() { return _dataManager; }
+    virtual ATManager* getATManager() { return _atManager; }
+    virtual BattleEndMonitor* getEndMonitor() { return _endMonitor; }
     // True while a debug battle runs: edited resource files are then read again on every use.
     virtual bool getDebugMode() const { return _debugMode; }
     virtual void setDebugMode(bool debugMode) { _debugMode = debugMode; }
 
+    // Mode off, stored under "autoBattleMode" so that the next battle starts without it.
+    void disableAutoBattle();
+    AutoBattleMode getAutoBattleMode() const { return _autoBattleMode; }
+
 private:
     BattleDataManager* _dataManager = nullptr;
+    ATManager* _atManager = nullptr;
+    BattleEndMonitor* _endMonitor = nullptr;
+    AutoBattleMode _autoBattleMode = AUTO_BATTLE_MODE_OFF;
     bool _debugMode = false;
 };
 

@@ -1,7 +1,26 @@
 #include "Battle/AT/ATManager.h"
 
+#include "Core/Timer/StopWatch.h"
+
 #include <climits>
 #include <cmath>
+
+ATManager::~ATManager()
+{
+    if (_stopWatch) {
+        _stopWatch->release();
+    }
+}
+
+bool ATManager::init()
+{
+    _stopWatch = StopWatch::create(false);
+    if (!_stopWatch) {
+        return false;
+    }
+    _stopWatch->retain();
+    return true;
+}
 
 float ATManager::calculateATProgressSpeed(float agility)
 {

@@ -145,15 +145,34 @@ INSTANTIATE_TEST_SUITE_P(
                       }},
         FirstPageCase{"ResultThatDeletesTheBattle",
                       [](HVWebLayerTest& t) {
-                          t.writeEndedBattle(t._server.url() + "battleend/delbtsv?via=http:");
+                          t.writeEndedBattle(t._server.url() + "battleend/delbtsv?via=native:");
                           F::savePending({{"result", "1"}});
                       },
-                      scene_def::SCENE_WEB, "battleend/delbtsv", "via=http:",
+                      scene_def::SCENE_WEB, "battleend/delbtsv", "via=native:",
                       [](HVWebLayerTest& t, const Request& page) {
                           EXPECT_EQ(page.field("result"), "1");
                           EXPECT_FALSE(t.battleFileExists());
                           EXPECT_EQ(F::pendingCount(), 0u) << "post.plist emptied";
-                      }}),
+                      }},
+        // A plain http result URL would carry the result and the blob in clear text: the result
+        // goes to the server's own result page over https instead, wherever the URL pointed.
+        FirstPageCase{"PlainHttpResultOnTheServerHost",
+                      [](HVWebLayerTest& t) {
+                          t.writeEndedBattle("http" + t._server.url().substr(5) + "battleend/delbtsv");
+                          F::savePending({{"result", "1"}});
+                      },
+                      scene_def::SCENE_WEB, "battleend/start", "",
+                      [](HVWebLayerTest& t, const Request& page) {
+                          EXPECT_EQ(page.field("result"), "1");
+                          EXPECT_TRUE(t.battleFileExists()) << "not the deleting page";
+                      }},
+        FirstPageCase{"PlainHttpResultElsewhere",
+                      [](HVWebLayerTest& t) {
+                          t.writeEndedBattle("http://elsewhere.example/result");
+                          F::savePending({{"result", "2"}});
+                      },
+                      scene_def::SCENE_WEB, "battleend/start", "",
+                      [](HVWebLayerTest&, const Request& page) { EXPECT_EQ(page.field("result"), "2"); }}),
     CaseName());
 
 TEST_F(HVWebLayerTest, AResultForAnotherHostGetsItsFieldsButNeverTheBlob)
@@ -161,7 +180,7 @@ TEST_F(HVWebLayerTest, AResultForAnotherHostGetsItsFieldsButNeverTheBlob)
     server::LoopbackGameServer elsewhere;
     ASSERT_TRUE(elsewhere.isRunning());
     elsewhere.setRawRoute("result", "<html></html>");
-    writeEndedBattle(elsewhere.url() + "result?via=http:");
+    writeEndedBattle(elsewhere.url() + "result?via=native:");
     savePending({{"result", "1"}});
     openWebScene();
 

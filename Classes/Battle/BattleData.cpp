@@ -1,0 +1,403 @@
+#include "Battle/BattleData.h"
+
+#include "Battle/AT/BattleEndMonitor.h"
+#include "Battle/BattleEnemy.h"
+#include "Battle/SavedValueTexts.h"
+#include "Battle/System.h"
+#include "Core/Json/DataConverter.h"
+#include "Core/Json/LeadingInteger.h"
+#include "Core/Save/SaveData.h"
+#include "Core/Timer/TimeCounter.h"
+
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/ValueObjects.h"
+#include "engine/platform/Random.h"
+
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+
+constexpr float kBaseStartWait = 200.0f;
+constexpr int kDefaultUnitWaits = 5;
+constexpr int kDefaultEnemyWaits = 11;
+
+BattleEndMonitor* endMonitor()
+{
+    Battle::System* system = Battle::System::sharedSystem();
+    return system != nullptr ? system->getEndMonitor() : nullptr;
+}
+
+// The battle's shuffles draw from lrand48, as every shuffle of the battle does.
+void shuffle(std::vector<float>& waits)
+{
+    for (std::size_t i = waits.size(); i > 1; --i) {
+        const std::size_t j = static_cast<std::size_t>(engine::Random::lrand48()) % i;
+        std::swap(waits[i - 1], waits[j]);
+    }
+}
+
+// The texts of an array value (an empty array for anything else).
+engine::Array* textsOf(engine::Ref* value)
+{
+    engine::Array* texts = engine::Array::create();
+    if (auto* array = dynamic_cast<engine::Array*>(value)) {
+        for (engine::Ref* item : *array) {
+            if (auto* text = dynamic_cast<engine::String*>(item)) {
+                texts->addObject(engine::String::create(text->getString()));
+            }
+        }
+    }
+    return texts;
+}
+
+// Each enemy's full or quick save dictionary.
+engine::Array* savesOfEnemies(const engine::Array* enemies, bool fast)
+{
+    engine::Array* saves = engine::Array::create();
+    for (engine::Ref* item : *enemies) {
+        auto* enemy = static_cast<BattleEnemy*>(item);
+        if (SaveData* save = fast ? enemy->saveDataFast() : enemy->saveData()) {
+            saves->addObject(save->getDataDictionary());
+        }
+    }
+    return saves;
+}
+
+int positiveOr(engine::Dictionary* data, const char* key, int otherwise)
+{
+    const int value = DataConverter::toInt(data->objectForKey(key), 0);
+    return value > 0 ? value : otherwise;
+}
+
+} // namespace
+
+BattleData::~BattleData()
+{
+    for (engine::Array* array : {_enemies.get(), _startTalk.get(), _endTalk.get()}) {
+        if (array) {
+            array->removeAllObjects();
+        }
+    }
+}
+
+bool BattleData::init()
+{
+    _enemies = engine::Array::create();
+    _startTalk = engine::Array::create();
+    _endTalk = engine::Array::create();
+    return _enemies && _startTalk && _endTalk;
+}
+
+// ---- set-up ------------------------------------------------------------------------------------
+
+void BattleData::setupWithData(engine::Dictionary* data)
+{
+    if (data == nullptr) {
+        return;
+    }
+    _waveIndex = DataConverter::toInt(data->objectForKey("wave_index"), -1);
+    _enemyCount = DataConverter::toInt(data->objectForKey("vs_num"), 0);
+    _layoutType = DataConverter::toInt(data->objectForKey("layout_type"), 0);
+    _bgmId = DataConverter::toInt(data->objectForKey("bgm"), 0);
+    _startEffectId = DataConverter::toInt(data->objectForKey("start_effect_id"), 0);
+    _startWaits = DataConverter::toString(data->objectForKey("start_waits"), "");
+
+    setupEnemiesWithData(DataConverter::toArrayObject(data->objectForKey("vss")));
+    setupStartTalksWithData(DataConverter::toArrayObject(data->objectForKey("speaks_start")));
+    setupEndTalksWithData(DataConverter::toArrayObject(data->objectForKey("speaks_end")));
+
+    convertStartWaits();
+
+    setupBattleEndTurn(data);
+    setupBattleEndWait(data);
+    setupBattleEndResult(data);
+    setupBattleEndCommand(data);
+    setupBattleEndTime(data);
+}
+
+void BattleData::setupEnemiesWithData(engine::Array* array)
+{
+    if (array == nullptr) {
+        return;
+    }
+    unsigned int number = 11;
+    for (engine::Ref* item : *array) {
+        auto* data = dynamic_cast<engine::Dictionary*>(item);
+        if (data == nullptr) {
+            continue;
+        }
+        BattleEnemy* enemy = BattleEnemy::createWithCharacterNumber(number++);
+        if (enemy == nullptr) {
+            continue;
+        }
+        enemy->setupWithData(data);
+        _enemies->addObject(enemy);
+    }
+}
+
+void BattleData::setupStartTalksWithData(engine::Array* array)
+{
+    _startTalk->addObjectsFromArray(textsOf(array));
+}
+
+void BattleData::setupEndTalksWithData(engine::Array* array)
+{
+    _endTalk->addObjectsFromArray(textsOf(array));
+}
+
+void BattleData::setupBattleEndTurn(engine::Dictionary* data)
+{
+    _battleEndTurn = positiveOr(data, "battle_end_turn", -1);
+}
+
+void BattleData::setupBattleEndWait(engine::Dictionary* data)
+{
+    _battleEndWait = positiveOr(data, "battle_end_wait", -1);
+    if (_battleEndWait > 0) {
+        _battleEndWaitSave = positiveOr(data, "battle_end_wait_save", -1);
+    }
+}
+
+void BattleData::setupBattleEndResult(engine::Dictionary* data)
+{
+    _battleEndResult = positiveOr(data, "battle_end_result", -1);
+}
+
+void BattleData::setupBattleEndCommand(engine::Dictionary* data)
+{
+    _battleEndCommand = DataConverter::toString(data->objectForKey("battle_end_command"), "");
+}
+
+void BattleData::setupBattleEndTime(engine::Dictionary* data)
+{
+    _battleEndTime = TimeCounter::TIME_INVALID;
+    const float time = DataConverter::toFloat(data->objectForKey("battle_end_time"), 0.0f);
+    if (time > 0.0f) {
+        _battleEndTime = time;
+    }
+    _battleEndTimeSave = TimeCounter::TIME_INVALID;
+    if (data->hasKey("battle_end_time_save")) {
+        _battleEndTimeSave =
+            DataConverter::toFloat(data->objectForKey("battle_end_time_save"), TimeCounter::TIME_INVALID);
+    }
+}
+
+void BattleData::convertStartWaits()
+{
+    std::vector<float> units;
+    std::vector<float> enemies;
+    for (int i = 0; i < kDefaultUnitWaits; ++i) {
+        units.push_back(kBaseStartWait + 12.0f * static_cast<float>(i));
+    }
+    for (int j = 0; j < kDefaultEnemyWaits; ++j) {
+        enemies.push_back(kBaseStartWait + 12.0f * static_cast<float>(j) + 6.0f);
+    }
+    _convertedStartWaits = {{kSideUnits, units}, {kSideEnemies, enemies}};
+    if (_startWaits.empty()) {
+        return;
+    }
+    units.clear();
+    enemies.clear();
+    std::vector<std::string> entries;
+    DataConverter::splitString(entries, _startWaits, "#");
+    for (const std::string& entry : entries) {
+        std::vector<std::string> parts;
+        DataConverter::splitString(parts, entry, ",");
+        if (parts.size() < 2) {
+            continue;
+        }
+        const float wait = std::strtof(parts[1].c_str(), nullptr) + kBaseStartWait;
+        (leadingInteger<int>(parts[0]) == kSideUnits ? units : enemies).push_back(wait);
+    }
+    if (units.empty() || enemies.empty()) {
+        return;
+    }
+    shuffle(units);
+    shuffle(enemies);
+    _convertedStartWaits = {{kSideUnits, std::move(units)}, {kSideEnemies, std::move(enemies)}};
+}
+
+// ---- queries -----------------------------------------------------------------------------------
+
+BattleEnemy* BattleData::getEnemyByNumber(unsigned int number) const
+{
+    for (engine::Ref* item : *_enemies) {
+        auto* enemy = static_cast<BattleEnemy*>(item);
+        if (enemy->getCharacterNumber() == number) {
+            return enemy;
+        }
+    }
+    return nullptr;
+}
+
+bool BattleData::isBattleEndTurn(int turn) const
+{
+    return _battleEndTurn >= 1 && turn >= _battleEndTurn;
+}
+
+int BattleData::createSaveValueOfBattleEndWait() const
+{
+    BattleEndMonitor* monitor = endMonitor();
+    if (monitor == nullptr) {
+        return -1;
+    }
+    const float wait = monitor->getCurrentWait();
+    if (!(wait > static_cast<float>(INT_MIN) && wait < static_cast<float>(INT_MAX))) {
+        return wait > 0.0f ? INT_MAX : (wait < 0.0f ? INT_MIN : 0);
+    }
+    return static_cast<int>(wait);
+}
+
+float BattleData::createSaveValueOfBattleEndTime() const
+{
+    BattleEndMonitor* monitor = endMonitor();
+    return monitor != nullptr ? monitor->getRemainingTimeInSeconds() : TimeCounter::TIME_INVALID;
+}
+
+// ---- save records ------------------------------------------------------------------------------
+
+bool BattleData::hasNothingToSave() const
+{
+    return _enemies->count() == 0 || _enemyCount < 1;
+}
+
+engine::Array* BattleData::saveDataOfEnemies() const
+{
+    return savesOfEnemies(_enemies.get(), false);
+}
+
+engine::Array* BattleData::saveDataOfEnemiesFast() const
+{
+    return savesOfEnemies(_enemies.get(), true);
+}
+
+engine::Array* BattleData::saveDataOfSpeaksStart() const
+{
+    return textsOf(_startTalk.get());
+}
+
+engine::Array* BattleData::saveDataOfSpeaksEnd() const
+{
+    return textsOf(_endTalk.get());
+}
+
+SaveData* BattleData::saveData()
+{
+    SaveData* save = hasNothingToSave() ? nullptr : SaveData::create(kSaveName);
+    if (!save) {
+        return nullptr;
+    }
+    engine::Dictionary* data = engine::Dictionary::create();
+    SavedValueTexts::set<int>(data,
+                              {{"wave_index", _waveIndex}, {"vs_num", _enemyCount}, {"layout_type", _layoutType}});
+    data->setObject(DataConverter::toStringObject(_startWaits), "start_waits");
+    SavedValueTexts::set<int>(data, {{"bgm", _bgmId},
+                                     {"battle_end_turn", _battleEndTurn},
+                                     {"battle_end_wait", _battleEndWait},
+                                     {"battle_end_result", _battleEndResult}});
+    data->setObject(DataConverter::toStringObject(_battleEndCommand), "battle_end_command");
+    data->setObject(DataConverter::toStringObject(_battleEndTime), "battle_end_time");
+    data->setObject(DataConverter::toStringObject(_startEffectId), "start_effect_id");
+    data->setObject(saveDataOfEnemies(), "vss");
+    data->setObject(saveDataOfSpeaksStart(), "speaks_start");
+    data->setObject(saveDataOfSpeaksEnd(), "speaks_end");
+    save->setData(data);
+    return save;
+}
+
+SaveData* BattleData::saveDataFast()
+{
+    SaveData* save = hasNothingToSave() ? nullptr : SaveData::create(kSaveName);
+    if (!save) {
+        return nullptr;
+    }
+    engine::Dictionary* data = engine::Dictionary::create();
+    SavedValueTexts::set<int>(data,
+                              {{"wave_index", _waveIndex}, {"battle_end_wait_save", createSaveValueOfBattleEndWait()}});
+    data->setObject(DataConverter::toStringObject(createSaveValueOfBattleEndTime()), "battle_end_time_save");
+    data->setObject(saveDataOfEnemiesFast(), "vss");
+    save->setData(data);
+    return save;
+}
+
+engine::Array* BattleData::restoredLoadDataOfEnemies(engine::Ref* saved)
+{
+    engine::Array* enemies = engine::Array::create();
+    auto* list = dynamic_cast<engine::Array*>(saved);
+    BattleEnemy* reader = list != nullptr ? BattleEnemy::createWithCharacterNumber(11) : nullptr;
+    if (reader == nullptr) {
+        return enemies;
+    }
+    for (engine::Ref* item : *list) {
+        if (auto* enemy = dynamic_cast<engine::Dictionary*>(item)) {
+            enemies->addObject(reader->restoredLoadData(enemy));
+        }
+    }
+    return enemies;
+}
+
+engine::Array* BattleData::restoredLoadDataOfEnemiesFast(engine::Ref* savedFast, engine::Ref* setup)
+{
+    engine::Array* enemies = engine::Array::create();
+    auto* quick = dynamic_cast<engine::Array*>(savedFast);
+    auto* full = dynamic_cast<engine::Array*>(setup);
+    BattleEnemy* reader = quick != nullptr && full != nullptr ? BattleEnemy::createWithCharacterNumber(11) : nullptr;
+    if (reader == nullptr) {
+        return enemies;
+    }
+    for (std::size_t i = 0; i < quick->count() && i < full->count(); ++i) {
+        auto* quickEnemy = dynamic_cast<engine::Dictionary*>(quick->getObjectAtIndex(i));
+        auto* setupEnemy = dynamic_cast<engine::Dictionary*>(full->getObjectAtIndex(i));
+        if (quickEnemy != nullptr && setupEnemy != nullptr) {
+            enemies->addObject(reader->restoredLoadDataFast(quickEnemy, setupEnemy));
+        }
+    }
+    return enemies;
+}
+
+engine::Array* BattleData::restoredLoadDataOfSpeaksStart(engine::Ref* saved)
+{
+    return textsOf(saved);
+}
+
+engine::Array* BattleData::restoredLoadDataOfSpeaksEnd(engine::Ref* saved)
+{
+    return textsOf(saved);
+}
+
+engine::Dictionary* BattleData::restoredLoadData(engine::Dictionary* saved)
+{
+    engine::Dictionary* data = engine::Dictionary::create();
+    const engine::Dictionary* from = saved != nullptr ? saved : data;
+    SavedValueTexts::copyAs<int>(
+        from, data,
+        {"vs_num", "layout_type", "bgm", "battle_end_turn", "battle_end_wait", "battle_end_result", "start_effect_id"},
+        true);
+    SavedValueTexts::copyAs<float>(from, data, {"battle_end_time"}, true);
+    SavedValueTexts::copyPresent(from, data, {"wave_index", "start_waits", "battle_end_command"});
+    data->setObject(restoredLoadDataOfEnemies(from->objectForKey("vss")), "vss");
+    data->setObject(restoredLoadDataOfSpeaksStart(from->objectForKey("speaks_start")), "speaks_start");
+    data->setObject(restoredLoadDataOfSpeaksEnd(from->objectForKey("speaks_end")), "speaks_end");
+    return data;
+}
+
+engine::Dictionary* BattleData::restoredLoadDataFast(engine::Dictionary* savedFast, engine::Dictionary* setup)
+{
+    engine::Dictionary* data = setup != nullptr ? setup : engine::Dictionary::create();
+    if (savedFast == nullptr || !savedFast->hasKey("wave_index") || !data->hasKey("wave_index") ||
+        DataConverter::toInt(savedFast->objectForKey("wave_index"), 0) !=
+            DataConverter::toInt(data->objectForKey("wave_index"), 0)) {
+        return data;
+    }
+    SavedValueTexts::copyAs<int>(savedFast, data, {"battle_end_wait_save"}, true);
+    SavedValueTexts::copyAs<float>(savedFast, data, {"battle_end_time_save"}, true);
+    if (savedFast->hasKey("vss")) {
+        data->setObject(restoredLoadDataOfEnemiesFast(savedFast->objectForKey("vss"), data->objectForKey("vss")),
+                        "vss");
+    }
+    return data;
+}
