@@ -3,6 +3,8 @@
 #include "Battle/BattleDataManager.h"
 #include "Core/Save/PreparedRandom.h"
 
+#include "engine/platform/UserDefault.h"
+
 namespace Battle {
 
 namespace {
@@ -51,6 +53,14 @@ bool System::init()
     }
     setDebugMode(false);
     return true;
+}
+
+void System::disableAutoBattle()
+{
+    _autoBattleMode = AUTO_BATTLE_MODE_OFF;
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    settings->setIntegerForKey("autoBattleMode", AUTO_BATTLE_MODE_OFF);
+    settings->flush();
 }
 
 } // namespace Battle

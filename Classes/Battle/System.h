@@ -12,6 +12,11 @@ namespace Battle {
 // the play modes join it with the battle itself.
 class System : public engine::Ref {
 public:
+    enum AutoBattleMode : int {
+        AUTO_BATTLE_MODE_OFF = 0,
+        AUTO_BATTLE_MODE_ON = 1,
+    };
+
     // Made and initialised on first use; lives until Destroy().
     static System* sharedSystem();
     // Leaves debug mode, destroys the shared prepared random list, releases the data manager,
@@ -27,8 +32,13 @@ public:
     virtual bool getDebugMode() const { return _debugMode; }
     virtual void setDebugMode(bool debugMode) { _debugMode = debugMode; }
 
+    // Mode off, stored under "autoBattleMode" so that the next battle starts without it.
+    void disableAutoBattle();
+    AutoBattleMode getAutoBattleMode() const { return _autoBattleMode; }
+
 private:
     BattleDataManager* _dataManager = nullptr;
+    AutoBattleMode _autoBattleMode = AUTO_BATTLE_MODE_OFF;
     bool _debugMode = false;
 };
 
