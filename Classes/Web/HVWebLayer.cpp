@@ -163,11 +163,8 @@ HVWebLayer::FirstPage HVWebLayer::chooseFirstPage(PostData& pending)
     BattleDataManager* battle = system != nullptr ? system->getDataManager() : nullptr;
     if (battle != nullptr && battle->isSaveDataOfNoClearConnect()) {
         std::string target = ServerSettings::makeApiUrl(BattleStageData::kResultPath);
-        if (engine::Dictionary* saved = battle->loadSaveDataOfStage()) {
-            if (BattleStageData* stage = BattleStageData::create()) {
-                stage->setupWithData(saved);
-                target = stage->getResultURL();
-            }
+        if (BattleStageData* stage = battle->loadSaveDataOfStage()) {
+            target = stage->getResultURL();
         }
         if (DataConverter::toInt(pending.getPostDatas()->objectForKey("result"), 0) != 1) {
             settings()->setBoolForKey("questThree", false);

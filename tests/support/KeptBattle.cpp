@@ -31,9 +31,10 @@ bool writeBattleFile(const std::string& name, engine::Dictionary* content)
 bool writeKeptBattle(const KeptBattle& battle)
 {
     auto* document = engine::Dictionary::create();
-    document->setObject(engine::String::create("{}"), "stage_data_dic");
+    document->setObject(engine::String::create(R"({"error_cd":0,"key":"kept"})"), "stage_data_dic");
     bool written = writeBattleFile(BattleDataManager::kBattleJsonFileName, document);
     auto* stage = engine::Dictionary::create();
+    stage->setObject(engine::String::create("kept"), "key");
     stage->setObject(engine::String::create("true"), "setup");
     stage->setObject(flag(battle.ended), "battle_ended");
     stage->setObject(flag(battle.endSent), "battle_ended_connected");

@@ -2,6 +2,7 @@
 
 #include "Battle/BattleAbnormalEffect.h"
 #include "Battle/BattleBuffEffect.h"
+#include "Battle/BattleDataManager.h"
 #include "Battle/Character.h"
 #include "Core/Json/KWJSON.h"
 #include "Core/Save/SaveData.h"
@@ -118,108 +119,31 @@ std::vector<engine::Dictionary*> commandsOfBattleJson(const std::string& path)
 {
     std::vector<engine::Dictionary*> out;
     KWJSON* document = KWJSON::createWithDataFromFile(path.c_str());
-    KWJSON* commands = document ? document->getArrayByKey("commands") : nullptr;
+    engine::Array* commands =
+        document ? BattleDataManager::create()->createCommandsDataWithJSON(document->getArrayByKey("commands"))
+                 : nullptr;
     if (!commands) {
         ADD_FAILURE() << "no commands in " << path;
         return out;
     }
-    for (int i = 0; i < commands->getDataSize(); ++i) {
-        KWJSON* command = commands->getJSONByIndex(i);
-        engine::Dictionary* data = engine::Dictionary::create();
-        data->setObject(command->getStringObjectByKey("name", "blank command", false), "name");
-        data->setObject(command->getStringObjectByKey("idling", "idling", false), "idling");
-        for (const char* key : {"turn", "buf", "per", "status", "message"}) {
-            data->setObject(command->getStringObjectByKey(key, "", false), key);
-        }
-        for (const char* key : {"wait", "wait_back"}) {
-            data->setObject(command->getFloatObjectByKey(key, 0.0f), key);
-        }
-        for (const char* key : {"id", "effect_file_id"}) {
-            data->setObject(command->getIntegerObjectByKey(key, -10), key);
-        }
-        for (const char* key : {"kind", "type", "lv", "target", "num", "atk_sum", "atk", "del_flg", "attribute",
-                                "is_special", "cost", "damage", "not_use_flg"}) {
-            data->setObject(command->getIntegerObjectByKey(key, 0), key);
-        }
-        out.push_back(data);
+    for (engine::Ref* command : *commands) {
+        out.push_back(static_cast<engine::Dictionary*>(command));
     }
     return out;
 }
 
 namespace {
 
-engine::Dictionary* convertedCharacter(KWJSON* json)
-{
-    engine::Dictionary* data = engine::Dictionary::create();
-    data->setObject(json->getStringObjectByKey("name", "def name", false), "name");
-    data->setObject(json->getStringObjectByKey("sboss_type", "", false), "sboss_type");
-    data->setObject(json->getBoolObjectByKey("is_friend", false), "is_friend");
-    for (const char* key :
-         {"spd", "size", "dw_atk", "dw_def", "dw_re", "dw_spd", "at_unit_size", "hp_bar_w", "hp_bar_h"}) {
-        data->setObject(json->getFloatObjectByKey(key, 0.0f), key);
-    }
-    std::vector<std::string> integers{
-        "m_card_id", "atk_type",       "hp",           "atk",           "def",     "re",      "attribute",
-        "flee",      "rare",           "cri",          "move",          "is_boss", "atk_num", "point",
-        "mana",      "drop_item_type", "drop_item_id", "drop_item_rare"};
-    for (const char* prefix : {"atk_atr", "def_atr"}) {
-        for (int i = 1; i <= 6; ++i) {
-            integers.push_back(prefix + std::to_string(i));
-        }
-    }
-    for (const char* abnormal : {"doku", "mahi", "suimin", "sekika", "chinmoku"}) {
-        integers.push_back(std::string("atk_") + abnormal);
-        integers.push_back(std::string("def_") + abnormal);
-    }
-    for (const char* stat : {"atk", "def", "re", "spd"}) {
-        integers.push_back(std::string("def_") + stat);
-        integers.push_back(std::string("dv_") + stat);
-    }
-    for (int i = 1; i <= 10; ++i) {
-        integers.push_back("m_command_id" + std::to_string(i));
-    }
-    for (const std::string& key : integers) {
-        data->setObject(json->getIntegerObjectByKey(key.c_str(), 0), key);
-    }
-    for (const char* key : {"atk_cost1", "atk_cost2", "atk_cost3"}) {
-        data->setObject(json->getIntegerObjectByKey(key, 1), key);
-    }
-    data->setObject(json->getIntegerObjectByKey("vs_hp_type", 0), "vs_hp_type");
-    data->setObject(json->getIntegerObjectByKey("transformation_command_id", -1), "transformation_command_id");
-    if (KWJSON* patterns = json->getArrayByKey("command_pattern")) {
-        data->setObject(patterns->convertStringDictionary("", false), "command_pattern");
-    }
-    if (KWJSON* transformation = json->getArrayByKey("transformation")) {
-        data->setObject(convertedCharacter(transformation), "transformation");
-    }
-    data->setObject(data->objectForKey("hp"), "hp_max");
-    if (int hp = json->getIntegerByKey("hp_now", -1); hp >= 0) {
-        data->setObject(engine::Integer::create(hp), "hp");
-    }
-    if (int hpMax = json->getIntegerByKey("hp_max", -1); hpMax >= 0) {
-        data->setObject(engine::Integer::create(hpMax), "hp_max");
-    }
-    if (float mp = json->getFloatByKey("mp_now", -1.0f); mp >= 0.0f) {
-        data->setObject(engine::Float::create(mp), "mp");
-    }
-    if (float mpMax = json->getFloatByKey("mp_max", -1.0f); mpMax >= 0.0f) {
-        data->setObject(engine::Float::create(mpMax), "mp_max");
-    }
-    return data;
-}
-
 std::vector<engine::Dictionary*> charactersOf(KWJSON* list, const std::string& what)
 {
     std::vector<engine::Dictionary*> out;
-    if (!list) {
+    engine::Array* characters = list ? BattleDataManager::create()->createCharactersDataWithJSON(list) : nullptr;
+    if (!characters) {
         ADD_FAILURE() << "no " << what;
         return out;
     }
-    for (int i = 0; i < list->getDataSize(); ++i) {
-        KWJSON* character = list->getJSONByIndex(i);
-        if (character && character->getDataSize() > 0) {
-            out.push_back(characterOfBattleJson(character));
-        }
+    for (engine::Ref* character : *characters) {
+        out.push_back(static_cast<engine::Dictionary*>(character));
     }
     return out;
 }
@@ -229,7 +153,7 @@ std::vector<engine::Dictionary*> charactersOf(KWJSON* list, const std::string& w
 engine::Dictionary* characterOfBattleJson(KWJSON* character)
 {
     engine::Dictionary* data = engine::Dictionary::create();
-    data->setObject(convertedCharacter(character), "character_data");
+    data->setObject(BattleDataManager::create()->createCharacterDataWithJSON(character), "character_data");
     return data;
 }
 

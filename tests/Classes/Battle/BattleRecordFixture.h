@@ -86,19 +86,12 @@ engine::Dictionary* plistFixture(const std::string& relative);
 // same text hold the same keys, kinds and values.
 std::string canonical(const engine::Ref* value);
 
-// The "commands" object of a battle-start document, each member a set-up dictionary typed as the
-// battle-start conversion types it: "name" (default "blank command"), "idling" ("idling"), "turn",
-// "buf", "per", "status" and "message" texts; "wait" and "wait_back" floats; "id" and
-// "effect_file_id" integers (default -10) and the other numbers integers (default 0). In the
-// document's member order.
+// The "commands" object of a battle-start document as the battle-start conversion makes it: one
+// set-up dictionary per member, in the document's member order.
 std::vector<engine::Dictionary*> commandsOfBattleJson(const std::string& path);
 
 // The set-up dictionary {"character_data": ...} of a character object of a battle-start document,
-// typed as the battle-start conversion types it: "name" (default "def name") and "sboss_type" texts,
-// "is_friend" a bool, the sizes, speeds and debuff waits floats, the other numbers integers (the
-// attack costs default 1, "transformation_command_id" -1), "command_pattern" a dictionary of texts
-// and "transformation" converted the same way, each when present; "hp_max" starts as "hp", then
-// "hp_now", "hp_max", "mp_now" (as "mp") and "mp_max" apply when 0 or more.
+// as the battle-start conversion makes it.
 engine::Dictionary* characterOfBattleJson(KWJSON* character);
 // The document's units ("mys") and the enemies ("vss") of its wave at the index, empty objects
 // dropped.

@@ -183,9 +183,10 @@ public:
     void writeEndedBattle(const std::string& resultUrl)
     {
         auto* empty = engine::Dictionary::create();
-        empty->setObject(engine::String::create("{}"), "stage_data_dic");
+        empty->setObject(engine::String::create(R"({"error_cd":0,"key":"ended"})"), "stage_data_dic");
         writeBattleFile(BattleDataManager::kBattleJsonFileName, empty);
         auto* stage = engine::Dictionary::create();
+        stage->setObject(engine::String::create("ended"), "key");
         stage->setObject(engine::String::create("true"), "setup");
         stage->setObject(engine::String::create("true"), "battle_ended");
         stage->setObject(engine::String::create("false"), "battle_ended_connected");
