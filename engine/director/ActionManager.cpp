@@ -10,13 +10,16 @@ namespace engine {
 
 ActionManager::~ActionManager()
 {
-    for (TargetEntry* entry : _targets) {
+    TargetEntry* entry = _first;
+    while (entry != nullptr) {
         for (Entry& e : entry->actions) {
             if (!e.removed) {
                 e.action->release();
             }
         }
+        TargetEntry* next = entry->next;
         delete entry;
+        entry = next;
     }
     for (Action* action : _garbage) {
         action->release();
@@ -25,12 +28,58 @@ ActionManager::~ActionManager()
 
 ActionManager::TargetEntry* ActionManager::find(const Node* target) const
 {
-    for (TargetEntry* entry : _targets) {
-        if (entry->target == target) {
-            return entry;
-        }
+    if (target == nullptr) {
+        return nullptr;
     }
-    return nullptr;
+    auto* entry = static_cast<TargetEntry*>(target->_actionRecord);
+    if (entry != nullptr && entry->manager == this) {
+        return entry;
+    }
+    if (_otherTargets.empty()) {
+        return nullptr;
+    }
+    auto found = _otherTargets.find(target);
+    return found == _otherTargets.end() ? nullptr : found->second;
+}
+
+ActionManager::TargetEntry* ActionManager::obtain(Node* target, bool paused)
+{
+    if (TargetEntry* entry = find(target)) {
+        return entry;
+    }
+    auto* entry = new TargetEntry;
+    entry->manager = this;
+    entry->target = target;
+    entry->paused = paused;
+    entry->previous = _last;
+    if (_last != nullptr) {
+        _last->next = entry;
+    } else {
+        _first = entry;
+    }
+    _last = entry;
+    if (target->_actionRecord == nullptr) {
+        target->_actionRecord = entry;
+    } else {
+        _otherTargets.emplace(target, entry);
+    }
+    return entry;
+}
+
+void ActionManager::detachTarget(TargetEntry* entry)
+{
+    if (entry->target->_actionRecord == entry) {
+        entry->target->_actionRecord = nullptr;
+    } else {
+        _otherTargets.erase(entry->target);
+    }
+    entry->target = nullptr;
+}
+
+void ActionManager::unlink(TargetEntry* entry)
+{
+    (entry->previous != nullptr ? entry->previous->next : _first) = entry->next;
+    (entry->next != nullptr ? entry->next->previous : _last) = entry->previous;
 }
 
 void ActionManager::update(float dt)
@@ -40,9 +89,11 @@ void ActionManager::update(float dt)
     }
     _updating = true;
     _frameOpen = true;
-    for (std::size_t i = 0; i < _targets.size(); ++i) {
-        if (!_targets[i]->paused && _targets[i]->target != nullptr) {
-            stepTarget(i, dt);
+    // No entry leaves the list while _updating is set (purge waits), and entries added meanwhile
+    // join at its end, so following the links is safe.
+    for (TargetEntry* entry = _first; entry != nullptr; entry = entry->next) {
+        if (!entry->paused && entry->target != nullptr) {
+            stepTarget(entry, dt);
         }
     }
     _updating = false;
@@ -51,14 +102,12 @@ void ActionManager::update(float dt)
     purge();
 }
 
-void ActionManager::stepTarget(std::size_t index, float dt)
+void ActionManager::stepTarget(TargetEntry* entry, float dt)
 {
-    Node* target = _targets[index]->target;
-    RefPtr<Node> keepAlive(target);
-    // Entries are re-read through the index each time: an action may add actions (growing the
+    RefPtr<Node> keepAlive(entry->target);
+    // Actions are read through the index each time: an action may add actions (growing the
     // vector) or remove this target's actions.
-    for (std::size_t i = 0; i < _targets[index]->actions.size(); ++i) {
-        TargetEntry* entry = _targets[index];
+    for (std::size_t i = 0; i < entry->actions.size(); ++i) {
         if (entry->paused || entry->target == nullptr) {
             return;
         }
@@ -68,43 +117,66 @@ void ActionManager::stepTarget(std::size_t index, float dt)
         Action* action = entry->actions[i].action;
         RefPtr<Action> holdAction(action);
         action->step(dt);
-        entry = _targets[index];
         if (i < entry->actions.size() && !entry->actions[i].removed && action->isDone()) {
-            markRemoved(entry->actions[i]);
+            markRemoved(entry, entry->actions[i]);
         }
     }
 }
 
-void ActionManager::markRemoved(Entry& entry)
+void ActionManager::markRemoved(TargetEntry* owner, Entry& entry)
 {
     if (entry.removed) {
         return;
     }
     entry.removed = true;
-    entry.action->stop();
-    _garbage.push_back(entry.action);
+    // Read before stop(), which may run code that adds actions and so moves the entry.
+    Action* action = entry.action;
+    _running.erase(action);
+    _garbage.push_back(action);
+    queueForPurge(owner);
+    action->stop();
     if (!_updating) {
         purge();
     }
 }
 
+void ActionManager::queueForPurge(TargetEntry* entry)
+{
+    if (!entry->queued) {
+        entry->queued = true;
+        _toPurge.push_back(entry);
+    }
+}
+
 void ActionManager::purge()
 {
-    for (TargetEntry* entry : _targets) {
+    // Nothing below calls out of the manager until the actions are released.
+    for (TargetEntry* entry : _toPurge) {
+        entry->queued = false;
         std::erase_if(entry->actions, [](const Entry& e) { return e.removed; });
-    }
-    std::erase_if(_targets, [](TargetEntry* entry) {
         if (entry->target != nullptr && (!entry->actions.empty() || entry->paused)) {
-            return false;
+            continue;
         }
+        if (entry->target != nullptr) {
+            detachTarget(entry);
+        }
+        unlink(entry);
         delete entry;
-        return true;
-    });
+    }
+    _toPurge.clear();
+    if (_garbage.empty()) {
+        return;
+    }
     // Releasing may destroy a node whose destructor calls back into the manager: take the list first.
     std::vector<Action*> garbage;
     garbage.swap(_garbage);
     for (Action* action : garbage) {
         action->release();
+    }
+    // Hands the storage back, so the next removal does not allocate again.
+    if (_garbage.empty()) {
+        garbage.clear();
+        _garbage.swap(garbage);
     }
 }
 
@@ -114,37 +186,28 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
         Log::error("ActionManager", "addAction needs an action and a target");
         return;
     }
-    for (const TargetEntry* entry : _targets) {
-        for (const Entry& e : entry->actions) {
-            if (e.action == action && !e.removed) {
-                Log::error("ActionManager", "the action is already running");
-                return;
-            }
-        }
+    if (_running.contains(action)) {
+        Log::error("ActionManager", "the action is already running");
+        return;
     }
-    TargetEntry* entry = find(target);
-    if (entry == nullptr) {
-        entry = new TargetEntry;
-        entry->target = target;
-        entry->paused = paused;
-        _targets.push_back(entry);
-    }
+    TargetEntry* entry = obtain(target, paused);
     action->retain();
     entry->actions.push_back(Entry{action, _frameOpen ? _pass + 1 : _pass, false});
+    _running.emplace(action, entry);
     action->startWithTarget(target);
 }
 
 void ActionManager::removeAction(Action* action)
 {
-    if (action == nullptr) {
+    auto found = _running.find(action);
+    if (found == _running.end()) {
         return;
     }
-    for (TargetEntry* entry : _targets) {
-        for (Entry& e : entry->actions) {
-            if (e.action == action && !e.removed) {
-                markRemoved(e);
-                return;
-            }
+    TargetEntry* entry = found->second;
+    for (Entry& e : entry->actions) {
+        if (e.action == action && !e.removed) {
+            markRemoved(entry, e);
+            return;
         }
     }
 }
@@ -157,7 +220,7 @@ void ActionManager::removeActionByTag(int tag, Node* target)
     }
     for (Entry& e : entry->actions) {
         if (!e.removed && e.action->getTag() == tag) {
-            markRemoved(e);
+            markRemoved(entry, e);
             return;
         }
     }
@@ -171,9 +234,10 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target)
     }
     bool wasUpdating = _updating;
     _updating = true;
-    for (Entry& e : entry->actions) {
-        if (!e.removed && e.action->getTag() == tag) {
-            markRemoved(e);
+    // By index: stopping an action may run code that adds actions to this target.
+    for (std::size_t i = 0; i < entry->actions.size(); ++i) {
+        if (!entry->actions[i].removed && entry->actions[i].action->getTag() == tag) {
+            markRemoved(entry, entry->actions[i]);
         }
     }
     _updating = wasUpdating;
@@ -190,11 +254,13 @@ void ActionManager::removeAllActionsFromTarget(Node* target)
     }
     bool wasUpdating = _updating;
     _updating = true;
-    for (Entry& e : entry->actions) {
-        markRemoved(e);
-    }
+    // The entry gives up its target first: what the actions' stop() adds goes to a new entry.
     entry->paused = false;
-    entry->target = nullptr;
+    detachTarget(entry);
+    queueForPurge(entry);
+    for (std::size_t i = 0; i < entry->actions.size(); ++i) {
+        markRemoved(entry, entry->actions[i]);
+    }
     _updating = wasUpdating;
     if (!_updating) {
         purge();
@@ -204,7 +270,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target)
 void ActionManager::removeAllActions()
 {
     std::vector<Node*> targets;
-    for (const TargetEntry* entry : _targets) {
+    for (const TargetEntry* entry = _first; entry != nullptr; entry = entry->next) {
         if (entry->target) {
             targets.push_back(entry->target);
         }
@@ -240,13 +306,7 @@ std::size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target)
 
 std::size_t ActionManager::getNumberOfRunningActions() const
 {
-    std::size_t count = 0;
-    for (const TargetEntry* entry : _targets) {
-        if (entry->target) {
-            count += getNumberOfRunningActionsInTarget(entry->target);
-        }
-    }
-    return count;
+    return _running.size();
 }
 
 std::vector<int> ActionManager::getActionTagsInTarget(const Node* target) const
@@ -269,13 +329,7 @@ void ActionManager::pauseTarget(Node* target)
     if (target == nullptr) {
         return;
     }
-    TargetEntry* entry = find(target);
-    if (entry == nullptr) {
-        entry = new TargetEntry;
-        entry->target = target;
-        _targets.push_back(entry);
-    }
-    entry->paused = true;
+    obtain(target, true)->paused = true;
 }
 
 void ActionManager::resumeTarget(Node* target)
@@ -285,6 +339,8 @@ void ActionManager::resumeTarget(Node* target)
         return;
     }
     entry->paused = false;
+    // Without actions the entry only remembered the pause: it can go now.
+    queueForPurge(entry);
     if (!_updating) {
         purge();
     }

@@ -3,6 +3,7 @@
 #include "engine/base/Ref.h"
 
 #include <cstddef>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -19,6 +20,8 @@ class Node;
 // Scheduler for why) gets its first step in the next frame; one run between frames or at the
 // scene switch steps in the very next update. Actions removed while the manager runs (also the
 // one being stepped) are stopped at once and released once the pass is over.
+// Adding, pausing, resuming and removing cost the same however many targets there are, so tearing
+// down a large tree stays linear in its nodes.
 class ActionManager : public Ref {
 public:
     ActionManager() = default;
@@ -55,21 +58,44 @@ private:
         unsigned long long firstPass = 0;
         bool removed = false;
     };
+    // Targets form a list in the order of their first action, linked through the entries so that
+    // one leaves in constant time. A target's entry is found through the node's own record slot
+    // (see Node), or, when another manager holds that slot, through _otherTargets; a running
+    // action's entry through _running.
     struct TargetEntry {
+        ActionManager* manager = nullptr;
         Node* target = nullptr;
         bool paused = false;
+        // Waiting in _toPurge, so it is queued once however many of its actions end.
+        bool queued = false;
         std::vector<Entry> actions;
+        TargetEntry* previous = nullptr;
+        TargetEntry* next = nullptr;
     };
 
     TargetEntry* find(const Node* target) const;
-    void stepTarget(std::size_t index, float dt);
-    void markRemoved(Entry& entry);
+    TargetEntry* obtain(Node* target, bool paused);
+    // Forgets the entry's target (the entry itself stays until the next purge).
+    void detachTarget(TargetEntry* entry);
+    void stepTarget(TargetEntry* entry, float dt);
+    void markRemoved(TargetEntry* owner, Entry& entry);
+    // Queues the entry for the next purge, which drops its removed actions and the entry itself
+    // once it has no target, or neither actions nor a pause left.
+    void queueForPurge(TargetEntry* entry);
+    void unlink(TargetEntry* entry);
     void purge();
 
     bool _updating = false;
     bool _frameOpen = false;
     unsigned long long _pass = 0;
-    std::vector<TargetEntry*> _targets;
+    TargetEntry* _first = nullptr;
+    TargetEntry* _last = nullptr;
+    // Entries of targets whose record slot another manager holds; like the slot, an entry leaves it
+    // the moment its target is cleared, so a node born later at the same address starts afresh.
+    std::unordered_map<const Node*, TargetEntry*> _otherTargets;
+    // Actions running (not removed), with the entry that holds them.
+    std::unordered_map<const Action*, TargetEntry*> _running;
+    std::vector<TargetEntry*> _toPurge;
     std::vector<Action*> _garbage;
 };
 

@@ -54,10 +54,32 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b)
            });
 }
 
+// The most a reply's Content-Length may reserve up front. A larger body still arrives whole, growing
+// as it comes; the cap only keeps a header that claims gigabytes from taking the memory at once.
+constexpr curl_off_t kMaxReservedBody = 64 * 1024 * 1024;
+
+constexpr long kReceiveBufferBytes = 256 * 1024;
+
+// Where a transfer's body goes. Growing a large body step by step copies it several times over and
+// touches far more fresh memory than the body needs, so the first bytes reserve what the reply's
+// Content-Length announces (bounded by the cap).
+struct BodySink {
+    CURL* easy = nullptr;
+    std::vector<char> bytes;
+    bool reserved = false;
+};
+
 size_t appendBody(char* data, size_t size, size_t count, void* target)
 {
-    auto* body = static_cast<std::vector<char>*>(target);
-    body->insert(body->end(), data, data + size * count);
+    auto* sink = static_cast<BodySink*>(target);
+    if (!sink->reserved) {
+        sink->reserved = true;
+        curl_off_t length = -1;
+        if (curl_easy_getinfo(sink->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0) {
+            sink->bytes.reserve(static_cast<std::size_t>(std::min(length, kMaxReservedBody)));
+        }
+    }
+    sink->bytes.insert(sink->bytes.end(), data, data + size * count);
     return size * count;
 }
 
@@ -283,7 +305,8 @@ HttpResponse HttpClient::State::perform(CURLM* multi, const Job& job, bool& canc
     }
     const HttpRequest& request = job.request;
     const Settings& settings = job.settings;
-    std::vector<char> body;
+    BodySink body;
+    body.easy = easy;
     std::vector<std::string> headers;
     char error[CURL_ERROR_SIZE] = {};
 
@@ -292,6 +315,9 @@ HttpResponse HttpClient::State::perform(CURLM* multi, const Job& job, bool& canc
     // One connection per request: libcurl silently sends a request again when a reused connection
     // turns out closed, which would post a form twice and hide a server that dropped the request.
     curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
+    // A larger receive buffer than libcurl's 16 KiB: a large body then takes far fewer reads and
+    // hand-overs, and a small one costs nothing more than the buffer.
+    curl_easy_setopt(easy, CURLOPT_BUFFERSIZE, kReceiveBufferBytes);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, appendBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &body);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, appendHeader);
@@ -327,7 +353,7 @@ HttpResponse HttpClient::State::perform(CURLM* multi, const Job& job, bool& canc
 
     response.setResponseCode(status > 0 ? status : -1);
     response.setSucceed(result == CURLE_OK && status >= 200 && status < 300);
-    response.setResponseData(std::move(body));
+    response.setResponseData(std::move(body.bytes));
     response.setResponseHeaders(std::move(headers));
     if (result != CURLE_OK) {
         if (!multiFailure.empty()) {

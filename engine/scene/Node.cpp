@@ -208,8 +208,11 @@ void Node::detachChild(std::size_t index, bool cleanup)
         child->cleanup();
     }
     child->setParent(nullptr);
-    // The hooks may have reordered or removed siblings: find the child again.
-    auto it = std::find(_children.begin(), _children.end(), child);
+    // The hooks may have reordered or removed siblings: find the child again, looking where it was
+    // first, so that emptying a large node from the back stays linear.
+    auto it = index < _children.size() && _children[index] == child
+                  ? _children.begin() + static_cast<std::ptrdiff_t>(index)
+                  : std::find(_children.begin(), _children.end(), child);
     if (it != _children.end()) {
         _children.erase(it);
         child->release();

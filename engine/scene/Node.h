@@ -342,6 +342,11 @@ private:
     ActionManager* _actionManager = nullptr;
     EventDispatcher* _eventDispatcher = nullptr;
     std::vector<Component*> _components;
+
+    // The action manager's record of this node (its actions and pause), so that the manager finds
+    // it without a search however many nodes it serves. Only ActionManager reads or writes it.
+    friend class ActionManager;
+    void* _actionRecord = nullptr;
 };
 
 } // namespace engine

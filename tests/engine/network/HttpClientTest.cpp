@@ -99,6 +99,71 @@ private:
     int _port = 0;
 };
 
+// A plain-http peer on loopback that answers its first connection with the given bytes, whatever
+// was asked, and closes it: replies whose framing a well-behaved server never sends.
+class ScriptedReplyServer {
+public:
+    explicit ScriptedReplyServer(std::string reply) : _reply(std::move(reply))
+    {
+        _socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof(address);
+        if (_socket < 0 || ::bind(_socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) != 0 ||
+            ::listen(_socket, 4) != 0 || ::getsockname(_socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            return;
+        }
+        _port = ntohs(address.sin_port);
+        _thread = std::thread([this] { answerOne(); });
+    }
+    ~ScriptedReplyServer()
+    {
+        if (_socket >= 0) {
+            // Wakes an accept that no client came for.
+            ::shutdown(_socket, SHUT_RDWR);
+        }
+        if (_thread.joinable()) {
+            _thread.join();
+        }
+        if (_socket >= 0) {
+            ::close(_socket);
+        }
+    }
+    int port() const { return _port; }
+
+private:
+    void answerOne()
+    {
+        int peer = ::accept(_socket, nullptr, nullptr);
+        if (peer < 0) {
+            return;
+        }
+        std::string request;
+        char buffer[4096];
+        while (request.find("\r\n\r\n") == std::string::npos) {
+            ssize_t got = ::recv(peer, buffer, sizeof(buffer), 0);
+            if (got <= 0) {
+                break;
+            }
+            request.append(buffer, static_cast<std::size_t>(got));
+        }
+        for (std::size_t sent = 0; sent < _reply.size();) {
+            ssize_t put = ::send(peer, _reply.data() + sent, _reply.size() - sent, MSG_NOSIGNAL);
+            if (put <= 0) {
+                break;
+            }
+            sent += static_cast<std::size_t>(put);
+        }
+        ::close(peer);
+    }
+
+    std::string _reply;
+    int _socket = -1;
+    int _port = 0;
+    std::thread _thread;
+};
+
 class HttpClientTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -519,6 +584,54 @@ TEST_F(HttpClientTest, AFailedMultiPerformStillGivesItsOneFailedReply)
     _client.setMultiPerformFaultForTests(false);
     _replies->clear();
     EXPECT_TRUE(roundTrip(HttpRequest::Type::Get, _server.url() + "ver/cf").succeed);
+}
+
+TEST_F(HttpClientTest, ALargeBodyArrivesWhole)
+{
+    std::string body(3 * 1024 * 1024 + 17, '\0');
+    for (std::size_t i = 0; i < body.size(); ++i) {
+        body[i] = static_cast<char>((i * 7919u) >> 3);
+    }
+    _server.setRawRoute("files/big.bin", body, "application/octet-stream");
+    Reply reply = roundTrip(HttpRequest::Type::Get, _server.url() + "files/big.bin");
+    EXPECT_TRUE(reply.succeed);
+    EXPECT_EQ(reply.body.size(), body.size());
+    EXPECT_TRUE(reply.body == body);
+}
+
+// The body is whatever came, however the reply frames it; a length header that promises more than
+// arrives (even more than any memory) leaves a failed reply with the bytes that came.
+TEST_F(HttpClientTest, TheBodyIsWhatCameWhateverTheLengthHeaderSays)
+{
+    struct Case {
+        const char* name;
+        std::string reply;
+        bool succeed;
+        std::string body;
+    };
+    const std::vector<Case> cases = {
+        {"exact length", "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nhello", true, "hello"},
+        {"chunked without a length",
+         "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n5\r\nhello\r\n6\r\n world\r\n0\r\n\r\n", true,
+         "hello world"},
+        {"no length, ends with the connection", "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nto the end", true,
+         "to the end"},
+        {"length of the reply after a 100 Continue",
+         "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", true, "ok"},
+        {"a terabyte promised, three bytes sent", "HTTP/1.1 200 OK\r\nContent-Length: 1099511627776\r\n\r\nabc", false,
+         "abc"},
+        {"zero length", "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", true, ""},
+    };
+    _client.setAllowHttp(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedReplyServer peer(c.reply);
+        ASSERT_GT(peer.port(), 0);
+        Reply reply = roundTrip(HttpRequest::Type::Get, "http://127.0.0.1:" + std::to_string(peer.port()) + "/file");
+        EXPECT_EQ(reply.code, 200);
+        EXPECT_EQ(reply.succeed, c.succeed);
+        EXPECT_EQ(reply.body, c.body);
+    }
 }
 
 } // namespace
