@@ -6,6 +6,7 @@ find_package(OpenSSL 3 REQUIRED)
 find_package(PNG REQUIRED)
 find_package(ZLIB REQUIRED)
 pkg_check_modules(TINYXML2 REQUIRED IMPORTED_TARGET tinyxml2)
+pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 # cpp-httplib is a compiled library here; its pkg-config Cflags already enable OpenSSL support.
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
@@ -14,7 +15,7 @@ find_path(RAPIDJSON_INCLUDE_DIR rapidjson/reader.h REQUIRED)
 add_library(dh_deps INTERFACE)
 target_include_directories(dh_deps SYSTEM INTERFACE ${RAPIDJSON_INCLUDE_DIR})
 target_link_libraries(dh_deps INTERFACE CURL::libcurl OpenSSL::SSL OpenSSL::Crypto PNG::PNG ZLIB::ZLIB
-    PkgConfig::TINYXML2 PkgConfig::LIBZIP)
+    PkgConfig::TINYXML2 PkgConfig::PUGIXML PkgConfig::LIBZIP)
 add_library(dh::deps ALIAS dh_deps)
 
 add_library(dh_httplib INTERFACE)

@@ -6,7 +6,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 
-#include <tinyxml2.h>
+#include <pugixml.hpp>
 
 #include <cerrno>
 #include <climits>
@@ -18,53 +18,140 @@ namespace engine {
 namespace {
 
 constexpr const char* kTag = "PropertyList";
-constexpr const char* kHeader =
+constexpr std::string_view kHeader =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
     "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n";
 
+using Element = pugi::xml_node;
+
+bool isText(const Element& node)
+{
+    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+}
+
 // The whole text of a key, string, number, date or data element: every text node in order, since
 // a comment or a CDATA section splits a value into several. False, with a log line, when the
-// element holds an element, which no property list does.
-bool textOf(const tinyxml2::XMLElement* element, std::string& out)
+// element holds an element, which no property list does. Comments are not kept by the parser, so
+// only text and elements are met here.
+bool appendTextOf(const Element& element, std::string& out)
 {
-    out.clear();
-    for (const tinyxml2::XMLNode* node = element->FirstChild(); node; node = node->NextSibling()) {
-        if (const tinyxml2::XMLText* text = node->ToText()) {
-            out += text->Value();
-        } else if (const tinyxml2::XMLElement* inner = node->ToElement()) {
-            Log::writef(LogLevel::Warning, kTag, "<%s> holds an element <%s>", element->Name(), inner->Name());
+    for (Element node = element.first_child(); node; node = node.next_sibling()) {
+        if (isText(node)) {
+            out += node.value();
+        } else if (node.type() == pugi::node_element) {
+            Log::writef(LogLevel::Warning, kTag, "<%s> holds an element <%s>", element.name(), node.name());
             return false;
         }
     }
     return true;
 }
 
-bool isTextElement(const char* name)
+// The element's text without a copy when it is one text node (or none), which is how nearly every
+// file is written; otherwise its text nodes joined in `scratch`. Nothing for an element inside.
+std::optional<std::string_view> textOf(const Element& element, std::string& scratch)
 {
+    Element first = element.first_child();
+    if (!first) {
+        return std::string_view();
+    }
+    if (isText(first) && !first.next_sibling()) {
+        return std::string_view(first.value());
+    }
+    scratch.clear();
+    if (!appendTextOf(element, scratch)) {
+        return std::nullopt;
+    }
+    return std::string_view(scratch);
+}
+
+bool named(const Element& element, const char* name)
+{
+    return std::strcmp(element.name(), name) == 0;
+}
+
+bool isTextElement(const Element& element)
+{
+    const char* name = element.name();
     return std::strcmp(name, "string") == 0 || std::strcmp(name, "integer") == 0 || std::strcmp(name, "real") == 0 ||
            std::strcmp(name, "date") == 0 || std::strcmp(name, "data") == 0;
 }
 
+Element nextElement(const Element& node)
+{
+    Element next = node.next_sibling();
+    while (next && next.type() != pugi::node_element) {
+        next = next.next_sibling();
+    }
+    return next;
+}
+
+Element firstElement(const Element& node)
+{
+    Element first = node.first_child();
+    return first && first.type() != pugi::node_element ? nextElement(first) : first;
+}
+
+bool isInstruction(const Element& node)
+{
+    return node.type() == pugi::node_pi;
+}
+
+// Processing instructions belong before the document's first element, and files that hold one
+// anywhere else have always been refused. (The parser passes over the "<?xml" declaration itself
+// without reading it, wherever it stands.) Machine-written files hold none after the start, so the
+// tree is searched only when the text after the first element's start holds a "<?".
+bool hasMisplacedInstruction(const pugi::xml_document& document, const unsigned char* bytes, std::size_t size)
+{
+    bool started = false;
+    for (Element node = document.first_child(); node; node = node.next_sibling()) {
+        if (!isInstruction(node)) {
+            started = true;
+        } else if (started) {
+            return true;
+        }
+    }
+    const Element root = document.document_element();
+    const std::ptrdiff_t rootAt = root.offset_debug();
+    const std::string_view text(reinterpret_cast<const char*>(bytes), size);
+    if (rootAt >= 0 && text.find("<?", static_cast<std::size_t>(rootAt)) == std::string_view::npos) {
+        return false;
+    }
+    return static_cast<bool>(root.find_node(isInstruction));
+}
+
 // Parses the document and returns its single value element (the child of <plist>, or a bare
-// root), or nullptr with a log line.
-const tinyxml2::XMLElement* rootValue(tinyxml2::XMLDocument& document, const Data& data)
+// root), or a null element with a log line. The bytes are taken up to the first zero byte, as a
+// C-string reader takes them, so a file with a zero byte inside reads as it always has; and always
+// as UTF-8, whatever the declaration or a byte-order mark says, so a file in another encoding stays
+// unreadable instead of being read differently.
+Element rootValue(pugi::xml_document& document, const Data& data)
 {
     if (data.isNull() || data.getSize() == 0) {
         Log::warning(kTag, "empty or missing property list");
-        return nullptr;
+        return {};
     }
     if (PropertyList::isBinary(data)) {
         Log::warning(kTag, "binary property lists are not supported");
-        return nullptr;
+        return {};
     }
-    auto error = document.Parse(reinterpret_cast<const char*>(data.getBytes()), data.getSize());
-    if (error != tinyxml2::XML_SUCCESS) {
-        Log::writef(LogLevel::Warning, kTag, "malformed property list: %s", document.ErrorStr());
-        return nullptr;
+    const auto* bytes = data.getBytes();
+    const void* zero = std::memchr(bytes, 0, data.getSize());
+    const std::size_t size =
+        zero ? static_cast<std::size_t>(static_cast<const unsigned char*>(zero) - bytes) : data.getSize();
+    constexpr unsigned kOptions = pugi::parse_default | pugi::parse_pi;
+    pugi::xml_parse_result result = document.load_buffer(bytes, size, kOptions, pugi::encoding_utf8);
+    if (!result) {
+        Log::writef(LogLevel::Warning, kTag, "malformed property list: %s at byte %lld", result.description(),
+                    static_cast<long long>(result.offset));
+        return {};
     }
-    const tinyxml2::XMLElement* root = document.RootElement();
-    if (root && std::strcmp(root->Name(), "plist") == 0) {
-        root = root->FirstChildElement();
+    if (hasMisplacedInstruction(document, bytes, size)) {
+        Log::warning(kTag, "malformed property list: a processing instruction after the start");
+        return {};
+    }
+    Element root = document.document_element();
+    if (root && named(root, "plist")) {
+        root = firstElement(root);
     }
     if (!root) {
         Log::warning(kTag, "property list without a value");
@@ -73,26 +160,29 @@ const tinyxml2::XMLElement* rootValue(tinyxml2::XMLDocument& document, const Dat
 }
 
 // Reading into engine objects. Returns an autoreleased object, or nullptr for a malformed element.
-Ref* readObject(const tinyxml2::XMLElement* element, int depth);
+Ref* readObject(const Element& element, int depth, std::string& scratch);
 
-Dictionary* readDictionary(const tinyxml2::XMLElement* element, int depth)
+Dictionary* readDictionary(const Element& element, int depth, std::string& scratch)
 {
     Dictionary* result = Dictionary::create();
-    for (auto* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
-        if (std::strcmp(child->Name(), "key") != 0) {
-            Log::writef(LogLevel::Warning, kTag, "expected <key>, found <%s>", child->Name());
+    std::string key;
+    for (Element child = firstElement(element); child; child = nextElement(child)) {
+        if (!named(child, "key")) {
+            Log::writef(LogLevel::Warning, kTag, "expected <key>, found <%s>", child.name());
             return nullptr;
         }
-        const tinyxml2::XMLElement* valueElement = child->NextSiblingElement();
+        Element valueElement = nextElement(child);
         if (!valueElement) {
             Log::warning(kTag, "key without a value");
             return nullptr;
         }
-        std::string key;
-        if (!textOf(child, key)) {
+        std::optional<std::string_view> keyText = textOf(child, scratch);
+        if (!keyText) {
             return nullptr;
         }
-        Ref* value = readObject(valueElement, depth + 1);
+        // One string reused for every key: the dictionary copies it into its own storage.
+        key.assign(*keyText);
+        Ref* value = readObject(valueElement, depth + 1, scratch);
         if (!value) {
             return nullptr;
         }
@@ -102,11 +192,11 @@ Dictionary* readDictionary(const tinyxml2::XMLElement* element, int depth)
     return result;
 }
 
-Array* readArray(const tinyxml2::XMLElement* element, int depth)
+Array* readArray(const Element& element, int depth, std::string& scratch)
 {
     Array* result = Array::create();
-    for (auto* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
-        Ref* value = readObject(child, depth + 1);
+    for (Element child = firstElement(element); child; child = nextElement(child)) {
+        Ref* value = readObject(child, depth + 1, scratch);
         if (!value) {
             return nullptr;
         }
@@ -115,63 +205,62 @@ Array* readArray(const tinyxml2::XMLElement* element, int depth)
     return result;
 }
 
-Ref* readObject(const tinyxml2::XMLElement* element, int depth)
+Ref* readObject(const Element& element, int depth, std::string& scratch)
 {
     if (depth > PropertyList::kMaxDepth) {
         Log::warning(kTag, "property list nested too deeply");
         return nullptr;
     }
-    const char* name = element->Name();
-    if (std::strcmp(name, "dict") == 0) {
-        return readDictionary(element, depth);
+    // Texts first: nearly every element of a table is a <string>.
+    if (isTextElement(element)) {
+        std::optional<std::string_view> text = textOf(element, scratch);
+        return text ? String::create(*text) : nullptr;
     }
-    if (std::strcmp(name, "array") == 0) {
-        return readArray(element, depth);
+    if (named(element, "dict")) {
+        return readDictionary(element, depth, scratch);
     }
-    if (std::strcmp(name, "true") == 0) {
+    if (named(element, "array")) {
+        return readArray(element, depth, scratch);
+    }
+    if (named(element, "true")) {
         return Bool::create(true);
     }
-    if (std::strcmp(name, "false") == 0) {
+    if (named(element, "false")) {
         return Bool::create(false);
     }
-    if (isTextElement(name)) {
-        std::string text;
-        return textOf(element, text) ? String::create(text) : nullptr;
-    }
-    Log::writef(LogLevel::Warning, kTag, "unknown element <%s>", name);
+    Log::writef(LogLevel::Warning, kTag, "unknown element <%s>", element.name());
     return nullptr;
 }
 
 // Reading into values. False for a malformed element.
-bool readValue(const tinyxml2::XMLElement* element, int depth, Value& out)
+bool readValue(const Element& element, int depth, Value& out)
 {
     if (depth > PropertyList::kMaxDepth) {
         Log::warning(kTag, "property list nested too deeply");
         return false;
     }
-    const char* name = element->Name();
-    if (std::strcmp(name, "dict") == 0) {
+    if (named(element, "dict")) {
         ValueMap map;
-        for (auto* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
-            const tinyxml2::XMLElement* valueElement = child->NextSiblingElement();
-            if (std::strcmp(child->Name(), "key") != 0 || !valueElement) {
+        for (Element child = firstElement(element); child; child = nextElement(child)) {
+            Element valueElement = nextElement(child);
+            if (!named(child, "key") || !valueElement) {
                 Log::warning(kTag, "malformed dictionary entry");
                 return false;
             }
             std::string key;
             Value value;
-            if (!textOf(child, key) || !readValue(valueElement, depth + 1, value)) {
+            if (!appendTextOf(child, key) || !readValue(valueElement, depth + 1, value)) {
                 return false;
             }
-            map[key] = std::move(value);
+            map[std::move(key)] = std::move(value);
             child = valueElement;
         }
         out = Value(std::move(map));
         return true;
     }
-    if (std::strcmp(name, "array") == 0) {
+    if (named(element, "array")) {
         ValueVector vector;
-        for (auto* child = element->FirstChildElement(); child; child = child->NextSiblingElement()) {
+        for (Element child = firstElement(element); child; child = nextElement(child)) {
             Value value;
             if (!readValue(child, depth + 1, value)) {
                 return false;
@@ -181,25 +270,25 @@ bool readValue(const tinyxml2::XMLElement* element, int depth, Value& out)
         out = Value(std::move(vector));
         return true;
     }
-    if (std::strcmp(name, "true") == 0 || std::strcmp(name, "false") == 0) {
-        out = Value(name[0] == 't');
+    if (named(element, "true") || named(element, "false")) {
+        out = Value(element.name()[0] == 't');
         return true;
     }
-    if (!isTextElement(name)) {
-        Log::writef(LogLevel::Warning, kTag, "unknown element <%s>", name);
+    if (!isTextElement(element)) {
+        Log::writef(LogLevel::Warning, kTag, "unknown element <%s>", element.name());
         return false;
     }
     std::string text;
-    if (!textOf(element, text)) {
+    if (!appendTextOf(element, text)) {
         return false;
     }
-    if (std::strcmp(name, "integer") == 0) {
+    if (named(element, "integer")) {
         errno = 0;
         char* end = nullptr;
         long long number = std::strtoll(text.c_str(), &end, 10);
         bool fits = errno == 0 && end != text.c_str() && *end == '\0' && number >= INT_MIN && number <= INT_MAX;
         out = fits ? Value(static_cast<int>(number)) : Value(std::move(text));
-    } else if (std::strcmp(name, "real") == 0) {
+    } else if (named(element, "real")) {
         out = Value(std::strtod(text.c_str(), nullptr));
     } else {
         out = Value(std::move(text));
@@ -242,37 +331,59 @@ std::size_t xmlCharacterAt(std::string_view text, std::size_t pos)
     return 0;
 }
 
-// The offset of the first byte of the text that XML cannot hold, if there is one.
-std::optional<std::size_t> firstUnholdable(std::string_view text)
-{
-    for (std::size_t pos = 0; pos < text.size();) {
-        std::size_t length = xmlCharacterAt(text, pos);
-        if (length == 0) {
-            return pos;
-        }
-        pos += length;
-    }
-    return std::nullopt;
-}
-
-// tinyxml2's printer, writing texts so that every XML reader gives them back byte for byte. Readers
-// (tinyxml2 among them) drop a text that is only white space, and every reader turns CR and CRLF
-// into LF, so every CR, and the white space at either end of a text, is written as a character
-// reference. A text that XML cannot hold at all (NUL and the other characters XML 1.0 forbids,
-// bytes that are not UTF-8) is not written: the printer keeps where the first one was, and the
-// document is refused.
-class PlistPrinter : public tinyxml2::XMLPrinter {
+// The writer: the document straight into one string, an element a line without indentation (the
+// files are read by programs only), texts written so that every XML reader gives them back byte for
+// byte. Readers drop a text that is only white space, and every reader turns CR and CRLF into LF,
+// so every CR, and the white space at either end of a text, is written as a character reference. A
+// text that XML cannot hold at all (NUL and the other characters XML 1.0 forbids, bytes that are not
+// UTF-8) is not written: the writer keeps where the first one was, and the document is refused.
+class PlistWriter {
 public:
-    void pushText(std::string_view text)
+    PlistWriter() { _out.append(kHeader); }
+
+    void text(const char* element, std::string_view text)
     {
-        // Seals the open element and marks it as holding text, so it closes on the same line.
-        PushText("");
-        if (!_refusedAt) {
-            _refusedAt = firstUnholdable(text);
-        }
-        if (_refusedAt) {
-            return;
-        }
+        open(element);
+        escaped(text);
+        close(element);
+    }
+
+    void empty(const char* element)
+    {
+        _out += '<';
+        _out += element;
+        _out += "/>\n";
+    }
+
+    void open(const char* element, std::string_view attributes = {})
+    {
+        _out += '<';
+        _out += element;
+        _out += attributes;
+        _out += '>';
+    }
+
+    void openLine(const char* element, std::string_view attributes = {})
+    {
+        open(element, attributes);
+        _out += '\n';
+    }
+
+    void close(const char* element)
+    {
+        _out += "</";
+        _out += element;
+        _out += ">\n";
+    }
+
+    // Where the first text that XML cannot hold had its first such byte; nothing when all fit.
+    const std::optional<std::size_t>& refusedAt() const { return _refusedAt; }
+
+    std::string take() { return std::move(_out); }
+
+private:
+    void escaped(std::string_view text)
+    {
         std::size_t first = 0;
         while (first < text.size() && isWhiteSpace(text[first])) {
             ++first;
@@ -281,112 +392,130 @@ public:
         while (end > first && isWhiteSpace(text[end - 1])) {
             --end;
         }
-        std::string out;
-        out.reserve(text.size() + 16);
-        for (std::size_t i = 0; i < text.size(); ++i) {
-            char c = text[i];
-            if (c == '&') {
-                out += "&amp;";
-            } else if (c == '<') {
-                out += "&lt;";
-            } else if (c == '>') {
-                out += "&gt;";
-            } else if (c == '\r' || (isWhiteSpace(c) && (i < first || i >= end))) {
-                out += "&#" + std::to_string(static_cast<int>(c)) + ";";
-            } else {
-                out += c;
+        std::size_t run = 0; // start of the bytes not yet written
+        for (std::size_t i = 0; i < text.size();) {
+            const unsigned char c = static_cast<unsigned char>(text[i]);
+            // Printable ASCII other than the markup characters goes out as it is.
+            if (c >= 0x20 && c < 0x80 && c != '&' && c != '<' && c != '>' && (c != ' ' || (i >= first && i < end))) {
+                ++i;
+                continue;
             }
+            const std::size_t length = xmlCharacterAt(text, i);
+            if (length == 0) {
+                if (!_refusedAt) {
+                    _refusedAt = i;
+                }
+                return;
+            }
+            if (length > 1 || ((c == '\n' || c == '\t') && i >= first && i < end)) {
+                i += length;
+                continue;
+            }
+            _out.append(text.substr(run, i - run));
+            if (c == '&') {
+                _out += "&amp;";
+            } else if (c == '<') {
+                _out += "&lt;";
+            } else if (c == '>') {
+                _out += "&gt;";
+            } else {
+                _out += "&#";
+                _out += std::to_string(static_cast<int>(c));
+                _out += ';';
+            }
+            ++i;
+            run = i;
         }
-        Write(out.data(), out.size());
+        _out.append(text.substr(run));
     }
 
-    // Where the first text that XML cannot hold had its first such byte; nothing when all fit.
-    const std::optional<std::size_t>& refusedAt() const { return _refusedAt; }
-
-private:
+    std::string _out;
     std::optional<std::size_t> _refusedAt;
 };
 
-void writeText(PlistPrinter& printer, const char* element, std::string_view text)
-{
-    printer.OpenElement(element);
-    printer.pushText(text);
-    printer.CloseElement();
-}
+void writeObject(PlistWriter& writer, const Ref* object);
 
-void writeEmpty(PlistPrinter& printer, const char* element)
+void writeDictionary(PlistWriter& writer, const Dictionary* dictionary)
 {
-    printer.OpenElement(element);
-    printer.CloseElement();
-}
-
-void writeObject(PlistPrinter& printer, const Ref* object);
-
-void writeDictionary(PlistPrinter& printer, const Dictionary* dictionary)
-{
-    printer.OpenElement("dict");
+    if (dictionary->count() == 0) {
+        writer.empty("dict");
+        return;
+    }
+    writer.openLine("dict");
     for (const auto& [key, object] : *dictionary) {
-        writeText(printer, "key", key);
-        writeObject(printer, object);
+        writer.text("key", key);
+        writeObject(writer, object);
     }
-    printer.CloseElement();
+    writer.close("dict");
 }
 
-void writeArray(PlistPrinter& printer, const Array* array)
+void writeArray(PlistWriter& writer, const Array* array)
 {
-    printer.OpenElement("array");
-    for (const Ref* object : *array) {
-        writeObject(printer, object);
+    if (array->count() == 0) {
+        writer.empty("array");
+        return;
     }
-    printer.CloseElement();
+    writer.openLine("array");
+    for (const Ref* object : *array) {
+        writeObject(writer, object);
+    }
+    writer.close("array");
 }
 
-void writeObject(PlistPrinter& printer, const Ref* object)
+void writeObject(PlistWriter& writer, const Ref* object)
 {
     if (auto* text = dynamic_cast<const String*>(object)) {
-        writeText(printer, "string", text->getString());
+        writer.text("string", text->getString());
     } else if (auto* integer = dynamic_cast<const Integer*>(object)) {
-        writeText(printer, "integer", std::to_string(integer->getValue()));
+        writer.text("integer", std::to_string(integer->getValue()));
     } else if (auto* real = dynamic_cast<const Float*>(object)) {
-        writeText(printer, "real", Value(real->getValue()).asString());
+        writer.text("real", Value(real->getValue()).asString());
     } else if (auto* real64 = dynamic_cast<const Double*>(object)) {
-        writeText(printer, "real", Value(real64->getValue()).asString());
+        writer.text("real", Value(real64->getValue()).asString());
     } else if (auto* flag = dynamic_cast<const Bool*>(object)) {
-        writeEmpty(printer, flag->getValue() ? "true" : "false");
+        writer.empty(flag->getValue() ? "true" : "false");
     } else if (auto* dictionary = dynamic_cast<const Dictionary*>(object)) {
-        writeDictionary(printer, dictionary);
+        writeDictionary(writer, dictionary);
     } else if (auto* array = dynamic_cast<const Array*>(object)) {
-        writeArray(printer, array);
+        writeArray(writer, array);
     } else {
         // The dictionary entry's key is already written: keep the file well-formed.
         Log::warning(kTag, "an object of a kind property lists cannot hold was written as an empty string");
-        writeText(printer, "string", "");
+        writer.text("string", "");
     }
 }
 
-void writeValue(PlistPrinter& printer, const Value& value)
+void writeValue(PlistWriter& writer, const Value& value)
 {
     switch (value.getType()) {
-    case Value::Type::INTEGER: writeText(printer, "integer", value.asString()); break;
+    case Value::Type::INTEGER: writer.text("integer", value.asString()); break;
     case Value::Type::FLOAT:
-    case Value::Type::DOUBLE: writeText(printer, "real", value.asString()); break;
-    case Value::Type::BOOLEAN: writeEmpty(printer, value.asBool() ? "true" : "false"); break;
+    case Value::Type::DOUBLE: writer.text("real", value.asString()); break;
+    case Value::Type::BOOLEAN: writer.empty(value.asBool() ? "true" : "false"); break;
     case Value::Type::STRING:
-    case Value::Type::NONE: writeText(printer, "string", value.asString()); break;
+    case Value::Type::NONE: writer.text("string", value.asString()); break;
     case Value::Type::VECTOR:
-        printer.OpenElement("array");
-        for (const Value& v : value.asValueVector()) {
-            writeValue(printer, v);
+        if (value.asValueVector().empty()) {
+            writer.empty("array");
+            break;
         }
-        printer.CloseElement();
+        writer.openLine("array");
+        for (const Value& v : value.asValueVector()) {
+            writeValue(writer, v);
+        }
+        writer.close("array");
         break;
     case Value::Type::MAP:
-        printer.OpenElement("dict");
-        for (const auto& [k, v] : value.asValueMap()) {
-            writeText(printer, "key", k);
-            writeValue(printer, v);
+        if (value.asValueMap().empty()) {
+            writer.empty("dict");
+            break;
         }
-        printer.CloseElement();
+        writer.openLine("dict");
+        for (const auto& [k, v] : value.asValueMap()) {
+            writer.text("key", k);
+            writeValue(writer, v);
+        }
+        writer.close("dict");
         break;
     }
 }
@@ -396,42 +525,41 @@ void writeValue(PlistPrinter& printer, const Value& value)
 template <typename Body>
 std::optional<std::string> document(Body body, const std::string* fullPath)
 {
-    PlistPrinter printer;
-    printer.OpenElement("plist");
-    printer.PushAttribute("version", "1.0");
-    body(printer);
-    printer.CloseElement();
-    if (printer.refusedAt()) {
+    PlistWriter writer;
+    writer.openLine("plist", " version=\"1.0\"");
+    body(writer);
+    writer.close("plist");
+    if (writer.refusedAt()) {
         Log::writef(LogLevel::Warning, kTag,
                     "%s%s: a text holds a character XML cannot hold (NUL, another control character or a "
                     "byte that is not UTF-8, at byte %zu of the text)",
                     fullPath ? "not writing " : "no property list", fullPath ? fullPath->c_str() : "",
-                    *printer.refusedAt());
+                    *writer.refusedAt());
         return std::nullopt;
     }
-    return std::string(kHeader) + printer.CStr();
+    return writer.take();
 }
 
 // A missing dictionary or array is written as an empty one.
 std::optional<std::string> xmlOf(const Dictionary* dictionary, const std::string* fullPath)
 {
-    return document([&](PlistPrinter& p) { dictionary ? writeDictionary(p, dictionary) : writeEmpty(p, "dict"); },
+    return document([&](PlistWriter& w) { dictionary ? writeDictionary(w, dictionary) : w.empty("dict"); },
                     fullPath);
 }
 
 std::optional<std::string> xmlOf(const Array* array, const std::string* fullPath)
 {
-    return document([&](PlistPrinter& p) { array ? writeArray(p, array) : writeEmpty(p, "array"); }, fullPath);
+    return document([&](PlistWriter& w) { array ? writeArray(w, array) : w.empty("array"); }, fullPath);
 }
 
 std::optional<std::string> xmlOf(const ValueMap& map, const std::string* fullPath)
 {
-    return document([&](PlistPrinter& p) { writeValue(p, Value(map)); }, fullPath);
+    return document([&](PlistWriter& w) { writeValue(w, Value(map)); }, fullPath);
 }
 
 std::optional<std::string> xmlOf(const ValueVector& vector, const std::string* fullPath)
 {
-    return document([&](PlistPrinter& p) { writeValue(p, Value(vector)); }, fullPath);
+    return document([&](PlistWriter& w) { writeValue(w, Value(vector)); }, fullPath);
 }
 
 bool writeTextFile(const std::optional<std::string>& text, const std::string& fullPath)
@@ -456,23 +584,24 @@ bool PropertyList::isBinary(const Data& data)
 
 bool PropertyList::isXmlDictionary(const Data& data)
 {
-    tinyxml2::XMLDocument doc;
-    const tinyxml2::XMLElement* root = rootValue(doc, data);
-    return root && std::strcmp(root->Name(), "dict") == 0;
+    pugi::xml_document doc;
+    Element root = rootValue(doc, data);
+    return root && named(root, "dict");
 }
 
 Dictionary* PropertyList::readDictionaryFromData(const Data& data)
 {
-    tinyxml2::XMLDocument doc;
-    const tinyxml2::XMLElement* root = rootValue(doc, data);
+    pugi::xml_document doc;
+    Element root = rootValue(doc, data);
     if (!root) {
         return nullptr;
     }
-    if (std::strcmp(root->Name(), "dict") != 0) {
+    if (!named(root, "dict")) {
         Log::warning(kTag, "property list root is not a dictionary");
         return nullptr;
     }
-    return readDictionary(root, 1);
+    std::string scratch;
+    return readDictionary(root, 1, scratch);
 }
 
 Dictionary* PropertyList::readDictionaryFromFile(const std::string& fullPath)
@@ -482,16 +611,17 @@ Dictionary* PropertyList::readDictionaryFromFile(const std::string& fullPath)
 
 Array* PropertyList::readArrayFromData(const Data& data)
 {
-    tinyxml2::XMLDocument doc;
-    const tinyxml2::XMLElement* root = rootValue(doc, data);
+    pugi::xml_document doc;
+    Element root = rootValue(doc, data);
     if (!root) {
         return nullptr;
     }
-    if (std::strcmp(root->Name(), "array") != 0) {
+    if (!named(root, "array")) {
         Log::warning(kTag, "property list root is not an array");
         return nullptr;
     }
-    return readArray(root, 1);
+    std::string scratch;
+    return readArray(root, 1, scratch);
 }
 
 Array* PropertyList::readArrayFromFile(const std::string& fullPath)
@@ -501,12 +631,12 @@ Array* PropertyList::readArrayFromFile(const std::string& fullPath)
 
 std::optional<ValueMap> PropertyList::readValueMapFromData(const Data& data)
 {
-    tinyxml2::XMLDocument doc;
-    const tinyxml2::XMLElement* root = rootValue(doc, data);
+    pugi::xml_document doc;
+    Element root = rootValue(doc, data);
     if (!root) {
         return std::nullopt;
     }
-    if (std::strcmp(root->Name(), "dict") != 0) {
+    if (!named(root, "dict")) {
         Log::warning(kTag, "property list root is not a dictionary");
         return std::nullopt;
     }
@@ -524,12 +654,12 @@ std::optional<ValueMap> PropertyList::readValueMapFromFile(const std::string& fu
 
 std::optional<ValueVector> PropertyList::readValueVectorFromData(const Data& data)
 {
-    tinyxml2::XMLDocument doc;
-    const tinyxml2::XMLElement* root = rootValue(doc, data);
+    pugi::xml_document doc;
+    Element root = rootValue(doc, data);
     if (!root) {
         return std::nullopt;
     }
-    if (std::strcmp(root->Name(), "array") != 0) {
+    if (!named(root, "array")) {
         Log::warning(kTag, "property list root is not an array");
         return std::nullopt;
     }

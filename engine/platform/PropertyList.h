@@ -42,7 +42,8 @@ public:
     static std::optional<ValueVector> readValueVectorFromData(const Data& data);
     static std::optional<ValueVector> readValueVectorFromFile(const std::string& fullPath);
 
-    // The XML text of a property list, which gives every key and text back byte for byte: CR, and
+    // The XML text of a property list, an element a line without indentation (only programs read
+    // these files), which gives every key and text back byte for byte: CR, and
     // white space at either end of a text, are written as character references, since XML readers
     // turn CR into LF and drop a text made only of white space. Nothing, with a log line, when a
     // key or text holds what XML cannot hold (NUL and the other characters XML 1.0 forbids, bytes

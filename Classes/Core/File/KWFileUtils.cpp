@@ -6,7 +6,9 @@
 #include "engine/platform/Log.h"
 
 #include <climits>
+#include <cstdio>
 #include <cstring>
+#include <string_view>
 
 namespace {
 
@@ -234,14 +236,20 @@ bool KWFileUtils::isValidFileAsDictionary(const char* path)
     if (!path) {
         return false;
     }
-    engine::Data data = engine::FileUtils::getInstance()->getDataFromFile(path);
-    std::size_t count = data.getSize() < 10 ? data.getSize() : 10;
-    if (count == 0) {
+    // Only the head is looked at, so only the head is read: the files tested are whole master
+    // tables and saves.
+    const std::string full = engine::FileUtils::getInstance()->fullPathForFilename(path);
+    if (full.empty()) {
         return false;
     }
-    std::string head(reinterpret_cast<const char*>(data.getBytes()), count);
-    head = head.substr(0, head.find('\0'));
-    return head.find("xml") != std::string::npos;
+    char head[10];
+    std::size_t count = 0;
+    if (std::FILE* file = std::fopen(full.c_str(), "rb")) {
+        count = std::fread(head, 1, sizeof(head), file);
+        std::fclose(file);
+    }
+    const std::string_view text(head, count);
+    return text.substr(0, text.find('\0')).find("xml") != std::string_view::npos;
 }
 
 bool KWFileUtils::isDownloadFilesExist()

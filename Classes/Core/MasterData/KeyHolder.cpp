@@ -45,6 +45,25 @@ bool KeyHolder::isSame(const char* stateA, const char* stateB) const
     return true;
 }
 
+KeyHolder::Renaming KeyHolder::getRenaming(const char* from, const char* to) const
+{
+    Renaming renaming;
+    if (!from || !to) {
+        return renaming;
+    }
+    renaming.reserve(_keys.size());
+    for (const auto& key : _keys) {
+        std::string name = key->getKey(from);
+        if (name.empty() || renaming.find(name) != renaming.end()) {
+            continue;
+        }
+        std::string target = key->getKey(to);
+        // An empty target still claims the name, so a later key of the same name does not match.
+        renaming.emplace(std::move(name), std::move(target));
+    }
+    return renaming;
+}
+
 void KeyHolder::outputLog() const
 {
     for (const auto& key : _keys) {

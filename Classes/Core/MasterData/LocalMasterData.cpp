@@ -38,6 +38,13 @@ bool isJsonObject(const KWJSON* json)
     return json && json->getJsonData() && json->getJsonData()->kind() == engine::JsonNode::Kind::Object;
 }
 
+// What the converter makes of an object or array without keyed members.
+bool isKeyless(engine::Ref* value)
+{
+    auto* inner = dynamic_cast<engine::Dictionary*>(value);
+    return inner && inner->count() == 0;
+}
+
 } // namespace
 
 LocalMasterData::~LocalMasterData()
@@ -152,6 +159,7 @@ engine::Dictionary* LocalMasterData::convertRecords(engine::Dictionary* records,
     if (_keyHolder->isSame(from, to)) {
         return records;
     }
+    const KeyHolder::Renaming renaming = _keyHolder->getRenaming(from, to);
     engine::Dictionary* converted = engine::Dictionary::create();
     for (const auto& [id, value] : *records) {
         auto* record = dynamic_cast<engine::Dictionary*>(value);
@@ -160,11 +168,9 @@ engine::Dictionary* LocalMasterData::convertRecords(engine::Dictionary* records,
         }
         engine::Dictionary* renamed = engine::Dictionary::create();
         for (const auto& [column, columnValue] : *record) {
-            if (MultipleStateKey* key = _keyHolder->getMatched(from, column)) {
-                const std::string target = key->getKey(to);
-                if (!target.empty()) {
-                    renamed->setObject(columnValue, target);
-                }
+            auto target = renaming.find(column);
+            if (target != renaming.end() && !target->second.empty()) {
+                renamed->setObject(columnValue, target->second);
             }
         }
         if (renamed->count() > 0) {
@@ -178,15 +184,18 @@ engine::Dictionary* LocalMasterData::convertRecords(engine::Dictionary* records,
 
 void LocalMasterData::update(KWJSON* records)
 {
-    if (!records) {
+    if (!records || !records->getJsonData()) {
         return;
     }
-    const int count = records->getDataSize();
-    for (int i = 0; i < count; ++i) {
-        KWJSON* record = records->getJSONByIndex(i);
+    const KeyHolder::Renaming renaming = _keyHolder->getRenaming(State::STATE_JSON, State::STATE_DICTIONARY);
+    const bool keepsNames = renamesNothing(renaming);
+    const std::string recordKey = getRecordKey();
+    // One walk along the array: fetching each record by index would start from the first every time.
+    const KWJSON::Node& array = records->getJsonData();
+    for (const engine::JsonNode* item = array->child(); item; item = item->next()) {
         // Only objects are records; anything else in the array would become an empty record.
-        if (isJsonObject(record)) {
-            updateOnce(record);
+        if (item->kind() == engine::JsonNode::Kind::Object) {
+            applyRecord(KWJSON::createWithJSON(KWJSON::Node(array, item)), renaming, keepsNames, recordKey);
         }
     }
 }
@@ -196,30 +205,68 @@ void LocalMasterData::updateOnce(KWJSON* record)
     if (!record) {
         return;
     }
-    engine::Dictionary* converted = engine::Dictionary::create();
-    std::vector<std::string> columns;
-    record->getAllKeys(columns);
-    for (const std::string& column : columns) {
-        MultipleStateKey* key = _keyHolder->getMatched(State::STATE_JSON, column);
-        if (!key) {
-            continue;
-        }
-        const std::string name = key->getKey(State::STATE_DICTIONARY);
-        if (name.empty()) {
-            continue;
-        }
-        KWJSON* inner = record->getArrayByKey(column.c_str());
-        std::vector<std::string> innerKeys;
-        if (inner) {
-            inner->getAllKeys(innerKeys);
-        }
-        if (!innerKeys.empty()) {
-            converted->setObject(KWJSON::convertStringDictionary(inner, kMissingValue, false), name);
-        } else {
-            converted->setObject(record->getStringObjectByKey(column.c_str(), kMissingValue, false), name);
+    const KeyHolder::Renaming renaming = _keyHolder->getRenaming(State::STATE_JSON, State::STATE_DICTIONARY);
+    applyRecord(record, renaming, renamesNothing(renaming), getRecordKey());
+}
+
+bool LocalMasterData::renamesNothing(const KeyHolder::Renaming& renaming)
+{
+    for (const auto& [name, target] : renaming) {
+        if (name != target) {
+            return false;
         }
     }
-    storeRecord(record->getStringObjectByKey(getRecordKey().c_str(), kMissingValue, false), converted);
+    return true;
+}
+
+void LocalMasterData::applyRecord(KWJSON* record, const KeyHolder::Renaming& renaming, bool keepsNames,
+                                  const std::string& recordKey)
+{
+    // Every column converted in one pass: texts with the default "-1", an object or array holding
+    // keyed members as a dictionary of texts. An object or array without keyed members converts to
+    // an empty dictionary but is stored as a text (the default), as its text is read then.
+    engine::Dictionary* columns = KWJSON::convertStringDictionary(record, kMissingValue, false);
+    auto stored = [](engine::Ref* value) -> engine::Ref* {
+        return isKeyless(value) ? engine::String::create(kMissingValue) : value;
+    };
+    bool allKnown = keepsNames;
+    for (auto it = columns->begin(); allKnown && it != columns->end(); ++it) {
+        allKnown = renaming.find(it->first) != renaming.end();
+    }
+    engine::Dictionary* converted = columns;
+    if (allKnown) {
+        // Every column keeps its name: the converted columns are the record. Replacing an object
+        // keeps its key's place.
+        std::vector<std::string> keyless;
+        for (const auto& [column, value] : *columns) {
+            if (isKeyless(value)) {
+                keyless.push_back(column);
+            }
+        }
+        for (const std::string& column : keyless) {
+            columns->setObject(engine::String::create(kMissingValue), column);
+        }
+    } else {
+        // In the record's order, so that where two columns share a name in memory the later one wins.
+        converted = engine::Dictionary::create();
+        const KWJSON::Node& object = record->getJsonData();
+        for (const engine::JsonNode* item = object ? object->child() : nullptr; item; item = item->next()) {
+            if (!item->hasName()) {
+                continue;
+            }
+            auto target = renaming.find(item->name());
+            if (target != renaming.end() && !target->second.empty()) {
+                converted->setObject(stored(columns->objectForKey(item->name())), target->second);
+            }
+        }
+    }
+    // The id is read as the column's text: a column holding an object or array, or one written in
+    // other letter case, is looked up again as the getter finds it.
+    auto* id = dynamic_cast<engine::String*>(columns->objectForKey(recordKey));
+    if (!id) {
+        id = record->getStringObjectByKey(recordKey.c_str(), kMissingValue, false);
+    }
+    storeRecord(id, converted);
 }
 
 void LocalMasterData::updateOnce(engine::Dictionary* record)
@@ -227,15 +274,12 @@ void LocalMasterData::updateOnce(engine::Dictionary* record)
     if (!record) {
         return;
     }
+    const KeyHolder::Renaming renaming = _keyHolder->getRenaming(State::STATE_JSON, State::STATE_DICTIONARY);
     engine::Dictionary* converted = engine::Dictionary::create();
     for (const auto& [column, value] : *record) {
-        MultipleStateKey* key = _keyHolder->getMatched(State::STATE_JSON, column);
-        if (!key) {
-            continue;
-        }
-        const std::string name = key->getKey(State::STATE_DICTIONARY);
-        if (!name.empty()) {
-            converted->setObject(value, name);
+        auto target = renaming.find(column);
+        if (target != renaming.end() && !target->second.empty()) {
+            converted->setObject(value, target->second);
         }
     }
     if (auto* id = dynamic_cast<engine::String*>(converted->objectForKey(getRecordKey()))) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/MasterData/KeyHolder.h"
 #include "engine/base/Ref.h"
 
 #include <string>
@@ -11,7 +12,6 @@ class String;
 } // namespace engine
 
 class KWJSON;
-class KeyHolder;
 
 // One master table of the server (units, equipment, commands, evolutions) kept on the device: the
 // records by record id, the last-modified mark sent with the requests that refresh the table, and
@@ -81,6 +81,13 @@ protected:
 
 private:
     engine::Dictionary* convertRecords(engine::Dictionary* records, const char* from, const char* to) const;
+    // updateOnce with the JSON-to-memory renaming and the record key worked out once for a whole
+    // reply, so each record is one walk over its columns.
+    void applyRecord(KWJSON* record, const KeyHolder::Renaming& renaming, bool keepsNames,
+                     const std::string& recordKey);
+    // Whether the renaming gives every column its own name, so a record's converted columns are
+    // already the record.
+    static bool renamesNothing(const KeyHolder::Renaming& renaming);
     void storeRecord(engine::String* id, engine::Dictionary* record);
 
     engine::Dictionary* _records = nullptr;

@@ -281,6 +281,24 @@ TEST_F(PropertyListTest, AnElementInsideATextIsMalformed)
     }
 }
 
+TEST_F(PropertyListTest, ProcessingInstructionsBelongBeforeTheFirstElement)
+{
+    const char* leading =
+        "<?xml version=\"1.0\"?><?app hint?><plist><dict><key>a</key><string>b</string></dict></plist>";
+    Dictionary* read = PropertyList::readDictionaryFromData(Data::fromString(leading));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(text(read, "a"), "b");
+
+    for (const char* input : {"<plist><dict><key>a</key><?app hint?><string>b</string></dict></plist>",
+                              "<plist><dict><key>a</key><string>b<?app?></string></dict></plist>",
+                              "<plist><dict/></plist><?app hint?>"}) {
+        _logLines.clear();
+        EXPECT_EQ(PropertyList::readDictionaryFromData(Data::fromString(input)), nullptr) << input;
+        EXPECT_FALSE(PropertyList::readValueMapFromData(Data::fromString(input)).has_value()) << input;
+        EXPECT_FALSE(_logLines.empty()) << input;
+    }
+}
+
 // A text XML cannot hold, as a value or a key, is refused: nothing is written, the file already
 // there stays as it was, and the refusal is logged.
 class PropertyListRefusalTest : public PropertyListTest,

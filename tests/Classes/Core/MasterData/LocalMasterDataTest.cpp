@@ -352,6 +352,43 @@ TEST_F(LocalMasterDataTest, ColumnsAreRenamedBetweenFileAndMemoryAndUnmatchedOne
     EXPECT_EQ(column(record, "unit_id"), "7");
 }
 
+// JSON names that differ from the names in memory, two of them naming one column.
+class JsonRenamedTable : public LocalMasterData {
+public:
+    ENGINE_CREATE_FUNC(JsonRenamedTable)
+    std::string getRecordKey() const override { return "id"; }
+    void setupKeyHolder() override
+    {
+        addKeyToHolder({{"id", "id", "1"}, {"nm", "nm", "2"}, {"alias", "alias", "2"}, {"st", "st", "3"}});
+    }
+};
+
+TEST_F(LocalMasterDataTest, ARenamedReplyKeepsRecordOrderLaterColumnsAndTheGettersLookUps)
+{
+    JsonRenamedTable* table = JsonRenamedTable::create();
+    table->update(json(R"([{"nm":"A","id":"1","st":{"a":1},"x":"dropped"},
+                           {"ID":"2","alias":"B","nm":"C","st":[1,2]},
+                           [1],
+                           {"id":"3","nm":"D","alias":"E"}])"));
+    ASSERT_EQ(table->getRecords()->keys(), (std::vector<std::string>{"1", "2", "3"}));
+
+    engine::Dictionary* first = table->getRecordByMasterId("1");
+    EXPECT_EQ(first->keys(), (std::vector<std::string>{"2", "1", "3"}));
+    EXPECT_EQ(column(first, "2"), "A");
+    auto* nested = dynamic_cast<engine::Dictionary*>(first->objectForKey("3"));
+    ASSERT_NE(nested, nullptr);
+    EXPECT_EQ(column(nested, "a"), "1");
+
+    // The id is found in other letter case, as the getters find it, but "ID" is no column; the
+    // later of two columns with one name in memory wins in the earlier one's place; an array
+    // without keyed members is read as a text.
+    engine::Dictionary* second = table->getRecordByMasterId("2");
+    EXPECT_EQ(second->keys(), (std::vector<std::string>{"2", "3"}));
+    EXPECT_EQ(column(second, "2"), "C");
+    EXPECT_EQ(column(second, "3"), "-1");
+    EXPECT_EQ(column(table->getRecordByMasterId("3"), "2"), "E");
+}
+
 TEST(KeyHolderTest, MatchingAndSamenessNeedAStateAndAName)
 {
     KeyHolder* holder = KeyHolder::create();
