@@ -1,5 +1,8 @@
 #include "Battle/BattleDataManager.h"
 
+#include "Battle/BattleCharacter.h"
+#include "Resource/ResourcesManager.h"
+
 #include "Core/Json/DataConverter.h"
 #include "Core/Json/KWJSON.h"
 #include "Core/Save/PreparedRandom.h"
@@ -169,4 +172,14 @@ bool BattleDataManager::deleteAllFast()
 {
     return deleteFiles({fileNameOfDataID(SAVE_DATA_STAGE_FAST), fileNameOfDataID(SAVE_DATA_UNITS_FAST),
                         fileNameOfDataID(SAVE_DATA_BATTLES_FAST)});
+}
+
+void BattleDataManager::copyCharacterMotionFiles(BattleCharacter* character, bool overwrite)
+{
+    if (character == nullptr) {
+        return;
+    }
+    engine::Array* characters = engine::Array::create();
+    characters->addObject(character);
+    ResourcesManager::sharedManager()->copyCharacterMotionFiles(characters, overwrite);
 }

@@ -8,6 +8,10 @@ namespace engine {
 class Dictionary;
 }
 
+class BattleCharacter;
+class BattleData;
+class BattleEnemy;
+
 // The battle's data, its set-up and its save and resume files. For now it holds only what the
 // start-up and the maintenance screen need: the resume checks of the saved battle and the deletion
 // of the battle files.
@@ -63,4 +67,13 @@ public:
     bool deleteAll();
     // Deletes the quick files; true when all of them are gone.
     bool deleteAllFast();
+
+    // The running wave; none while no battle data is set up (the waves come with the set-up).
+    virtual BattleData* getRunningBattleData() { return nullptr; }
+    // The special boss of wave `index`; none while no battle data is set up.
+    virtual BattleEnemy* getSpecialBossByStageIndex(int /*index*/) { return nullptr; }
+    // Copies the character's skeletal-motion files into the battle's temporary motion folder under
+    // its character number, overwriting what is there when `overwrite` is true; nothing for null.
+    void copyCharacterMotionFiles(BattleCharacter* character, bool overwrite);
+    void copyCharacterMotionFiles(BattleCharacter* character) { copyCharacterMotionFiles(character, true); }
 };

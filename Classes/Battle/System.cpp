@@ -1,5 +1,9 @@
 #include "Battle/System.h"
 
+#include "Battle/AT/ATManager.h"
+#include "Battle/AT/BattleEndMonitor.h"
+#include "Battle/Action/BattleActionDirector.h"
+#include "Battle/BaseLayer/BattleLayerManager.h"
 #include "Battle/BattleDataManager.h"
 #include "Core/Save/PreparedRandom.h"
 
@@ -8,6 +12,24 @@ namespace Battle {
 namespace {
 
 System* sharedInstance = nullptr;
+
+// The object made and retained, or null when it cannot be made.
+template <typename T> T* createRetained()
+{
+    T* made = T::create();
+    if (made) {
+        made->retain();
+    }
+    return made;
+}
+
+template <typename T> void releaseHeld(T*& held)
+{
+    if (held) {
+        held->release();
+        held = nullptr;
+    }
+}
 
 } // namespace
 
@@ -38,17 +60,20 @@ void System::Destroy()
 
 System::~System()
 {
-    if (_dataManager) {
-        _dataManager->release();
-    }
+    releaseHeld(_endMonitor);
+    releaseHeld(_actionDirector);
+    releaseHeld(_dataManager);
+    releaseHeld(_atManager);
+    releaseHeld(_layerManager);
 }
 
 bool System::init()
 {
-    _dataManager = BattleDataManager::create();
-    if (_dataManager) {
-        _dataManager->retain();
-    }
+    _dataManager = createRetained<BattleDataManager>();
+    _atManager = createRetained<ATManager>();
+    _layerManager = createRetained<BattleLayerManager>();
+    _actionDirector = createRetained<BattleActionDirector>();
+    _endMonitor = createRetained<BattleEndMonitor>();
     setDebugMode(false);
     return true;
 }
