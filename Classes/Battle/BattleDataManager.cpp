@@ -1,5 +1,6 @@
 #include "Battle/BattleDataManager.h"
 
+#include "Battle/BattleCharacter.h"
 #include "Battle/BattleData.h"
 #include "Battle/BattleStageData.h"
 #include "Battle/BattleUnit.h"
@@ -13,6 +14,7 @@
 #include "Core/Save/SaveData.h"
 #include "Core/Save/SaveDataManager.h"
 #include "Core/Save/StorableValueMap.h"
+#include "Resource/ResourcesManager.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -1046,4 +1048,14 @@ bool BattleDataManager::deleteFromDataIDs(const std::vector<int>& ids)
         ok = deleteWithDataID(id) && ok;
     }
     return ok;
+}
+
+void BattleDataManager::copyCharacterMotionFiles(BattleCharacter* character, bool overwrite)
+{
+    if (character == nullptr) {
+        return;
+    }
+    engine::Array* characters = engine::Array::create();
+    characters->addObject(character);
+    ResourcesManager::sharedManager()->copyCharacterMotionFiles(characters, overwrite);
 }

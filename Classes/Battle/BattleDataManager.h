@@ -16,6 +16,9 @@ namespace Battle {
 class PartyData;
 }
 
+class BattleCharacter;
+class BattleData;
+class BattleEnemy;
 class BattleStageData;
 class KWJSON;
 class SaveData;
@@ -184,6 +187,15 @@ public:
     // Deletes the quick file of id 6, 7 or 8, or the command file for id 9; other ids do nothing.
     bool deleteWithDataID(int id);
     bool deleteFromDataIDs(const std::vector<int>& ids);
+
+    // The running wave; none while no battle data is set up (the waves come with the set-up).
+    virtual BattleData* getRunningBattleData() { return nullptr; }
+    // The special boss of wave `index`; none while no battle data is set up.
+    virtual BattleEnemy* getSpecialBossByStageIndex(int /*index*/) { return nullptr; }
+    // Copies the character's skeletal-motion files into the battle's temporary motion folder under
+    // its character number, overwriting what is there when `overwrite` is true; nothing for null.
+    void copyCharacterMotionFiles(BattleCharacter* character, bool overwrite);
+    void copyCharacterMotionFiles(BattleCharacter* character) { copyCharacterMotionFiles(character, true); }
 
 private:
     SaveData* saveDataOfID(int id);

@@ -2,6 +2,8 @@
 
 #include "Battle/AT/ATManager.h"
 #include "Battle/AT/BattleEndMonitor.h"
+#include "Battle/Action/BattleActionDirector.h"
+#include "Battle/BaseLayer/BattleLayerManager.h"
 #include "Battle/BattleDataManager.h"
 #include "Core/Save/PreparedRandom.h"
 
@@ -61,14 +63,18 @@ void System::Destroy()
 System::~System()
 {
     releaseHeld(_endMonitor);
+    releaseHeld(_actionDirector);
     releaseHeld(_dataManager);
     releaseHeld(_atManager);
+    releaseHeld(_layerManager);
 }
 
 bool System::init()
 {
     _dataManager = createRetained<BattleDataManager>();
     _atManager = createRetained<ATManager>();
+    _layerManager = createRetained<BattleLayerManager>();
+    _actionDirector = createRetained<BattleActionDirector>();
     _endMonitor = createRetained<BattleEndMonitor>();
     setDebugMode(false);
     return true;

@@ -54,3 +54,19 @@ void BattleCombo::addSaveData(engine::Dictionary* data) const
                                                      _count, _addPercentage, _lastAttackTarget),
                     "combo_data");
 }
+
+void BattleCombo::updateAT(float dt)
+{
+    _gauge -= 2.0f * dt;
+    _aliveTime -= 2.0f * dt;
+    if (_aliveTime < 0.0f) {
+        _count = 0;
+    }
+}
+
+void BattleCombo::resetHit()
+{
+    _aliveTime = 0.0f;
+    _count = 0;
+    _gauge = 0.0f;
+}

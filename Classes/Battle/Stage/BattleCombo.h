@@ -8,8 +8,8 @@ class Dictionary;
 
 // The combo gauge of the battle, kept inside the stage record's quick save as "combo_data": the
 // text "%f,%f,%f,%d,%d,%d" of alive time, gauge maximum, gauge, count, add percentage and last
-// attack target. This form holds the values and their save; the gauge's running comes with the
-// battle screens.
+// attack target. This form holds the values, their save, the gauge's fall with the AT time and the
+// damage rate of the hit count; the gauge's display comes with the battle screens.
 class BattleCombo : public engine::Ref {
 public:
     ENGINE_CREATE_FUNC(BattleCombo)
@@ -23,6 +23,12 @@ public:
     void setupWithData(engine::Dictionary* data);
     // "combo_data" into the dictionary; nothing for null.
     void addSaveData(engine::Dictionary* data) const;
+    // The gauge and the alive time fall by 2 × dt; once the alive time is below 0 the hits are lost.
+    void updateAT(float dt);
+    // Alive time, count and gauge back to 0.
+    void resetHit();
+    // The damage rate in percent of the hit count: 100 + count × 0.1.
+    float getDamageRateFromCount() const { return 100.0f + static_cast<float>(_count) * 0.1f; }
 
     float getAliveTime() const { return _aliveTime; }
     void setAliveTime(float value) { _aliveTime = value; }

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/scene/Layer.h"
+
+namespace Battle {
+
+// The stage information shown at a wave's start, with its countdown. This form shows nothing and
+// its animation has always ended.
+class StageInfoLayer : public engine::Layer {
+public:
+    ENGINE_CREATE_FUNC(StageInfoLayer)
+
+    void setupStageStart() {}
+    void setupNextStage() {}
+    void moveStageStart() {}
+    void setMoveStageEnd(float /*delay*/) {}
+    bool isPlayingCCB() const { return false; }
+};
+
+} // namespace Battle
