@@ -14,6 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kPackagedFolder = "resources/packaged";
+constexpr const char* kServerPackFolder = "resources/server";
 constexpr const char* kFixturesFolder = "server/fixtures";
 constexpr const char* kFixturesManifest = "routes.txt";
 
@@ -147,6 +148,17 @@ std::optional<std::string> findFixturesManifest(const std::string& programPath, 
         return std::nullopt;
     }
     return (fs::path(*found) / kFixturesManifest).string();
+}
+
+std::optional<std::string> findServerPackFolder(const std::string& programPath, std::string& error)
+{
+    auto found = findRepositoryFolder(kServerPackFolder, programPath);
+    if (!found) {
+        error = std::string("no ") + kServerPackFolder + " above " + inQuotes(fs::path(programPath)) +
+                " or in the working folder, for the embedded game server's downloads; give --server URL";
+        return std::nullopt;
+    }
+    return *found;
 }
 
 } // namespace host

@@ -23,4 +23,9 @@ std::optional<std::string> findResourcesFolder(const std::string& given, const s
 // the packaged resources are. Returns its absolute path, or nothing with a one-line reason in error.
 std::optional<std::string> findFixturesManifest(const std::string& programPath, std::string& error);
 
+// The downloaded half of the sample pack, resources/server, found as the packaged resources are,
+// which the embedded game server delivers as the resource download. Returns its absolute path, or
+// nothing with a one-line reason in error.
+std::optional<std::string> findServerPackFolder(const std::string& programPath, std::string& error);
+
 } // namespace host

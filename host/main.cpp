@@ -4,6 +4,7 @@
 // each request the embedded game server answers, and plays a script of steps when given one.
 // A bound, the game's end, the script's end, SIGINT or SIGTERM ends the loop; the clean-up after
 // it always runs.
+#include "HostDownloadProgress.h"
 #include "HostFolders.h"
 #include "HostOptions.h"
 #include "HostScript.h"
@@ -11,10 +12,15 @@
 #include "HostStopSignal.h"
 
 #include "AppDelegate.h"
+#include "Connection/KWHttpConnection.h"
 #include "Connection/ServerSettings.h"
 #include "Core/Platform/PlatformSupportJni.h"
 #include "Core/Save/SaveDataManager.h"
 #include "Core/Scene/KWScene.h"
+#include "Download/Download.h"
+#include "Resource/Update/DownloadTask.h"
+#include "Resource/Update/UpdateLayer.h"
+#include "Resource/Update/UpdateList.h"
 
 #include "engine/director/Director.h"
 #include "engine/director/TransitionScene.h"
@@ -61,6 +67,22 @@ KWScene* shownScene(engine::Scene* running)
     return dynamic_cast<KWScene*>(running);
 }
 
+// How long a fixed-step frame leaves the download workers while archives are due.
+constexpr std::chrono::milliseconds kDownloadFramePause{5};
+constexpr const char* kServerPackVersion = "1.0.0";
+
+// How far the resource update of the shown scene has come with its archives: unpacked and total;
+// 0 and 0 while no download runs.
+std::pair<int, int> downloadProgressOf(KWScene* scene)
+{
+    auto* page = scene != nullptr ? dynamic_cast<Resource::UpdateLayer*>(scene->getRunningLayer()) : nullptr;
+    auto* task = page != nullptr ? dynamic_cast<Resource::DownloadTask*>(page->getList()->getTaskOrNull()) : nullptr;
+    if (task == nullptr || task->getDownloader() == nullptr || task->getUrls().empty()) {
+        return {0, 0};
+    }
+    return {task->getDownloader()->getNumFinishDownloadFiles(), static_cast<int>(task->getUrls().size())};
+}
+
 // Where the program file is, to find the resources beside its build folder.
 std::string programPath(const char* argv0)
 {
@@ -89,9 +111,12 @@ void printLine(const std::string& line)
 void printRequests(server::LoopbackGameServer& server)
 {
     server.setRequestObserver([](const server::LoopbackGameServer::Request& request, int status) {
-        std::string line = "request " + request.method + " " + request.path + " " +
-                           (status > 0 ? std::to_string(status) : std::string("closed unanswered"));
-        engine::MainThread::post([line] { printLine(line); });
+        // The line is made on the main thread, where the stored ids are read: a path segment that
+        // is the user id or the device id is never printed.
+        engine::MainThread::post([method = request.method, path = request.path, status] {
+            printLine("request " + method + " " + KWHttpConnection::maskIdentifiers(path) + " " +
+                      (status > 0 ? std::to_string(status) : std::string("closed unanswered")));
+        });
     });
 }
 
@@ -208,6 +233,12 @@ int main(int argc, char** argv)
         if (!embeddedServer->loadFixtures(*fixtures, error)) {
             return refuse(error);
         }
+        // The resource download of a fresh install: the sample pack's server half as data
+        // version 1.0.0.
+        std::optional<std::string> pack = host::findServerPackFolder(programPath(argv[0]), error);
+        if (!pack || !embeddedServer->serveResourcePack(*pack, kServerPackVersion, error)) {
+            return refuse(error);
+        }
         printRequests(*embeddedServer);
         serverUrl = embeddedServer->url();
         engine::HttpClient::getInstance()->setCaBundlePath(embeddedServer->caBundlePath());
@@ -238,6 +269,8 @@ int main(int argc, char** argv)
     const KWScene* lastShown = nullptr;
     std::string endedBy = "the game ended";
     AdvertisingIdAnswers advertisingIdAnswers;
+    host::HostDownloadProgress downloadProgress;
+    std::pair<int, int> archives{0, 0};
     while (!director->hasEnded() && !host::HostStopSignal::requested()) {
         if (options.frames >= 0 && frames >= options.frames) {
             endedBy = "--frames";
@@ -257,6 +290,12 @@ int main(int argc, char** argv)
         double dt = kFixedStep;
         if (options.fixedStep) {
             awaitRequests();
+            // The archive transfers and their unpacking run on the downloader's own workers, which
+            // the HTTP client does not count: a frame gives them a moment, so a download does not
+            // run out of frame time at full speed before they are done.
+            if (archives.second > 0 && archives.first < archives.second) {
+                std::this_thread::sleep_for(kDownloadFramePause);
+            }
         } else {
             auto due = last + std::chrono::duration<double>(director->getAnimationInterval());
             std::this_thread::sleep_until(due);
@@ -276,6 +315,10 @@ int main(int argc, char** argv)
                         shown->getDumpClassName().c_str(), frameTime);
             std::fflush(stdout);
             lastShown = shown;
+        }
+        archives = downloadProgressOf(shown);
+        if (std::optional<std::string> line = downloadProgress.update(archives.first, archives.second)) {
+            printLine(*line);
         }
         constexpr double kSlack = 1e-9;
         if (frameTime + kSlack >= nextTrace) {

@@ -229,7 +229,29 @@ std::string KWHttpConnection::pathForLog() const
 {
     const std::string& root = ServerSettings::getGameServerUrl();
     std::string path = _url.rfind(root, 0) == 0 ? _url.substr(root.size()) : _url;
-    return path.substr(0, path.find('?'));
+    return maskIdentifiers(path.substr(0, path.find('?')));
+}
+
+std::string KWHttpConnection::maskIdentifiers(const std::string& path)
+{
+    const std::string userId = engine::SecureStore::getInstance()->getStringForKey("userId");
+    const std::string deviceId = quorel::plugin::PlatformSupport::getUniqueID();
+    std::string masked;
+    std::size_t start = 0;
+    while (start <= path.size()) {
+        std::size_t end = path.find('/', start);
+        if (end == std::string::npos) {
+            end = path.size();
+        }
+        const std::string segment = path.substr(start, end - start);
+        const bool identifier = !segment.empty() && (segment == userId || segment == deviceId);
+        masked += identifier ? std::string("*") : segment;
+        if (end < path.size()) {
+            masked += '/';
+        }
+        start = end + 1;
+    }
+    return masked;
 }
 
 std::string KWHttpConnection::tagForLog() const

@@ -88,6 +88,10 @@ public:
     // cancel() on every request whose callback belongs to the owner.
     static void cancelCallbacksFor(const void* owner);
 
+    // The path as a log line may show it: a segment that is the stored user id or the device's
+    // unique id (a report or lookup may carry either in its path) becomes "*".
+    static std::string maskIdentifiers(const std::string& path);
+
     // Stores the pair (a later value of a key replaces the earlier one); a key that could not name
     // one field is refused with a log line (false).
     bool addPostParam(const std::string& key, const std::string& value);

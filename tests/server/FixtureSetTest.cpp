@@ -84,7 +84,8 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
         }
     }
     EXPECT_EQ(apiPaths,
-              (std::set<std::string>{"entry/pre_entry", "ver/cf", "elinej/isnew/*", "native/bdel", "dlj/state/*"}));
+              (std::set<std::string>{"entry/pre_entry", "ver/cf", "elinej/isnew/*", "native/bdel", "dlj/state/*",
+                                     "ver/cdvCard", "ver/cdvCommand", "ver/cdvEq"}));
 }
 
 // Each page of the set, as the web view shows it from the loopback server, has native links and

@@ -1,5 +1,7 @@
 #include "QOX/PageMenu/QOXPageCreator.h"
 
+#include "Resource/Update/UpdateLayer.h"
+
 std::map<std::string, int> QOXPageCreator::getPageIdMap()
 {
     return {
@@ -28,4 +30,16 @@ std::string QOXPageCreator::getPageKey(int pageId)
         }
     }
     return std::string();
+}
+
+QOXPageLayer* QOXPageCreator::createById(int pageId)
+{
+    QOXPageLayer* page = nullptr;
+    if (pageId == Resource::UpdateLayer::kPageId) {
+        page = Resource::UpdateLayer::create();
+    }
+    if (page != nullptr) {
+        page->setPageId(pageId);
+    }
+    return page;
 }

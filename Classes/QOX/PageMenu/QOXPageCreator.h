@@ -3,9 +3,10 @@
 #include <map>
 #include <string>
 
+class QOXPageLayer;
+
 // The table of the native menu pages: each page's id and the key that names it in
-// "native://page/" links. The page layers themselves come with the menu pages; for now the table
-// answers the URL follower and the menu scene.
+// "native://page/" links, and the pages built so far (the resource update, page 27).
 class QOXPageCreator {
 public:
     // Page key -> page id, in key order; made anew on every call.
@@ -14,4 +15,6 @@ public:
     static int getPageId(const std::string& key);
     // The first key, in key order, of the page id; empty for an id without a page.
     static std::string getPageKey(int pageId);
+    // A new page for the id, with its page id set (autoreleased); null for a page not built yet.
+    static QOXPageLayer* createById(int pageId);
 };

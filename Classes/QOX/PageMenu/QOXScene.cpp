@@ -3,6 +3,7 @@
 #include "Core/Scene/SceneManager.h"
 #include "Core/Url/KWUriParser.h"
 #include "QOX/PageMenu/QOXPageCreator.h"
+#include "QOX/PageMenu/QOXPageLayer.h"
 
 #include "engine/director/Director.h"
 #include "engine/platform/Log.h"
@@ -16,6 +17,9 @@ QOXScene* QOXScene::changePageById(int pageId)
     }
     if (scene != nullptr) {
         scene->setPageId(pageId);
+        if (scene->isRunning()) {
+            scene->changePage();
+        }
     }
     return scene;
 }
@@ -45,7 +49,39 @@ QOXScene* QOXScene::changePageWithUriParser(KWUriParser* parser)
 
 QOXScene::~QOXScene() = default;
 
+void QOXScene::onEnter()
+{
+    QOXBaseScene::onEnter();
+    scheduleUpdate();
+}
+
+void QOXScene::onExit()
+{
+    unscheduleUpdate();
+    QOXBaseScene::onExit();
+}
+
+void QOXScene::onEnterTransitionDidFinish()
+{
+    QOXBaseScene::onEnterTransitionDidFinish();
+    changePage();
+}
+
+void QOXScene::changePage()
+{
+    changeRunningLayerId(getPageId());
+}
+
 KWLayer* QOXScene::changeToContentsLayer()
 {
-    return nullptr;
+    QOXPageLayer* page = QOXPageCreator::createById(getPageId());
+    if (page == nullptr) {
+        return nullptr;
+    }
+    if (isEmptyContentsLayerStack()) {
+        pushContentsLayer(page);
+    } else {
+        replaceCurrentContentsLayer(page);
+    }
+    return page;
 }

@@ -7,8 +7,9 @@
 
 class KWUriParser;
 
-// The scene of the native menu pages (scene 21). The pages are not built yet: changing the page
-// only records the page id (and the link's parameters) in the scene.
+// The scene of the native menu pages (scene 21). Changing the page records the page id (and the
+// link's parameters) and shows the page the page creator makes for it; a page not built yet
+// leaves the scene as it is.
 class QOXScene : public QOXBaseScene, public KWSceneChangeLayerInterface {
 public:
     // Shows the page in the running menu scene, or replaces the running scene with a new menu
@@ -23,5 +24,14 @@ public:
 
     ~QOXScene() override;
 
+    // Steps the running page every frame.
+    void onEnter() override;
+    void onExit() override;
+    // Shows the page of the stored id, on the first entry.
+    void onEnterTransitionDidFinish() override;
+    // Asks for the page of the stored page id as the running contents layer (next update).
+    void changePage();
+    // The page of the current page id, pushed when no page is stacked, else in place of the
+    // current page; null when the page creator has none for the id.
     KWLayer* changeToContentsLayer() override;
 };

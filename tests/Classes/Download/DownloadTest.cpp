@@ -394,8 +394,11 @@ TEST_F(DownloadTest, TheSamplePackArrivesWholeInTheAppFolder)
     std::string error;
     ASSERT_TRUE(_server.serveResourcePack(testsupport::serverResourcesPath(), "1.0.0", error)) << error;
     _download = Download::create();
-    for (const char* name : {"fonts", "localize", "phtml", "sounds"}) {
-        _download->addDownloadFile(url(name));
+    // One archive per top folder of the pack.
+    for (const auto& entry : fs::directory_iterator(testsupport::serverResourcesPath())) {
+        if (entry.is_directory()) {
+            _download->addDownloadFile(url(entry.path().filename().string()));
+        }
     }
     _listener = Listener::create();
     _listener->watch(_download.get(), appFolder());

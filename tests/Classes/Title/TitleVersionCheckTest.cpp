@@ -222,7 +222,8 @@ INSTANTIATE_TEST_SUITE_P(
     Replies, TitleVersionAnswerTest,
     ::testing::Values(
         VersionCase{"Ok", Answer::Json, R"({"error_cd": 0})", scene_def::SCENE_WEB, "", false, true, true},
-        VersionCase{"ResourceUpdate", Answer::Json, R"({"error_cd": 1})", scene_def::SCENE_MENU_PAGE, "", false, false,
+        // The update page asks for its download list at once, with the busy indicator.
+        VersionCase{"ResourceUpdate", Answer::Json, R"({"error_cd": 1})", scene_def::SCENE_MENU_PAGE, "", false, true,
                     true},
         VersionCase{"StoreUpdate", Answer::Json, R"({"error_cd": 999996})", kStays, "[latest][store]", false, false,
                     true},
