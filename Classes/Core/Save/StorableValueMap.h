@@ -24,6 +24,10 @@ public:
     bool remove() const;
     bool isFileExist() const;
 
+protected:
+    // For subclasses that go through the whole map (in key order).
+    const engine::ValueMap& getMap() const { return _map; }
+
 private:
     engine::ValueMap _map;
     std::string _path;

@@ -128,6 +128,22 @@ bool DownloadTask::onConnectionError(Updater*, HttpConnector*)
     return false;
 }
 
+bool DownloadTask::needsRetry() const
+{
+    return _running && _downloader && _downloader->hasGivenUp();
+}
+
+void DownloadTask::retry(Updater*)
+{
+    if (!needsRetry()) {
+        return;
+    }
+    engine::Log::info(kTag, "the download starts again after archive " +
+                                std::to_string(_downloader->getNumFinishDownloadFiles()));
+    // A start that fails leaves the downloader given up, so the page asks again.
+    _downloader->execDownload();
+}
+
 void DownloadTask::reportProgress()
 {
     if (_reporter && _downloader) {

@@ -16,7 +16,9 @@ class DownloadProgressReporter;
 
 // Fetches and unpacks the archives of the kept download list, resuming after the ones a former
 // run finished, then reports the new data version to the server ("ver/vdu"). The data version is
-// stored only once the server has acknowledged it. An engine object, so that the downloader can
+// stored only once the server has acknowledged it. When the downloader gives up on an archive
+// after its own retries, the task waits for the player's retry (the page's retry alert), which
+// carries on from the last archive unpacked. An engine object, so that the downloader can
 // call it back; the downloader is cancelled when the task goes, so it never calls a task that is
 // gone.
 class DownloadTask : public IUpdateTask, public engine::Ref {
@@ -32,6 +34,9 @@ public:
     bool run(Updater* updater) override;
     bool onConnectionSuccess(Updater* updater, HttpConnector* connector) override;
     bool onConnectionError(Updater* updater, HttpConnector* connector) override;
+    // True once the downloader has given up, until the retry starts it again.
+    bool needsRetry() const override;
+    void retry(Updater* updater) override;
 
     // The downloader's callbacks.
     void onDownloaded(engine::Ref* url);

@@ -23,4 +23,13 @@ bool IUpdateTask::onConnectionError(Updater*, HttpConnector*)
     return true;
 }
 
+bool IUpdateTask::needsRetry() const
+{
+    return false;
+}
+
+void IUpdateTask::retry(Updater*)
+{
+}
+
 } // namespace Resource

@@ -29,6 +29,10 @@ public:
     virtual bool run(Updater* updater) = 0;
     virtual bool onConnectionSuccess(Updater* updater, HttpConnector* connector);
     virtual bool onConnectionError(Updater* updater, HttpConnector* connector);
+    // True while work of the task's own (not a request of the page's connector) has failed for
+    // good and waits for the player: the page then shows its retry alert, whose retry calls retry.
+    virtual bool needsRetry() const;
+    virtual void retry(Updater* updater);
 };
 
 } // namespace Resource

@@ -2,6 +2,7 @@
 
 #include "Core/Audio/AudioManager.h"
 #include "Core/Audio/KWAudioEngine.h"
+#include "Core/Text/StringTranslator.h"
 #include "Resource/Update/UpdateList.h"
 #include "Resource/Update/UpdateProgressLayer.h"
 #include "Resource/Update/Updater.h"
@@ -50,6 +51,10 @@ void UpdateLayer::update(float)
     if (_updater->isRunning()) {
         _updater->update();
     }
+    if (_updater->needsRetry() && !_taskRetryAsked) {
+        _taskRetryAsked = true;
+        displayAlertForRetry(StringTranslator::sharedInstance()->getString("ConnectionError_Retry"));
+    }
     if (_updater->isCompleted() && !_finished) {
         _finished = true;
         _updater->stop();
@@ -68,6 +73,17 @@ bool UpdateLayer::handleError(HttpConnector* connector)
         QOXPageLayer::handleError(connector);
     }
     return true;
+}
+
+void UpdateLayer::retryOnceFromNode(engine::Node* node)
+{
+    if (!_updater->needsRetry()) {
+        QOXPageLayer::retryOnceFromNode(node);
+        return;
+    }
+    KWAudioEngine::sharedInstance()->playEffect(kDecideSound);
+    _taskRetryAsked = false;
+    _updater->retry();
 }
 
 void UpdateLayer::setupProgressLayer()

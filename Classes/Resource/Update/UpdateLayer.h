@@ -13,7 +13,8 @@ class UpdateProgressLayer;
 // The resource-update page (menu page 27): owns the task list and its runner, steps the runner
 // every frame and hands its own request results to the running task first. During the update the
 // HTTP read time-out is 60 seconds (archives and master tables are large); leaving the page puts
-// back the time-out it found.
+// back the time-out it found. A task whose own work has failed for good (the downloader gave up)
+// gets the same retry alert as a failed request, and its retry starts that work again.
 class UpdateLayer : public QOXPageLayer {
 public:
     static constexpr int kPageId = 27;
@@ -30,6 +31,8 @@ public:
     bool init() override;
     bool handleSuccess(HttpConnector* connector) override;
     bool handleError(HttpConnector* connector) override;
+    // The running task's retry when it waits for one; the request's resend otherwise.
+    void retryOnceFromNode(engine::Node* node) override;
 
     // Puts up the progress screen over the page.
     void setupProgressLayer();
@@ -48,6 +51,8 @@ private:
     std::unique_ptr<Updater> _updater;
     engine::RefPtr<UpdateProgressLayer> _progressLayer;
     bool _finished = false;
+    // The retry alert for the running task's failure is up; one per failure.
+    bool _taskRetryAsked = false;
 };
 
 } // namespace Resource

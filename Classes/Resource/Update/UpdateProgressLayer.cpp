@@ -4,6 +4,12 @@
 #include "Resource/Update/UpdateProgress.h"
 #include "Resource/Update/UpdateProgressLayerLoader.h"
 
+#include "engine/actions/EaseSineInOut.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/Sequence.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Sprite.h"
@@ -36,17 +42,74 @@ UpdateProgressLayer* UpdateProgressLayer::createFromCcbi()
 
 UpdateProgressLayer::~UpdateProgressLayer() = default;
 
+bool UpdateProgressLayer::init()
+{
+    if (!CCBCustomLayer::init()) {
+        return false;
+    }
+    initTipsData();
+    return true;
+}
+
+void UpdateProgressLayer::initTipsData()
+{
+    _tips = std::make_unique<TipsData>();
+}
+
 void UpdateProgressLayer::onEnter()
 {
     CCBCustomLayer::onEnter();
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->onTouchBegan = [this](engine::Touch*, engine::Event*) {
+        changeTips();
+        return true;
+    };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    changeTips();
+    startTipsCharacterFloat();
     _gauge.start();
+    addTaskProgress();
     scheduleUpdate();
 }
 
 void UpdateProgressLayer::onExit()
 {
     unscheduleUpdate();
+    getEventDispatcher()->removeEventListenersForTarget(this);
     CCBCustomLayer::onExit();
+}
+
+void UpdateProgressLayer::changeTips()
+{
+    if (_tipsText) {
+        _tipsText->setString(_tips ? _tips->choiceRandom() : "");
+    }
+}
+
+void UpdateProgressLayer::startTipsCharacterFloat()
+{
+    if (!_tipsCharacter) {
+        return;
+    }
+    _tipsCharacter->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::EaseSineInOut::create(engine::MoveBy::create(kFloatSeconds, engine::Vec2(0.0f, kFloatHeight))),
+        engine::EaseSineInOut::create(engine::MoveBy::create(kFloatSeconds, engine::Vec2(0.0f, -kFloatHeight))))));
+}
+
+void UpdateProgressLayer::addTaskProgress()
+{
+    if (!_taskProgressNode) {
+        return;
+    }
+    if (_taskProgress) {
+        _taskProgress->removeFromParent();
+    }
+    _taskProgress = UpdateTaskProgress::create(_progress);
+    if (!_taskProgress) {
+        return;
+    }
+    _taskProgress->setContentSize(_taskProgressNode->getContentSize());
+    _taskProgressNode->addChild(_taskProgress.get());
 }
 
 void UpdateProgressLayer::update(float)
@@ -109,6 +172,18 @@ bool UpdateProgressLayer::onAssignMember(engine::Ref* target, const std::string&
     }
     if (memberName == "_ccbProgressName") {
         return ProgressGauge::bind(_progressName, node, memberName);
+    }
+    if (memberName == "_ccbTipsText") {
+        return ProgressGauge::bind(_tipsText, node, memberName);
+    }
+    if (memberName == "_ccbTipsChara") {
+        return ProgressGauge::bind(_tipsCharacter, node, memberName);
+    }
+    if (memberName == "_ccbUnitNode") {
+        return ProgressGauge::bind(_unitNode, node, memberName);
+    }
+    if (memberName == "_ccbTaskProgress") {
+        return ProgressGauge::bind(_taskProgressNode, node, memberName);
     }
     return _gauge.assign(memberName, node);
 }

@@ -46,6 +46,18 @@ bool Updater::onConnectionError(HttpConnector* connector)
     return _running == nullptr || _running->onConnectionError(this, connector);
 }
 
+bool Updater::needsRetry() const
+{
+    return _running != nullptr && _running->needsRetry();
+}
+
+void Updater::retry()
+{
+    if (needsRetry()) {
+        _running->retry(this);
+    }
+}
+
 void Updater::doNext()
 {
     _running = _list != nullptr ? _list->getTaskOrNull() : nullptr;

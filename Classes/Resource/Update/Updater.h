@@ -32,6 +32,10 @@ public:
     // Forwarded to the running task; true when none runs.
     bool onConnectionSuccess(HttpConnector* connector);
     bool onConnectionError(HttpConnector* connector);
+    // The running task's; false when none runs.
+    bool needsRetry() const;
+    // The running task's retry, when it needs one.
+    void retry();
 
     UpdateProgress* getProgress() const { return _progress.get(); }
     // The update page's connector, not owned.

@@ -93,20 +93,6 @@ protected:
         return label != nullptr ? label->getString() : "(no label)";
     }
 
-    static KWAlertLayer* alertOnScreen()
-    {
-        engine::Scene* running = director()->getRunningScene();
-        if (running == nullptr) {
-            return nullptr;
-        }
-        for (engine::Node* child : running->getChildren()) {
-            if (auto* alert = dynamic_cast<KWAlertLayer*>(child)) {
-                return alert;
-            }
-        }
-        return nullptr;
-    }
-
     void tapButton(MaintenanceLayer* layer, int tag)
     {
         auto* button = dynamic_cast<engine::ControlButton*>(layer->getChildByTag(tag));

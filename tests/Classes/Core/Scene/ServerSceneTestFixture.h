@@ -53,6 +53,21 @@ protected:
         engine::MainThread::clear();
     }
 
+    // The first alert box on the running scene, or null.
+    static KWAlertLayer* alertOnScreen()
+    {
+        engine::Scene* running = director()->getRunningScene();
+        if (running == nullptr) {
+            return nullptr;
+        }
+        for (engine::Node* child : running->getChildren()) {
+            if (auto* alert = dynamic_cast<KWAlertLayer*>(child)) {
+                return alert;
+            }
+        }
+        return nullptr;
+    }
+
     // The caption of the alert's OK button; "(none)" without one.
     static std::string okCaptionOf(KWAlertLayer* alert)
     {

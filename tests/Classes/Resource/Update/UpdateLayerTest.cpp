@@ -2,11 +2,16 @@
 #include "Classes/Resource/Update/UpdateTestArchives.h"
 
 #include "Core/File/KWFileUtils.h"
+#include "Download/Download.h"
 #include "QOX/Common/QOXStaticDataCollection.h"
 #include "QOX/PageMenu/QOXScene.h"
 #include "Resource/ResourcesManager.h"
+#include "Resource/Update/DownloadListFile.h"
+#include "Resource/Update/DownloadTask.h"
 #include "Resource/Update/UpdateLayer.h"
+#include "Resource/Update/UpdateList.h"
 #include "Resource/Update/UpdateProgressLayer.h"
+#include "Resource/Update/UpdateTaskProgress.h"
 #include "Resource/Update/Updater.h"
 
 #include "engine/network/HttpClient.h"
@@ -16,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 namespace {
@@ -62,14 +68,35 @@ protected:
         return scene != nullptr ? dynamic_cast<Resource::UpdateLayer*>(scene->getRunningLayer()) : nullptr;
     }
 
+    void openPage()
+    {
+        director()->runWithScene(KWScene::create());
+        ASSERT_NE(QOXScene::changePageById(Resource::UpdateLayer::kPageId), nullptr);
+        ASSERT_TRUE(_driver.stepUntil([] { return page() != nullptr; }));
+    }
+
+    // The running task, when it is the download.
+    static Resource::DownloadTask* runningDownload()
+    {
+        Resource::UpdateList* list = page() != nullptr ? page()->getList() : nullptr;
+        return list != nullptr ? dynamic_cast<Resource::DownloadTask*>(list->getTaskOrNull()) : nullptr;
+    }
+
+    std::size_t requestsOn(const std::string& path) const
+    {
+        std::size_t count = 0;
+        for (const auto& request : _server.requests()) {
+            count += request.path == path ? 1 : 0;
+        }
+        return count;
+    }
+
     testsupport::TouchInjector _touches{_driver};
 };
 
 TEST_F(UpdateLayerTest, TheUpdateRunsItsTasksAndTheFinishButtonLeadsIntoTheGame)
 {
-    director()->runWithScene(KWScene::create());
-    ASSERT_NE(QOXScene::changePageById(Resource::UpdateLayer::kPageId), nullptr);
-    ASSERT_TRUE(_driver.stepUntil([] { return page() != nullptr; }));
+    openPage();
     EXPECT_EQ(page()->getPageId(), Resource::UpdateLayer::kPageId);
     EXPECT_EQ(engine::HttpClient::getInstance()->getTimeoutForRead(), Resource::UpdateLayer::kReadTimeoutSeconds);
 
@@ -83,6 +110,14 @@ TEST_F(UpdateLayerTest, TheUpdateRunsItsTasksAndTheFinishButtonLeadsIntoTheGame)
     _driver.stepFrames(2);
     EXPECT_EQ(progress->getProgressName()->getString(), "Complete");
     EXPECT_EQ(progress->getGaugePercent()->getString(), "0.0%");
+    // One picture per task, every one lit; a tip from the app's own tips.
+    ASSERT_NE(progress->getTaskProgress(), nullptr);
+    const auto& pictures = progress->getTaskProgress()->getItems();
+    ASSERT_EQ(pictures.size(), 10u);
+    for (const Resource::UpdateTaskProgressItem& picture : pictures) {
+        EXPECT_EQ(picture.getStatus(), Resource::UpdateTaskProgressItem::STATUS_DONE);
+    }
+    EXPECT_FALSE(progress->getTipsText()->getString().empty());
 
     // The finish timeline shows the button, which sends the player to the web scene.
     auto* button =
@@ -95,6 +130,55 @@ TEST_F(UpdateLayerTest, TheUpdateRunsItsTasksAndTheFinishButtonLeadsIntoTheGame)
         [] { return shownScene() != nullptr && shownScene()->getSceneId() == scene_def::SCENE_WEB; }));
     _driver.stepFrames(2);
     EXPECT_EQ(engine::HttpClient::getInstance()->getTimeoutForRead(), 20);
+}
+
+// The downloader gives up on an archive after its own paced retries: the page shows its retry
+// alert once, and the player's retry fetches the archive again and the update goes on to the end.
+TEST_F(UpdateLayerTest, ADownloadThatGivesUpReachesTheRetryAlertAndARetryCompletesIt)
+{
+    using namespace std::chrono_literals;
+    const std::string archive = "data/1.0.1/" + Resource::DownloadListFile::currentSizeFolder("") + "/a.zip";
+    _server.failPath(archive, server::LoopbackGameServer::Fault::serverError(503));
+    openPage();
+
+    ASSERT_TRUE(_driver.stepUntil([] { return alertOnScreen() != nullptr; }, 6000, 60s));
+    ASSERT_NE(runningDownload(), nullptr);
+    EXPECT_TRUE(runningDownload()->getDownloader()->hasGivenUp());
+    EXPECT_EQ(requestsOn(archive), static_cast<std::size_t>(Download::kMaxAttempts));
+    KWAlertLayer* alert = alertOnScreen();
+    EXPECT_EQ(alert->getMessage(), "[retry]");
+
+    // Waiting for the player: nothing more is fetched, no second alert, nothing stored.
+    _driver.stepSeconds(20.0);
+    EXPECT_EQ(alertOnScreen(), alert);
+    EXPECT_EQ(requestsOn(archive), static_cast<std::size_t>(Download::kMaxAttempts));
+    EXPECT_EQ(requestsOn("ver/vdu"), 0u);
+    EXPECT_NE(runningDownload(), nullptr);
+    EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("dataVersion", "0.0.0"), "0.0.0");
+
+    _server.clearFaults();
+    alert->menuAlertPressByTag(KWAlertLayer::kTagOkButton);
+    ASSERT_TRUE(_driver.stepUntil([] { return page() != nullptr && page()->getUpdater()->isCompleted(); }, 6000, 30s));
+    EXPECT_EQ(requestsOn(archive), static_cast<std::size_t>(Download::kMaxAttempts) + 1);
+    EXPECT_EQ(requestsOn("ver/vdu"), 1u);
+    EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("dataVersion"), "1.0.1");
+    EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(KWFileUtils::writablePathForApp("texts/tips.txt")));
+    EXPECT_EQ(alertOnScreen(), nullptr);
+}
+
+// A failed request still gets the page's own retry, which sends the request again.
+TEST_F(UpdateLayerTest, AFailedVersionReportIsSentAgainByTheRetry)
+{
+    using namespace std::chrono_literals;
+    _server.failPath("ver/vdu", server::LoopbackGameServer::Fault::serverError(503));
+    openPage();
+    ASSERT_TRUE(_driver.stepUntil([] { return alertOnScreen() != nullptr; }, 6000, 30s));
+    EXPECT_EQ(requestsOn("ver/vdu"), 1u);
+    _server.clearFaults();
+    alertOnScreen()->menuAlertPressByTag(KWAlertLayer::kTagOkButton);
+    ASSERT_TRUE(_driver.stepUntil([] { return page() != nullptr && page()->getUpdater()->isCompleted(); }, 6000, 30s));
+    EXPECT_EQ(requestsOn("ver/vdu"), 2u);
+    EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("dataVersion"), "1.0.1");
 }
 
 } // namespace
