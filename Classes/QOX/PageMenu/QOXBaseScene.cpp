@@ -4,6 +4,12 @@
 
 #include <string>
 
+namespace {
+
+constexpr float kFooterHeight = 120.0f;
+
+} // namespace
+
 QOXBaseScene::~QOXBaseScene() = default;
 
 void QOXBaseScene::setUrlParameters(int pageId, engine::Dictionary* query)
@@ -25,4 +31,11 @@ engine::Dictionary* QOXBaseScene::getUrlParametersById(int pageId) const
         return nullptr;
     }
     return dynamic_cast<engine::Dictionary*>(_urlParameters->objectForKey(std::to_string(pageId)));
+}
+
+engine::Rect QOXBaseScene::getFooterLayerRect()
+{
+    engine::Rect rect = KWScene::getFooterLayerRect();
+    rect.size.height = kFooterHeight;
+    return rect;
 }

@@ -3,6 +3,7 @@
 #include "Core/Scene/KWScene.h"
 
 #include "engine/base/Dictionary.h"
+#include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 
 // The base of the scenes that host native menu pages: it remembers which page is shown and the
@@ -23,6 +24,10 @@ public:
     engine::Dictionary* getUrlParametersById(int pageId) const;
     // The one-entry dictionary itself; null before the first link.
     engine::Dictionary* getUrlParameters() const { return _urlParameters.get(); }
+
+    // The frame's footer rectangle, 120 points high: the menu pages' footer is taller than the
+    // frame's, and what lies above it (the hint strips) is placed from this height.
+    static engine::Rect getFooterLayerRect();
 
 private:
     int _pageId = 0;
