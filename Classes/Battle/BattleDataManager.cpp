@@ -1,26 +1,56 @@
 #include "Battle/BattleDataManager.h"
 
+#include "Battle/AT/ATManager.h"
+#include "Battle/AT/BattleEndMonitor.h"
+#include "Battle/BaseLayer/BattleLayerManager.h"
+#include "Battle/BattleActionData.h"
+#include "Battle/BattleActionQueue.h"
+#include "Battle/BattleActionResultData.h"
+#include "Battle/BattleCacheCreator.h"
 #include "Battle/BattleCharacter.h"
 #include "Battle/BattleData.h"
+#include "Battle/BattleDataInitializer.h"
+#include "Battle/BattleDropItem.h"
+#include "Battle/BattleEnemy.h"
+#include "Battle/BattleLogics.h"
+#include "Battle/BattleResultDropItemData.h"
+#include "Battle/BattleSpecialBoss.h"
 #include "Battle/BattleStageData.h"
 #include "Battle/BattleUnit.h"
 #include "Battle/Character.h"
 #include "Battle/CharacterCommand.h"
+#include "Battle/DownloadResourceProcessor.h"
+#include "Battle/JSONDataInitializer.h"
 #include "Battle/PartyData.h"
+#include "Battle/PartyStatus/BattlePartyStatusLayer.h"
+#include "Battle/SaveDataInitializer.h"
+#include "Battle/Stage/BattleCharacterLayer.h"
+#include "Battle/Stage/BattleStageLayer.h"
 #include "Battle/System.h"
+#include "Battle/UseStaminaProcessor.h"
+#include "Core/Audio/AudioManager.h"
 #include "Core/Json/DataConverter.h"
 #include "Core/Json/KWJSON.h"
 #include "Core/Save/PreparedRandom.h"
 #include "Core/Save/SaveData.h"
 #include "Core/Save/SaveDataManager.h"
 #include "Core/Save/StorableValueMap.h"
+#include "Process/OrderProcessor.h"
+#include "Resource/CharacterIconInitializer.h"
+#include "Resource/MotionResourceInitializer.h"
+#include "Resource/MotionResources.h"
+#include "Resource/MotionResourcesCreator.h"
 #include "Resource/ResourcesManager.h"
+#include "Resource/TempAtlasInitializer.h"
+#include "Resource/TempMotionInitializer.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/ValueObjects.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/UserDefault.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 namespace {
@@ -404,10 +434,16 @@ bool BattleDataManager::init()
     _units = engine::Array::create();
     _battles = engine::Array::create();
     _commandsMaster = engine::Array::create();
-    _partyData = std::make_unique<Battle::PartyData>();
+    _actionQueue = BattleActionQueue::create();
+    _dummyCharacterData = BattleCharacter::createDummyData();
+    _dummyCharacterCache = engine::Dictionary::create();
+    _dropItem = BattleDropItem::create();
     _comboData = BattleCombo::create();
+    _partyData = std::make_unique<Battle::PartyData>();
+    _forceActionConfigs.clear();
     return _stageData.get() != nullptr && _units.get() != nullptr && _battles.get() != nullptr &&
-           _commandsMaster.get() != nullptr && _comboData.get() != nullptr;
+           _commandsMaster.get() != nullptr && _actionQueue.get() != nullptr && _dummyCharacterData.get() != nullptr &&
+           _dummyCharacterCache.get() != nullptr && _dropItem.get() != nullptr && _comboData.get() != nullptr;
 }
 
 std::string BattleDataManager::fileNameOfDataID(int id)
@@ -1058,4 +1094,1315 @@ void BattleDataManager::copyCharacterMotionFiles(BattleCharacter* character, boo
     engine::Array* characters = engine::Array::create();
     characters->addObject(character);
     ResourcesManager::sharedManager()->copyCharacterMotionFiles(characters, overwrite);
+}
+
+// ---- set-up from data -------------------------------------------------------------------------
+
+namespace {
+
+// Calls `each` for every battle character of the array, in order; null arrays hold none.
+template <typename Each> void forEachCharacter(engine::Array* characters, Each each)
+{
+    if (characters == nullptr) {
+        return;
+    }
+    for (engine::Ref* object : *characters) {
+        if (auto* character = dynamic_cast<BattleCharacter*>(object)) {
+            each(character);
+        }
+    }
+}
+
+// A new array of the characters of the array that pass.
+template <typename Pass> engine::Array* charactersWhere(engine::Array* characters, Pass pass)
+{
+    engine::Array* result = engine::Array::create();
+    forEachCharacter(characters, [&](BattleCharacter* character) {
+        if (pass(character)) {
+            result->addObject(character);
+        }
+    });
+    return result;
+}
+
+template <typename T> T* characterOfNumber(engine::Array* characters, int number)
+{
+    T* found = nullptr;
+    forEachCharacter(characters, [&](BattleCharacter* character) {
+        if (found == nullptr && static_cast<int>(character->getCharacterNumber()) == number) {
+            found = dynamic_cast<T*>(character);
+        }
+    });
+    return found;
+}
+
+// The wave dictionary with at most `limit` enemies; the dictionary itself when it holds no more.
+engine::Dictionary* waveWithEnemyLimit(engine::Dictionary* wave, std::size_t limit)
+{
+    engine::Array* enemies = arrayIn(wave, "vss");
+    if (enemies == nullptr || enemies->count() <= limit) {
+        return wave;
+    }
+    engine::Log::warning(kTag, "a wave has " + std::to_string(enemies->count()) + " enemies; only the first " +
+                                   std::to_string(limit) + " take part");
+    engine::Array* kept = engine::Array::create();
+    for (std::size_t i = 0; i < limit; ++i) {
+        kept->addObject(enemies->getObjectAtIndex(i));
+    }
+    engine::Dictionary* copy = wave->shallowCopy();
+    copy->setObject(kept, "vss");
+    return copy;
+}
+
+// Step 11 plays the queued action; 40 shows that the battle could not be loaded.
+constexpr int kStepBattleInAction = 11;
+constexpr int kStepFailedLoadData = 40;
+
+} // namespace
+
+void BattleDataManager::setupStageWithData(engine::Dictionary* data)
+{
+    holdBattle();
+    _stageData->setupWithData(data);
+}
+
+void BattleDataManager::setupCommandsMasterWithData(engine::Array* array)
+{
+    holdBattle();
+    if (array == nullptr) {
+        return;
+    }
+    for (engine::Ref* item : *array) {
+        auto* data = DataConverter::toDictionaryObject(item);
+        CharacterCommand* command = data != nullptr ? CharacterCommand::create() : nullptr;
+        if (command != nullptr) {
+            command->setupWithData(data);
+            _commandsMaster->addObject(command);
+        }
+    }
+}
+
+void BattleDataManager::setupUnitsWithData(engine::Array* array)
+{
+    holdBattle();
+    if (array == nullptr) {
+        return;
+    }
+    if (array->count() > static_cast<std::size_t>(kMaxUnits)) {
+        engine::Log::warning(kTag, "the party has " + std::to_string(array->count()) + " units; only the first " +
+                                       std::to_string(kMaxUnits) + " take part");
+    }
+    for (std::size_t i = 0; i < array->count() && i < static_cast<std::size_t>(kMaxUnits); ++i) {
+        BattleUnit* unit = BattleUnit::createWithCharacterNumber(static_cast<unsigned int>(i + 1));
+        if (unit != nullptr) {
+            unit->setupWithData(DataConverter::toDictionaryObject(array->getObjectAtIndex(i)));
+            _units->addObject(unit);
+        }
+    }
+}
+
+void BattleDataManager::setupBattleAndEnemiesWithData(engine::Array* array)
+{
+    holdBattle();
+    if (array == nullptr) {
+        return;
+    }
+    for (engine::Ref* item : *array) {
+        auto* data = DataConverter::toDictionaryObject(item);
+        BattleData* wave = data != nullptr ? BattleData::create() : nullptr;
+        if (wave != nullptr) {
+            wave->setupWithData(waveWithEnemyLimit(data, kMaxEnemiesOfWave));
+            _battles->addObject(wave);
+        }
+    }
+}
+
+void BattleDataManager::setupComboData(engine::Dictionary* data)
+{
+    _comboData->setupWithData(data);
+}
+
+void BattleDataManager::setupDropItemConfigs()
+{
+    _dropItemConfigs.clear();
+    for (int type = 1; type <= 5; ++type) {
+        _dropItemConfigs.push_back({type, type == 1 && isPvP(), true});
+    }
+}
+
+void BattleDataManager::setupClearData(engine::Dictionary* data)
+{
+    if (data != nullptr) {
+        setupStageWithData(DataConverter::toDictionaryObject(data->objectForKey("stage_data_dic")));
+    }
+}
+
+// ---- set-up phases ----------------------------------------------------------------------------
+
+void BattleDataManager::initBattleData()
+{
+    holdBattle();
+    changeDataSettingPhase(PHASE_INIT_WITH_CLEAR_DATA);
+}
+
+void BattleDataManager::settingBattleData()
+{
+    switch (_dataSettingPhase) {
+    case PHASE_INIT_WITH_CLEAR_DATA:
+        initWithClearData();
+        break;
+    case PHASE_CHOOSE_LOADER:
+        settingBattleDataObjectsFromLoadData();
+        break;
+    case PHASE_LOADING:
+        loadingBattleDataObjectsFromLoadData();
+        break;
+    case PHASE_MAKING_OBJECTS:
+        makingBattleDataObjectsFromLoadData();
+        break;
+    case PHASE_SAVE_ALL:
+        saveAll(false);
+        changeDataSettingPhase(PHASE_AFTER_SAVE);
+        break;
+    case PHASE_AFTER_SAVE:
+        changeDataSettingPhase(PHASE_AFTER_DOWNLOAD);
+        break;
+    case PHASE_DOWNLOADING_RESOURCE:
+        downloadingResource();
+        break;
+    case PHASE_AFTER_DOWNLOAD:
+        changeDataSettingPhase(PHASE_START_CACHE);
+        break;
+    case PHASE_START_CACHE:
+        startCacheCreate();
+        break;
+    case PHASE_CREATING_CACHE:
+        creatingCache();
+        break;
+    case PHASE_AFTER_CACHE:
+        changeDataSettingPhase(PHASE_TEMP_DIRECTORY);
+        break;
+    case PHASE_TEMP_DIRECTORY:
+        ResourcesManager::sharedManager()->createDirectoryOfBattleTemp();
+        changeDataSettingPhase(PHASE_SETUP_MOTION_RESOURCES);
+        break;
+    case PHASE_SETUP_MOTION_RESOURCES:
+        setupMotionResources();
+        break;
+    case PHASE_MAKING_MOTION_RESOURCES:
+        makingMotionResurces();
+        break;
+    case PHASE_SETUP_TEMP_ATLAS:
+        setupTempAtlasFiles();
+        break;
+    case PHASE_MAKING_TEMP_ATLAS:
+        makingTempAtlasFiles();
+        break;
+    case PHASE_SETUP_TEMP_MOTION:
+        setupTempMotionFiles();
+        break;
+    case PHASE_MAKING_TEMP_MOTION:
+        makingTempMotionFiles();
+        break;
+    case PHASE_AFTER_TEMP_FILES:
+        changeDataSettingPhase(PHASE_END_MONITOR_RESOURCES);
+        break;
+    case PHASE_END_MONITOR_RESOURCES:
+        if (BattleEndMonitor* monitor = Battle::System::sharedSystem()->getEndMonitor()) {
+            monitor->setupTempResources();
+        }
+        changeDataSettingPhase(PHASE_INITIALIZE_SOUND);
+        break;
+    case PHASE_INITIALIZE_SOUND:
+        initializeSound();
+        break;
+    case PHASE_SETUP_UNIT_ICONS:
+        setupUnitIconResources();
+        break;
+    case PHASE_MAKING_UNIT_ICONS:
+        makingUnitIconResources();
+        break;
+    case PHASE_AFTER_UNIT_ICONS:
+        changeDataSettingPhase(PHASE_RELEASE);
+        break;
+    case PHASE_USE_STAMINA:
+        changeDataSettingPhase(startUseStaminaConnection() ? PHASE_CONNECTING_STAMINA : PHASE_AFTER_STAMINA);
+        break;
+    case PHASE_CONNECTING_STAMINA:
+        connectingUseStaminaConnection();
+        break;
+    case PHASE_AFTER_STAMINA:
+        changeDataSettingPhase(PHASE_RELEASE);
+        break;
+    case PHASE_RELEASE:
+        releaseDataInitializer();
+        changeDataSettingPhase(PHASE_FINISHED);
+        break;
+    default:
+        break;
+    }
+}
+
+void BattleDataManager::initDataInitializer(OrderProcessor* process)
+{
+    _dataInitializer = process;
+}
+
+void BattleDataManager::releaseDataInitializer()
+{
+    _dataInitializer = nullptr;
+}
+
+bool BattleDataManager::stepDataInitializer()
+{
+    OrderProcessor* process = _dataInitializer.get();
+    if (process == nullptr) {
+        return true;
+    }
+    process->execute();
+    return process->isCompleted();
+}
+
+void BattleDataManager::advanceWhenStepped(int next)
+{
+    if (stepDataInitializer()) {
+        changeDataSettingPhase(next);
+    }
+}
+
+void BattleDataManager::keepProcess(OrderProcessor* process, const std::vector<std::string>& keys)
+{
+    if (process != nullptr) {
+        process->addWithKeys(keys);
+    }
+    initDataInitializer(process);
+}
+
+std::vector<std::string> BattleDataManager::numberKeys(engine::Array* characters)
+{
+    std::vector<std::string> keys;
+    forEachCharacter(characters, [&](BattleCharacter* character) {
+        keys.push_back(std::to_string(character->getCharacterNumber()));
+    });
+    return keys;
+}
+
+void BattleDataManager::initWithClearData()
+{
+    engine::Dictionary* saved = loadStageData();
+    if (saved->objectForKey("stage_data_dic") != nullptr) {
+        setupClearData(saved);
+    }
+    changeDataSettingPhase(PHASE_CHOOSE_LOADER);
+}
+
+void BattleDataManager::settingBattleDataObjectsFromLoadData()
+{
+    if (isSaveDataOfMake()) {
+        keepProcess(SaveDataInitializer::create(),
+                    {"stage_data_dic", "commands", "mys", "battles", "party_data", "sv_random_list.txt"});
+    } else {
+        keepProcess(JSONDataInitializer::create(), {"stage_data_dic", "commands", "mys", "battles", kFormationFileName,
+                                                    kClearTimeFileName, "sv_random_list.txt"});
+    }
+    changeDataSettingPhase(PHASE_LOADING);
+}
+
+void BattleDataManager::loadingBattleDataObjectsFromLoadData()
+{
+    OrderProcessor* loader = _dataInitializer.get();
+    if (loader == nullptr) {
+        changeDataSettingPhase(PHASE_MAKING_OBJECTS);
+        return;
+    }
+    if (!stepDataInitializer()) {
+        return;
+    }
+    engine::Dictionary* loaded = nullptr;
+    if (auto* json = dynamic_cast<JSONDataInitializer*>(loader)) {
+        loaded = json->getLoadedData();
+    } else if (auto* save = dynamic_cast<SaveDataInitializer*>(loader)) {
+        loaded = save->getLoadedData();
+    }
+    // A reader that gave up has moved the battle to the failed-load step already; what it read is
+    // half a battle and is never set up.
+    engine::Array* units = arrayIn(loaded, "mys");
+    engine::Array* waves = arrayIn(loaded, "battles");
+    if (loaded == nullptr || DataConverter::toDictionaryObject(loaded->objectForKey("stage_data_dic")) == nullptr ||
+        arrayIn(loaded, "commands") == nullptr || units == nullptr || units->count() == 0 || waves == nullptr ||
+        waves->count() == 0) {
+        engine::Log::warning(kTag, "the battle's data is incomplete: no stage, commands, units or waves; not set up");
+        Battle::System::sharedSystem()->changeStep(kStepFailedLoadData);
+        return;
+    }
+    BattleDataInitializer* setup = BattleDataInitializer::create();
+    if (setup != nullptr) {
+        setup->setSetupData(loaded);
+    }
+    keepProcess(setup, {"stage_data_dic", "commands", "mys", "battles", "combo_data", "drop_item", "party_data"});
+    changeDataSettingPhase(PHASE_MAKING_OBJECTS);
+}
+
+void BattleDataManager::makingBattleDataObjectsFromLoadData()
+{
+    advanceWhenStepped(PHASE_SAVE_ALL);
+}
+
+void BattleDataManager::downloadingResource()
+{
+    advanceWhenStepped(PHASE_AFTER_DOWNLOAD);
+}
+
+void BattleDataManager::startResourceDownload()
+{
+    keepProcess(DownloadResourceProcessor::create(),
+                {DownloadResourceProcessor::PROCESS_START_BG, DownloadResourceProcessor::PROCESS_CONNECTING});
+    changeDataSettingPhase(PHASE_DOWNLOADING_RESOURCE);
+}
+
+void BattleDataManager::startCacheCreate()
+{
+    keepProcess(BattleCacheCreator::create(), {BattleCacheCreator::PROCESS_COMMAND_CACHE});
+    changeDataSettingPhase(PHASE_CREATING_CACHE);
+}
+
+void BattleDataManager::creatingCache()
+{
+    advanceWhenStepped(PHASE_AFTER_CACHE);
+}
+
+void BattleDataManager::setupMotionResources()
+{
+    std::vector<std::string> keys;
+    forEachCharacter(getAllCharactersInBattle(), [&](BattleCharacter* character) {
+        keys.push_back(std::to_string(character->getCharacterData()->getMasterID()));
+    });
+    keepProcess(MotionResourceInitializer::create(), keys);
+    changeDataSettingPhase(PHASE_MAKING_MOTION_RESOURCES);
+}
+
+void BattleDataManager::makingMotionResurces()
+{
+    advanceWhenStepped(PHASE_END_MONITOR_RESOURCES);
+}
+
+void BattleDataManager::setupTempAtlasFiles()
+{
+    keepProcess(TempAtlasInitializer::create(), numberKeys(getAllCharactersOfStage()));
+    changeDataSettingPhase(PHASE_MAKING_TEMP_ATLAS);
+}
+
+void BattleDataManager::makingTempAtlasFiles()
+{
+    advanceWhenStepped(PHASE_SETUP_TEMP_MOTION);
+}
+
+void BattleDataManager::setupTempMotionFiles()
+{
+    keepProcess(TempMotionInitializer::create(), numberKeys(getAllCharactersOfStage()));
+    changeDataSettingPhase(PHASE_MAKING_TEMP_MOTION);
+}
+
+void BattleDataManager::makingTempMotionFiles()
+{
+    advanceWhenStepped(PHASE_AFTER_TEMP_FILES);
+}
+
+void BattleDataManager::initializeSound()
+{
+    AudioManager::sharedManager()->preloadForBattleStart();
+    changeDataSettingPhase(PHASE_USE_STAMINA);
+}
+
+void BattleDataManager::setupUnitIconResources()
+{
+    keepProcess(CharacterIconInitializer::create(), numberKeys(_units.get()));
+    changeDataSettingPhase(PHASE_MAKING_UNIT_ICONS);
+}
+
+void BattleDataManager::makingUnitIconResources()
+{
+    advanceWhenStepped(PHASE_AFTER_UNIT_ICONS);
+}
+
+bool BattleDataManager::startUseStaminaConnection()
+{
+    if (!shouldConnectForUseStamina()) {
+        if (UseStaminaProcessor* processor = UseStaminaProcessor::create()) {
+            processor->forceSuccessNoRequest();
+        }
+        return false;
+    }
+    // The battle layer has no data-setting layer to show the request's alerts on yet; without a
+    // display node the processor shows none.
+    keepProcess(UseStaminaProcessor::create(),
+                {UseStaminaProcessor::PROCESS_START, UseStaminaProcessor::PROCESS_CONNECTING});
+    return true;
+}
+
+void BattleDataManager::connectingUseStaminaConnection()
+{
+    advanceWhenStepped(PHASE_AFTER_STAMINA);
+}
+
+bool BattleDataManager::shouldConnectForUseStamina()
+{
+    return _staminaConnection && !_stageData->isTutorial() && !Battle::System::sharedSystem()->getDebugMode();
+}
+
+// ---- lists and look-ups -----------------------------------------------------------------------
+
+bool BattleDataManager::isPvP() const
+{
+    return _stageData->getBattleType() == BattleStageData::BATTLE_TYPE_PVP;
+}
+
+engine::Array* BattleDataManager::getUnitsByAlive()
+{
+    return charactersWhere(_units.get(), [](BattleCharacter* unit) { return unit->isAlive(); });
+}
+
+engine::Array* BattleDataManager::getUnitsInBattle()
+{
+    return charactersWhere(_units.get(),
+                           [](BattleCharacter* unit) { return unit->isAlive() && unit->isEnteredBattle(); });
+}
+
+engine::Array* BattleDataManager::getBenchWarmers()
+{
+    if (_units->count() <= static_cast<std::size_t>(kUnitsInBattle)) {
+        return nullptr;
+    }
+    return charactersWhere(_units.get(), [](BattleCharacter* unit) { return unit->isBenchWarming(); });
+}
+
+int BattleDataManager::getRunningBattleDataIndex()
+{
+    return _stageData->getStageIndex();
+}
+
+BattleData* BattleDataManager::getBattleDataByIndex(int index)
+{
+    if (index < 0 || index >= _stageData->getBattleCount() || static_cast<std::size_t>(index) >= _battles->count()) {
+        return nullptr;
+    }
+    return dynamic_cast<BattleData*>(_battles->getObjectAtIndex(static_cast<std::size_t>(index)));
+}
+
+BattleData* BattleDataManager::getRunningBattleData()
+{
+    return getBattleDataByIndex(getRunningBattleDataIndex());
+}
+
+engine::Array* BattleDataManager::getEnemiesOfStage()
+{
+    BattleData* wave = getRunningBattleData();
+    return wave != nullptr ? wave->getEnemies() : nullptr;
+}
+
+engine::Array* BattleDataManager::getEnemiesByAliveOfStage()
+{
+    return charactersWhere(getEnemiesOfStage(), [](BattleCharacter* enemy) { return enemy->isAlive(); });
+}
+
+engine::Array* BattleDataManager::getEnemiesOfBattle(int index)
+{
+    BattleData* wave = getBattleDataByIndex(index);
+    return wave != nullptr ? wave->getEnemies() : nullptr;
+}
+
+engine::Array* BattleDataManager::getAllCharactersOfStage()
+{
+    engine::Array* all = _units->shallowCopy();
+    if (engine::Array* enemies = getEnemiesOfStage()) {
+        all->addObjectsFromArray(enemies);
+    }
+    return all;
+}
+
+engine::Array* BattleDataManager::getCharactersInBattle()
+{
+    engine::Array* all = getUnitsInBattle();
+    if (engine::Array* enemies = getEnemiesOfStage()) {
+        all->addObjectsFromArray(enemies);
+    }
+    return all;
+}
+
+engine::Array* BattleDataManager::getAllCharactersInBattle()
+{
+    if (_units->count() == 0 || _battles->count() == 0) {
+        return nullptr;
+    }
+    engine::Array* all = _units->shallowCopy();
+    for (engine::Ref* object : *_battles) {
+        if (auto* wave = dynamic_cast<BattleData*>(object)) {
+            all->addObjectsFromArray(wave->getEnemies());
+        }
+    }
+    engine::Array* forms = engine::Array::create();
+    forEachCharacter(all, [&](BattleCharacter* character) {
+        const unsigned int number = character->getCharacterNumber();
+        for (Character* form = character->getCharacterData()->getTransformationData(); form != nullptr;
+             form = form->getTransformationData()) {
+            BattleCharacter* standIn =
+                engine::finishCreate(new (std::nothrow) BattleCharacter(), [number](BattleCharacter* made) {
+                    return made->initDummyWithCharacterNumber(number);
+                });
+            if (standIn != nullptr) {
+                standIn->replaceCharacterData(form);
+                forms->addObject(standIn);
+            }
+        }
+    });
+    all->addObjectsFromArray(forms);
+    return all;
+}
+
+std::map<int, std::vector<float>> BattleDataManager::getConvertedStartWaitsOfRunningBattle()
+{
+    BattleData* wave = getRunningBattleData();
+    return wave != nullptr ? wave->getConvertedStartWaits() : std::map<int, std::vector<float>>{};
+}
+
+void BattleDataManager::forceReplaceUnits(engine::Array* array)
+{
+    if (array == nullptr || array->count() == 0) {
+        return;
+    }
+    // The array may be the units array itself.
+    engine::Array* replacement = array->shallowCopy();
+    _units->removeAllObjects();
+    _units->addObjectsFromArray(replacement);
+}
+
+BattleUnit* BattleDataManager::getUnitByNumber(int number)
+{
+    return characterOfNumber<BattleUnit>(_units.get(), number);
+}
+
+BattleEnemy* BattleDataManager::getEnemyByNumber(int number)
+{
+    return characterOfNumber<BattleEnemy>(getEnemiesOfStage(), number);
+}
+
+BattleCharacter* BattleDataManager::getCharacterByNumber(int number)
+{
+    if (BattleCharacter* unit = characterOfNumber<BattleCharacter>(_units.get(), number)) {
+        return unit;
+    }
+    return characterOfNumber<BattleCharacter>(getEnemiesOfStage(), number);
+}
+
+BattleCharacter* BattleDataManager::getCharacterByMasterID(int masterId)
+{
+    BattleCharacter* found = nullptr;
+    forEachCharacter(getAllCharactersInBattle(), [&](BattleCharacter* character) {
+        if (found == nullptr && character->getCharacterData()->getMasterID() == masterId) {
+            found = character;
+        }
+    });
+    return found;
+}
+
+CharacterCommand* BattleDataManager::getCommandMasterDataByID(int id)
+{
+    for (engine::Ref* object : *_commandsMaster) {
+        if (auto* command = dynamic_cast<CharacterCommand*>(object); command != nullptr && command->getID() == id) {
+            return command;
+        }
+    }
+    return nullptr;
+}
+
+engine::Array* BattleDataManager::getCommandsMasterDataByCharacter(BattleCharacter* character)
+{
+    if (character == nullptr) {
+        return nullptr;
+    }
+    engine::Array* commands = engine::Array::create();
+    for (int id : character->getCommandMasterIDs()) {
+        CharacterCommand* command = getCommandMasterDataByID(id);
+        commands->addObject(command != nullptr ? command : CharacterCommand::createBlank());
+    }
+    return commands;
+}
+
+namespace {
+
+// The cached dummy of the number when it is of the kind T; else a new one set up with the dummy
+// data, which takes the number's place in the cache.
+template <typename T> T* cachedDummy(engine::Dictionary* cache, engine::Dictionary* dummyData, int number)
+{
+    const std::string key = std::to_string(number);
+    if (auto* cached = dynamic_cast<T*>(cache->objectForKey(key))) {
+        return cached;
+    }
+    T* dummy = T::createDummyWithCharacterNumber(static_cast<unsigned int>(number));
+    if (dummy != nullptr) {
+        dummy->setupWithData(dummyData);
+        cache->setObject(dummy, key);
+    }
+    return dummy;
+}
+
+} // namespace
+
+BattleUnit* BattleDataManager::getDummyBattleUnit(int number)
+{
+    return cachedDummy<BattleUnit>(_dummyCharacterCache.get(), _dummyCharacterData.get(), number);
+}
+
+BattleEnemy* BattleDataManager::getDummyBattleEnemy(int number)
+{
+    return cachedDummy<BattleEnemy>(_dummyCharacterCache.get(), _dummyCharacterData.get(), number);
+}
+
+engine::Array* BattleDataManager::getTalkListWithStageIndex(int index)
+{
+    BattleData* wave = getBattleDataByIndex(index);
+    return wave != nullptr ? wave->getStartTalk() : nullptr;
+}
+
+engine::Array* BattleDataManager::getEndTalkListWithStageIndex(int index)
+{
+    BattleData* wave = getBattleDataByIndex(index);
+    return wave != nullptr ? wave->getEndTalk() : nullptr;
+}
+
+BattleEnemy* BattleDataManager::getSpecialBossByStageIndex(int index)
+{
+    BattleSpecialBoss* boss = _stageData->getSpecialBossByStageIndex(index);
+    engine::Array* enemies = getEnemiesOfBattle(index);
+    if (boss == nullptr || enemies == nullptr || boss->getEnemiesIndex() < 0 ||
+        static_cast<std::size_t>(boss->getEnemiesIndex()) >= enemies->count()) {
+        return nullptr;
+    }
+    return dynamic_cast<BattleEnemy*>(enemies->getObjectAtIndex(static_cast<std::size_t>(boss->getEnemiesIndex())));
+}
+
+int BattleDataManager::getTotalDamageOfStageAtCharacter(int number)
+{
+    BattleCharacter* character = getCharacterByNumber(number);
+    return character != nullptr ? character->getTotalDamageOfStage() : 0;
+}
+
+int BattleDataManager::getTotalDamageOfStageAtSpecialBoss()
+{
+    BattleEnemy* boss = getSpecialBossByStageIndex(getRunningBattleDataIndex());
+    return boss != nullptr ? boss->getTotalDamageOfStage() : 0;
+}
+
+int BattleDataManager::getRemainingHPOfSpecialBoss()
+{
+    BattleEnemy* boss = getSpecialBossByStageIndex(getRunningBattleDataIndex());
+    return boss != nullptr ? boss->getHP() : 0;
+}
+
+bool BattleDataManager::isLastStage()
+{
+    return getRunningBattleDataIndex() + 1 == _stageData->getBattleCount();
+}
+
+bool BattleDataManager::isGameOver()
+{
+    return battleLogics()->isLoseOfUnits();
+}
+
+bool BattleDataManager::isEnemyAllKillOfStage()
+{
+    return getEnemiesByAliveOfStage()->count() == 0;
+}
+
+bool BattleDataManager::isAutoBattle()
+{
+    return _stageData->getAutoBattle() != 0;
+}
+
+bool BattleDataManager::canContinue()
+{
+    return !_stageData->isSetContinueLimit() || _stageData->getRemainingContinueCount() > 0;
+}
+
+PreparedRandomAccessor* BattleDataManager::getSystemRandomAccessor()
+{
+    return _stageData->getRandomAccessor();
+}
+
+int BattleDataManager::getCountMaxOfForcingCommand(Character* character)
+{
+    if (character == nullptr) {
+        return 0;
+    }
+    return isPvP() ? character->getPatternCycleTurnForPvP() : Character::getPatternCycleTurn();
+}
+
+std::vector<int> BattleDataManager::getCharacterNumbersForType(int type)
+{
+    const int first = type == BattleCharacter::CHARACTER_TYPE_ENEMY ? kFirstEnemyNumber : 1;
+    const int count = type == BattleCharacter::CHARACTER_TYPE_ENEMY ? kMaxEnemiesOfWave : kMaxUnits;
+    std::vector<int> numbers;
+    for (int i = 0; i < count; ++i) {
+        numbers.push_back(first + i);
+    }
+    return numbers;
+}
+
+BattleCharacter* BattleDataManager::getCharacterByNextAttacker()
+{
+    BattleCharacter* next = nullptr;
+    forEachCharacter(_units.get(), [&](BattleCharacter* unit) {
+        const bool waiting = unit->getATStatus() == BattleCharacter::AT_STATUS_RUNNING ||
+                             unit->getATStatus() == BattleCharacter::AT_STATUS_READY;
+        if (unit->isAlive() && waiting && (next == nullptr || unit->getWait() < next->getWait())) {
+            next = unit;
+        }
+    });
+    return next;
+}
+
+std::map<int, int> BattleDataManager::getRatesForCharacterNum(int type)
+{
+    const int first = type == BattleCharacter::CHARACTER_TYPE_ENEMY ? kFirstEnemyNumber : 1;
+    constexpr int kRates[] = {25, 25, 25, 9, 8, 8};
+    std::map<int, int> rates;
+    for (int i = 0; i < 6; ++i) {
+        rates[first + i] = kRates[i];
+    }
+    return rates;
+}
+
+namespace {
+
+std::string nameOf(const std::map<int, const char*>& names, int value)
+{
+    auto found = names.find(value);
+    return found != names.end() ? found->second : "unknown";
+}
+
+} // namespace
+
+std::string BattleDataManager::getCommandTypeString(int type)
+{
+    static const std::map<int, const char*> names = {
+        {0, "COMMAND_TYPE_INVALID"},         {1, "COMMAND_TYPE_ATTACK"},
+        {2, "COMMAND_TYPE_RECOVERY"},        {3, "COMMAND_TYPE_BUFF"},
+        {4, "COMMAND_TYPE_DEBUFF"},          {5, "COMMAND_TYPE_STATUS"},
+        {6, "COMMAND_TYPE_STATUS_RECOVERY"}, {8, "COMMAND_TYPE_SPECIAL"},
+        {11, "COMMAND_TYPE_ATTACK_PLUS"},    {12, "COMMAND_TYPE_RECOVERY_PLUS"},
+        {13, "COMMAND_TYPE_TO_OPPONENT"},    {14, "COMMAND_TYPE_TO_PARTY"},
+        {15, "COMMAND_TYPE_COUNT"},
+    };
+    return nameOf(names, type);
+}
+
+std::string BattleDataManager::getCommandTargetTypeString(int type)
+{
+    static const std::map<int, const char*> names = {{0, "COMMAND_TARGET_MINE"},
+                                                     {1, "COMMAND_TARGET_ALONE"},
+                                                     {2, "COMMAND_TARGET_MULTI"},
+                                                     {3, "COMMAND_TARGET_ALL"}};
+    return nameOf(names, type);
+}
+
+std::string BattleDataManager::getCommandKindString(int kind)
+{
+    static const std::map<int, const char*> names = {{0, "COMMAND_KIND_INVALID"},
+                                                     {1, "COMMAND_KIND_LEADER_SKILL"},
+                                                     {2, "COMMAND_KIND_ACTIVE_SKILL"},
+                                                     {3, "COMMAND_KIND_COMMAND"},
+                                                     {4, "COMMAND_KIND_COUNT"}};
+    return nameOf(names, kind);
+}
+
+// ---- run-time operations ----------------------------------------------------------------------
+
+BattleLogics* BattleDataManager::battleLogics()
+{
+    // The rules keep no state: a fresh set answers as the battle's own would.
+    return BattleLogics::create();
+}
+
+engine::Array* BattleDataManager::charactersOfSide(int number)
+{
+    return BattleCharacter::isUnitNumber(static_cast<unsigned int>(number)) ? _units.get() : getEnemiesOfStage();
+}
+
+void BattleDataManager::updateAT(float dt)
+{
+    ATManager* at = Battle::System::sharedSystem()->getATManager();
+    forEachCharacter(getAllCharactersOfStage(), [&](BattleCharacter* character) {
+        character->updateAT(dt);
+        if (at != nullptr && character->getATStatus() == BattleCharacter::AT_STATUS_READY) {
+            at->addStandByCharacterNumber(static_cast<int>(character->getCharacterNumber()));
+        }
+    });
+    _partyData->update(dt);
+    _comboData->updateAT(dt);
+    assignATOrder();
+    const int number = at != nullptr ? at->getStandByCharacterNumber() : ATManager::STANDBY_CHARACTER_NUMBER_EMPTY;
+    if (number == ATManager::STANDBY_CHARACTER_NUMBER_EMPTY) {
+        return;
+    }
+    setNeedChangeUnitPhase(false);
+    setDeadSomeoneInAction(false);
+    if (registerCharacterToActionQueue(getCharacterByNumber(number))) {
+        Battle::System::sharedSystem()->changeStep(kStepBattleInAction);
+    }
+}
+
+void BattleDataManager::assignATOrder()
+{
+    std::vector<BattleCharacter*> ordered;
+    forEachCharacter(_units.get(), [&](BattleCharacter* unit) {
+        if (unit->isTargetEnable()) {
+            ordered.push_back(unit);
+        } else {
+            unit->setATOrder(-1);
+        }
+    });
+    std::sort(ordered.begin(), ordered.end(), [](const BattleCharacter* a, const BattleCharacter* b) {
+        if (a->getWait() != b->getWait()) {
+            return a->getWait() < b->getWait();
+        }
+        return a->getCharacterNumber() < b->getCharacterNumber();
+    });
+    for (std::size_t i = 0; i < ordered.size(); ++i) {
+        ordered[i]->setATOrder(static_cast<int>(i + 1));
+    }
+}
+
+bool BattleDataManager::registerCharacterToActionQueue(BattleCharacter* character)
+{
+    BattleActionData* action = character != nullptr ? BattleActionData::create() : nullptr;
+    if (action == nullptr) {
+        return false;
+    }
+    action->setActionCharaNumber(static_cast<int>(character->getCharacterNumber()));
+    _actionQueue->enqueue(action);
+    character->setATStatus(BattleCharacter::AT_STATUS_QUEUED);
+    return true;
+}
+
+bool BattleDataManager::registerCharacterToActionQueue(engine::Array* characters, int count)
+{
+    if (characters == nullptr || characters->count() == 0) {
+        return false;
+    }
+    engine::Array* sorted = BattleLogics::sortObjectsByWait(characters);
+    // A count past the candidates queues them all rather than reading past the end.
+    const std::size_t queued = std::min(sorted->count(), static_cast<std::size_t>(std::max(count, 0)));
+    bool any = false;
+    for (std::size_t i = 0; i < queued; ++i) {
+        any = registerCharacterToActionQueue(dynamic_cast<BattleCharacter*>(sorted->getObjectAtIndex(i))) || any;
+    }
+    return any;
+}
+
+void BattleDataManager::resetActionQueue()
+{
+    while (BattleActionData* action = _actionQueue->dequeue()) {
+        if (BattleCharacter* character = getCharacterByNumber(action->getActionCharaNumber())) {
+            character->setATStatus(BattleCharacter::AT_STATUS_RUNNING);
+        }
+    }
+}
+
+void BattleDataManager::resultingInAction(BattleActionData* action)
+{
+    if (action == nullptr) {
+        return;
+    }
+    BattleCharacter* executor = getCharacterByNumber(action->getActionCharaNumber());
+    if (executor != nullptr) {
+        executor->updateBeforeExecuteCommand();
+    }
+    BattleLogics* logics = battleLogics();
+    const bool executable = logics->judgeExecutable(action);
+    action->setExecutable(executable);
+    logics->setExecutorResultsToActionData(action, executor);
+    logics->setExecuteCommandsToActionData(action, executor, _units.get(), getEnemiesOfStage());
+    logics->applyExecutorResultsForBeforeAction(action);
+    logics->setTargetsAndResultsToActionData(action, executor);
+    if (executor != nullptr && executor->getCharacterType() == BattleCharacter::CHARACTER_TYPE_ENEMY &&
+        !executor->isSetCommandIDsOfForce()) {
+        logics->replaceActionDataIfNecessary(action, executor);
+    }
+    if (!executable) {
+        clearDropItem();
+    }
+}
+
+void BattleDataManager::resultingInCurrentAction()
+{
+    resultingInAction(_actionQueue->getCurrentQueue());
+}
+
+void BattleDataManager::updateCharacterDataForFinishAction(BattleActionData* action, int actionId)
+{
+    BattleCharacter* executor = action != nullptr ? getCharacterByNumber(action->getActionCharaNumber()) : nullptr;
+    if (executor == nullptr) {
+        return;
+    }
+    CharacterCommand* command = action->getCommand(actionId);
+    executor->updateExecutedCommand(command);
+    if (engine::Array* results = action->getResults(actionId)) {
+        for (engine::Ref* object : *results) {
+            auto* result = dynamic_cast<BattleActionResultData*>(object);
+            if (result == nullptr) {
+                continue;
+            }
+            executor->receiveDamage(result->getTotalDamageOfExecutor());
+            executor->recover(result->getTotalRecoveryOfExecutor());
+            executor->chargeMP(-static_cast<float>(result->getTotalMPDamageOfExecutor()));
+            executor->chargeMP(static_cast<float>(result->getTotalMPRecoveryOfExecutor()));
+        }
+    }
+    CharacterCommand::Effect effect;
+    if (command != nullptr && command->getEffect(effect, "transform")) {
+        executor->updateAfterTransformationCommand();
+        if (executor->isUnit()) {
+            saveFromDataIDs({SAVE_DATA_UNITS, SAVE_DATA_UNITS_FAST}, false);
+        } else {
+            saveFromDataIDs({SAVE_DATA_BATTLES, SAVE_DATA_BATTLES_FAST}, false);
+        }
+    }
+}
+
+void BattleDataManager::setTargetingUnit(int number)
+{
+    if (BattleCharacter::isUnitNumber(static_cast<unsigned int>(number))) {
+        setTargetingCharacter(number);
+    }
+}
+
+void BattleDataManager::setTargetingEnemy(int number)
+{
+    if (!BattleCharacter::isUnitNumber(static_cast<unsigned int>(number))) {
+        setTargetingCharacter(number);
+    }
+}
+
+void BattleDataManager::setTargetingCharacter(int number)
+{
+    engine::Array* side = charactersOfSide(number);
+    int before = -1;
+    forEachCharacter(side, [&](BattleCharacter* character) {
+        if (before == -1 && character->isTargeting()) {
+            before = static_cast<int>(character->getCharacterNumber());
+        }
+        character->setTargeting(false);
+    });
+    BattleCharacter* tapped = characterOfNumber<BattleCharacter>(side, number);
+    // A second tap on the marked character takes the mark away.
+    if (tapped != nullptr && tapped->isTargetEnable() && number != before) {
+        tapped->setTargeting(true);
+    }
+}
+
+BattleCharacter* BattleDataManager::searchTargetingCharacter(int type)
+{
+    engine::Array* side = type == BattleCharacter::CHARACTER_TYPE_UNIT ? _units.get() : getEnemiesOfStage();
+    BattleCharacter* found = nullptr;
+    forEachCharacter(side, [&](BattleCharacter* character) {
+        if (found == nullptr && character->isTargeting()) {
+            found = character;
+        }
+    });
+    return found;
+}
+
+void BattleDataManager::clearTargetingCharacter(int type)
+{
+    engine::Array* side = type == BattleCharacter::CHARACTER_TYPE_UNIT ? _units.get() : getEnemiesOfStage();
+    forEachCharacter(side, [](BattleCharacter* character) { character->setTargeting(false); });
+}
+
+void BattleDataManager::setupStageStart()
+{
+    if (MotionResources* motions = ResourcesManager::sharedManager()->getMotionResources()) {
+        motions->setupForStageStart();
+    }
+    forEachCharacter(getAllCharactersOfStage(), [](BattleCharacter* character) { character->setupBattleStart(); });
+    _stageData->setEnteredStageByEnemies(false);
+    resetActionQueue();
+}
+
+void BattleDataManager::setupNextBattle()
+{
+    if (!isLastStage()) {
+        _stageData->addNextStageIndex();
+    }
+    forEachCharacter(_units.get(), [](BattleCharacter* unit) { unit->setupNextBattle(); });
+    _comboData->resetHit();
+}
+
+void BattleDataManager::changeBattleUnit()
+{
+    const int free = kUnitsInBattle - static_cast<int>(getUnitsInBattle()->count());
+    engine::Array* bench = getBenchWarmers();
+    if (free <= 0 || bench == nullptr) {
+        return;
+    }
+    const std::size_t entering = std::min(bench->count(), static_cast<std::size_t>(free));
+    for (std::size_t i = 0; i < entering; ++i) {
+        if (auto* unit = dynamic_cast<BattleCharacter*>(bench->getObjectAtIndex(i))) {
+            unit->enterBattle();
+        }
+    }
+}
+
+void BattleDataManager::resurrection()
+{
+    if (ATManager* at = Battle::System::sharedSystem()->getATManager()) {
+        at->resetStandByCharacterNumber();
+    }
+    forEachCharacter(_units.get(), [](BattleCharacter* unit) {
+        unit->resurrection();
+        unit->setWait(BattleLogics::wait(70.0f, 100.0f) + 100.0f);
+    });
+    forEachCharacter(getEnemiesOfStage(), [](BattleCharacter* enemy) {
+        enemy->setWait(BattleLogics::wait(230.0f, 260.0f) + 100.0f);
+        if (enemy->isAlive()) {
+            enemy->setATStatus(BattleCharacter::AT_STATUS_RUNNING);
+        }
+    });
+}
+
+void BattleDataManager::killEnemyOfAll()
+{
+    forEachCharacter(getEnemiesByAliveOfStage(), [](BattleCharacter* enemy) { enemy->die(); });
+}
+
+void BattleDataManager::updateContinueSuccess()
+{
+    _stageData->subAmount(100);
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->setIntegerForKey("battleContinueCount", store->getIntegerForKey("battleContinueCount", 0) + 1);
+    store->flush();
+    resurrection();
+    saveAll(false);
+    deleteAllFast();
+}
+
+void BattleDataManager::setupBattleEnd()
+{
+    _stageData->setBattleEnded(true);
+    saveWithDataID(SAVE_DATA_STAGE, false);
+    deleteAllFast();
+}
+
+void BattleDataManager::transformCharacter(engine::Dictionary* data)
+{
+    BattleCharacter* character =
+        data != nullptr ? getCharacterByNumber(DataConverter::toInt(data->objectForKey("executor_number"), 0))
+                        : nullptr;
+    if (character == nullptr) {
+        return;
+    }
+    character->transform();
+    copyCharacterMotionFiles(character, true);
+    BattleLayerManager* layers = Battle::System::sharedSystem()->getLayerManager();
+    if (layers == nullptr) {
+        return;
+    }
+    if (BattleStageLayer* stage = layers->getStageLayer()) {
+        stage->endStageEffectsInStage();
+        if (BattleCharacterLayer* layer = stage->getCharacterLayerByNo(character->getCharacterNumber())) {
+            layer->transformed();
+        }
+        stage->startStageEffectsInStage();
+    }
+    if (BattlePartyStatusLayer* party = layers->getPartyStatusLayer()) {
+        party->transformed(character);
+    }
+}
+
+engine::Array* BattleDataManager::getCharactersOfTransformationStandBy()
+{
+    engine::Array* standBy = charactersWhere(getAllCharactersOfStage(), [](BattleCharacter* character) {
+        return character->getTransformationStatus() == Character::TRANSFORMATION_STATUS_PENDING;
+    });
+    return standBy->count() > 0 ? standBy : nullptr;
+}
+
+bool BattleDataManager::existTransformationStandByCharacters()
+{
+    return getCharactersOfTransformationStandBy() != nullptr;
+}
+
+void BattleDataManager::updateCharactersTransformationStatus()
+{
+    forEachCharacter(getAllCharactersOfStage(), [](BattleCharacter* character) {
+        if (!character->isAlive() && character->hasTransformationCommandIDOfAutomatic() &&
+            character->isTransformation()) {
+            character->setTransformationStatus(Character::TRANSFORMATION_STATUS_PENDING);
+        }
+    });
+}
+
+int BattleDataManager::getEnabledIndexOfForceActionConfig()
+{
+    for (std::size_t i = 0; i < _forceActionConfigs.size(); ++i) {
+        if (_forceActionConfigs[i].enabled) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+bool BattleDataManager::setupForceActionInit()
+{
+    const int index = getEnabledIndexOfForceActionConfig();
+    if (index < 0) {
+        _forceActionConfigs.clear();
+        return false;
+    }
+    const ForceActionConfig config = _forceActionConfigs[static_cast<std::size_t>(index)];
+    const bool queued =
+        resetActionQueueByCharacterAndCommandOfForce(getCharacterByNumber(config.characterNumber), config.commandIds);
+    _forceActionConfigs[static_cast<std::size_t>(index)].enabled = false;
+    return queued;
+}
+
+void BattleDataManager::setupForceBossActionOfBattleEnd()
+{
+    _forceActionConfigs.clear();
+    BattleData* wave = getRunningBattleData();
+    BattleEnemy* boss = getSpecialBossByStageIndex(getRunningBattleDataIndex());
+    if (wave == nullptr || boss == nullptr || !wave->isSetBattleEndCommand()) {
+        return;
+    }
+    const int command = DataConverter::toInt(engine::String::create(wave->getBattleEndCommand()), 0);
+    addForceActionConfig({static_cast<int>(boss->getCharacterNumber()), {command}, true});
+}
+
+void BattleDataManager::setupForcingCommandOfTransformation()
+{
+    engine::Array* standBy = getCharactersOfTransformationStandBy();
+    if (standBy == nullptr) {
+        return;
+    }
+    _forceActionConfigs.clear();
+    forEachCharacter(standBy, [this](BattleCharacter* character) {
+        const int command = character->getCharacterData()->getTransformationCommandID();
+        if (command != -1 && command != CharacterCommand::kBlankID) {
+            addForceActionConfig({static_cast<int>(character->getCharacterNumber()), {command}, true});
+        }
+    });
+}
+
+bool BattleDataManager::resetActionQueueByCharacterAndCommandOfForce(BattleCharacter* character,
+                                                                     const std::vector<int>& ids)
+{
+    if (character == nullptr || ids.empty()) {
+        return false;
+    }
+    resetActionQueue();
+    if (!registerCharacterToActionQueue(character)) {
+        return false;
+    }
+    BattleActionData* action = _actionQueue->getCurrentQueue();
+    action->setForcing(true);
+    action->setForceCommandIDs(ids);
+    character->setWait(100.0f);
+    return true;
+}
+
+void BattleDataManager::addDropItem(int type, int count, int dropper, int collector)
+{
+    _dropItem->addDropData(type, count, dropper, collector);
+}
+
+void BattleDataManager::addDropItem(BattleResultDropItemData* resultDropData)
+{
+    if (resultDropData == nullptr) {
+        return;
+    }
+    forEachCharacter(getCharactersInBattle(), [&](BattleCharacter* character) {
+        const int number = static_cast<int>(character->getCharacterNumber());
+        const int count = resultDropData->dropCountTotalWithTargetNumber(number);
+        if (count > 0) {
+            addDropItem(resultDropData->getType(), count, resultDropData->getDropperNumber(), number);
+        }
+    });
+}
+
+void BattleDataManager::healDropItems()
+{
+    forEachCharacter(getCharactersInBattle(), [this](BattleCharacter* character) {
+        const int number = static_cast<int>(character->getCharacterNumber());
+        const int hp = _dropItem->getTotalCountWithTypeAndCollectorNumber(number, 1);
+        if (hp > 0) {
+            character->recoverByDropItem(hp, 1);
+        }
+        const int mp = _dropItem->getTotalCountWithTypeAndCollectorNumber(number, 2);
+        if (mp > 0) {
+            character->chargeMPByDropItem(mp, 2);
+        }
+    });
+}
+
+void BattleDataManager::clearDropItem()
+{
+    _dropItem->clear();
+}
+
+BattleDataManager::DropItemConfig BattleDataManager::getDropItemConfigByType(int type)
+{
+    for (const DropItemConfig& config : _dropItemConfigs) {
+        if (config.itemType == type) {
+            return config;
+        }
+    }
+    return {};
+}
+
+bool BattleDataManager::isDropItemFromCharacter(BattleCharacter* character, int type)
+{
+    if (character == nullptr) {
+        return false;
+    }
+    DropItemConfig config = getDropItemConfigByType(type);
+    if (config.itemType == 0) {
+        return false;
+    }
+    return character->isUnit() ? config.fromUnits : config.fromEnemies;
+}
+
+// ---- temporary resources ----------------------------------------------------------------------
+
+void BattleDataManager::copyCharacterAtlasFiles(BattleCharacter* character)
+{
+    if (character == nullptr) {
+        return;
+    }
+    engine::Array* characters = engine::Array::create();
+    characters->addObject(character);
+    ResourcesManager::sharedManager()->copyCharacterTextureFiles(characters);
+}
+
+void BattleDataManager::copyCharacterAtlasFiles()
+{
+    engine::Array* characters = getAllCharactersOfStage();
+    if (characters->count() > 0) {
+        ResourcesManager::sharedManager()->copyCharacterTextureFiles(characters);
+    }
+}
+
+void BattleDataManager::copyCharacterMotionFiles()
+{
+    engine::Array* characters = getAllCharactersOfStage();
+    if (characters->count() > 0) {
+        ResourcesManager::sharedManager()->copyCharacterMotionFiles(characters, true);
+    }
+}
+
+void BattleDataManager::setupTempData()
+{
+    ResourcesManager* resources = ResourcesManager::sharedManager();
+    resources->createDirectoryOfBattleTemp();
+    if (engine::Array* characters = getAllCharactersInBattle()) {
+        resources->setupMotionResources(characters, MotionResourcesCreator::TEMP_DIR_NUMBER_MOTION_RESOURCE);
+    }
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Battle/BattleCharacterOwner.h"
 #include "Battle/Stage/BattleCombo.h"
 #include "engine/base/Ref.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,20 +18,84 @@ namespace Battle {
 class PartyData;
 }
 
+class BattleActionData;
+class BattleActionQueue;
 class BattleCharacter;
 class BattleData;
+class BattleDropItem;
 class BattleEnemy;
+class BattleLogics;
+class BattleResultDropItemData;
 class BattleStageData;
+class BattleUnit;
+class CharacterCommand;
 class KWJSON;
+class OrderProcessor;
+class PreparedRandomAccessor;
 class SaveData;
 
-// The battle's data, its set-up and its save and resume files. For now it holds the records that
-// the resume files are written from (the stage, the units, the waves, the command master list and
-// the party data), the battle-start document and its conversion into set-up dictionaries, the
-// writers and readers of the resume set, the resume checks and the deletion of the battle files.
-// The set-up phases and the battle itself come later.
-class BattleDataManager : public engine::Ref {
+// The data of one battle: the stage record, the units (numbered 1 to 10 in the set-up order), the
+// waves with their enemies (numbered 11 to 22 in each wave's order), the command master list, the
+// action queue, the party data, the drops and the forced actions. It sets the battle up in phases,
+// one per frame of the INIT step, answers the questions the steps, rules and screens ask about the
+// characters, runs the AT progress and the queue of the turn loop, and keeps the battle-start
+// document and the resume files. While it holds a battle it is the characters' owner.
+class BattleDataManager : public engine::Ref, public BattleCharacterOwner {
 public:
+    // The most characters a side can be numbered with: units 1 to 10, enemies 11 to 22 a wave.
+    static constexpr int kMaxUnits = 10;
+    static constexpr int kMaxEnemiesOfWave = 12;
+    static constexpr int kFirstEnemyNumber = 11;
+    // The most units that stand in the battle at once; the others wait on the bench.
+    static constexpr int kUnitsInBattle = 5;
+
+    // A forced action waiting to be queued: the character and the commands it must use.
+    struct ForceActionConfig {
+        int characterNumber = -1;
+        std::vector<int> commandIds;
+        bool enabled = false;
+    };
+    // Which side may drop an item type.
+    struct DropItemConfig {
+        int itemType = 0;
+        bool fromUnits = false;
+        bool fromEnemies = false;
+    };
+
+    // The set-up phases; each call of settingBattleData() performs the step of one. The base
+    // set-up runs 0-1-2-3-4-5-7-8-9-10-11-12-13-19-20-24-(25)-26-27-28.
+    enum DataSettingPhase : int {
+        PHASE_INIT_WITH_CLEAR_DATA = 0,
+        PHASE_CHOOSE_LOADER = 1,
+        PHASE_LOADING = 2,
+        PHASE_MAKING_OBJECTS = 3,
+        PHASE_SAVE_ALL = 4,
+        PHASE_AFTER_SAVE = 5,
+        PHASE_DOWNLOADING_RESOURCE = 6,
+        PHASE_AFTER_DOWNLOAD = 7,
+        PHASE_START_CACHE = 8,
+        PHASE_CREATING_CACHE = 9,
+        PHASE_AFTER_CACHE = 10,
+        PHASE_TEMP_DIRECTORY = 11,
+        PHASE_SETUP_MOTION_RESOURCES = 12,
+        PHASE_MAKING_MOTION_RESOURCES = 13,
+        PHASE_SETUP_TEMP_ATLAS = 14,
+        PHASE_MAKING_TEMP_ATLAS = 15,
+        PHASE_SETUP_TEMP_MOTION = 16,
+        PHASE_MAKING_TEMP_MOTION = 17,
+        PHASE_AFTER_TEMP_FILES = 18,
+        PHASE_END_MONITOR_RESOURCES = 19,
+        PHASE_INITIALIZE_SOUND = 20,
+        PHASE_SETUP_UNIT_ICONS = 21,
+        PHASE_MAKING_UNIT_ICONS = 22,
+        PHASE_AFTER_UNIT_ICONS = 23,
+        PHASE_USE_STAMINA = 24,
+        PHASE_CONNECTING_STAMINA = 25,
+        PHASE_AFTER_STAMINA = 26,
+        PHASE_RELEASE = 27,
+        PHASE_FINISHED = 28,
+    };
+
     // The files of the resume set: 1 to 5 the full save, 6 to 8 (with 5) the quick save; the
     // command list has no quick file (9).
     enum SaveDataID : int {
@@ -55,15 +121,195 @@ public:
     BattleDataManager();
     ~BattleDataManager() override;
 
-    // Creates the stage record, the three record arrays, the party data and the combo data.
+    // Creates the stage record, the three record arrays, the action queue, the dummy character
+    // data and cache, the drop table, the party data and the combo data; empties the forced
+    // actions.
     virtual bool init();
     // The battle's combo gauge, saved inside the stage record.
     virtual BattleCombo* getComboData() { return _comboData.get(); }
 
     BattleStageData* getStageData() const { return _stageData.get(); }
-    engine::Array* getUnits() const { return _units.get(); }
+    engine::Array* getUnits() override { return _units.get(); }
     engine::Array* getBattles() const { return _battles.get(); }
     engine::Array* getCommandsMaster() const { return _commandsMaster.get(); }
+    BattleActionQueue* getActionQueue() const { return _actionQueue.get(); }
+    BattleDropItem* getDropItem() const { return _dropItem.get(); }
+    // The placeholder character dictionary the dummy units and enemies are set up with.
+    engine::Dictionary* getDummyCharacterData() const { return _dummyCharacterData.get(); }
+    Battle::PartyData* getPartyData() const { return _partyData.get(); }
+
+    // ---- flags ----------------------------------------------------------------------------------
+    virtual bool getNeedChangeUnitPhase() { return _needChangeUnitPhase; }
+    void setNeedChangeUnitPhase(bool need) override { _needChangeUnitPhase = need; }
+    virtual std::vector<ForceActionConfig> getForceActionConfigs() { return _forceActionConfigs; }
+    virtual std::vector<DropItemConfig> getDropItemConfigs() { return _dropItemConfigs; }
+    virtual bool getGiveUpFlag() { return _giveUp; }
+    virtual void setGiveUpFlag(bool giveUp) { _giveUp = giveUp; }
+    virtual int getDataSettingPhase() { return _dataSettingPhase; }
+    virtual OrderProcessor* getDataInitializer() { return _dataInitializer.get(); }
+    virtual bool getDeadSomeoneInAction() { return _deadSomeoneInAction; }
+    void setDeadSomeoneInAction(bool dead) override { _deadSomeoneInAction = dead; }
+    virtual bool getStaminaConnectionFlag() { return _staminaConnection; }
+    // False skips the stamina request of the set-up.
+    virtual void setStaminaConnectionFlag(bool connect) { _staminaConnection = connect; }
+
+    // ---- set-up from data -----------------------------------------------------------------------
+    // Each also makes this manager the characters' owner, which they ask for their commands.
+    virtual void setupStageWithData(engine::Dictionary* data);
+    // One command per dictionary, in order; other entries are skipped.
+    virtual void setupCommandsMasterWithData(engine::Array* array);
+    // The i-th dictionary (from 0) becomes unit i + 1. Past ten units the rest are left out with a
+    // log line: unit numbers above 10 would be read as enemies.
+    virtual void setupUnitsWithData(engine::Array* array);
+    // One wave per dictionary, its enemies numbered from 11. Past twelve enemies a wave the rest
+    // are left out with a log line, for the same reason.
+    virtual void setupBattleAndEnemiesWithData(engine::Array* array);
+    void setupComboData(engine::Dictionary* data);
+    // Item types 1 to 5, dropped by enemies; type 1 also by units in a PvP battle.
+    void setupDropItemConfigs();
+    // The stage from the saved "stage_data_dic" of the dictionary.
+    void setupClearData(engine::Dictionary* data);
+
+    // ---- set-up phases --------------------------------------------------------------------------
+    void initBattleData();
+    // Performs the step of the current phase; nothing once the phase is 28.
+    virtual void settingBattleData();
+    void changeDataSettingPhase(int phase) { _dataSettingPhase = phase; }
+    // Keeps the process as the one the phases step, releasing the one kept before.
+    void initDataInitializer(OrderProcessor* process);
+    void releaseDataInitializer();
+    // The steps of the phases, by phase number.
+    virtual void initWithClearData();
+    virtual void settingBattleDataObjectsFromLoadData();
+    virtual void loadingBattleDataObjectsFromLoadData();
+    virtual void makingBattleDataObjectsFromLoadData();
+    void downloadingResource();
+    // A set-up that routes through the download enters phase 6 by this; the base never does.
+    void startResourceDownload();
+    void startCacheCreate();
+    void creatingCache();
+    virtual void setupMotionResources();
+    virtual void makingMotionResurces();
+    virtual void setupTempAtlasFiles();
+    virtual void makingTempAtlasFiles();
+    virtual void setupTempMotionFiles();
+    virtual void makingTempMotionFiles();
+    virtual void initializeSound();
+    virtual void setupUnitIconResources();
+    virtual void makingUnitIconResources();
+    // True when it made a request; false when the stamina counted as spent without one.
+    bool startUseStaminaConnection();
+    void connectingUseStaminaConnection();
+    // The stamina request is made outside the tutorial and debug mode while the stamina
+    // connection flag is set.
+    bool shouldConnectForUseStamina();
+
+    // ---- lists and look-ups ---------------------------------------------------------------------
+    // New arrays on every call.
+    engine::Array* getUnitsByAlive();
+    engine::Array* getUnitsInBattle();
+    // None with five units or fewer; else the units on the bench.
+    engine::Array* getBenchWarmers();
+    int getRunningBattleDataIndex() override;
+    BattleData* getBattleDataByIndex(int index);
+    virtual BattleData* getRunningBattleData();
+    engine::Array* getEnemiesOfStage();
+    engine::Array* getEnemiesByAliveOfStage();
+    engine::Array* getEnemiesOfBattle(int index) override;
+    // Units, then the running wave's enemies.
+    engine::Array* getAllCharactersOfStage();
+    // Units in battle, then the running wave's enemies.
+    engine::Array* getCharactersInBattle();
+    // Units, the enemies of every wave, then one stand-in per further form of each character's
+    // transformation chain, so that every form's motions are prepared; none without units or waves.
+    engine::Array* getAllCharactersInBattle() override;
+    std::map<int, std::vector<float>> getConvertedStartWaitsOfRunningBattle() override;
+    // The units array takes the contents of the array when it holds any.
+    void forceReplaceUnits(engine::Array* array);
+    BattleUnit* getUnitByNumber(int number);
+    BattleEnemy* getEnemyByNumber(int number);
+    BattleCharacter* getCharacterByNumber(int number);
+    BattleCharacter* getCharacterByMasterID(int masterId);
+    CharacterCommand* getCommandMasterDataByID(int id) override;
+    engine::Array* getCommandsMasterDataByCharacter(BattleCharacter* character) override;
+    BattleUnit* getDummyBattleUnit(int number);
+    BattleEnemy* getDummyBattleEnemy(int number);
+    engine::Array* getTalkListWithStageIndex(int index);
+    engine::Array* getEndTalkListWithStageIndex(int index);
+    virtual BattleEnemy* getSpecialBossByStageIndex(int index);
+    int getTotalDamageOfStageAtCharacter(int number);
+    int getTotalDamageOfStageAtSpecialBoss();
+    int getRemainingHPOfSpecialBoss();
+    bool isLastStage();
+    bool isGameOver();
+    bool isEnemyAllKillOfStage();
+    bool isAutoBattle();
+    bool canContinue();
+    PreparedRandomAccessor* getSystemRandomAccessor();
+    int getCountMaxOfForcingCommand(Character* character) override;
+    // Enemy type: 11 to 22; any other type: 1 to 10.
+    static std::vector<int> getCharacterNumbersForType(int type);
+    // Of the living units whose AT runs or is ready, the one with the smallest wait; none.
+    BattleCharacter* getCharacterByNextAttacker();
+    // The first six numbers of the side mapped to 25, 25, 25, 9, 8 and 8.
+    static std::map<int, int> getRatesForCharacterNum(int type);
+    // Names of the command enumerations for logs; "unknown" for other values.
+    static std::string getCommandTypeString(int type);
+    static std::string getCommandTargetTypeString(int type);
+    static std::string getCommandKindString(int kind);
+
+    // ---- run-time operations --------------------------------------------------------------------
+    // One frame of the AT step: every character's AT, the party data, the combo, the AT order, and
+    // the first character whose turn came queued, the battle then changing to the action step.
+    void updateAT(float dt);
+    // Targetable units numbered 1.. by ascending wait (equal waits by number); others -1.
+    void assignATOrder();
+    bool registerCharacterToActionQueue(BattleCharacter* character);
+    bool registerCharacterToActionQueue(engine::Array* characters, int count);
+    void resetActionQueue();
+    void resultingInAction(BattleActionData* action);
+    void resultingInCurrentAction();
+    void updateCharacterDataForFinishAction(BattleActionData* action, int actionId);
+    void setTargetingUnit(int number);
+    void setTargetingEnemy(int number);
+    void setTargetingCharacter(int number);
+    // Type 1 the units, any other the running wave's enemies.
+    BattleCharacter* searchTargetingCharacter(int type);
+    void clearTargetingCharacter(int type);
+    virtual void setupStageStart();
+    virtual void setupNextBattle();
+    void changeBattleUnit();
+    virtual void resurrection();
+    void killEnemyOfAll();
+    void updateContinueSuccess();
+    void setupBattleEnd();
+    void transformCharacter(engine::Dictionary* data);
+    engine::Array* getCharactersOfTransformationStandBy();
+    bool existTransformationStandByCharacters();
+    void updateCharactersTransformationStatus();
+    void addForceActionConfig(const ForceActionConfig& config) { _forceActionConfigs.push_back(config); }
+    void resetForceActionConfigs() { _forceActionConfigs.clear(); }
+    int getEnabledIndexOfForceActionConfig();
+    virtual bool setupForceActionInit();
+    void setupForceBossActionOfBattleEnd();
+    void setupForcingCommandOfTransformation();
+    bool resetActionQueueByCharacterAndCommandOfForce(BattleCharacter* character, const std::vector<int>& ids);
+    void addDropItem(int type, int count, int dropper, int collector);
+    void addDropItem(BattleResultDropItemData* resultDropData);
+    void healDropItems();
+    void clearDropItem();
+    void resetDropItemConfigs() { _dropItemConfigs.clear(); }
+    // The config of the type, or one of type 0 that lets nobody drop.
+    DropItemConfig getDropItemConfigByType(int type);
+    bool isDropItemFromCharacter(BattleCharacter* character, int type);
+
+    // ---- temporary resources --------------------------------------------------------------------
+    void copyCharacterAtlasFiles(BattleCharacter* character);
+    // Every character of the stage.
+    void copyCharacterAtlasFiles();
+    void copyCharacterMotionFiles();
+    // The battle temporary folder and the motion resources of every character in battle.
+    virtual void setupTempData();
 
     // The file name of a resume-set id; empty for id 9 and any other id.
     static std::string fileNameOfDataID(int id);
@@ -188,16 +434,28 @@ public:
     bool deleteWithDataID(int id);
     bool deleteFromDataIDs(const std::vector<int>& ids);
 
-    // The running wave; none while no battle data is set up (the waves come with the set-up).
-    virtual BattleData* getRunningBattleData() { return nullptr; }
-    // The special boss of wave `index`; none while no battle data is set up.
-    virtual BattleEnemy* getSpecialBossByStageIndex(int /*index*/) { return nullptr; }
     // Copies the character's skeletal-motion files into the battle's temporary motion folder under
     // its character number, overwriting what is there when `overwrite` is true; nothing for null.
     void copyCharacterMotionFiles(BattleCharacter* character, bool overwrite);
     void copyCharacterMotionFiles(BattleCharacter* character) { copyCharacterMotionFiles(character, true); }
 
 private:
+    // Installs this manager as the characters' owner.
+    void holdBattle() { BattleCharacterOwner::setCurrent(this); }
+    // One step of the kept process; true when it reports completion (or there is none).
+    bool stepDataInitializer();
+    // One step of the kept process; the phase becomes `next` when it completes.
+    void advanceWhenStepped(int next);
+    // The kept process made anew: created, given the keys and kept.
+    void keepProcess(OrderProcessor* process, const std::vector<std::string>& keys);
+    // The decimal texts of the numbers (or master ids) of the characters.
+    static std::vector<std::string> numberKeys(engine::Array* characters);
+    // The units for a unit number, else the running wave's enemies.
+    engine::Array* charactersOfSide(int number);
+    // The stage is a PvP battle.
+    bool isPvP() const;
+    // The battle's rules.
+    static BattleLogics* battleLogics();
     SaveData* saveDataOfID(int id);
     // The saved stage record when it belongs to the kept document, else null.
     BattleStageData* loadSaveDataOfStageOfThisBattle();
@@ -206,6 +464,18 @@ private:
     engine::RefPtr<engine::Array> _units;
     engine::RefPtr<engine::Array> _battles;
     engine::RefPtr<engine::Array> _commandsMaster;
+    engine::RefPtr<BattleActionQueue> _actionQueue;
+    engine::RefPtr<engine::Dictionary> _dummyCharacterData;
+    engine::RefPtr<engine::Dictionary> _dummyCharacterCache;
+    engine::RefPtr<BattleDropItem> _dropItem;
     std::unique_ptr<Battle::PartyData> _partyData;
     engine::RefPtr<BattleCombo> _comboData;
+    bool _needChangeUnitPhase = false;
+    std::vector<ForceActionConfig> _forceActionConfigs;
+    std::vector<DropItemConfig> _dropItemConfigs;
+    bool _giveUp = false;
+    int _dataSettingPhase = PHASE_INIT_WITH_CLEAR_DATA;
+    engine::RefPtr<OrderProcessor> _dataInitializer;
+    bool _deadSomeoneInAction = false;
+    bool _staminaConnection = true;
 };

@@ -1,10 +1,14 @@
 #include "Battle/BattleLogics.h"
 
+#include "Battle/BattleActionData.h"
 #include "Battle/BattleCharacter.h"
+#include "Battle/BattleDataManager.h"
 #include "Battle/Character.h"
 #include "Battle/CharacterCommand.h"
+#include "Battle/System.h"
 #include "Core/Save/PreparedRandomAccessor.h"
 #include "engine/base/Array.h"
+#include "engine/platform/Random.h"
 
 #include <algorithm>
 #include <climits>
@@ -127,4 +131,59 @@ engine::Array* BattleLogics::choiceCommandForEnemy(BattleCharacter* enemy)
         }
     }
     return chosen;
+}
+
+bool BattleLogics::judgeExecutable(BattleActionData* action)
+{
+    if (action == nullptr) {
+        return false;
+    }
+    if (action->isForcing()) {
+        return true;
+    }
+    BattleDataManager* manager = Battle::System::sharedSystem()->getDataManager();
+    BattleCharacter* executor =
+        manager != nullptr ? manager->getCharacterByNumber(action->getActionCharaNumber()) : nullptr;
+    return executor != nullptr && executor->isTargetEnable() && !executor->isAddedAbnormalEffectOfATStop();
+}
+
+bool BattleLogics::isLoseOfUnits()
+{
+    BattleDataManager* manager = Battle::System::sharedSystem()->getDataManager();
+    if (manager == nullptr) {
+        return false;
+    }
+    for (engine::Ref* object : *manager->getUnits()) {
+        if (auto* unit = dynamic_cast<BattleCharacter*>(object); unit != nullptr && unit->isTargetEnable()) {
+            return false;
+        }
+    }
+    engine::Array* bench = manager->getBenchWarmers();
+    return bench == nullptr || bench->count() == 0;
+}
+
+engine::Array* BattleLogics::sortObjectsByWait(engine::Array* characters)
+{
+    if (characters == nullptr) {
+        return nullptr;
+    }
+    std::vector<BattleCharacter*> sorted;
+    for (engine::Ref* object : *characters) {
+        if (auto* character = dynamic_cast<BattleCharacter*>(object)) {
+            sorted.push_back(character);
+        }
+    }
+    std::stable_sort(sorted.begin(), sorted.end(), [](const BattleCharacter* a, const BattleCharacter* b) {
+        return a->getWaitBeforeFrame() < b->getWaitBeforeFrame();
+    });
+    engine::Array* result = engine::Array::create();
+    for (BattleCharacter* character : sorted) {
+        result->addObject(character);
+    }
+    return result;
+}
+
+float BattleLogics::wait(float a, float b)
+{
+    return a + static_cast<float>(engine::Random::lrand48() / 2147483648.0) * (b - a);
 }

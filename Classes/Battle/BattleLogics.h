@@ -6,11 +6,14 @@ namespace engine {
 class Array;
 }
 
+class BattleActionData;
 class BattleCharacter;
 
 // The battle rules; they keep no state. This form carries the rules the battle characters call
-// themselves: the amounts of the HP and MP drop items they collect and an enemy's choice of
-// commands. The rest of the rules come with the battle's action processing.
+// themselves (the amounts of the HP and MP drop items they collect and an enemy's choice of
+// commands), whether an action can run, the defeat of the units and the sorting and wait tools
+// the data manager uses. The preparation of an action's commands, targets and results is called
+// in its order but prepares nothing yet; it comes with the battle's action processing.
 class BattleLogics : public engine::Ref {
 public:
     ENGINE_CREATE_FUNC(BattleLogics)
@@ -27,6 +30,28 @@ public:
     // accessor, within a cost budget drawn by its HP, up to its attack count maximum. Empty for
     // a null enemy or one without such commands.
     static engine::Array* choiceCommandForEnemy(BattleCharacter* enemy);
+
+    // ---- one action, in the order the data manager calls them ----------------------------------
+    // A forced action always runs; otherwise its executor must exist, stand on the field alive and
+    // hold no paralysis, sleep or petrify.
+    virtual bool judgeExecutable(BattleActionData* action);
+    virtual void setExecutorResultsToActionData(BattleActionData* /*action*/, BattleCharacter* /*executor*/) {}
+    virtual void setExecuteCommandsToActionData(BattleActionData* /*action*/, BattleCharacter* /*executor*/,
+                                                engine::Array* /*units*/, engine::Array* /*enemies*/)
+    {
+    }
+    virtual void applyExecutorResultsForBeforeAction(BattleActionData* /*action*/) {}
+    virtual void setTargetsAndResultsToActionData(BattleActionData* /*action*/, BattleCharacter* /*executor*/) {}
+    virtual void replaceActionDataIfNecessary(BattleActionData* /*action*/, BattleCharacter* /*executor*/) {}
+
+    // ---- end judgement and tools ---------------------------------------------------------------
+    // No unit of the battle's data manager can be targeted and the bench is empty.
+    virtual bool isLoseOfUnits();
+    // A new array of the battle characters of the array by ascending wait before the frame (the
+    // order among equal waits kept); null for null.
+    static engine::Array* sortObjectsByWait(engine::Array* characters);
+    // A uniform draw from a up to b on the platform's lrand48.
+    static float wait(float a, float b);
 
 private:
     // The cost budget of one enemy turn: the attack cost of its HP band (above 75 %, above 40 %,
