@@ -1,5 +1,6 @@
 #include "QOX/PageMenu/QOXPageCreator.h"
 
+#include "Core/Preview/ManualPlay/Player.h"
 #include "Resource/Update/UpdateLayer.h"
 
 std::map<std::string, int> QOXPageCreator::getPageIdMap()
@@ -37,6 +38,8 @@ QOXPageLayer* QOXPageCreator::createById(int pageId)
     QOXPageLayer* page = nullptr;
     if (pageId == Resource::UpdateLayer::kPageId) {
         page = Resource::UpdateLayer::create();
+    } else if (pageId == CCCB::ManualPlay::Player::kPageId) {
+        page = CCCB::ManualPlay::Player::create();
     }
     if (page != nullptr) {
         page->setPageId(pageId);

@@ -6,7 +6,8 @@
 class QOXPageLayer;
 
 // The table of the native menu pages: each page's id and the key that names it in
-// "native://page/" links, and the pages built so far (the resource update, page 27).
+// "native://page/" links, and the pages built so far (the server-driven layout playback, page 18,
+// and the resource update, page 27).
 class QOXPageCreator {
 public:
     // Page key -> page id, in key order; made anew on every call.
