@@ -2,6 +2,7 @@
 
 #include "Battle/SaveDataSource.h"
 
+#include "engine/base/Array.h"
 #include "engine/base/Ref.h"
 
 #include <map>
@@ -9,7 +10,6 @@
 #include <vector>
 
 namespace engine {
-class Array;
 class Dictionary;
 } // namespace engine
 
