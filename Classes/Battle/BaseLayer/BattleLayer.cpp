@@ -46,6 +46,9 @@ void BattleLayer::setupForInit()
 void BattleLayer::update(float dt)
 {
     KWLayer::update(dt);
+    if (Battle::System* system = Battle::System::sharedSystem()) {
+        system->updateSystem(dt);
+    }
     if (_actionItemOperator) {
         _actionItemOperator->update(dt);
     }

@@ -25,7 +25,7 @@ public:
     bool init() override;
     // Registers the layer with the battle's layer manager; called once right after creation.
     virtual void setupForInit();
-    // Steps the action item operator with the frame time.
+    // The battle system's frame, then the action item operator's, with the frame time.
     void update(float dt) override;
 
     virtual BattleStageLayer* getStageLayer() { return _stageLayer.get(); }

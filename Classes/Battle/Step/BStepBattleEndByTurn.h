@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Battle/Step/BattleStep.h"
+
+// The battle ends on the turn limit. This form keeps the step in place and does nothing in it; the battle rules fill it
+// in.
+class BStepBattleEndByTurn : public BattleStep {
+public:
+    static constexpr BStepID kID = BStepID::BATTLE_END_BY_TURN;
+
+    void initialize() override {}
+    void updateFirst(float dt) override;
+    void updateRunning(float dt) override;
+    void terminate() override {}
+};

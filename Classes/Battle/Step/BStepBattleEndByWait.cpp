@@ -1,0 +1,9 @@
+#include "Battle/Step/BStepBattleEndByWait.h"
+
+void BStepBattleEndByWait::updateFirst(float /*dt*/)
+{
+}
+
+void BStepBattleEndByWait::updateRunning(float /*dt*/)
+{
+}

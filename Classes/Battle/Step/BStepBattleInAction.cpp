@@ -1,0 +1,9 @@
+#include "Battle/Step/BStepBattleInAction.h"
+
+void BStepBattleInAction::updateFirst(float /*dt*/)
+{
+}
+
+void BStepBattleInAction::updateRunning(float /*dt*/)
+{
+}

@@ -1,0 +1,9 @@
+#include "Battle/Step/BStepBattleStart.h"
+
+void BStepBattleStart::updateFirst(float /*dt*/)
+{
+}
+
+void BStepBattleStart::updateRunning(float /*dt*/)
+{
+}

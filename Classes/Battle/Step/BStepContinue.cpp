@@ -1,0 +1,9 @@
+#include "Battle/Step/BStepContinue.h"
+
+void BStepContinue::updateFirst(float /*dt*/)
+{
+}
+
+void BStepContinue::updateRunning(float /*dt*/)
+{
+}

@@ -1,0 +1,9 @@
+#include "Battle/Step/BStepEndTalk.h"
+
+void BStepEndTalk::updateFirst(float /*dt*/)
+{
+}
+
+void BStepEndTalk::updateRunning(float /*dt*/)
+{
+}

@@ -1,0 +1,9 @@
+#include "Battle/Step/BStepEnterStageEnemies.h"
+
+void BStepEnterStageEnemies::updateFirst(float /*dt*/)
+{
+}
+
+void BStepEnterStageEnemies::updateRunning(float /*dt*/)
+{
+}

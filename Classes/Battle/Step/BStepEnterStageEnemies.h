@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Battle/Step/BattleStep.h"
+
+// The enemies of the wave walk onto the stage. This form keeps the step in place and does nothing in it; the battle
+// rules fill it in.
+class BStepEnterStageEnemies : public BattleStep {
+public:
+    static constexpr BStepID kID = BStepID::ENTER_STAGE_ENEMIES;
+
+    void initialize() override {}
+    void updateFirst(float dt) override;
+    void updateRunning(float dt) override;
+    void terminate() override {}
+};

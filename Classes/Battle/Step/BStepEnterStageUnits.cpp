@@ -1,0 +1,9 @@
+#include "Battle/Step/BStepEnterStageUnits.h"
+
+void BStepEnterStageUnits::updateFirst(float /*dt*/)
+{
+}
+
+void BStepEnterStageUnits::updateRunning(float /*dt*/)
+{
+}

@@ -1,0 +1,9 @@
+#include "Battle/Step/BStepGameOver.h"
+
+void BStepGameOver::updateFirst(float /*dt*/)
+{
+}
+
+void BStepGameOver::updateRunning(float /*dt*/)
+{
+}
