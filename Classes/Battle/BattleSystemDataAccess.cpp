@@ -66,23 +66,28 @@ engine::Array* BattleSystemDataAccess::enemiesOfRunningWave(BattleDataManager* d
     return wave ? wave->getEnemies() : nullptr;
 }
 
-bool BattleSystemDataAccess::giveUpFlag(BattleDataManager* /*data*/)
+bool BattleSystemDataAccess::giveUpFlag(BattleDataManager* data)
 {
-    return false;
+    return data != nullptr && data->getGiveUpFlag();
 }
 
-int BattleSystemDataAccess::totalDamageOfStageAtSpecialBoss(BattleDataManager* /*data*/)
+int BattleSystemDataAccess::totalDamageOfStageAtSpecialBoss(BattleDataManager* data)
 {
-    return 0;
+    return data != nullptr ? data->getTotalDamageOfStageAtSpecialBoss() : 0;
 }
 
-int BattleSystemDataAccess::remainingHPOfSpecialBoss(BattleDataManager* /*data*/)
+int BattleSystemDataAccess::remainingHPOfSpecialBoss(BattleDataManager* data)
 {
-    return 0;
+    return data != nullptr ? data->getRemainingHPOfSpecialBoss() : 0;
 }
 
-void BattleSystemDataAccess::clearTargetingCharacters(BattleDataManager* /*data*/)
+void BattleSystemDataAccess::clearTargetingCharacters(BattleDataManager* data)
 {
+    if (data == nullptr) {
+        return;
+    }
+    data->clearTargetingCharacter(1);
+    data->clearTargetingCharacter(2);
 }
 
 bool BattleSystemDataAccess::judgeBattleEnd(BattleDataManager* /*data*/)

@@ -10,7 +10,7 @@ class BattleDataManager;
 
 // The battle figures the battle system reads for its result fields and its auto battle, gathered
 // in one place. The sums over characters are the battle rules' own; the figures that belong to the
-// data manager's running battle give their neutral value while it has no running battle.
+// data manager's running battle come from it (neutral without a data manager).
 class BattleSystemDataAccess {
 public:
     // The sum of the characters' HP.
