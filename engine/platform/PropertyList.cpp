@@ -165,6 +165,12 @@ Ref* readObject(const Element& element, int depth, std::string& scratch);
 Dictionary* readDictionary(const Element& element, int depth, std::string& scratch)
 {
     Dictionary* result = Dictionary::create();
+    // A key and a value an entry: room made once instead of as the entries come.
+    std::size_t elements = 0;
+    for (Element child = firstElement(element); child; child = nextElement(child)) {
+        ++elements;
+    }
+    result->reserve(elements / 2);
     std::string key;
     for (Element child = firstElement(element); child; child = nextElement(child)) {
         if (!named(child, "key")) {
@@ -180,13 +186,18 @@ Dictionary* readDictionary(const Element& element, int depth, std::string& scrat
         if (!keyText) {
             return nullptr;
         }
-        // One string reused for every key: the dictionary copies it into its own storage.
-        key.assign(*keyText);
+        // The key is read as a view of the parsed text; only a key joined from several text nodes
+        // is in the scratch string, which reading the value reuses, so that one is kept aside.
+        std::string_view keyView = *keyText;
+        if (!keyView.empty() && keyView.data() == scratch.data()) {
+            key.assign(keyView);
+            keyView = key;
+        }
         Ref* value = readObject(valueElement, depth + 1, scratch);
         if (!value) {
             return nullptr;
         }
-        result->setObject(value, key);
+        result->setObject(value, keyView);
         child = valueElement;
     }
     return result;

@@ -182,6 +182,62 @@ engine::Dictionary* LocalMasterData::convertRecords(engine::Dictionary* records,
 
 // ---- updates ------------------------------------------------------------------------------
 
+// The columns of a reply's records, in order, with each one's name in memory. The records of one
+// reply nearly always share their columns and order, so a record whose names match the last
+// layout byte for byte is stored without a look-up of any of its names.
+struct LocalMasterData::ColumnLayout {
+    struct Column {
+        std::string_view name;
+        // Null for a column the table does not keep.
+        const std::string* target = nullptr;
+    };
+    std::vector<Column> columns;
+    // The column a look-up of the record key finds, or -1.
+    int idColumn = -1;
+    // How many columns the table keeps.
+    std::size_t kept = 0;
+    bool learnt = false;
+
+    bool matches(const engine::JsonNode* record) const
+    {
+        if (!learnt || record->size() != static_cast<int>(columns.size())) {
+            return false;
+        }
+        const Column* column = columns.data();
+        for (const engine::JsonNode* item = record->child(); item; item = item->next(), ++column) {
+            if (item->name() != column->name) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // False for a record whose names a look-up would not each find in their own place (a name
+    // repeated, ASCII case ignored): the general way then keeps the first-match answers.
+    bool learn(const engine::JsonNode* record, const KeyHolder::Renaming& renaming, const std::string& recordKey)
+    {
+        learnt = false;
+        columns.clear();
+        idColumn = -1;
+        kept = 0;
+        const engine::JsonNode* id = record->getItem(recordKey);
+        for (const engine::JsonNode* item = record->child(); item; item = item->next()) {
+            if (!item->hasName() || record->getItem(item->name()) != item) {
+                return false;
+            }
+            if (item == id) {
+                idColumn = static_cast<int>(columns.size());
+            }
+            auto target = renaming.find(item->name());
+            const bool keeps = target != renaming.end() && !target->second.empty();
+            columns.push_back({item->name(), keeps ? &target->second : nullptr});
+            kept += keeps ? 1 : 0;
+        }
+        learnt = true;
+        return true;
+    }
+};
+
 void LocalMasterData::update(KWJSON* records)
 {
     if (!records || !records->getJsonData()) {
@@ -190,11 +246,13 @@ void LocalMasterData::update(KWJSON* records)
     const KeyHolder::Renaming renaming = _keyHolder->getRenaming(State::STATE_JSON, State::STATE_DICTIONARY);
     const bool keepsNames = renamesNothing(renaming);
     const std::string recordKey = getRecordKey();
+    ColumnLayout layout;
     // One walk along the array: fetching each record by index would start from the first every time.
     const KWJSON::Node& array = records->getJsonData();
+    _records->reserve(_records->count() + static_cast<std::size_t>(array->size()));
     for (const engine::JsonNode* item = array->child(); item; item = item->next()) {
         // Only objects are records; anything else in the array would become an empty record.
-        if (item->kind() == engine::JsonNode::Kind::Object) {
+        if (item->kind() == engine::JsonNode::Kind::Object && !applyLaidOutRecord(item, layout, renaming, recordKey)) {
             applyRecord(KWJSON::createWithJSON(KWJSON::Node(array, item)), renaming, keepsNames, recordKey);
         }
     }
@@ -216,6 +274,48 @@ bool LocalMasterData::renamesNothing(const KeyHolder::Renaming& renaming)
             return false;
         }
     }
+    return true;
+}
+
+bool LocalMasterData::applyLaidOutRecord(const engine::JsonNode* record, ColumnLayout& layout,
+                                         const KeyHolder::Renaming& renaming, const std::string& recordKey)
+{
+    for (const engine::JsonNode* item = record->child(); item; item = item->next()) {
+        if (item->kind() != engine::JsonNode::Kind::String) {
+            return false;
+        }
+    }
+    if (!layout.matches(record) && !layout.learn(record, renaming, recordKey)) {
+        return false;
+    }
+    // Made and released here rather than autoreleased: the record holds the only reference, and
+    // the frame's pool would otherwise hold one entry per column.
+    auto* stored = new engine::Dictionary();
+    stored->reserve(layout.kept);
+    engine::String* id = nullptr;
+    const ColumnLayout::Column* column = layout.columns.data();
+    int position = 0;
+    for (const engine::JsonNode* item = record->child(); item; item = item->next(), ++column, ++position) {
+        const bool isId = position == layout.idColumn;
+        if (!column->target && !isId) {
+            continue;
+        }
+        auto* text = new engine::String(item->text());
+        if (column->target) {
+            stored->setObject(text, *column->target);
+        }
+        if (isId) {
+            id = text;
+            id->retain();
+        }
+        text->release();
+    }
+    if (!id) {
+        id = new engine::String(kMissingValue);
+    }
+    storeRecord(id, stored);
+    id->release();
+    stored->release();
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 namespace engine {
 class Dictionary;
+class JsonNode;
 class String;
 } // namespace engine
 
@@ -80,6 +81,8 @@ protected:
     std::string jsonNameOfColumn(const std::string& dictionaryName) const;
 
 private:
+    struct ColumnLayout;
+
     engine::Dictionary* convertRecords(engine::Dictionary* records, const char* from, const char* to) const;
     // updateOnce with the JSON-to-memory renaming and the record key worked out once for a whole
     // reply, so each record is one walk over its columns.
@@ -88,6 +91,11 @@ private:
     // Whether the renaming gives every column its own name, so a record's converted columns are
     // already the record.
     static bool renamesNothing(const KeyHolder::Renaming& renaming);
+    // Stores a record laid out as the layout says (learning the layout from it when it differs)
+    // whose columns are all texts; false, with nothing stored, for any other record, which then
+    // takes applyRecord's general way.
+    bool applyLaidOutRecord(const engine::JsonNode* record, ColumnLayout& layout, const KeyHolder::Renaming& renaming,
+                            const std::string& recordKey);
     void storeRecord(engine::String* id, engine::Dictionary* record);
 
     engine::Dictionary* _records = nullptr;

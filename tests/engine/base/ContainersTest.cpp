@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -47,6 +50,48 @@ TEST_F(ContainersTest, DictionaryKeepsInsertionOrderThroughReplaceAndRemove)
     EXPECT_FALSE(d->hasKey("zeta"));
     EXPECT_EQ(d->objectForKey("beta"), d->objectForKey("beta"));
     EXPECT_EQ(d->keys().front(), "alpha");
+}
+
+// Large dictionaries find keys through an index of positions, small ones by comparing each key:
+// order, replacement and removal must hold on both sides of the change and across it.
+TEST_F(ContainersTest, LargeDictionariesKeepOrderAndFindEveryKeyThroughGrowthAndRemoval)
+{
+    for (int size : {3, 8, 9, 10, 17, 100, 1000}) {
+        SCOPED_TRACE(size);
+        Dictionary* d = Dictionary::create();
+        std::vector<std::string> expected;
+        for (int i = 0; i < size; ++i) {
+            const std::string key = "k" + std::to_string(i * 7919 % 100003);
+            d->setObject(String::create(key), std::string_view(key));
+            expected.push_back(key);
+        }
+        d->setObject(String::create("again"), expected[0]);
+        EXPECT_EQ(d->keys(), expected);
+        EXPECT_EQ(d->valueForKey(expected[0])->getString(), "again");
+        EXPECT_EQ(d->objectForKey("k"), nullptr);
+
+        // Every other key removed, from the front, so the dictionary shrinks back below the index.
+        std::vector<std::string> left;
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            if (i % 2 == 0) {
+                d->removeObjectForKey(expected[i]);
+            } else {
+                left.push_back(expected[i]);
+            }
+        }
+        EXPECT_EQ(d->keys(), left);
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(d->hasKey(expected[i]), i % 2 == 1) << expected[i];
+        }
+        for (const std::string& key : left) {
+            EXPECT_EQ(d->valueForKey(key)->getString(), key);
+        }
+        Dictionary* copy = d->shallowCopy();
+        copy->setObject(String::create("added"), "added");
+        left.push_back("added");
+        EXPECT_EQ(copy->keys(), left);
+        EXPECT_FALSE(d->hasKey("added"));
+    }
 }
 
 TEST_F(ContainersTest, ContainersRetainTheirObjects)

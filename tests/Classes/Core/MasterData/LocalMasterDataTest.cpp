@@ -389,6 +389,42 @@ TEST_F(LocalMasterDataTest, ARenamedReplyKeepsRecordOrderLaterColumnsAndTheGette
     EXPECT_EQ(column(table->getRecordByMasterId("3"), "2"), "E");
 }
 
+// Records of one shape are stored without looking their names up; records that change the
+// shape, repeat a name or hold other than texts must still be stored as one applied alone is.
+TEST_F(LocalMasterDataTest, AReplysRecordsAreStoredAsEachAppliedAloneWhateverTheirShape)
+{
+    const char* const reply = R"({"M_CARDS":[
+        {"1":"1","2":"a","3":"b"}, {"1":"2","2":"c","3":"d"}, {"2":"e","1":"3","3":"f"},
+        {"1":"4","2":"g","2":"h"}, {"1":"5","x":"i","X":"j","2":"k"}, {"2":"l","3":"m"},
+        {"1":"6","2":"n","99":"dropped"}, {"1":"7","2":8,"3":{"a":"q"}}, {"1":"8","2":"o","3":"p"},
+        {"1":"9","2":"r","3":"s"}, {"1":"2","2":"t","3":"u"}]})";
+    auto dump = [](LocalMasterData* table) {
+        std::string out;
+        for (const auto& [id, value] : *table->getRecords()) {
+            out += id + ":";
+            for (const auto& [name, text] : *static_cast<engine::Dictionary*>(value)) {
+                auto* string = dynamic_cast<engine::String*>(text);
+                out += " " + name + "=" + (string ? string->getString() : "<dictionary>");
+            }
+            out += "\n";
+        }
+        return out;
+    };
+    UnitMasterData* whole = UnitMasterData::create();
+    ASSERT_TRUE(whole->updateIndividual(json(reply), false));
+    UnitMasterData* alone = UnitMasterData::create();
+    KWJSON* records = json(reply)->getArrayByKey("M_CARDS");
+    for (int i = 0; i < records->getDataSize(); ++i) {
+        alone->updateOnce(records->getJSONByIndex(i));
+    }
+    EXPECT_EQ(dump(whole), dump(alone));
+    EXPECT_EQ(column(whole->getRecordByMasterId("4"), "2"), "g") << "a repeated name reads as its first";
+    EXPECT_EQ(column(whole->getRecordByMasterId("2"), "2"), "t") << "a later record of an id replaces it";
+    EXPECT_EQ(column(whole->getRecordByMasterId("-1"), "3"), "m");
+    EXPECT_EQ(whole->getRecords()->keys(),
+              (std::vector<std::string>{"1", "2", "3", "4", "5", "-1", "6", "7", "8", "9"}));
+}
+
 TEST(KeyHolderTest, MatchingAndSamenessNeedAStateAndAName)
 {
     KeyHolder* holder = KeyHolder::create();
