@@ -14,6 +14,7 @@
 #include "Core/Save/SaveData.h"
 #include "Core/Save/SaveDataManager.h"
 #include "Core/Save/StorableValueMap.h"
+#include "Resource/MotionResourcesCreator.h"
 #include "Resource/ResourcesManager.h"
 
 #include "engine/base/Array.h"
@@ -1058,4 +1059,21 @@ void BattleDataManager::copyCharacterMotionFiles(BattleCharacter* character, boo
     engine::Array* characters = engine::Array::create();
     characters->addObject(character);
     ResourcesManager::sharedManager()->copyCharacterMotionFiles(characters, overwrite);
+}
+
+void BattleDataManager::copyCharacterAtlasFiles(BattleCharacter* character)
+{
+    if (character == nullptr) {
+        return;
+    }
+    engine::Array* characters = engine::Array::create();
+    characters->addObject(character);
+    if (MotionResourcesCreator* creator = MotionResourcesCreator::create()) {
+        creator->copyCharacterTextureFiles(characters);
+    }
+}
+
+void BattleDataManager::forceReplaceUnits(engine::Array* units)
+{
+    _units = units != nullptr ? units : engine::Array::create();
 }

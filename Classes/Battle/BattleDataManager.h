@@ -196,6 +196,12 @@ public:
     // its character number, overwriting what is there when `overwrite` is true; nothing for null.
     void copyCharacterMotionFiles(BattleCharacter* character, bool overwrite);
     void copyCharacterMotionFiles(BattleCharacter* character) { copyCharacterMotionFiles(character, true); }
+    // Copies the character's pictures (the atlas pages its motions name) into the battle's
+    // temporary folder under its character number; nothing for null.
+    void copyCharacterAtlasFiles(BattleCharacter* character);
+    // Makes the given array the units, whatever was set up before: screens that show one unit
+    // outside a battle use it. Null leaves an empty array.
+    void forceReplaceUnits(engine::Array* units);
 
 private:
     SaveData* saveDataOfID(int id);
