@@ -1,30 +1,49 @@
 #include "Download/DownloadLayer.h"
 
+#include "Battle/BattleCharacterForMotion.h"
+#include "Battle/BattleDataManager.h"
+#include "Battle/System.h"
 #include "Connection/KWHttpConnection.h"
+#include "Connection/KWHttpConnectionLogin.h"
+#include "Connection/KWHttpConnectionPreMember.h"
 #include "Connection/KWHttpConnectionSendVersion.h"
+#include "Connection/KWHttpConnectionVersion.h"
 #include "Core/Audio/AudioManager.h"
 #include "Core/Audio/KWAudioEngine.h"
 #include "Core/Json/KWJSON.h"
 #include "Core/Platform/PlatformSupport.h"
 #include "Core/Scene/KWScene.h"
+#include "Core/Scene/SceneManager.h"
 #include "Core/Widget/KWAlertLayer.h"
 #include "Download/Download.h"
+#include "Download/DownloadCharacterLayer.h"
 #include "Download/DownloadLayerLoader.h"
 #include "Download/DownloadScene.h"
+#include "Maintenance/MaintenanceScene.h"
 #include "QOX/Common/QOXStaticDataCollection.h"
 #include "Resource/ResourcesManager.h"
 #include "Resource/Update/DownloadListFile.h"
 #include "Resource/Update/DownloadProgressReporter.h"
 #include "Resource/Update/DownloadResumePoint.h"
 #include "Resource/Update/GameEntry.h"
+#include "Title/TitleLayer.h"
 #include "Web/HVWebLayerSupport.h"
 
+#include "engine/actions/EaseSineInOut.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/Sequence.h"
+#include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/ValueObjects.h"
 #include "engine/director/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/network/HttpResponse.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/Random.h"
 #include "engine/platform/SecureStore.h"
 #include "engine/platform/UserDefault.h"
 
@@ -37,6 +56,48 @@ constexpr const char* kTag = "DownloadLayer";
 constexpr const char* kContactCaption = "O K";
 // The finish button takes one tap; a tap more than this many seconds after it clears the record.
 constexpr float kFinishTapSeconds = 2.0f;
+constexpr const char* kAppName = "DuskHollow";
+constexpr int kReplyOk = 0;
+constexpr int kReplyDownload = 1;
+constexpr int kReplyStore = 999996;
+constexpr int kReplyMaintenance = 999998;
+
+// The characters one of which runs when the list names none that can be shown.
+const BattleCharacterForMotion::Config kRunners[] = {
+    {1, 30092, 2, 1, 3},
+    {1, 40063, 2, 1, 4},
+    {1, 50143, 1, 2, 5},
+};
+
+bool answered(const engine::HttpResponse* response)
+{
+    return response != nullptr && response->isSucceed();
+}
+
+// The reply's "error_cd"; -1 for a reply without one.
+int replyCode(KWJSON* reply)
+{
+    return HVWebLayerSupport::hasErrorCode(reply) ? reply->getIntegerByKey("error_cd", -1) : -1;
+}
+
+// Sends the request with the layer's handler; a request that cannot be made is answered at once
+// as one that got no reply, so the handler's retry alert shows.
+template <class Request>
+void sendRequest(DownloadLayer* layer, void (DownloadLayer::*handler)(engine::HttpClient*, const engine::HttpResponse*))
+{
+    Request* request = Request::createWithCallback(layer, handler);
+    if (request == nullptr) {
+        (layer->*handler)(nullptr, nullptr);
+        return;
+    }
+    request->httpConnectStart();
+}
+
+void toMaintenanceScene(KWJSON* reply)
+{
+    MaintenanceScene::setDownloadJsonList(reply);
+    SceneManager::sharedManager()->replace(scene_def::SCENE_MAINTENANCE);
+}
 
 } // namespace
 
@@ -56,9 +117,7 @@ DownloadLayer* DownloadLayer::createFromCcbi()
     if (!engine::SecureStore::getInstance()->getStringForKey("preRequestData").empty()) {
         layer->startDownload();
     } else {
-        // The device's registration from this screen is not built: without a login there is
-        // nothing to report a download to, so nothing starts.
-        engine::Log::warning(kTag, "no login data: the download does not start");
+        layer->startPreMember();
     }
     return layer;
 }
@@ -89,13 +148,22 @@ bool DownloadLayer::init()
 
 void DownloadLayer::onEnter()
 {
+    if (auto* listener = engine::EventListenerTouchOneByOne::create()) {
+        listener->onTouchBegan = [this](engine::Touch*, engine::Event*) {
+            changeTips();
+            return true;
+        };
+        getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    }
     KWLayer::onEnter();
     const std::string music = AudioManager::sharedManager()->getFilenameWithMappingNo(1);
     if (!music.empty()) {
         KWAudioEngine::sharedInstance()->setBgmChangeFilePath(music);
         KWAudioEngine::sharedInstance()->playSetBgm();
     }
+    setupCharacter();
     _gauge.start();
+    setupTips();
     scheduleUpdate();
 }
 
@@ -104,6 +172,7 @@ void DownloadLayer::onExit()
     unscheduleUpdate();
     KWLayer::onExit();
     AudioManager::sharedManager()->init();
+    getEventDispatcher()->removeEventListenersForTarget(this);
 }
 
 void DownloadLayer::update(float dt)
@@ -152,6 +221,9 @@ void DownloadLayer::updateDisplay()
     const int finished = _downloader->getNumFinishDownloadFiles();
     const float rate = computeRate(total, _downloader->getProgressOfCurrentFile(), finished);
     _gauge.show(rate, percentText(rate), countText(finished, total));
+    if (DownloadCharacterLayer* runner = getCharacterLayer()) {
+        runner->setPositionX(rate * _unitNode->getContentSize().width);
+    }
 }
 
 void DownloadLayer::watchStall()
@@ -248,14 +320,12 @@ void DownloadLayer::onVersionReply(engine::HttpClient*, const engine::HttpRespon
 {
     removeStallAlert();
     if (response == nullptr || !response->isSucceed()) {
-        displayAlertToScene(this, ENGINE_CALLFUNCN_SELECTOR(DownloadLayer::onRetryVersionReport),
-                            HVWebLayerSupport::translate("ConnectionError_Retry"), "");
+        showRetryAlert(ENGINE_CALLFUNCN_SELECTOR(DownloadLayer::onRetryVersionReport));
         return;
     }
     KWJSON* reply = HVWebLayerSupport::decodeReply(response);
     if (!HVWebLayerSupport::hasErrorCode(reply)) {
-        displayAlertToScene(this, ENGINE_CALLFUNCN_SELECTOR(DownloadLayer::onBackToTitle),
-                            HVWebLayerSupport::translate("ConnectionError_Retry_Contact"), kContactCaption);
+        showContactAlert();
         return;
     }
     switch (reply->getIntegerByKey("error_cd", -1)) {
@@ -264,6 +334,9 @@ void DownloadLayer::onVersionReply(engine::HttpClient*, const engine::HttpRespon
         store->setStringForKey("dataVersion", _downloadedVersion);
         Resource::DownloadResumePoint::reset();
         store->flush();
+        if (DownloadCharacterLayer* runner = getCharacterLayer()) {
+            runner->changeSkeleton("attack.json");
+        }
         quorel::plugin::PlatformSupport::tokenRegister();
         if (_animationManager != nullptr) {
             _animationManager->runAnimationsForSequenceNamed("finish");
@@ -276,21 +349,15 @@ void DownloadLayer::onVersionReply(engine::HttpClient*, const engine::HttpRespon
         displayAlertToScene(this, ENGINE_CALLFUNCN_SELECTOR(DownloadLayer::onBackToTitle),
                             HVWebLayerSupport::translate("ConnectionError_Retry_Contact"), "");
         return;
-    case 999996:
-        displayAlertToScene(this, ENGINE_CALLFUNCN_SELECTOR(DownloadLayer::onToStore),
-                            std::string("DuskHollow") + HVWebLayerSupport::translate("Alert_LatestVersion") +
-                                "DuskHollow" + HVWebLayerSupport::translate("Alert_MoveToStore"),
-                            "");
+    case kReplyStore:
+        showStoreAlert();
         return;
-    case 999998:
-        if (auto* scene = dynamic_cast<KWScene*>(engine::Director::getInstance()->getRunningScene())) {
-            scene->toMaintenance(reply);
-        }
+    case kReplyMaintenance:
+        toMaintenanceScene(reply);
         return;
     default:
         // 0 included: only the acknowledgement counts as success here.
-        displayAlertToScene(this, ENGINE_CALLFUNCN_SELECTOR(DownloadLayer::onBackToTitle),
-                            HVWebLayerSupport::translate("ConnectionError_Retry_Contact"), kContactCaption);
+        showContactAlert();
         return;
     }
 }
@@ -375,9 +442,265 @@ engine::ControlHandler DownloadLayer::onResolveControlSelector(engine::Ref* targ
 
 bool DownloadLayer::onAssignMember(engine::Ref* target, const std::string& memberName, engine::Node* node)
 {
-    return target == this && _gauge.assign(memberName, node);
+    if (target != this) {
+        return false;
+    }
+    if (memberName == "_ccbTipsText") {
+        return Resource::ProgressGauge::bind(_tipsText, node, memberName);
+    }
+    if (memberName == "_ccbTipsChara") {
+        return Resource::ProgressGauge::bind(_tipsChara, node, memberName);
+    }
+    if (memberName == "_ccbUnitNode") {
+        return Resource::ProgressGauge::bind(_unitNode, node, memberName);
+    }
+    return _gauge.assign(memberName, node);
 }
 
 void DownloadLayer::completedAnimationSequenceNamed(const char*)
 {
+}
+
+// ---- the running character --------------------------------------------------------------------
+
+DownloadCharacterLayer* DownloadLayer::getCharacterLayer() const
+{
+    return _unitNode ? dynamic_cast<DownloadCharacterLayer*>(_unitNode->getChildByTag(kCharacterTag)) : nullptr;
+}
+
+void DownloadLayer::setupCharacter()
+{
+    if (getCharacterLayer() != nullptr) {
+        return;
+    }
+    const long pick = engine::Random::lrand48() % 3;
+    BattleCharacterForMotion::Config config = kRunners[pick];
+    KWJSON* list = DownloadScene::getDownloadList();
+    const engine::JsonNode* chara =
+        list != nullptr && replyCode(list) == kReplyDownload ? list->getJsonData()->getItem("dl_chara") : nullptr;
+    if (chara != nullptr && chara->kind() == engine::JsonNode::Kind::Object) {
+        const int cardId = chara->getInt("m_card_id", 0);
+        const int attackType = chara->getInt("atk_type", 0);
+        const int move = chara->getInt("move", 0);
+        char picture[96];
+        std::snprintf(picture, sizeof picture, "%s%d%s", "images/character_skin/base/", cardId, ".png");
+        if (cardId != 0 && attackType != 0 && move != 0 && engine::FileUtils::getInstance()->isFileExist(picture)) {
+            config = {1, cardId, attackType, move, 1};
+        }
+    }
+    _character = BattleCharacterForMotion::create(config);
+    if (!_character) {
+        engine::Log::warning(kTag, "no character to run along the gauge");
+        return;
+    }
+    setupSpine();
+    DownloadCharacterLayer* runner = DownloadCharacterLayer::create();
+    if (runner == nullptr || !_unitNode) {
+        return;
+    }
+    runner->setTag(kCharacterTag);
+    runner->setupForTest(_character.get());
+    runner->changeSkeleton("base.json");
+    _unitNode->addChild(runner);
+}
+
+void DownloadLayer::setupSpine()
+{
+    BattleDataManager* battleData = Battle::System::sharedSystem()->getDataManager();
+    if (battleData != nullptr) {
+        engine::Array* units = engine::Array::create();
+        units->addObject(_character.get());
+        battleData->forceReplaceUnits(units);
+    }
+    ResourcesManager* resources = ResourcesManager::sharedManager();
+    resources->remakeDirectoryOfBattleTemp();
+    resources->cleanMotionResources();
+    if (battleData != nullptr) {
+        battleData->copyCharacterAtlasFiles(_character.get());
+        battleData->copyCharacterMotionFiles(_character.get(), false);
+    }
+}
+
+// ---- tips -------------------------------------------------------------------------------------
+
+void DownloadLayer::setupTips()
+{
+    _tips = ResourcesManager::sharedManager()->loadPlist(kTipsFile);
+    changeTips();
+    if (!_tipsChara) {
+        return;
+    }
+    auto* up = engine::EaseSineInOut::create(engine::MoveBy::create(kTipsFloatSeconds, {0.0f, kTipsFloatHeight}));
+    auto* down = engine::EaseSineInOut::create(engine::MoveBy::create(kTipsFloatSeconds, {0.0f, -kTipsFloatHeight}));
+    if (up != nullptr && down != nullptr) {
+        _tipsChara->runAction(engine::RepeatForever::create(engine::Sequence::create(up, down, nullptr)));
+    }
+}
+
+int DownloadLayer::countTips(const engine::Dictionary* tips)
+{
+    int total = 0;
+    if (tips == nullptr) {
+        return 0;
+    }
+    for (const std::string& key : tips->keys()) {
+        if (auto* category = dynamic_cast<engine::Array*>(tips->objectForKey(key))) {
+            total += static_cast<int>(category->count());
+        }
+    }
+    return total;
+}
+
+std::string DownloadLayer::tipAt(const engine::Dictionary* tips, long draw)
+{
+    if (tips == nullptr || draw < 0) {
+        return "";
+    }
+    long sum = 0;
+    for (const std::string& key : tips->keys()) {
+        auto* category = dynamic_cast<engine::Array*>(tips->objectForKey(key));
+        if (category == nullptr) {
+            continue;
+        }
+        sum += static_cast<long>(category->count());
+        if (sum > draw) {
+            auto* tip =
+                dynamic_cast<engine::String*>(category->getObjectAtIndex(static_cast<std::size_t>(sum - draw - 1)));
+            return tip != nullptr ? tip->getString() : "";
+        }
+    }
+    return "";
+}
+
+void DownloadLayer::changeTips()
+{
+    const int total = countTips(_tips.get());
+    if (total <= 0 || !_tipsText) {
+        return;
+    }
+    _tipsText->setString(tipAt(_tips.get(), engine::Random::lrand48() % total));
+}
+
+// ---- registration and the download list -------------------------------------------------------
+
+void DownloadLayer::showStoreAlert()
+{
+    displayAlertToScene(this, ENGINE_CALLFUNCN_SELECTOR(DownloadLayer::onToStore),
+                        std::string(kAppName) + HVWebLayerSupport::translate("Alert_LatestVersion") + kAppName +
+                            HVWebLayerSupport::translate("Alert_MoveToStore"),
+                        "");
+}
+
+void DownloadLayer::startPreMember()
+{
+    sendRequest<KWHttpConnectionPreMember>(this, &DownloadLayer::onPreMemberReply);
+}
+
+void DownloadLayer::onPreMemberReply(engine::HttpClient*, const engine::HttpResponse* response)
+{
+    removeStallAlert();
+    if (!answered(response)) {
+        showRetryAlert(ENGINE_CALLFUNCN_SELECTOR(DownloadLayer::onRetryPreMember));
+        return;
+    }
+    KWJSON* reply = HVWebLayerSupport::decodeReply(response);
+    switch (replyCode(reply)) {
+    case kReplyOk:
+        if (!TitleLayer::storeRegistration(response->getResponseDataString(), reply)) {
+            engine::Log::warning(kTag, "the new login could not be written; it lasts for this run only");
+        }
+        engine::UserDefault::getInstance()->flush();
+        httpDownloadList();
+        return;
+    case kReplyStore:
+        showStoreAlert();
+        return;
+    case kReplyMaintenance:
+        toMaintenanceScene(reply);
+        return;
+    default:
+        showContactAlert();
+        return;
+    }
+}
+
+void DownloadLayer::onRetryPreMember(engine::Node*)
+{
+    startPreMember();
+}
+
+void DownloadLayer::httpDownloadList()
+{
+    sendRequest<KWHttpConnectionVersion>(this, &DownloadLayer::onDownloadListReply);
+}
+
+void DownloadLayer::onDownloadListReply(engine::HttpClient*, const engine::HttpResponse* response)
+{
+    removeStallAlert();
+    if (!answered(response)) {
+        showRetryAlert(ENGINE_CALLFUNCN_SELECTOR(DownloadLayer::onRetryDownloadList));
+        return;
+    }
+    KWJSON* reply = HVWebLayerSupport::decodeReply(response);
+    const int code = replyCode(reply);
+    switch (code) {
+    case -1:
+        showContactAlert();
+        return;
+    case kReplyDownload:
+        DownloadScene::setDownloadList(reply);
+        startDownload();
+        return;
+    case kReplyMaintenance:
+        toMaintenanceScene(reply);
+        return;
+    case kReplyOk:
+        if (_animationManager != nullptr) {
+            _animationManager->setDelegate(nullptr);
+        }
+        Resource::GameEntry::enter(true);
+        return;
+    default: {
+        char message[512];
+        std::snprintf(message, sizeof message, "%s\n \nerror:%d",
+                      HVWebLayerSupport::translate("ConnectionError_Retry").c_str(), code);
+        displayAlertToScene(this, ENGINE_CALLFUNCN_SELECTOR(DownloadLayer::onRetryDownloadList), message, "");
+        return;
+    }
+    }
+}
+
+void DownloadLayer::onRetryDownloadList(engine::Node*)
+{
+    httpDownloadList();
+}
+
+void DownloadLayer::startLogin()
+{
+    sendRequest<KWHttpConnectionLogin>(this, &DownloadLayer::onLoginReply);
+}
+
+void DownloadLayer::onLoginReply(engine::HttpClient*, const engine::HttpResponse* response)
+{
+    if (!answered(response)) {
+        showRetryAlert(ENGINE_CALLFUNCN_SELECTOR(DownloadLayer::onRetryLogin));
+        return;
+    }
+    httpDownloadList();
+}
+
+void DownloadLayer::onRetryLogin(engine::Node*)
+{
+    startLogin();
+}
+
+void DownloadLayer::showRetryAlert(AlertCallback retry)
+{
+    displayAlertToScene(this, retry, HVWebLayerSupport::translate("ConnectionError_Retry"), "");
+}
+
+void DownloadLayer::showContactAlert()
+{
+    displayAlertToScene(this, ENGINE_CALLFUNCN_SELECTOR(DownloadLayer::onBackToTitle),
+                        HVWebLayerSupport::translate("ConnectionError_Retry_Contact"), kContactCaption);
 }

@@ -12,24 +12,30 @@
 #include <string>
 #include <vector>
 
+class BattleCharacterForMotion;
 class Download;
+class DownloadCharacterLayer;
 class KWJSON;
 
 namespace engine {
 class AnimationManager;
+class Dictionary;
 class HttpClient;
 class HttpResponse;
+class Label;
+class Sprite;
 } // namespace engine
 
 namespace Resource {
 class DownloadProgressReporter;
 }
 
-// The download scene's screen: fetches and unpacks the archives of the kept download list with a
-// gauge, its percentage and the finished count, watches for stalls, reports the finished version
-// to the server ("ver/vdu") and then offers a finish button that leads into the game. The
-// finished count is stored after each archive with the list's fingerprint, so a stop resumes
-// after the last archive stored.
+// The download scene's screen: registers the device when it has no login yet and asks for the
+// download list, then fetches and unpacks the archives of the kept list with a gauge, its
+// percentage, the finished count, random tips and a character running along the gauge, watches
+// for stalls, reports the finished version to the server ("ver/vdu") and then offers a finish
+// button that leads into the game. The finished count is stored after each archive with the
+// list's fingerprint, so a stop resumes after the last archive stored.
 class DownloadLayer : public KWLayer,
                       public engine::SelectorResolver,
                       public engine::MemberVariableAssigner,
@@ -44,6 +50,11 @@ public:
     static constexpr float kStallWindowSeconds = 19.0f;
     static constexpr int kFinishButtonTag = 1;
     static constexpr int kVersionReportOk = 100000;
+    static constexpr int kCharacterTag = 999;
+    static constexpr const char* kTipsFile = "texts/tips.plist";
+    // The tip character floats this far up and down, taking this long each way.
+    static constexpr float kTipsFloatHeight = 20.0f;
+    static constexpr float kTipsFloatSeconds = 2.0f;
 
     ENGINE_CREATE_FUNC(DownloadLayer)
 
@@ -59,6 +70,19 @@ public:
     void update(float dt) override;
 
     void startDownload();
+    // The first registration ("entry/pre_entry"); its answer asks for the download list.
+    void startPreMember();
+    // The version check ("ver/cf") whose list reply starts the download.
+    void httpDownloadList();
+    // The member login; its answer asks for the download list. Nothing sends it but its own retry.
+    void startLogin();
+    // Shows a tip drawn evenly from all tips of all categories; nothing without tips.
+    void changeTips();
+    // The tip at `draw` (0 to the number of tips - 1) as the categories give them in order, each
+    // category from its end; empty for no tips.
+    static std::string tipAt(const engine::Dictionary* tips, long draw);
+    // The number of tips over all categories.
+    static int countTips(const engine::Dictionary* tips);
     void onDownloadCompleteFile(engine::Ref* url);
     void onDownloadFinish();
     void onPressButtonToFinishOk(engine::Ref* sender, engine::Control::EventType event);
@@ -80,6 +104,10 @@ public:
     engine::Label* getGaugePercent() const { return _gauge.getPercent(); }
     engine::Label* getFileCount() const { return _gauge.getCount(); }
     const std::vector<std::string>& getUrls() const { return _urls; }
+    engine::Label* getTipsText() const { return _tipsText.get(); }
+    engine::Node* getUnitNode() const { return _unitNode.get(); }
+    DownloadCharacterLayer* getCharacterLayer() const;
+    BattleCharacterForMotion* getCharacter() const { return _character.get(); }
 
     std::string getDumpClassName() const override { return "DownloadLayer"; }
 
@@ -95,6 +123,20 @@ private:
     void onBackToTitle(engine::Node* alert);
     void onToStore(engine::Node* alert);
     void reportProgress();
+    void setupCharacter();
+    void setupSpine();
+    void setupTips();
+    void showStoreAlert();
+    // "ConnectionError_Retry" whose button calls `retry`.
+    void showRetryAlert(AlertCallback retry);
+    // "ConnectionError_Retry_Contact" with "O K", whose button returns to the title.
+    void showContactAlert();
+    void onPreMemberReply(engine::HttpClient* client, const engine::HttpResponse* response);
+    void onDownloadListReply(engine::HttpClient* client, const engine::HttpResponse* response);
+    void onLoginReply(engine::HttpClient* client, const engine::HttpResponse* response);
+    void onRetryPreMember(engine::Node* alert);
+    void onRetryDownloadList(engine::Node* alert);
+    void onRetryLogin(engine::Node* alert);
 
     engine::RefPtr<Download> _downloader;
     Resource::ProgressGauge _gauge;
@@ -109,4 +151,9 @@ private:
     bool _downloading = false;
     std::string _downloadedVersion;
     std::unique_ptr<Resource::DownloadProgressReporter> _reporter;
+    engine::RefPtr<engine::Label> _tipsText;
+    engine::RefPtr<engine::Sprite> _tipsChara;
+    engine::RefPtr<engine::Node> _unitNode;
+    engine::RefPtr<engine::Dictionary> _tips;
+    engine::RefPtr<BattleCharacterForMotion> _character;
 };

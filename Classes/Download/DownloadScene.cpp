@@ -4,6 +4,9 @@
 #include "Download/DownloadLayer.h"
 #include "Resource/ResourcesManager.h"
 
+#include "engine/platform/Log.h"
+#include "engine/platform/SecureStore.h"
+
 namespace {
 
 KWJSON* g_downloadList = nullptr;
@@ -36,6 +39,11 @@ bool DownloadScene::init()
     if (!KWScene::init()) {
         return false;
     }
+    // The state of the kept list, for whoever looks into a download that did not start.
+    const std::string messageKey = listMessageKey();
+    if (!messageKey.empty()) {
+        engine::Log::info("DownloadScene", "kept download list: " + messageKey);
+    }
     ResourcesManager* resources = ResourcesManager::sharedManager();
     resources->clearResourcesCacheAll();
     resources->initAttackTypeConfigs();
@@ -48,4 +56,26 @@ bool DownloadScene::init()
 KWLayer* DownloadScene::changeToContentsLayer()
 {
     return nullptr;
+}
+
+std::string DownloadScene::listMessageKey()
+{
+    if (engine::SecureStore::getInstance()->getStringForKey("userData").empty()) {
+        return "";
+    }
+    if (g_downloadList == nullptr) {
+        return "DownloadScene_001";
+    }
+    if (g_downloadList->getDataSize() == 0 || !g_downloadList->getJsonData()) {
+        return "DownloadScene_002";
+    }
+    if (g_downloadList->getIntegerByKey("error_cd", -1) != 0) {
+        return "";
+    }
+    const KWJSON::Node& root = g_downloadList->getJsonData();
+    const auto* versions = root->getItem("versions");
+    if (versions == nullptr) {
+        return "DownloadScene_003";
+    }
+    return versions->size() == 0 ? "DownloadScene_004" : "";
 }

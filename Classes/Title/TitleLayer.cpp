@@ -566,15 +566,20 @@ void TitleLayer::onPreMemberReply(engine::HttpClient*, const engine::HttpRespons
     }
 }
 
-void TitleLayer::storeCredentials(const std::string& body, KWJSON* reply)
+bool TitleLayer::storeRegistration(const std::string& body, KWJSON* reply)
 {
     engine::SecureStore* secure = engine::SecureStore::getInstance();
     secure->setStringForKey(kLoginDataKey, body);
-    secure->setStringForKey(kUserDataKey, reply->getStringByKey("user_data", ""));
-    secure->setStringForKey(kNumKeyKey, reply->getStringByKey("num_key", ""));
-    secure->setStringForKey(kStrKeyKey, reply->getStringByKey("str_key", ""));
-    secure->setStringForKey(kUserIdKey, reply->getStringByKey("member_id", ""));
-    if (!secure->flush()) {
+    secure->setStringForKey(kUserDataKey, reply != nullptr ? reply->getStringByKey("user_data", "") : "");
+    secure->setStringForKey(kNumKeyKey, reply != nullptr ? reply->getStringByKey("num_key", "") : "");
+    secure->setStringForKey(kStrKeyKey, reply != nullptr ? reply->getStringByKey("str_key", "") : "");
+    secure->setStringForKey(kUserIdKey, reply != nullptr ? reply->getStringByKey("member_id", "") : "");
+    return secure->flush();
+}
+
+void TitleLayer::storeCredentials(const std::string& body, KWJSON* reply)
+{
+    if (!storeRegistration(body, reply)) {
         // The session goes on with them in memory; the next start registers again.
         engine::Log::warning(kTag, "the new login could not be written; it lasts for this run only");
     }

@@ -125,6 +125,10 @@ public:
     static void gotoNextScene();
     // Whether the device still has to register: no login blob, or the placeholder "nothing".
     static bool isRegistrationNeeded();
+    // Stores what a registration answered with code 0 in the protected store: the login blob (the
+    // reply's body as it came), the user data and keys and the user id; false when it could not
+    // be written (the values then last for this run only).
+    static bool storeRegistration(const std::string& body, KWJSON* reply);
 
     // Deletes the battle files and clears the tutorial flag when the battle document is at least
     // three days old (a missing one counts as old), and tears the battle system down.
