@@ -8,8 +8,10 @@ namespace engine {
 
 AutoreleasePool& AutoreleasePool::getInstance()
 {
-    static AutoreleasePool pool;
-    return pool;
+    // Never destroyed: objects still waiting for the end of a frame when the program exits stay
+    // reachable instead of being freed or released after the singletons they may touch are gone.
+    static AutoreleasePool* pool = new AutoreleasePool();
+    return *pool;
 }
 
 void AutoreleasePool::addObject(Ref* object)

@@ -21,7 +21,7 @@ class DownloadProgressReporter;
 // carries on from the last archive unpacked. An engine object, so that the downloader can
 // call it back; the downloader is cancelled when the task goes, so it never calls a task that is
 // gone.
-class DownloadTask : public IUpdateTask, public engine::Ref {
+class DownloadTask : public engine::Ref, public IUpdateTask {
 public:
     static constexpr const char* kVersionReportPath = "ver/vdu";
 

@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <filesystem>
 #include <set>
 #include <string>
@@ -230,23 +232,23 @@ TEST_F(SystemTest, ThePlayButtonsCycleTheModesStoreThemAndReachThePlayModeAFrame
 {
     engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
     struct Press {
-        Battle::System::PlayMode (Battle::System::*press)();
+        std::function<Battle::System::PlayMode(Battle::System*)> press;
         Battle::System::PlayMode expected;
         float scale;
         ATManager::ATMode atMode;
     };
     const Press presses[] = {
-        {&Battle::System::playOnNormal, Battle::System::PLAY_MODE_NORMAL, 1.2f, ATManager::AT_MODE_NORMAL},
-        {&Battle::System::playOnFast, Battle::System::PLAY_MODE_FAST, 1.8f, ATManager::AT_MODE_FAST},
-        {&Battle::System::playOnFast, Battle::System::PLAY_MODE_MEGA_FAST, 3.6f, ATManager::AT_MODE_MEGA_FAST},
-        {&Battle::System::playOnMegaFast, Battle::System::PLAY_MODE_NORMAL, 1.2f, ATManager::AT_MODE_NORMAL},
-        {&Battle::System::playOnSlow, Battle::System::PLAY_MODE_SLOW, 0.6f, ATManager::AT_MODE_SLOW},
-        {&Battle::System::playOnSlow, Battle::System::PLAY_MODE_NORMAL, 1.2f, ATManager::AT_MODE_NORMAL},
+        {[](Battle::System* system) { return system->playOnNormal(); }, Battle::System::PLAY_MODE_NORMAL, 1.2f, ATManager::AT_MODE_NORMAL},
+        {[](Battle::System* system) { return system->playOnFast(); }, Battle::System::PLAY_MODE_FAST, 1.8f, ATManager::AT_MODE_FAST},
+        {[](Battle::System* system) { return system->playOnFast(); }, Battle::System::PLAY_MODE_MEGA_FAST, 3.6f, ATManager::AT_MODE_MEGA_FAST},
+        {[](Battle::System* system) { return system->playOnMegaFast(); }, Battle::System::PLAY_MODE_NORMAL, 1.2f, ATManager::AT_MODE_NORMAL},
+        {[](Battle::System* system) { return system->playOnSlow(); }, Battle::System::PLAY_MODE_SLOW, 0.6f, ATManager::AT_MODE_SLOW},
+        {[](Battle::System* system) { return system->playOnSlow(); }, Battle::System::PLAY_MODE_NORMAL, 1.2f, ATManager::AT_MODE_NORMAL},
     };
     for (const Press& press : presses) {
         SCOPED_TRACE(Battle::System::getPlayModeString(press.expected));
         const Battle::System::PlayMode before = _system->getPlayMode();
-        EXPECT_EQ((_system->*press.press)(), press.expected);
+        EXPECT_EQ(press.press(_system), press.expected);
         EXPECT_EQ(_system->getPlayMode(), before) << "the mode in force changes with the next frame";
         frame();
         EXPECT_EQ(_system->getPlayMode(), press.expected);
@@ -260,22 +262,22 @@ TEST_F(SystemTest, TheSavedSpeedIsAppliedWhenItDiffersAndASavedSlowPlaysNormal)
 {
     EXPECT_EQ(Battle::System::getSavedPlayMode(), 2) << "fast without a stored mode";
     struct Case {
-        Battle::System::PlayMode (Battle::System::*start)();
+        std::function<Battle::System::PlayMode(Battle::System*)> start;
         int saved;
         Battle::System::PlayMode applied;
     };
     const Case cases[] = {
-        {&Battle::System::playOnSlow, 2, Battle::System::PLAY_MODE_FAST},
-        {&Battle::System::playOnSlow, 3, Battle::System::PLAY_MODE_MEGA_FAST},
-        {&Battle::System::playOnFast, 4, Battle::System::PLAY_MODE_NORMAL},
-        {&Battle::System::playOnSlow, 4, Battle::System::PLAY_MODE_SLOW},
-        {&Battle::System::playOnSlow, 1, Battle::System::PLAY_MODE_NORMAL},
+        {[](Battle::System* system) { return system->playOnSlow(); }, 2, Battle::System::PLAY_MODE_FAST},
+        {[](Battle::System* system) { return system->playOnSlow(); }, 3, Battle::System::PLAY_MODE_MEGA_FAST},
+        {[](Battle::System* system) { return system->playOnFast(); }, 4, Battle::System::PLAY_MODE_NORMAL},
+        {[](Battle::System* system) { return system->playOnSlow(); }, 4, Battle::System::PLAY_MODE_SLOW},
+        {[](Battle::System* system) { return system->playOnSlow(); }, 1, Battle::System::PLAY_MODE_NORMAL},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.saved);
         _system->playOnNormal();
         frame();
-        (_system->*entry.start)();
+        entry.start(_system);
         frame();
         settings()->setIntegerForKey("battlePlayMode", entry.saved);
         _system->setupBattleSpeed();
