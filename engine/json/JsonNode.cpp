@@ -102,23 +102,6 @@ bool JsonNode::readNumber(std::string_view text, double& value)
     return result.ec == std::errc() && result.ptr == end;
 }
 
-JsonNode::Text JsonNode::text() const
-{
-    const Kind k = kind();
-    if (k != Kind::String && k != Kind::Number) {
-        return {};
-    }
-    return std::string_view(documentText() + _textOffset, _size);
-}
-
-JsonNode::Text JsonNode::name() const
-{
-    if (_hasName == 0) {
-        return {};
-    }
-    return std::string_view(documentText() + _nameOffset, _nameLength);
-}
-
 double JsonNode::doubleValue() const
 {
     if (kind() != Kind::Number) {

@@ -51,12 +51,21 @@ public:
     const JsonNode* child() const { return _size == 0 || !isContainer() ? nullptr : this + 1; }
     Kind kind() const { return static_cast<Kind>(_kind); }
     int size() const { return isContainer() ? static_cast<int>(_size) : 0; }
-    Text text() const;
+    // Empty for anything but a string or a number.
+    Text text() const
+    {
+        const Kind k = kind();
+        if (k != Kind::String && k != Kind::Number) {
+            return {};
+        }
+        return std::string_view(documentText() + _textOffset, _size);
+    }
     int intValue() const;
     float floatValue() const;
     double doubleValue() const;
     bool hasName() const { return _hasName != 0; }
-    Text name() const;
+    // Empty for a node that is no object member.
+    Text name() const { return _hasName == 0 ? Text() : Text(std::string_view(documentText() + _nameOffset, _nameLength)); }
 
     // The first child whose name equals `name` when ASCII letters are compared without regard to
     // case (other bytes must match exactly); null when there is none, and always for a node that is

@@ -4,6 +4,8 @@
 #include "Core/Json/KWJSON.h"
 #include "Core/MasterData/KeyHolder.h"
 #include "Core/MasterData/LocalMasterKey.h"
+#include "Core/MasterData/LocalMasterPackedRecord.h"
+#include "Core/MasterData/ShortText.h"
 #include "Resource/ResourcesManager.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/ValueObjects.h"
@@ -11,6 +13,11 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/PropertyList.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 
 namespace {
 
@@ -124,6 +131,7 @@ bool LocalMasterData::saveToPlist(const std::string& path) const
     if (!_records || _records->count() == 0) {
         return false;
     }
+    unpackAll();
     engine::Dictionary* records = convertRecords(_records, State::STATE_DICTIONARY, State::STATE_SAVE);
     if (!records) {
         return false;
@@ -192,25 +200,51 @@ struct LocalMasterData::ColumnLayout {
         const std::string* target = nullptr;
     };
     std::vector<Column> columns;
+    // The in-memory names of the kept columns, in order, shared by the records packed with them.
+    LocalMasterPackedRecord::Names keptNames;
     // The column a look-up of the record key finds, or -1.
     int idColumn = -1;
-    // How many columns the table keeps.
-    std::size_t kept = 0;
     bool learnt = false;
 
-    bool matches(const engine::JsonNode* record) const
+    // Whether every column of the record is a text under the layout's name in the layout's place.
+    // On the way the kept texts are gathered into `texts` (their ends into `ends`) and the id's
+    // text into `id`, so a record is walked once.
+    bool matches(const engine::JsonNode* record)
     {
         if (!learnt || record->size() != static_cast<int>(columns.size())) {
             return false;
         }
+        ends.clear();
+        std::size_t used = 0;
+        id = kMissingValue;
         const Column* column = columns.data();
-        for (const engine::JsonNode* item = record->child(); item; item = item->next(), ++column) {
-            if (item->name() != column->name) {
+        int position = 0;
+        for (const engine::JsonNode* item = record->child(); item; item = item->next(), ++column, ++position) {
+            if (item->kind() != engine::JsonNode::Kind::String || !short_text::equal(item->name(), column->name)) {
                 return false;
             }
+            const std::string_view text = item->text();
+            if (position == idColumn) {
+                id = text;
+            }
+            if (!column->target) {
+                continue;
+            }
+            if (texts.size() < used + text.size()) {
+                texts.resize(std::max(texts.size() * 2, used + text.size()));
+            }
+            short_text::copy(texts.data() + used, text);
+            used += text.size();
+            ends.push_back(static_cast<std::uint32_t>(used));
         }
-        return true;
+        return used <= std::numeric_limits<std::uint32_t>::max();
     }
+
+    // What the last matching record held: the texts of its kept columns, side by side, and the
+    // end of each; its id.
+    std::string texts;
+    std::vector<std::uint32_t> ends;
+    std::string_view id;
 
     // False for a record whose names a look-up would not each find in their own place (a name
     // repeated, ASCII case ignored): the general way then keeps the first-match answers.
@@ -219,8 +253,8 @@ struct LocalMasterData::ColumnLayout {
         learnt = false;
         columns.clear();
         idColumn = -1;
-        kept = 0;
         const engine::JsonNode* id = record->getItem(recordKey);
+        auto names = std::make_shared<std::vector<std::string>>();
         for (const engine::JsonNode* item = record->child(); item; item = item->next()) {
             if (!item->hasName() || record->getItem(item->name()) != item) {
                 return false;
@@ -231,8 +265,11 @@ struct LocalMasterData::ColumnLayout {
             auto target = renaming.find(item->name());
             const bool keeps = target != renaming.end() && !target->second.empty();
             columns.push_back({item->name(), keeps ? &target->second : nullptr});
-            kept += keeps ? 1 : 0;
+            if (keeps) {
+                names->push_back(target->second);
+            }
         }
+        keptNames = std::move(names);
         learnt = true;
         return true;
     }
@@ -280,42 +317,27 @@ bool LocalMasterData::renamesNothing(const KeyHolder::Renaming& renaming)
 bool LocalMasterData::applyLaidOutRecord(const engine::JsonNode* record, ColumnLayout& layout,
                                          const KeyHolder::Renaming& renaming, const std::string& recordKey)
 {
-    for (const engine::JsonNode* item = record->child(); item; item = item->next()) {
-        if (item->kind() != engine::JsonNode::Kind::String) {
+    if (!layout.matches(record)) {
+        for (const engine::JsonNode* item = record->child(); item; item = item->next()) {
+            if (item->kind() != engine::JsonNode::Kind::String) {
+                return false;
+            }
+        }
+        if (!layout.learn(record, renaming, recordKey) || !layout.matches(record)) {
             return false;
         }
     }
-    if (!layout.matches(record) && !layout.learn(record, renaming, recordKey)) {
+    const std::size_t bytes = layout.ends.empty() ? 0 : layout.ends.back();
+    // Made and released here rather than autoreleased: the table holds the only reference, and the
+    // frame's pool would otherwise hold an entry a record.
+    LocalMasterPackedRecord* stored = LocalMasterPackedRecord::make(
+        layout.keptNames, std::string_view(layout.texts.data(), bytes), layout.ends.data(), layout.ends.size());
+    if (!stored) {
         return false;
     }
-    // Made and released here rather than autoreleased: the record holds the only reference, and
-    // the frame's pool would otherwise hold one entry per column.
-    auto* stored = new engine::Dictionary();
-    stored->reserve(layout.kept);
-    engine::String* id = nullptr;
-    const ColumnLayout::Column* column = layout.columns.data();
-    int position = 0;
-    for (const engine::JsonNode* item = record->child(); item; item = item->next(), ++column, ++position) {
-        const bool isId = position == layout.idColumn;
-        if (!column->target && !isId) {
-            continue;
-        }
-        auto* text = new engine::String(item->text());
-        if (column->target) {
-            stored->setObject(text, *column->target);
-        }
-        if (isId) {
-            id = text;
-            id->retain();
-        }
-        text->release();
-    }
-    if (!id) {
-        id = new engine::String(kMissingValue);
-    }
-    storeRecord(id, stored);
-    id->release();
+    _records->setObject(stored, layout.id);
     stored->release();
+    _mayHavePacked = true;
     return true;
 }
 
@@ -424,9 +446,41 @@ std::string LocalMasterData::getLastModified() const
     return _lastModified ? _lastModified->getString() : "";
 }
 
+engine::Dictionary* LocalMasterData::getRecords() const
+{
+    unpackAll();
+    return _records;
+}
+
 engine::Dictionary* LocalMasterData::getRecordByMasterId(const std::string& id) const
 {
-    return dynamic_cast<engine::Dictionary*>(_records->objectForKey(id));
+    engine::Ref* value = _records->objectForKey(id);
+    if (auto* packed = dynamic_cast<LocalMasterPackedRecord*>(value)) {
+        return unpack(packed, id);
+    }
+    return dynamic_cast<engine::Dictionary*>(value);
+}
+
+engine::Dictionary* LocalMasterData::unpack(LocalMasterPackedRecord* packed, std::string_view id) const
+{
+    engine::Dictionary* record = packed->unpack();
+    // Replacing keeps the record's place among the ids; the packed form goes with it.
+    _records->setObject(record, id);
+    record->release();
+    return record;
+}
+
+void LocalMasterData::unpackAll() const
+{
+    if (!_mayHavePacked) {
+        return;
+    }
+    for (const std::string& id : _records->keys()) {
+        if (auto* packed = dynamic_cast<LocalMasterPackedRecord*>(_records->objectForKey(id))) {
+            unpack(packed, id);
+        }
+    }
+    _mayHavePacked = false;
 }
 
 engine::Dictionary* LocalMasterData::getRecordByMasterId(long id) const

@@ -4,6 +4,7 @@
 #include "engine/base/Ref.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -13,6 +14,7 @@ class String;
 } // namespace engine
 
 class KWJSON;
+class LocalMasterPackedRecord;
 
 // One master table of the server (units, equipment, commands, evolutions) kept on the device: the
 // records by record id, the last-modified mark sent with the requests that refresh the table, and
@@ -38,7 +40,9 @@ public:
     virtual std::string getRecordKey() const;
     // Adds the table's columns; the base adds none.
     virtual void setupKeyHolder();
-    virtual engine::Dictionary* getRecords() const { return _records; }
+    // Every record as a dictionary of texts (records kept packed since their reply are unpacked
+    // first, in place).
+    virtual engine::Dictionary* getRecords() const;
     virtual KeyHolder* getKeyHolder() const { return _keyHolder; }
 
     // One LocalMasterKey per triple, appended to the key holder.
@@ -63,7 +67,8 @@ public:
     void updateLastModified(const std::string& lastModified);
     std::string getLastModified() const;
 
-    // The record under the id, or null.
+    // The record under the id, or null. A record stored from a reply is kept packed until it is
+    // first read here or through getRecords(); reads belong to one thread, like the writes.
     engine::Dictionary* getRecordByMasterId(const std::string& id) const;
     engine::Dictionary* getRecordByMasterId(long id) const;
     static bool isExistPlist(const std::string& path);
@@ -97,8 +102,13 @@ private:
     bool applyLaidOutRecord(const engine::JsonNode* record, ColumnLayout& layout, const KeyHolder::Renaming& renaming,
                             const std::string& recordKey);
     void storeRecord(engine::String* id, engine::Dictionary* record);
+    // The packed record under the id replaced by its dictionary, which is returned.
+    engine::Dictionary* unpack(LocalMasterPackedRecord* packed, std::string_view id) const;
+    void unpackAll() const;
 
     engine::Dictionary* _records = nullptr;
     KeyHolder* _keyHolder = nullptr;
     engine::String* _lastModified = nullptr;
+    // Whether a packed record may be among the records.
+    mutable bool _mayHavePacked = false;
 };

@@ -425,6 +425,40 @@ TEST_F(LocalMasterDataTest, AReplysRecordsAreStoredAsEachAppliedAloneWhateverThe
               (std::vector<std::string>{"1", "2", "3", "4", "5", "-1", "6", "7", "8", "9"}));
 }
 
+// A reply's records are kept packed until read: each read must give the record the reply held,
+// the same object every time, and saving or reading everything must see the unread ones too.
+TEST_F(LocalMasterDataTest, RecordsOfAReplyReadOneByOneSavedOrAllAtOnceHoldTheirColumns)
+{
+    const char* const reply = R"([{"id":"1","nm":"A","alias":"B","st":"s1"},
+                                 {"id":"2","nm":"","alias":"D","st":"a longer text than sixteen bytes"},
+                                 {"id":"3","nm":"E","alias":"F","st":"s3"}])";
+    JsonRenamedTable* table = JsonRenamedTable::create();
+    table->update(json(reply));
+    engine::Dictionary* second = table->getRecordByMasterId("2");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(table->getRecordByMasterId(2), second) << "a record read twice is one object";
+    EXPECT_EQ(second->keys(), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(column(second, "2"), "D") << "the later of two columns with one name wins";
+    EXPECT_EQ(column(second, "3"), "a longer text than sixteen bytes");
+    EXPECT_EQ(table->getRecordByMasterId("4"), nullptr);
+
+    const std::string path = _dir.file("packed.plist");
+    ASSERT_TRUE(table->saveToPlist(path));
+    JsonRenamedTable* loaded = JsonRenamedTable::create();
+    loaded->loadFromPlist(path);
+    EXPECT_EQ(column(loaded->getRecordByMasterId("1"), "3"), "s1");
+    EXPECT_EQ(column(loaded->getRecordByMasterId("3"), "2"), "F");
+
+    // A later reply replaces a record already read, and one never read, in their places.
+    table->update(json(R"([{"id":"3","nm":"G","alias":"H","st":"t3"},{"id":"2","nm":"I","alias":"J","st":"t2"}])"));
+    EXPECT_EQ(table->getRecords()->keys(), (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(column(table->getRecordByMasterId("2"), "2"), "J");
+    EXPECT_EQ(column(table->getRecordByMasterId("3"), "3"), "t3");
+    for (const auto& [id, record] : *table->getRecords()) {
+        EXPECT_NE(dynamic_cast<engine::Dictionary*>(record), nullptr) << id;
+    }
+}
+
 TEST(KeyHolderTest, MatchingAndSamenessNeedAStateAndAName)
 {
     KeyHolder* holder = KeyHolder::create();
