@@ -3,6 +3,8 @@
 #include "Battle/BattleCharacter.h"
 #include "Battle/BattleData.h"
 #include "Battle/BattleDataManager.h"
+#include "Battle/BattleLogics.h"
+#include "Battle/System.h"
 
 #include "engine/base/Array.h"
 
@@ -90,7 +92,9 @@ void BattleSystemDataAccess::clearTargetingCharacters(BattleDataManager* data)
     data->clearTargetingCharacter(2);
 }
 
-bool BattleSystemDataAccess::judgeBattleEnd(BattleDataManager* /*data*/)
+bool BattleSystemDataAccess::judgeBattleEnd(BattleDataManager* data)
 {
-    return false;
+    // The rules read the battle through the system's data manager; without one nothing has ended.
+    BattleLogics* logics = data != nullptr ? Battle::System::sharedSystem()->getLogics() : nullptr;
+    return logics != nullptr && logics->judgeBattleEnd();
 }
