@@ -162,6 +162,71 @@ bool BattleLogics::isLoseOfUnits()
     return bench == nullptr || bench->count() == 0;
 }
 
+bool BattleLogics::isLoseOfEnemies()
+{
+    BattleDataManager* manager = Battle::System::sharedSystem()->getDataManager();
+    engine::Array* enemies = manager != nullptr ? manager->getEnemiesOfStage() : nullptr;
+    if (enemies == nullptr) {
+        return false;
+    }
+    for (engine::Ref* object : *enemies) {
+        if (auto* enemy = dynamic_cast<BattleCharacter*>(object); enemy != nullptr && enemy->isTargetEnable()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+namespace {
+
+struct SideFigures {
+    long long hp = 0;
+    long long hpMax = 0;
+    long long damage = 0;
+    int alive = 0;
+
+    double hpPercentage() const { return hp > 0 && hpMax > 0 ? static_cast<double>(hp) / hpMax * 100.0 : 0.0; }
+};
+
+SideFigures figuresOf(engine::Array* characters)
+{
+    SideFigures figures;
+    if (characters == nullptr) {
+        return figures;
+    }
+    for (engine::Ref* object : *characters) {
+        if (auto* character = dynamic_cast<BattleCharacter*>(object)) {
+            figures.hp += character->getHP();
+            figures.hpMax += character->getHPMax();
+            figures.damage += character->getTotalDamageOfStage();
+            figures.alive += character->isAlive() ? 1 : 0;
+        }
+    }
+    return figures;
+}
+
+} // namespace
+
+int BattleLogics::judgeResultOfPVP()
+{
+    BattleDataManager* manager = Battle::System::sharedSystem()->getDataManager();
+    if (manager == nullptr) {
+        return 1;
+    }
+    const SideFigures units = figuresOf(manager->getUnits());
+    const SideFigures enemies = figuresOf(manager->getEnemiesOfStage());
+    int unitPoints = 0;
+    int enemyPoints = 0;
+    auto point = [&](auto unitValue, auto enemyValue) {
+        unitPoints += unitValue > enemyValue ? 1 : 0;
+        enemyPoints += enemyValue > unitValue ? 1 : 0;
+    };
+    point(units.hpPercentage(), enemies.hpPercentage());
+    point(enemies.damage, units.damage);
+    point(units.alive, enemies.alive);
+    return enemyPoints > unitPoints ? 9 : 1;
+}
+
 engine::Array* BattleLogics::sortObjectsByWait(engine::Array* characters)
 {
     if (characters == nullptr) {

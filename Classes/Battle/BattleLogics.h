@@ -47,6 +47,11 @@ public:
     // ---- end judgement and tools ---------------------------------------------------------------
     // No unit of the battle's data manager can be targeted and the bench is empty.
     virtual bool isLoseOfUnits();
+    // No enemy of the running wave can be targeted any more.
+    bool isLoseOfEnemies();
+    // The PvP winner by three comparisons (HP percentage, damage taken, living members), a point
+    // to the side ahead in each: 9 when the opponents have more points, else 1.
+    int judgeResultOfPVP();
     // A new array of the battle characters of the array by ascending wait before the frame (the
     // order among equal waits kept); null for null.
     static engine::Array* sortObjectsByWait(engine::Array* characters);
