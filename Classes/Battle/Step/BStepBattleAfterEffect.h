@@ -2,7 +2,7 @@
 
 #include "Battle/Step/BattleStep.h"
 
-// The effect after the battle. This form keeps the step in place and does nothing in it; the battle rules fill it in.
+// The stage's after-battle effect, whose layer reserves the end when it has finished.
 class BStepBattleAfterEffect : public BattleStep {
 public:
     static constexpr BStepID kID = BStepID::BATTLE_AFTER_EFFECT;

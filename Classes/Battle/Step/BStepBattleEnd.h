@@ -2,7 +2,8 @@
 
 #include "Battle/Step/BattleStep.h"
 
-// The battle has been decided. This form keeps the step in place and does nothing in it; the battle rules fill it in.
+// The turn's end judgement: the clear of the last wave, the continue offer or game over when the
+// party has fallen, else the wave win.
 class BStepBattleEnd : public BattleStep {
 public:
     static constexpr BStepID kID = BStepID::BATTLE_END;

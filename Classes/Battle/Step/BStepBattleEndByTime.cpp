@@ -2,6 +2,7 @@
 
 void BStepBattleEndByTime::updateFirst(float /*dt*/)
 {
+    setNextStep(BStepID::BATTLE_FORCE_END);
 }
 
 void BStepBattleEndByTime::updateRunning(float /*dt*/)

@@ -2,6 +2,7 @@
 
 void BStepBattleEndByTurn::updateFirst(float /*dt*/)
 {
+    setNextStep(BStepID::BATTLE_FORCE_END);
 }
 
 void BStepBattleEndByTurn::updateRunning(float /*dt*/)

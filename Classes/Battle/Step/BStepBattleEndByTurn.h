@@ -2,8 +2,7 @@
 
 #include "Battle/Step/BattleStep.h"
 
-// The battle ends on the turn limit. This form keeps the step in place and does nothing in it; the battle rules fill it
-// in.
+// The turn limit ended the battle: on to the forced end.
 class BStepBattleEndByTurn : public BattleStep {
 public:
     static constexpr BStepID kID = BStepID::BATTLE_END_BY_TURN;

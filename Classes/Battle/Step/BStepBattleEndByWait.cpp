@@ -2,6 +2,7 @@
 
 void BStepBattleEndByWait::updateFirst(float /*dt*/)
 {
+    setNextStep(BStepID::BATTLE_FORCE_END);
 }
 
 void BStepBattleEndByWait::updateRunning(float /*dt*/)

@@ -2,7 +2,8 @@
 
 #include "Battle/Step/BattleStep.h"
 
-// The battle is ended by force. This form keeps the step in place and does nothing in it; the battle rules fill it in.
+// A limit ended the battle: the running wave's end result (in PvP the PvP judgement) decides
+// between the draw, the game over and the clear.
 class BStepBattleForceEnd : public BattleStep {
 public:
     static constexpr BStepID kID = BStepID::BATTLE_FORCE_END;

@@ -2,7 +2,7 @@
 
 #include "Battle/Step/BattleStep.h"
 
-// The battle has been cleared. This form keeps the step in place and does nothing in it; the battle rules fill it in.
+// The battle is won: the play time stops and the result is written before the clear-time check.
 class BStepClear : public BattleStep {
 public:
     static constexpr BStepID kID = BStepID::CLEAR;

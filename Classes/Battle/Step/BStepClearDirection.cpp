@@ -1,9 +1,32 @@
 #include "Battle/Step/BStepClearDirection.h"
 
+#include "Battle/BaseLayer/BattleLayer.h"
+#include "Battle/BattleStageData.h"
+#include "Battle/Stage/BattleStageLayer.h"
+#include "Battle/Step/BattleEndStepSupport.h"
+
+namespace {
+
+constexpr int kSoundWinJingle = 1213;
+
+} // namespace
+
 void BStepClearDirection::updateFirst(float /*dt*/)
 {
+    if (BattleLayer* layer = BattleEndStepSupport::battleLayer()) {
+        layer->setupClearLayer();
+    }
+    BattleStageData* stage = BattleEndStepSupport::stageData();
+    if (!BattleEndStepSupport::playEndJingle(stage ? stage->getBattleWinJingleNo() : 0, kSoundWinJingle)) {
+        return;
+    }
+    if (BattleStageLayer* stageLayer = BattleEndStepSupport::stageLayer()) {
+        stageLayer->setupForClear();
+        stageLayer->playClearTimeRecordEffect();
+    }
 }
 
-void BStepClearDirection::updateRunning(float /*dt*/)
+void BStepClearDirection::updateRunning(float dt)
 {
+    BattleEndStepSupport::updateStageLayer(dt);
 }

@@ -2,7 +2,7 @@
 
 #include "Battle/Step/BattleStep.h"
 
-// The clear direction. This form keeps the step in place and does nothing in it; the battle rules fill it in.
+// The clear direction with the win jingle; after a run-out time limit the music is left alone.
 class BStepClearDirection : public BattleStep {
 public:
     static constexpr BStepID kID = BStepID::CLEAR_DIRECTION;

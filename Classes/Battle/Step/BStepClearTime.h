@@ -2,7 +2,7 @@
 
 #include "Battle/Step/BattleStep.h"
 
-// The clear-time record check. This form keeps the step in place and does nothing in it; the battle rules fill it in.
+// The clear-time record check, which reserves the clear direction when it is done.
 class BStepClearTime : public BattleStep {
 public:
     static constexpr BStepID kID = BStepID::CLEAR_TIME;

@@ -2,8 +2,8 @@
 
 #include "Battle/Step/BattleStep.h"
 
-// The party has fallen: the continue offer. This form keeps the step in place and does nothing in it; the battle rules
-// fill it in.
+// The party has fallen and may go on: the continue dialog decides between game over and
+// resurrection.
 class BStepContinue : public BattleStep {
 public:
     static constexpr BStepID kID = BStepID::CONTINUE;

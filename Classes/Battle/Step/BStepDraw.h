@@ -2,7 +2,7 @@
 
 #include "Battle/Step/BattleStep.h"
 
-// The battle ends in a draw. This form keeps the step in place and does nothing in it; the battle rules fill it in.
+// A limit ended the battle in a draw: the result is written, then the after-battle effect or the end.
 class BStepDraw : public BattleStep {
 public:
     static constexpr BStepID kID = BStepID::DRAW;

@@ -1,14 +1,12 @@
 #include "Battle/Step/BStepFailedLoadData.h"
 
 #include "Battle/BaseLayer/BattleLayer.h"
-#include "Battle/BaseLayer/BattleLayerManager.h"
-#include "Battle/System.h"
+#include "Battle/Step/BattleEndStepSupport.h"
 
 void BStepFailedLoadData::updateFirst(float /*dt*/)
 {
-    Battle::System* system = Battle::System::sharedSystem();
-    BattleLayerManager* layers = system ? system->getLayerManager() : nullptr;
-    if (BattleLayer* layer = layers ? layers->getBattleLayer() : nullptr) {
+    // Its answer reserves the way back to the title.
+    if (BattleLayer* layer = BattleEndStepSupport::battleLayer()) {
         layer->displayFailedLoadDialog();
     }
 }

@@ -1,9 +1,31 @@
 #include "Battle/Step/BStepGameOver.h"
 
+#include "Battle/BaseLayer/BattleLayer.h"
+#include "Battle/BattleStageData.h"
+#include "Battle/Step/BattleEndStepSupport.h"
+#include "Battle/System.h"
+#include "Core/Timer/StopWatch.h"
+
+namespace {
+
+constexpr int kSoundLoseJingle = 1225;
+
+} // namespace
+
 void BStepGameOver::updateFirst(float /*dt*/)
 {
+    if (StopWatch* watch = BattleEndStepSupport::playTimeWatch()) {
+        watch->stop();
+    }
+    BattleEndStepSupport::writeResult(Battle::System::kResultGameOver);
+    if (BattleLayer* layer = BattleEndStepSupport::battleLayer()) {
+        layer->setupGameOverLayer();
+    }
+    BattleStageData* stage = BattleEndStepSupport::stageData();
+    BattleEndStepSupport::playEndJingle(stage ? stage->getBattleLoseJingleNo() : 0, kSoundLoseJingle);
 }
 
-void BStepGameOver::updateRunning(float /*dt*/)
+void BStepGameOver::updateRunning(float dt)
 {
+    BattleEndStepSupport::updateStageLayer(dt);
 }

@@ -2,7 +2,7 @@
 
 #include "Battle/Step/BattleStep.h"
 
-// The battle is lost. This form keeps the step in place and does nothing in it; the battle rules fill it in.
+// The battle is lost: the result is written and the game-over layer shows with the lose jingle.
 class BStepGameOver : public BattleStep {
 public:
     static constexpr BStepID kID = BStepID::GAME_OVER;

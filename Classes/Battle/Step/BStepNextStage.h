@@ -2,7 +2,7 @@
 
 #include "Battle/Step/BattleStep.h"
 
-// The move to the next wave. This form keeps the step in place and does nothing in it; the battle rules fill it in.
+// The move to the next wave: the data and the quick save go on to it and the screen prepares for it.
 class BStepNextStage : public BattleStep {
 public:
     static constexpr BStepID kID = BStepID::NEXT_STAGE;

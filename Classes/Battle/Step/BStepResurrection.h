@@ -2,8 +2,7 @@
 
 #include "Battle/Step/BattleStep.h"
 
-// The party rises again after a continue. This form keeps the step in place and does nothing in it; the battle rules
-// fill it in.
+// The party rises again after a continue; once the screen has settled the wave starts again.
 class BStepResurrection : public BattleStep {
 public:
     static constexpr BStepID kID = BStepID::RESURRECTION;

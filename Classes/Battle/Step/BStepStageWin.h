@@ -2,7 +2,7 @@
 
 #include "Battle/Step/BattleStep.h"
 
-// A wave has been won. This form keeps the step in place and does nothing in it; the battle rules fill it in.
+// A wave that is not the last has been won: its direction plays, then the next wave comes.
 class BStepStageWin : public BattleStep {
 public:
     static constexpr BStepID kID = BStepID::STAGE_WIN;

@@ -19,6 +19,7 @@
 #include "Web/NativeSchemeAction.h"
 #include "Web/NativeSchemeActionGenerator.h"
 #include "Web/NativeSchemeActionMail.h"
+#include "support/JavaCalls.h"
 
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/java/HeadlessPlatformSupportJava.h"
@@ -82,13 +83,7 @@ public:
     // The arguments of every call of the Java method, in order.
     std::vector<std::vector<std::string>> javaCalls(const std::string& method) const
     {
-        std::vector<std::vector<std::string>> found;
-        for (const engine::JavaCall& call : _platform->calls()) {
-            if (call.method == method) {
-                found.push_back(call.args);
-            }
-        }
-        return found;
+        return testsupport::javaCallArguments(*_platform, method);
     }
     std::vector<engine::AudioCall> audioCallsNamed(const std::string& name) const
     {
