@@ -15,6 +15,10 @@ public:
     void changeBattleUnit() {}
     // The icons for the next wave.
     void updateNextStage() {}
+    // The icons of wave `index` when its enemies are set up.
+    void updateSetupStage(int /*index*/) {}
+    // The icons after a resurrection.
+    void setupResurrection() {}
     // For every character on the field (the units and the running wave's enemies) with a pending
     // wait back: added to the restart wait of a character whose AT is stopped by an abnormal
     // effect, else to its wait; then the pending wait back is cleared.

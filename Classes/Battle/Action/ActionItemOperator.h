@@ -1,21 +1,30 @@
 #pragma once
 
+#include "Battle/Action/ActionItem.h"
+
 #include "engine/base/Ref.h"
 
+#include <vector>
+
 // The runner of the action items that play an action on the battle screen, stepped by the battle
-// layer after the battle's step machine. Until the action tasks exist it holds no items, so it is
-// always finished: an action's presentation ends at once.
+// layer after the battle's step machine.
 class ActionItemOperator : public engine::Ref {
 public:
     ENGINE_CREATE_FUNC(ActionItemOperator)
 
-    ~ActionItemOperator() override = default;
+    ~ActionItemOperator() override;
 
     virtual bool init() { return true; }
-    // Steps every running item with the frame time.
+    // Keeps the item (retained) to step it; nothing for null.
+    void add(ActionItem* item);
+    // Steps every item with the frame time, in the order they were added.
     void update(float dt);
     // True when every task of every item has finished (always, for no items).
-    bool isFinished() const { return true; }
+    bool isFinished() const;
     // Closes and drops every item.
-    void clearAll() {}
+    void clearAll();
+    std::size_t getItemCount() const { return _items.size(); }
+
+private:
+    std::vector<engine::RefPtr<ActionItem>> _items;
 };

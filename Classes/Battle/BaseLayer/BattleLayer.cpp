@@ -1,5 +1,6 @@
 #include "Battle/BaseLayer/BattleLayer.h"
 
+#include "Battle/Action/ActionItem.h"
 #include "Battle/BaseLayer/BattleLayerManager.h"
 #include "Battle/Stage/BattleTalkLayer.h"
 #include "Battle/System.h"
@@ -78,6 +79,16 @@ void BattleLayer::removeLayers()
     _atLayer.reset();
     _partyStatusLayer.reset();
     _stageInfoLayer.reset();
+}
+
+void BattleLayer::startActionByOperator(engine::Array* properties)
+{
+    ActionItem* item = _actionItemOperator ? ActionItem::create(properties) : nullptr;
+    if (item == nullptr) {
+        return;
+    }
+    item->start();
+    _actionItemOperator->add(item);
 }
 
 void BattleLayer::resetAllActionByOperator()

@@ -46,6 +46,8 @@ public:
     // Removes and releases the sub-layers.
     virtual void removeLayers();
 
+    // Plays the task properties as one action item of the operator.
+    void startActionByOperator(engine::Array* properties);
     void resetAllActionByOperator();
     bool isFinishedAllActionOperation() const;
     void setupHpDisplayOfCharacters() {}

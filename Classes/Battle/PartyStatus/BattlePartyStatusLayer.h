@@ -2,6 +2,7 @@
 
 #include "engine/scene/Layer.h"
 
+class BattleActionResultData;
 class BattleCharacter;
 class BattleUnitStatusLayer;
 
@@ -27,6 +28,14 @@ public:
     void saveCommandSelectInfo() {}
     void reloadCommandSelectInfo() {}
     void transformed(BattleCharacter* /*character*/) {}
+    void setupForBeforeAction() {}
+    void updateSetupStage(int /*index*/) {}
+    void setupForResurrection() {}
+    // The panel of unit `number` after a result on it, or after its action with that command
+    // (-1: none).
+    virtual void updateUnitStatusLayer(unsigned int /*number*/, BattleActionResultData* /*result*/) {}
+    virtual void updateUnitStatusLayer(unsigned int /*number*/, int /*commandId*/) {}
+    void updateHPDisplayOfCharacters() {}
     // The panel of unit `number`; none while no panels exist.
     BattleUnitStatusLayer* getUnitStatusLayerByNumber(unsigned int /*number*/) const { return nullptr; }
 };

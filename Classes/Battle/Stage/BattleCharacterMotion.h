@@ -5,8 +5,11 @@
 #include <string>
 
 namespace engine {
+class Dictionary;
 class SkeletonAnimation;
-}
+} // namespace engine
+
+class BattleCharacterLayer;
 
 // One skeletal motion of a battle character, by motion id (2 idling, 6 dash, 13 win loop, 54
 // poison, 56 sleep, ...). Only what the download screen's character asks of it is here: its id,
@@ -28,9 +31,16 @@ public:
     bool isForceAtlasUpdate() const { return _forceAtlasUpdate; }
     // The skeleton the motion plays on; none before the presentation builds one.
     engine::SkeletonAnimation* getSkeletonNode() const { return nullptr; }
+    // Prepares the motion for the executor's view toward the target's view (may be null) with
+    // its data: "WaitFinish" (default: as it is) and "Delay".
+    virtual void setup(BattleCharacterLayer* executor, BattleCharacterLayer* target, engine::Dictionary* data);
+    // True: no skeleton plays, so a motion has ended as soon as it starts.
+    virtual bool isFinished() const { return true; }
+    float getDelay() const { return _delay; }
 
 private:
     int _id = 0;
     bool _waitFinish = true;
     bool _forceAtlasUpdate = false;
+    float _delay = 0.0f;
 };

@@ -2,6 +2,10 @@
 
 #include "engine/scene/Layer.h"
 
+namespace engine {
+class Dictionary;
+}
+
 namespace Battle {
 
 // The stage information shown at a wave's start, with its countdown. This form shows nothing and
@@ -14,6 +18,8 @@ public:
     void setupNextStage() {}
     void moveStageStart() {}
     void setMoveStageEnd(float /*delay*/) {}
+    void setMoveStageEnd(engine::Dictionary* /*actions*/) {}
+    void moveStageStartForTutorial() {}
     bool isPlayingCCB() const { return false; }
 };
 

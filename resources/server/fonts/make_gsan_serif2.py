@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Writes the rolling numbers' bitmap font of the sample pack into this folder.
+"""Writes the bitmap fonts of the sample pack into this folder: "gsan-serif2" (the rolling numbers,
+the stage's texts) and "gsan-serif-number" (the numbers of the battle's character views), alike.
 
-gsan-serif2.fnt  the printable ASCII characters (32 to 126) in the text .fnt form the engine reads
-                 (engine/text/BMFontConfiguration.h): drawn at size 32, 38 pixels a line; every glyph
-                 16 x 26 pixels with an advance of 18, the space 9 wide and without a glyph
-gsan-serif2.png  its one page, 256 x 192 white pixels in cells of 16 x 32 (only its size is read)
+NAME.fnt  the printable ASCII characters (32 to 126) in the text .fnt form the engine reads
+          (engine/text/BMFontConfiguration.h): drawn at size 32, 38 pixels a line; every glyph
+          16 x 26 pixels with an advance of 18, the space 9 wide and without a glyph
+NAME.png  its one page, 256 x 192 white pixels in cells of 16 x 32 (only its size is read)
 
 Run this from anywhere: python3 resources/server/fonts/make_gsan_serif2.py
 """
@@ -17,19 +18,19 @@ sys.path.insert(0, os.path.join(ROOT, "tests", "data"))
 
 from pngwriter import png  # noqa: E402  (the fixture scripts' shared writer)
 
-NAME = "gsan-serif2"
+NAMES = ["gsan-serif2", "gsan-serif-number"]
 COLUMNS, CELL_W, CELL_H = 16, 16, 32
 FIRST, LAST = 32, 126
 
 
-def fnt():
+def fnt(name):
     chars = list(range(FIRST, LAST + 1))
     lines = [
         'info face="%s" size=32 bold=0 italic=0 charset="" unicode=1 stretchH=100 smooth=1 aa=1 '
-        "padding=0,0,0,0 spacing=0,0" % NAME,
+        "padding=0,0,0,0 spacing=0,0" % name,
         "common lineHeight=38 base=30 scaleW=%d scaleH=%d pages=1 packed=0"
         % (COLUMNS * CELL_W, rows() * CELL_H),
-        'page id=0 file="%s.png"' % NAME,
+        'page id=0 file="%s.png"' % name,
         "chars count=%d" % len(chars),
     ]
     for index, code in enumerate(chars):
@@ -47,10 +48,11 @@ def rows():
 
 
 def main():
-    with open(os.path.join(HERE, NAME + ".fnt"), "w", newline="\n") as f:
-        f.write(fnt())
-    with open(os.path.join(HERE, NAME + ".png"), "wb") as f:
-        f.write(png(COLUMNS * CELL_W, rows() * CELL_H, (255, 255, 255, 255)))
+    for name in NAMES:
+        with open(os.path.join(HERE, name + ".fnt"), "w", newline="\n") as f:
+            f.write(fnt(name))
+        with open(os.path.join(HERE, name + ".png"), "wb") as f:
+            f.write(png(COLUMNS * CELL_W, rows() * CELL_H, (255, 255, 255, 255)))
 
 
 if __name__ == "__main__":

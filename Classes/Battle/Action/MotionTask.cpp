@@ -1,0 +1,41 @@
+#include "Battle/Action/MotionTask.h"
+
+#include "Battle/Stage/BattleCharacterLayer.h"
+#include "Battle/Stage/BattleCharacterMotion.h"
+#include "Battle/Stage/BattleCharacterMotionCreator.h"
+
+#include "engine/base/ValueObjects.h"
+
+void MotionTask::setup()
+{
+    ActionTask::setup();
+    ActionTaskProperty* property = getProperty();
+    if (engine::Dictionary* data = property->getSomethingData()) {
+        data->setObject(engine::Integer::create(property->getExecutorNumber()), "executor_number");
+        data->setObject(engine::Integer::create(property->getTargetNumber()), "target_number");
+    }
+}
+
+void MotionTask::play()
+{
+    ActionTaskProperty* property = getProperty();
+    BattleCharacterMotion* motion = BattleCharacterMotionCreator::createByName(property->getName());
+    auto* executor = dynamic_cast<BattleCharacterLayer*>(property->getNode("executor"));
+    if (motion == nullptr || executor == nullptr) {
+        return;
+    }
+    auto* target = dynamic_cast<BattleCharacterLayer*>(property->getNode("target"));
+    motion->setWaitFinish(property->getWaitFinish());
+    motion->setup(executor, target, property->getSomethingData());
+    property->setWaitFinish(motion->isWaitFinish());
+    executor->playMotion(motion);
+    _view = executor;
+}
+
+bool MotionTask::isFinishedAction() const
+{
+    if (!_view || _view->getMotion() == nullptr) {
+        return true;
+    }
+    return _view->getMotion()->isFinished();
+}

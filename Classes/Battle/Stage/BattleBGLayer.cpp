@@ -1,0 +1,11 @@
+#include "Battle/Stage/BattleBGLayer.h"
+
+void BattleBGLayer::startScroll(float duration, float speed)
+{
+    if (speed != 0.0f) {
+        _frontSpeed = speed;
+    }
+    // Nothing moves, so a timed scroll is over as soon as it starts; an endless one runs until
+    // it is stopped.
+    _scrolling = duration <= 0.0f;
+}

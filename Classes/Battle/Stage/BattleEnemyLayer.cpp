@@ -1,0 +1,55 @@
+#include "Battle/Stage/BattleEnemyLayer.h"
+
+#include "engine/scene/ParticleSystem.h"
+
+namespace {
+
+constexpr const char* kSoulKey = "dead_soul";
+constexpr const char* kFinishKey = "finish_dead";
+
+} // namespace
+
+void BattleEnemyLayer::startDeadAnimation()
+{
+    _dying = true;
+    removeChildByTag(kSoulTag, true);
+    _soulShown = false;
+    scheduleOnce([this](float dt) { addSoulParticles(dt); }, kSoulDelay, kSoulKey);
+    // The drop directions of this enemy come with the action director's drops.
+    scheduleOnce([this](float dt) { finishDeadAnimation(dt); }, kDeadAnimationDuration, kFinishKey);
+}
+
+void BattleEnemyLayer::addSoulParticles(float /*dt*/)
+{
+    if (engine::ParticleSystem* soul = engine::ParticleSystem::create("particles/dead_soul_2.plist")) {
+        soul->setAutoRemoveOnFinish(true);
+        soul->resetSystem();
+        addChild(soul, 0, kSoulTag);
+    }
+    _soulShown = true;
+}
+
+void BattleEnemyLayer::finishDeadAnimation(float /*dt*/)
+{
+    removeChildByTag(kSoulTag, true);
+    _soulShown = false;
+    _dying = false;
+}
+
+int BattleEnemyLayer::getTotalNumberBySilverCoin() const
+{
+    Character* master = _character ? _character->getCharacterData() : nullptr;
+    return master ? master->getPoint() : 0;
+}
+
+int BattleEnemyLayer::getTotalNumberByMana() const
+{
+    Character* master = _character ? _character->getCharacterData() : nullptr;
+    return master ? master->getMana() : 0;
+}
+
+int BattleEnemyLayer::getTotalNumberByTresureBox() const
+{
+    Character* master = _character ? _character->getCharacterData() : nullptr;
+    return master && master->getDropItemID() != 0 ? 1 : 0;
+}
