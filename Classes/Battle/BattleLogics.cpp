@@ -162,6 +162,21 @@ bool BattleLogics::isLoseOfUnits()
     return bench == nullptr || bench->count() == 0;
 }
 
+bool BattleLogics::isLoseOfEnemies()
+{
+    BattleDataManager* manager = Battle::System::sharedSystem()->getDataManager();
+    engine::Array* enemies = manager != nullptr ? manager->getEnemiesOfStage() : nullptr;
+    if (enemies == nullptr) {
+        return false;
+    }
+    for (engine::Ref* object : *enemies) {
+        if (auto* enemy = dynamic_cast<BattleCharacter*>(object); enemy != nullptr && enemy->isTargetEnable()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 engine::Array* BattleLogics::sortObjectsByWait(engine::Array* characters)
 {
     if (characters == nullptr) {

@@ -47,6 +47,8 @@ public:
     // ---- end judgement and tools ---------------------------------------------------------------
     // No unit of the battle's data manager can be targeted and the bench is empty.
     virtual bool isLoseOfUnits();
+    // No enemy of the running wave can be targeted.
+    bool isLoseOfEnemies();
     // A new array of the battle characters of the array by ascending wait before the frame (the
     // order among equal waits kept); null for null.
     static engine::Array* sortObjectsByWait(engine::Array* characters);
