@@ -37,6 +37,12 @@ public:
         BATTLE_TYPE_PVP = 1,
     };
 
+    // How a wave begins: the units dash in behind the stage movie, or stay where they stand.
+    enum WaveStartType : int {
+        WAVE_START_TYPE_DASH = 1,
+        WAVE_START_TYPE_STAY = 2,
+    };
+
     static constexpr const char* kResultPath = "battleend/start";
     static constexpr const char* kSaveName = "sv_battle_stage.plist";
     static constexpr const char* kSaveNameFast = "sv_battle_stage_fast.plist";

@@ -1,9 +1,34 @@
 #include "Battle/Step/BStepBattleChangeUnit.h"
 
-void BStepBattleChangeUnit::updateFirst(float /*dt*/)
+#include "Battle/AT/ATManager.h"
+#include "Battle/BattleDataManager.h"
+#include "Battle/Stage/BattleStageLayer.h"
+#include "Battle/Step/BattleStepContext.h"
+
+void BStepBattleChangeUnit::updateFirst(float dt)
 {
+    if (BattleDataManager* data = BattleStepContext::dataManager()) {
+        data->changeBattleUnit();
+        if (!BattleStepContext::isTutorial()) {
+            data->saveAllFast(false);
+        }
+    }
+    BattleStepContext::swapUnitViews();
+    BattleStepContext::updateStageAndParty(dt);
 }
 
-void BStepBattleChangeUnit::updateRunning(float /*dt*/)
+void BStepBattleChangeUnit::updateRunning(float dt)
 {
+    BattleStepContext::updateStageAndParty(dt);
+    if (!BattleStepContext::unitChangeShown()) {
+        return;
+    }
+    if (BattleStageLayer* stage = BattleStepContext::stageLayer()) {
+        stage->setCharacterInfoDisplayForUnits(true);
+        stage->changeBattleUnitForAfter();
+    }
+    if (ATManager* at = BattleStepContext::atManager()) {
+        at->finishAction();
+    }
+    setNextStep(BStepID::BATTLE_PROGRESS_AT);
 }

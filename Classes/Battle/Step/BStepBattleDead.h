@@ -2,7 +2,8 @@
 
 #include "Battle/Step/BattleStep.h"
 
-// The deaths of an action play. This form keeps the step in place and does nothing in it; the battle rules fill it in.
+// The deaths of an action: the dead characters play their death motions and the panels of units that left drop out;
+// when the drop animations and the drop-out have ended the drops are collected.
 class BStepBattleDead : public BattleStep {
 public:
     static constexpr BStepID kID = BStepID::BATTLE_DEAD;

@@ -2,8 +2,10 @@
 
 #include "Battle/Step/BattleStep.h"
 
-// The drops of an action are collected. This form keeps the step in place and does nothing in it; the battle rules fill
-// it in.
+// The drops of an action are collected and counted into the stage's totals. Then the turn ends: by force when the end
+// monitor reached a limit, at the battle end when the battle is decided (once the enemy's death has played), with a
+// unit change when a unit must be replaced, or, for an ordinary turn, with the quick save (never in the tutorial) and
+// back to the AT progress.
 class BStepBattleDropCollect : public BattleStep {
 public:
     static constexpr BStepID kID = BStepID::BATTLE_DROP_COLLECT;

@@ -2,7 +2,8 @@
 
 #include "Battle/Step/BattleStep.h"
 
-// The end of one action. This form keeps the step in place and does nothing in it; the battle rules fill it in.
+// The end of an action, in one frame: AT progress gets back the mode it had before the action, the characters'
+// transformation status is brought up to date and every HP bar is refreshed; the recovery drops follow.
 class BStepBattleFinishAction : public BattleStep {
 public:
     static constexpr BStepID kID = BStepID::BATTLE_FINISH_ACTION;

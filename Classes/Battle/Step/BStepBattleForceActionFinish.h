@@ -2,7 +2,8 @@
 
 #include "Battle/Step/BattleStep.h"
 
-// The end of a forced action. This form keeps the step in place and does nothing in it; the battle rules fill it in.
+// The end of a forced action: once the stage's running actions have ended, the next enabled forced action starts, or,
+// with none left, the forced-action configurations are reset and the action ends as an ordinary one.
 class BStepBattleForceActionFinish : public BattleStep {
 public:
     static constexpr BStepID kID = BStepID::BATTLE_FORCE_ACTION_FINISH;

@@ -2,8 +2,8 @@
 
 #include "Battle/Step/BattleStep.h"
 
-// The start of a forced action (a transformation or a scripted boss action). This form keeps the step in place and does
-// nothing in it; the battle rules fill it in.
+// The start of a forced action (a transformation or a scripted boss action), in one frame: the command effects go and
+// the data queues the next forced action; it plays in the action step, or the AT progress goes on when none was set up.
 class BStepBattleForceActionInit : public BattleStep {
 public:
     static constexpr BStepID kID = BStepID::BATTLE_FORCE_ACTION_INIT;

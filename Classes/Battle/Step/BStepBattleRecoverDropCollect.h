@@ -2,8 +2,9 @@
 
 #include "Battle/Step/BattleStep.h"
 
-// The recovery drops of an action are applied. This form keeps the step in place and does nothing in it; the battle
-// rules fill it in.
+// The recovery drops of an action heal their collectors and leave the stage (not counted into the stage's totals). Then
+// a character waiting to transform gets its forcing command, played as a forced action when that enables one; otherwise
+// the talk after the wave follows when every enemy of the wave is lost, else the deaths.
 class BStepBattleRecoverDropCollect : public BattleStep {
 public:
     static constexpr BStepID kID = BStepID::BATTLE_RECOVER_DROP_COLLECT;

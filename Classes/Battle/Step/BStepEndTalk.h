@@ -2,8 +2,7 @@
 
 #include "Battle/Step/BattleStep.h"
 
-// The talk after the wave's last enemy fell. This form keeps the step in place and does nothing in it; the battle rules
-// fill it in.
+// The talk after the wave's last enemy fell; when it has ended its layer goes and the deaths play.
 class BStepEndTalk : public BattleStep {
 public:
     static constexpr BStepID kID = BStepID::END_TALK;

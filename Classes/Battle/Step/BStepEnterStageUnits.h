@@ -2,7 +2,9 @@
 
 #include "Battle/Step/BattleStep.h"
 
-// The units walk onto the stage. This form keeps the step in place and does nothing in it; the battle rules fill it in.
+// The units walk onto the stage. When every action item has finished and the party status panels have entered, the
+// stage records that the units stand there and the wave goes on to the first unit change when units wait on the bench,
+// else to the party status effects.
 class BStepEnterStageUnits : public BattleStep {
 public:
     static constexpr BStepID kID = BStepID::ENTER_STAGE_UNITS;

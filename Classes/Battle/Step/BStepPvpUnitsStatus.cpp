@@ -1,9 +1,15 @@
 #include "Battle/Step/BStepPvpUnitsStatus.h"
 
-void BStepPvpUnitsStatus::updateFirst(float /*dt*/)
+#include "Battle/Step/BattleStepContext.h"
+
+void BStepPvpUnitsStatus::updateFirst(float dt)
 {
+    updateRunning(dt);
 }
 
 void BStepPvpUnitsStatus::updateRunning(float /*dt*/)
 {
+    if (BattleStepContext::panelsEntered()) {
+        setNextStep(BStepID::PVP_STAGE_INFO);
+    }
 }

@@ -2,8 +2,7 @@
 
 #include "Battle/Step/BattleStep.h"
 
-// The status of both sides' units in a PvP battle. This form keeps the step in place and does nothing in it; the battle
-// rules fill it in.
+// The party status panels of a PvP battle enter; then the PvP stage information follows.
 class BStepPvpUnitsStatus : public BattleStep {
 public:
     static constexpr BStepID kID = BStepID::PVP_UNITS_STATUS;

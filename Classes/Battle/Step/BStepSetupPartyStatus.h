@@ -2,7 +2,8 @@
 
 #include "Battle/Step/BattleStep.h"
 
-// Fills the party status panels. This form keeps the step in place and does nothing in it; the battle rules fill it in.
+// The party-wide status effects play on the units they touch; once they have finished (at once when there are none) the
+// stage information follows.
 class BStepSetupPartyStatus : public BattleStep {
 public:
     static constexpr BStepID kID = BStepID::SETUP_PARTY_STATUS;

@@ -2,7 +2,7 @@
 
 #include "Battle/Step/BattleStep.h"
 
-// The talk before the wave. This form keeps the step in place and does nothing in it; the battle rules fill it in.
+// The talk before the wave; when it has ended its layer goes and the wave starts.
 class BStepTalk : public BattleStep {
 public:
     static constexpr BStepID kID = BStepID::TALK;
