@@ -61,6 +61,10 @@ public:
     virtual void setTargetNumber(int number) { _targetNumber = number; }
     virtual int getTargetCountInCommand() const { return _targetCountInCommand; }
     virtual void setTargetCountInCommand(int count) { _targetCountInCommand = count; }
+    // The party wall's cut for this target, worked out for the whole command before its rules fill
+    // the result; disabled by default.
+    const DamageCut& getDamageCut() const { return _damageCut; }
+    void setDamageCut(const DamageCut& cut) { _damageCut = cut; }
     virtual BattleResultDropItemData* getDropItemForHp() const { return _dropItemForHp.get(); }
     virtual BattleResultDropItemData* getDropItemForMp() const { return _dropItemForMp.get(); }
     virtual float getWaitBack() const { return _waitBack; }
@@ -130,6 +134,7 @@ private:
     bool _executedAnimation = false;
     int _targetNumber = 0;
     int _targetCountInCommand = 0;
+    DamageCut _damageCut;
     engine::RefPtr<BattleResultDropItemData> _dropItemForHp;
     engine::RefPtr<BattleResultDropItemData> _dropItemForMp;
     float _waitBack = 0.0f;
