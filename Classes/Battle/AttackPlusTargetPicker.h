@@ -2,7 +2,7 @@
 
 #include "Battle/AttackTargetPicker.h"
 
-// The targets of an attack plus: those of an attack.
+// Attacks with an extra effect pick their targets as attacks do.
 class AttackPlusTargetPicker : public AttackTargetPicker {
 public:
     ENGINE_CREATE_FUNC(AttackPlusTargetPicker)

@@ -2,7 +2,7 @@
 
 #include "Battle/RecoveryTargetPicker.h"
 
-// The targets of a recovery plus: those of a recovery.
+// Heals with added effects pick their targets as heals do.
 class RecoveryPlusTargetPicker : public RecoveryTargetPicker {
 public:
     ENGINE_CREATE_FUNC(RecoveryPlusTargetPicker)

@@ -2,8 +2,10 @@
 
 #include "Battle/ToOpponentTargetPicker.h"
 
-// The targets of a command to the own party.
+// Effects on the own party, chosen as effects on the opponents are.
 class ToPartyTargetPicker : public ToOpponentTargetPicker {
 public:
     ENGINE_CREATE_FUNC(ToPartyTargetPicker)
+
+    engine::Array* pickupPreTargets(BattleCharacter* executor, CharacterCommand* command) override;
 };

@@ -1,0 +1,1 @@
+#include "Battle/AttackPlusTargetPicker.h"
