@@ -16,6 +16,7 @@
 #include "Battle/Character.h"
 #include "Battle/CharacterCommand.h"
 #include "Battle/DeBuffTargetPicker.h"
+#include "Battle/PartyData.h"
 #include "Battle/PartyStatus/BattlePartyStatusLayer.h"
 #include "Battle/PartyStatus/BattleUnitStatusLayer.h"
 #include "Battle/PartyStatus/CommandSelector.h"
@@ -1219,30 +1220,8 @@ void BattleLogics::resetDropDataToData(engine::Array* results, const std::vector
 
 namespace {
 
-BattleDataManager* runningDataManager()
-{
-    return Battle::System::sharedSystem()->getDataManager();
-}
 
-// The next prepared number on the read position; a missing position reads from the start of the
-// list, so a character that was never set up still gets a number instead of a crash.
-float nextPrepared(PreparedRandomAccessor* accessor)
-{
-    if (accessor == nullptr) {
-        PreparedRandomAccessor start(0);
-        return PreparedRandom::getInstance()->getRandom(start);
-    }
-    return PreparedRandom::getInstance()->getRandom(*accessor);
-}
 
-template <typename T> T drawOn(PreparedRandomAccessor* accessor, T min, T max)
-{
-    if (accessor == nullptr) {
-        PreparedRandomAccessor start(0);
-        return start.get<T>(min, max);
-    }
-    return accessor->get<T>(min, max);
-}
 
 PreparedRandomAccessor* accessorOf(BattleCharacter* character)
 {
@@ -1252,7 +1231,7 @@ PreparedRandomAccessor* accessorOf(BattleCharacter* character)
 // The combo's damage rate in percent; 100 while the battle has no combo.
 float comboRate()
 {
-    BattleDataManager* manager = runningDataManager();
+    BattleDataManager* manager = dataManager();
     BattleCombo* combo = manager != nullptr ? manager->getComboData() : nullptr;
     return combo != nullptr ? combo->getDamageRateFromCount() : 100.0f;
 }
@@ -1341,7 +1320,7 @@ int BattleLogics::calculateNormalDamage(CharacterCommand* command, const DamageC
     if (data.critical) {
         damage *= 1.5f;
     }
-    const float r = nextPrepared(accessorOf(data.executor));
+    const float r = nextRandom(accessorOf(data.executor));
     const float spread = std::clamp((2.0f * r - 1.0f) * 10.0f, -10.0f, 10.0f);
     return truncatedToInt(damage + damage * spread * 0.01f);
 }
@@ -1409,7 +1388,7 @@ bool BattleLogics::judgeCritical(Character* record, PreparedRandomAccessor* acce
     if (record == nullptr) {
         return false;
     }
-    return record->getCritical() >= drawOn<int>(accessor, 1, 100);
+    return record->getCritical() >= draw<int>(accessor, 1, 100);
 }
 
 bool BattleLogics::judgeCritical(BattleCharacter* executor, CharacterCommand* command)
@@ -1449,7 +1428,7 @@ BattleActionResultData::DamageCut BattleLogics::createDamageCutEffectData(Charac
                                                                           engine::Array* targets, int count)
 {
     const BattleActionResultData::DamageCut disabled;
-    BattleDataManager* manager = runningDataManager();
+    BattleDataManager* manager = dataManager();
     Battle::PartyData* parties = manager != nullptr ? manager->getPartyData() : nullptr;
     auto* first = targets != nullptr && targets->count() > 0
                       ? dynamic_cast<BattleCharacter*>(targets->getObjectAtIndex(0))
@@ -1575,7 +1554,7 @@ bool BattleLogics::judgeSuccessWithCommandEffect(int rate, int resist, PreparedR
     if (chance < 1) {
         return false;
     }
-    return drawOn<int>(accessor, 0, 100) < chance;
+    return draw<int>(accessor, 0, 100) < chance;
 }
 
 bool BattleLogics::judgeBuffEffect(const CharacterCommand::Effect& effect, Character* target,
@@ -1686,7 +1665,7 @@ int BattleLogics::calculatePoisonDamage(Character* record, BattleAbnormalEffect*
     if (record == nullptr || effect == nullptr) {
         return 0;
     }
-    const float spread = drawOn<float>(accessor, 95.0f, 105.0f);
+    const float spread = draw<float>(accessor, 95.0f, 105.0f);
     return truncatedToInt(static_cast<float>(record->getOrgHPMax()) * static_cast<float>(effect->getEffectValue()) *
                           0.01f * spread * 0.01f);
 }
@@ -1697,7 +1676,7 @@ int BattleLogics::calculateRegeneValue(Character* record, BattleAbnormalEffect* 
     if (record == nullptr || effect == nullptr) {
         return 0;
     }
-    const float spread = drawOn<float>(accessor, 95.0f, 105.0f);
+    const float spread = draw<float>(accessor, 95.0f, 105.0f);
     return truncatedToInt(static_cast<float>(record->getOrgHPMax()) * effect->getPercentage() * 0.01f * spread * 0.01f);
 }
 
@@ -1840,7 +1819,7 @@ void BattleLogics::addAbsorptionToExecutor(BattleActionResultData* result, Chara
 
 void BattleLogics::applyActionResultData(BattleActionResultData* result, CharacterCommand* command)
 {
-    BattleDataManager* manager = runningDataManager();
+    BattleDataManager* manager = dataManager();
     BattleCharacter* target =
         result != nullptr && manager != nullptr ? manager->getCharacterByNumber(result->getTargetNumber()) : nullptr;
     if (target == nullptr) {
@@ -1926,14 +1905,14 @@ std::vector<int> BattleLogics::divideValueByCount(int value, int count, bool var
     if (count <= 1) {
         return {value};
     }
-    BattleDataManager* manager = runningDataManager();
+    BattleDataManager* manager = dataManager();
     PreparedRandomAccessor* accessor = manager != nullptr ? manager->getSystemRandomAccessor() : nullptr;
     std::vector<int> parts;
     long long sum = 0;
     for (int i = 0; i < count - 1; ++i) {
         int part = truncatedToInt(static_cast<float>(value) / static_cast<float>(count));
         if (vary) {
-            part -= truncatedToInt(static_cast<float>(part) * drawOn<float>(accessor, 5.0f, 10.0f) * 0.01f);
+            part -= truncatedToInt(static_cast<float>(part) * draw<float>(accessor, 5.0f, 10.0f) * 0.01f);
         }
         parts.push_back(part);
         sum += part;
