@@ -7,6 +7,18 @@
 
 #include "engine/base/Dictionary.h"
 
+#include <string>
+
+namespace {
+
+BattleDataManager* dataManager()
+{
+    Battle::System* system = Battle::System::sharedSystem();
+    return system != nullptr ? system->getDataManager() : nullptr;
+}
+
+} // namespace
+
 BattleDataInitializer::~BattleDataInitializer() = default;
 
 void BattleDataInitializer::execute()
@@ -16,28 +28,83 @@ void BattleDataInitializer::execute()
         return;
     }
     process->status = PROCESS_STATUS_FINISHED;
-    BattleDataManager* manager = Battle::System::sharedSystem()->getDataManager();
-    engine::Dictionary* setup = _setupData.get();
-    if (manager == nullptr || setup == nullptr) {
+    const std::string& key = process->name;
+    if (key == "stage_data_dic") {
+        setupStage();
+    } else if (key == "commands") {
+        setupCommands();
+    } else if (key == "mys") {
+        setupUnits();
+    } else if (key == "battles") {
+        setupBattles();
+    } else if (key == "combo_data") {
+        setupCombo();
+    } else if (key == "drop_item") {
+        setupDropItems();
+    } else if (key == "party_data") {
+        setupPartyData();
+    }
+}
+
+BattleDataManager* BattleDataInitializer::managerWithSetup()
+{
+    return _setupData.get() != nullptr ? dataManager() : nullptr;
+}
+
+engine::Dictionary* BattleDataInitializer::stageOfSetup()
+{
+    return DataConverter::toDictionaryObject(_setupData->objectForKey("stage_data_dic"));
+}
+
+void BattleDataInitializer::setupStage()
+{
+    if (BattleDataManager* manager = managerWithSetup()) {
+        manager->setupStageWithData(stageOfSetup());
+    }
+}
+
+void BattleDataInitializer::setupCommands()
+{
+    if (BattleDataManager* manager = managerWithSetup()) {
+        manager->setupCommandsMasterWithData(DataConverter::toArrayObject(_setupData->objectForKey("commands")));
+    }
+}
+
+void BattleDataInitializer::setupUnits()
+{
+    if (BattleDataManager* manager = managerWithSetup()) {
+        manager->setupUnitsWithData(DataConverter::toArrayObject(_setupData->objectForKey("mys")));
+    }
+}
+
+void BattleDataInitializer::setupBattles()
+{
+    if (BattleDataManager* manager = managerWithSetup()) {
+        manager->setupBattleAndEnemiesWithData(DataConverter::toArrayObject(_setupData->objectForKey("battles")));
+    }
+}
+
+void BattleDataInitializer::setupCombo()
+{
+    if (BattleDataManager* manager = managerWithSetup()) {
+        manager->setupComboData(stageOfSetup());
+    }
+}
+
+void BattleDataInitializer::setupDropItems()
+{
+    if (BattleDataManager* manager = managerWithSetup()) {
+        manager->setupDropItemConfigs();
+    }
+}
+
+void BattleDataInitializer::setupPartyData()
+{
+    BattleDataManager* manager = managerWithSetup();
+    if (manager == nullptr || manager->getPartyData() == nullptr) {
         return;
     }
-    const std::string& key = process->name;
-    auto* stage = DataConverter::toDictionaryObject(setup->objectForKey("stage_data_dic"));
-    if (key == "stage_data_dic") {
-        manager->setupStageWithData(stage);
-    } else if (key == "commands") {
-        manager->setupCommandsMasterWithData(DataConverter::toArrayObject(setup->objectForKey("commands")));
-    } else if (key == "mys") {
-        manager->setupUnitsWithData(DataConverter::toArrayObject(setup->objectForKey("mys")));
-    } else if (key == "battles") {
-        manager->setupBattleAndEnemiesWithData(DataConverter::toArrayObject(setup->objectForKey("battles")));
-    } else if (key == "combo_data") {
-        manager->setupComboData(stage);
-    } else if (key == "drop_item") {
-        manager->setupDropItemConfigs();
-    } else if (key == "party_data") {
-        if (auto* party = DataConverter::toDictionaryObject(setup->objectForKey("party_data"))) {
-            manager->getPartyData()->setup(party);
-        }
+    if (auto* party = DataConverter::toDictionaryObject(_setupData->objectForKey("party_data"))) {
+        manager->getPartyData()->setup(party);
     }
 }

@@ -1919,8 +1919,10 @@ std::string BattleDataManager::getCommandKindString(int kind)
 
 BattleLogics* BattleDataManager::battleLogics()
 {
-    // The rules keep no state: a fresh set answers as the battle's own would.
-    return BattleLogics::create();
+    // The battle's own rules, so that what they keep between actions holds for the whole battle; a
+    // fresh set only when the system has none, so a question is never asked of nobody.
+    BattleLogics* logics = Battle::System::sharedSystem()->getLogics();
+    return logics != nullptr ? logics : BattleLogics::create();
 }
 
 engine::Array* BattleDataManager::charactersOfSide(int number)
@@ -2190,6 +2192,7 @@ void BattleDataManager::setupBattleEnd()
     _stageData->setBattleEnded(true);
     saveWithDataID(SAVE_DATA_STAGE, false);
     deleteAllFast();
+    Battle::System::sharedSystem()->setInBattleFlag(false);
 }
 
 void BattleDataManager::transformCharacter(engine::Dictionary* data)

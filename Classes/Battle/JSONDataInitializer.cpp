@@ -1,21 +1,31 @@
 #include "Battle/JSONDataInitializer.h"
 
+#include "Battle/BattleClearTimeSource.h"
 #include "Battle/BattleDataManager.h"
+#include "Battle/BattleFormationSource.h"
+#include "Battle/Step/BStepID.h"
 #include "Battle/System.h"
 #include "Core/Json/KWJSON.h"
 #include "Core/Save/PreparedRandom.h"
+#include "Core/Save/SaveData.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/ValueObjects.h"
 #include "engine/platform/Log.h"
-
-#include <cstring>
+#include "engine/platform/UserDefault.h"
 
 namespace {
 
 constexpr const char* kTag = "JSONDataInitializer";
-// The failed-load step.
-constexpr int kStepFailedLoadData = 40;
+// The quest whose clear is the third of the opening quests; the store review is asked after it.
+constexpr const char* kQuestThreeStageId = "11101110103";
+
+BattleDataManager* dataManager()
+{
+    Battle::System* system = Battle::System::sharedSystem();
+    return system != nullptr ? system->getDataManager() : nullptr;
+}
 
 } // namespace
 
@@ -36,24 +46,37 @@ void JSONDataInitializer::execute()
     if (process == nullptr) {
         return;
     }
-    // A failure clears the list, which ends the entry: its name is copied first.
+    // A failure clears the list, which ends the entry: it is finished and its name copied first.
     const std::string key = process->name;
     process->status = PROCESS_STATUS_FINISHED;
     if (key == PROCESS_KEY_LOAD) {
         loadRoot();
     } else if (key == "stage_data_dic") {
         loadStage();
-    } else if (key == "commands" || key == "mys" || key == "battles") {
-        loadArrayPart(key.c_str());
-    } else if (key == "sv_random_list.txt") {
-        PreparedRandom::getInstance()->load();
-        PreparedRandom::getInstance()->save();
+    } else if (key == "commands") {
+        loadCommands();
+    } else if (key == "battles") {
+        loadBattles();
+    } else if (key == "mys") {
+        loadUnits();
+    } else if (key == BattleFormationSource::FILE_NAME) {
+        loadFormation();
+    } else if (key == BattleClearTimeSource::FILE_NAME) {
+        loadClearTime();
+    } else if (key == PreparedRandom::kFileName) {
+        prepareRandom();
     }
 }
 
 void JSONDataInitializer::loadRoot()
 {
-    BattleDataManager* manager = Battle::System::sharedSystem()->getDataManager();
+    SaveData* file = SaveData::create(BattleDataManager::kBattleJsonFileName);
+    if (!validate(file != nullptr && file->isExist() ? file : nullptr, "Load stage data is null.")) {
+        return;
+    }
+    // The data manager reads the document as it keeps it: a text that does not parse, or a reply
+    // the server did not accept ("error_cd" other than 0), gives no root.
+    BattleDataManager* manager = dataManager();
     KWJSON* root = manager != nullptr ? manager->loadBattleJson() : nullptr;
     if (!validate(root, "Json root is null.")) {
         return;
@@ -64,41 +87,91 @@ void JSONDataInitializer::loadRoot()
 
 void JSONDataInitializer::loadStage()
 {
-    if (_root.get() == nullptr) {
+    if (_root.get() == nullptr || _loadedData.get() == nullptr) {
         return;
     }
-    BattleDataManager* manager = Battle::System::sharedSystem()->getDataManager();
+    BattleDataManager* manager = dataManager();
     engine::Dictionary* stage = manager != nullptr ? manager->createStageDataWithJSON(_root.get()) : nullptr;
     if (!validate(stage, "Stage data is null.")) {
         return;
     }
+    auto* stageId = dynamic_cast<engine::String*>(stage->objectForKey("m_quest_stage_id"));
+    const bool questThree = stageId != nullptr && stageId->getString() == kQuestThreeStageId;
+    engine::UserDefault::getInstance()->setBoolForKey("questThree", questThree);
+    engine::UserDefault::getInstance()->flush();
     _loadedData->setObject(stage, "stage_data_dic");
 }
 
-void JSONDataInitializer::loadArrayPart(const char* key)
+void JSONDataInitializer::loadCommands()
 {
-    if (_root.get() == nullptr) {
+    loadPart("commands", "Json commands is null.", "Commands data is null.", false,
+             [](BattleDataManager* manager, KWJSON* part) { return manager->createCommandsDataWithJSON(part); });
+}
+
+void JSONDataInitializer::loadBattles()
+{
+    // A battle without a wave has nothing to fight.
+    loadPart(
+        "battles", "Json battles is null.", "Battle & Enemies data is null.", true,
+        [](BattleDataManager* manager, KWJSON* part) { return manager->createBattlesAndEnemiesDataWithJSON(part); });
+}
+
+void JSONDataInitializer::loadUnits()
+{
+    // Nor one without a unit.
+    loadPart("mys", "Json units is null.", "Units data is null.", true,
+             [](BattleDataManager* manager, KWJSON* part) { return manager->createCharactersDataWithJSON(part); });
+}
+
+template <typename Convert>
+void JSONDataInitializer::loadPart(const char* key, const char* missingMessage, const char* emptyMessage,
+                                   bool needsEntries, Convert convert)
+{
+    if (_root.get() == nullptr || _loadedData.get() == nullptr) {
         return;
     }
     KWJSON* part = _root->getArrayByKey(key);
-    if (!validate(part, "Json part is null.")) {
+    if (!validate(part, missingMessage)) {
         return;
     }
-    BattleDataManager* manager = Battle::System::sharedSystem()->getDataManager();
-    engine::Array* converted = nullptr;
-    if (manager != nullptr) {
-        if (std::strcmp(key, "commands") == 0) {
-            converted = manager->createCommandsDataWithJSON(part);
-        } else if (std::strcmp(key, "mys") == 0) {
-            converted = manager->createCharactersDataWithJSON(part);
-        } else {
-            converted = manager->createBattlesAndEnemiesDataWithJSON(part);
-        }
+    BattleDataManager* manager = dataManager();
+    engine::Array* converted = manager != nullptr ? convert(manager, part) : nullptr;
+    if (converted != nullptr && needsEntries && converted->count() == 0) {
+        converted = nullptr;
     }
-    if (!validate(converted, "Converted data is null.")) {
+    if (!validate(converted, emptyMessage)) {
         return;
     }
     _loadedData->setObject(converted, key);
+}
+
+void JSONDataInitializer::loadFormation()
+{
+    if (_root.get() == nullptr || _root->getArrayByKey(BattleFormationSource::JSON_KEY) == nullptr) {
+        return;
+    }
+    if (!BattleFormationSource(_root.get()).save()) {
+        engine::Log::warning(kTag, "the formation file could not be written; the battle uses its default places");
+    }
+}
+
+void JSONDataInitializer::loadClearTime()
+{
+    if (_root.get() == nullptr || _root->getArrayByKey(BattleClearTimeSource::JSON_KEY) == nullptr) {
+        return;
+    }
+    if (!BattleClearTimeSource(_root.get()).save()) {
+        engine::Log::warning(kTag, "the clear-time file could not be written; the battle shows no best time");
+    }
+}
+
+void JSONDataInitializer::prepareRandom()
+{
+    PreparedRandom* random = PreparedRandom::getInstance();
+    random->load();
+    if (!random->save()) {
+        engine::Log::warning(kTag, "the prepared random list could not be written; a resumed battle draws anew");
+    }
 }
 
 bool JSONDataInitializer::validate(const void* object, const char* message)
@@ -114,5 +187,7 @@ void JSONDataInitializer::failed(const char* message)
 {
     engine::Log::warning(kTag, message);
     clearAll();
-    Battle::System::sharedSystem()->changeStep(kStepFailedLoadData);
+    if (Battle::System* system = Battle::System::sharedSystem()) {
+        system->changeStep(BStepID::FAILED_LOAD_DATA);
+    }
 }

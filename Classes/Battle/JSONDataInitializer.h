@@ -4,14 +4,15 @@
 
 namespace engine {
 class Dictionary;
-}
+} // namespace engine
 
 class KWJSON;
 
 // Reads a new battle from the kept battle-start document, one part per step: the document's root
 // first, then the stage, the commands, the units and the waves, each converted by the data manager
-// into its set-up form. A part that is missing abandons the rest and moves the battle to the
-// failed-load step.
+// into its set-up form, then the formation and clear-time files and the prepared random list. A
+// part that is missing (or a document that does not parse, or was not accepted) abandons the rest
+// and moves the battle to the failed-load step; a battle is never set up from half a document.
 class JSONDataInitializer : public OrderProcessor {
 public:
     static constexpr const char* PROCESS_KEY_LOAD = "load-root";
@@ -21,6 +22,7 @@ public:
 
     // Adds the root's key, so the root is read before any part.
     bool init() override;
+    // Unknown keys are finished without doing anything.
     void execute() override;
     virtual KWJSON* getRootJson() { return _root.get(); }
     // What was read, by key; null until the root is read.
@@ -29,9 +31,21 @@ public:
 private:
     void loadRoot();
     void loadStage();
-    // The converted array part of the root under the key, stored under the same key.
-    void loadArrayPart(const char* key);
+    void loadCommands();
+    void loadBattles();
+    void loadUnits();
+    void loadFormation();
+    void loadClearTime();
+    void prepareRandom();
+    // The root's member under the key converted by `convert`, stored under the same key. A missing
+    // member fails with `missingMessage`, a conversion that gives nothing (or no entry, when
+    // `needsEntries`) with `emptyMessage`.
+    template <typename Convert>
+    void loadPart(const char* key, const char* missingMessage, const char* emptyMessage, bool needsEntries,
+                  Convert convert);
+    // True for an object; for none the processor fails with the message.
     bool validate(const void* object, const char* message);
+    // Abandons every key left and reserves the failed-load step.
     void failed(const char* message);
 
     engine::RefPtr<KWJSON> _root;

@@ -38,6 +38,8 @@ namespace {
 
 constexpr const char* kTag = "HVWebLayer";
 constexpr float kWideScreenRatio = 0.6666667f;
+// The result page whose loading tells that the server has taken the battle result.
+constexpr const char* kDeletingResultPage = "delbtsv";
 
 engine::UserDefault* settings()
 {
@@ -169,9 +171,14 @@ HVWebLayer::FirstPage HVWebLayer::chooseFirstPage(PostData& pending)
         if (DataConverter::toInt(pending.getPostDatas()->objectForKey("result"), 0) != 1) {
             settings()->setBoolForKey("questThree", false);
         }
-        if (target.find("delbtsv") != std::string::npos) {
-            // The result goes with this very request: nothing of the battle is needed after it.
-            HVWebLayerSupport::deleteAllBattleData();
+        if (target.find(kDeletingResultPage) != std::string::npos) {
+            // The result goes with this very request; the battle is deleted once the server has
+            // taken it (the page has loaded), and only when there was a result to take: without
+            // one the battle's files are all that is left of it.
+            _deleteBattleDataWhenResultLoaded = pending.getPostDatas()->count() > 0;
+            if (!_deleteBattleDataWhenResultLoaded) {
+                engine::Log::warning(kTag, "no battle result is pending for the result page: the battle is kept");
+            }
         }
         return {target};
     }
@@ -411,6 +418,10 @@ void HVWebLayer::callbackFromNativeByOnPageFinished(engine::WebView&, const std:
     // The page's own reactions may replace the scene; this layer finishes its work first.
     engine::RefPtr<HVWebLayer> keep(this);
     std::unique_ptr<KWUriParser> page(KWUriParser::initializeByNew(url.c_str(), "", ""));
+    if (_deleteBattleDataWhenResultLoaded && url.find(kDeletingResultPage) != std::string::npos) {
+        _deleteBattleDataWhenResultLoaded = false;
+        HVWebLayerSupport::deleteAllBattleData();
+    }
     if (isPage(*page, "quest", "lose") || isTutorialPage(*page)) {
         HVWebLayerSupport::deleteAllBattleData();
     } else if (isPage(*page, "mypage", "index")) {

@@ -206,4 +206,8 @@ private:
     std::unique_ptr<KWUriParser> _lastUri;
     std::string _handKey;
     bool _takingOver = false;
+    // The first page sends a pending battle result to the page that deletes the battle's data:
+    // ours goes only once that page has loaded, so a result that never reached the server is sent
+    // again (by the retry, or on the next entry) instead of being lost.
+    bool _deleteBattleDataWhenResultLoaded = false;
 };

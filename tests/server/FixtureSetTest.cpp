@@ -58,8 +58,9 @@ TEST(FixtureSetTest, AManifestWithAFaultIsRefusedNamingItsLine)
     EXPECT_EQ(error, "fixture manifest: no file " + dir.file("none.txt"));
 }
 
-// The set the host serves: every API reply is the Base64 of a JSON object with error_cd 0, and the
-// registration carries the fields the title stores.
+// The set the host serves: every API reply is the Base64 of a JSON object with the error_cd its
+// reader takes as success (0; 100000 for the battle's stamina use), and the registration carries
+// the fields the title stores.
 TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
 {
     std::string error;
@@ -76,7 +77,7 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
         ASSERT_TRUE(bytes.has_value());
         auto json = engine::JsonParser::parse(std::string(bytes->begin(), bytes->end()));
         ASSERT_NE(json, nullptr);
-        EXPECT_EQ(json->getInt("error_cd", -1), 0);
+        EXPECT_EQ(json->getInt("error_cd", -1), route.path == "battle/onset" ? 100000 : 0);
         if (route.path == "entry/pre_entry") {
             for (const char* field : {"member_id", "user_data", "num_key", "str_key"}) {
                 EXPECT_NE(json->getString(field, ""), "") << field;
@@ -85,7 +86,7 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
     }
     EXPECT_EQ(apiPaths,
               (std::set<std::string>{"entry/pre_entry", "ver/cf", "elinej/isnew/*", "native/bdel", "dlj/state/*",
-                                     "ver/cdvCard", "ver/cdvCommand", "ver/cdvEq"}));
+                                     "ver/cdvCard", "ver/cdvCommand", "ver/cdvEq", "battle/onset"}));
 }
 
 // Each page of the set, as the web view shows it from the loopback server, has native links and

@@ -193,6 +193,42 @@ TEST_F(HVWebLayerTest, AResultForAnotherHostGetsItsFieldsButNeverTheBlob)
     EXPECT_EQ(_server.requestCount(), 0u);
 }
 
+// The battle's files go only once the server has taken the result: a result page that did not
+// load leaves the result pending and the battle kept, and the retry sends the same result again.
+TEST_F(HVWebLayerTest, AResultPageThatFailsKeepsTheBattleUntilTheRetryHasDeliveredIt)
+{
+    writeEndedBattle(_server.url() + "battleend/delbtsv?via=native:");
+    savePending({{"result", "1"}, {"key", "K9"}});
+    _server.failPath("battleend/delbtsv", server::LoopbackGameServer::Fault::serverError(503));
+    openWebScene();
+
+    ASSERT_NE(alertShown(), nullptr) << "the failed page offers a retry";
+    EXPECT_TRUE(battleFileExists()) << "the server never took the result";
+    EXPECT_EQ(pendingCount(), 2u);
+
+    _server.clearFaults();
+    servePage("battleend/delbtsv", "");
+    pressAlert();
+    ASSERT_TRUE(runUntilLoaded());
+    std::vector<Request> tries = requestsOn("battleend/delbtsv");
+    ASSERT_EQ(tries.size(), 2u);
+    EXPECT_EQ(tries[1].field("result"), "1") << "the same result goes again";
+    EXPECT_EQ(tries[1].field("key"), "K9");
+    EXPECT_FALSE(battleFileExists());
+    EXPECT_EQ(pendingCount(), 0u);
+}
+
+TEST_F(HVWebLayerTest, AResultPageWithoutAPendingResultKeepsTheBattle)
+{
+    writeEndedBattle(_server.url() + "battleend/delbtsv?via=native:");
+    servePage("battleend/delbtsv", "");
+    openWebScene();
+
+    ASSERT_EQ(requestsOn("battleend/delbtsv").size(), 1u);
+    EXPECT_TRUE(battleFileExists()) << "its files are all that is left of the battle";
+    EXPECT_TRUE(logged("no battle result is pending"));
+}
+
 // ---- page callbacks -----------------------------------------------------------------------------
 
 TEST_F(HVWebLayerTest, ALoadingPageShowsTheIndicatorAndBecomesTheLastPageUntilItHasLoaded)
