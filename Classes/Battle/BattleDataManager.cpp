@@ -2056,8 +2056,14 @@ void BattleDataManager::updateCharacterDataForFinishAction(BattleActionData* act
             }
             executor->receiveDamage(result->getTotalDamageOfExecutor());
             executor->recover(result->getTotalRecoveryOfExecutor());
-            executor->chargeMP(-static_cast<float>(result->getTotalMPDamageOfExecutor()));
-            executor->chargeMP(static_cast<float>(result->getTotalMPRecoveryOfExecutor()));
+            // A total is -1 when the result holds no entry of its kind. Charging minus the MP
+            // damage would then give 1 MP, and charging never lowers MP, so the damage is used.
+            if (const int mpDamage = result->getTotalMPDamageOfExecutor(); mpDamage > 0) {
+                executor->useMP(static_cast<float>(mpDamage));
+            }
+            if (const int mpRecovery = result->getTotalMPRecoveryOfExecutor(); mpRecovery > 0) {
+                executor->chargeMP(static_cast<float>(mpRecovery));
+            }
         }
     }
     CharacterCommand::Effect effect;

@@ -151,8 +151,10 @@ TEST_F(BattleStartFixtureTest, TheLoadingScreenCoversTheWholeSetUpAndTheBattleLa
     }
 }
 
-// After the first action (which this build's director has nothing to play) the turn ends as an
-// ordinary one: the drops, the deaths, the quick save, and the AT progress again.
+// The first action is played over a few frames (its phases, one a frame), then the turn ends as
+// an ordinary one: the drops, the deaths, the quick save, and the AT progress again. The finish
+// step is reserved by the director and moves on within the frame it starts in, so no frame ends
+// in it.
 TEST_F(BattleStartFixtureTest, TheFirstTurnEndsWithTheQuickSaveAndTheNextAtProgress)
 {
     ASSERT_TRUE(runUntil([&] { return system()->getReservedStep() == static_cast<int>(BStepID::BATTLE_IN_ACTION); }));
@@ -175,7 +177,7 @@ TEST_F(BattleStartFixtureTest, TheFirstTurnEndsWithTheQuickSaveAndTheNextAtProgr
         }
     }
     EXPECT_EQ(turn,
-              (std::vector<BStepID>{BStepID::BATTLE_FINISH_ACTION, BStepID::BATTLE_RECOVER_DROP_COLLECT,
+              (std::vector<BStepID>{BStepID::BATTLE_IN_ACTION, BStepID::BATTLE_RECOVER_DROP_COLLECT,
                                     BStepID::BATTLE_DEAD, BStepID::BATTLE_DROP_COLLECT, BStepID::BATTLE_PROGRESS_AT}));
     EXPECT_TRUE(SaveData::create(quickStage)->isExist());
     EXPECT_FALSE(system()->shouldSave());
