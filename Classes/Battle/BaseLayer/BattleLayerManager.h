@@ -30,6 +30,9 @@ public:
     BattlePartyStatusLayer* getPartyStatusLayer();
     Battle::StageInfoLayer* getStageInfoLayer();
 
+    // stand-in: the player's HP display setting applied to the units and to the enemies.
+    void updateHPDisplayOfUnits() {}
+    void updateHPDisplayOfEnemies() {}
     void setupForEnemiesByStageNum(int /*index*/) {}
     void startMovieOfStageInfo() {}
     void startMovieOfPVPStageInfo() {}

@@ -19,6 +19,10 @@ public:
     // The per-frame update the steps call with the frame time (0 settles a first frame).
     void update(float dt) override;
 
+    // stand-in: the stage's views, built when the battle screen is built.
+    void initSubLayers() {}
+    // stand-in: the stage prepared for the battle's start.
+    void setupForBattleStart() {}
     void enterStageByUnits(float /*duration*/) {}
     void enterStageByUnits() { enterStageByUnits(1.0f); }
     void enterStageByEnemies(float /*duration*/) {}
