@@ -23,12 +23,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace {
 
 class BattleLayerTest : public BattleSceneFixture {
 protected:
+    static std::string battleStartText()
+    {
+        std::ifstream in(std::string(DH_TEST_DATA_DIR) + "/Battle/battle_start.json", std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     // A battle whose screen has been built, as the start-up step builds it.
     BattleLayer* enterBuiltBattle()
     {
@@ -207,7 +213,12 @@ TEST_P(BattleLayerBackKeyTest, TheBackKeyPausesOnlyWhereABattleMayPause)
     }
     BattleLayer* layer = enterBuiltBattle();
     ASSERT_NE(layer, nullptr);
-    if (c != BackKeyCase::StepMayNotPause) {
+    if (c == BackKeyCase::StepMayNotPause) {
+        // The battle stays at its start-up step, which reads the battle-start document in its
+        // first frame (the one the key comes in) and sets the battle up from it.
+        ASSERT_EQ(battle()->getStep(), BStepID::INIT);
+        ASSERT_TRUE(battle()->getDataManager()->saveBattleDataWithString(battleStartText()));
+    } else {
         standOnAPausableStep();
     }
     if (c == BackKeyCase::ModalShown) {
