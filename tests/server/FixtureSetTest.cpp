@@ -86,7 +86,8 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
     }
     EXPECT_EQ(apiPaths,
               (std::set<std::string>{"entry/pre_entry", "ver/cf", "elinej/isnew/*", "native/bdel", "dlj/state/*",
-                                     "ver/cdvCard", "ver/cdvCommand", "ver/cdvEq", "battle/onset"}));
+                                     "ver/cdvCard", "ver/cdvCommand", "ver/cdvEq", "battle/onset",
+                                     "battle/start"}));
 }
 
 // Each page of the set, as the web view shows it from the loopback server, has native links and
@@ -109,7 +110,8 @@ TEST(FixtureSetTest, TheRepositorySetsPagesLinkToEachOtherAndToNativeActions)
     ASSERT_TRUE(pumpUntil([&view] { return !view.isLoading(); }));
     ASSERT_EQ(view.currentUrl(), server.url() + "mypage/index?ncollabo");
 
-    std::vector<std::string> toVisit = {"/mypage/index"};
+    // The battle's result page is reached by the result's POST, not by a link.
+    std::vector<std::string> toVisit = {"/mypage/index", "/battleend/start"};
     std::set<std::string> visited;
     while (!toVisit.empty()) {
         std::string page = toVisit.back();
@@ -137,7 +139,7 @@ TEST(FixtureSetTest, TheRepositorySetsPagesLinkToEachOtherAndToNativeActions)
         EXPECT_GT(native, 0);
         EXPECT_GT(ordinary, 0);
     }
-    EXPECT_EQ(visited, (std::set<std::string>{"mypage/index", "quest/index", "gacha/index"}));
+    EXPECT_EQ(visited, (std::set<std::string>{"mypage/index", "quest/index", "gacha/index", "battleend/start"}));
     view.destroy();
     client.shutdown();
 }

@@ -9,6 +9,8 @@ class BattleATLayer : public engine::Layer {
 public:
     ENGINE_CREATE_FUNC(BattleATLayer)
 
+    // The icons of the characters, made once the battle data exists.
+    void setupIcons() {}
     // The icons of wave `index` at its start.
     void updateStartBattle(int /*index*/) {}
     // The icons after a unit change.

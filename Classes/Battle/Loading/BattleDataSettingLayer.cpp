@@ -1,6 +1,13 @@
 #include "Battle/Loading/BattleDataSettingLayer.h"
 
 #include "Battle/Loading/BattleDataSettingLayerBase.h"
+#include "Core/Scene/KWScene.h"
+
+void BattleDataSettingLayer::setupWithJSON()
+{
+    setContentSize(KWScene::getVisibleSize());
+    setPosition(KWScene::getVisibleOrigin());
+}
 
 void BattleDataSettingLayer::update(float seconds)
 {

@@ -6,7 +6,8 @@ class BattleDataSettingLayerBase;
 
 // The host of the loading screen that covers the battle while its data is set up. The battle
 // layer shows it; the first battle step drives it frame by frame and waits on its animations.
-// This form builds no loading screen, so it holds none and its animations have always finished.
+// This form builds no loading screen, so it holds none and its animations have always finished;
+// it covers the visible area and shows nothing.
 class BattleDataSettingLayer : public KWLayer {
 public:
     // The start and finish animations of every loading screen.
@@ -14,6 +15,9 @@ public:
     static constexpr int ACTION_ID_FINISH = 110;
 
     ENGINE_CREATE_FUNC(BattleDataSettingLayer)
+
+    // Takes the visible size and origin.
+    void setupWithJSON();
 
     // The loading screen it holds; none.
     virtual BattleDataSettingLayerBase* getBaseLayer() { return nullptr; }

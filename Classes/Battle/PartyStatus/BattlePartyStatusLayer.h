@@ -3,14 +3,24 @@
 #include "engine/scene/Layer.h"
 
 class BattleActionResultData;
+#include <vector>
+
 class BattleCharacter;
 class BattleUnitStatusLayer;
 
-// The unit status panels under the stage. This form shows no panels: each call of the battle
-// steps is accepted, and every enter and drop-out animation has finished at once.
+// The unit status panels under the stage. This form makes the ten panels (each with its command
+// buttons) and keeps them off screen; it shows no figures: each call of the battle steps is
+// accepted, and every enter and drop-out animation has finished at once.
 class BattlePartyStatusLayer : public engine::Layer {
 public:
+    static constexpr int kPanelCount = 10;
+
     ENGINE_CREATE_FUNC(BattlePartyStatusLayer)
+
+    ~BattlePartyStatusLayer() override;
+
+    // The panels; false when one cannot be made.
+    bool init() override;
 
     // The per-frame update the steps call with the frame time (0 settles a first frame).
     void update(float /*dt*/) override {}
@@ -36,6 +46,12 @@ public:
     virtual void updateUnitStatusLayer(unsigned int /*number*/, BattleActionResultData* /*result*/) {}
     virtual void updateUnitStatusLayer(unsigned int /*number*/, int /*commandId*/) {}
     void updateHPDisplayOfCharacters() {}
-    // The panel of unit `number`; none while no panels exist.
-    BattleUnitStatusLayer* getUnitStatusLayerByNumber(unsigned int /*number*/) const { return nullptr; }
+    // The panel of unit `number` (1 to 10); none for other numbers.
+    BattleUnitStatusLayer* getUnitStatusLayerByNumber(unsigned int number) const;
+    // Panel i belongs to the i-th unit of the party.
+    const std::vector<BattleUnitStatusLayer*>& getUnitStatusLayers() const { return _statusLayers; }
+
+private:
+    // Counted; also children of this layer.
+    std::vector<BattleUnitStatusLayer*> _statusLayers;
 };

@@ -8,6 +8,8 @@ class BattleProgressController : public engine::Layer {
 public:
     ENGINE_CREATE_FUNC(BattleProgressController)
 
+    // Asks the battle to pause (refused while a step change is pending).
+    void pauseProgress();
     // The fast-play button's image for a play mode.
     void setupFastPlayButtonState(int /*mode*/) {}
     // The auto-battle button's image for an auto-battle mode.

@@ -7,5 +7,11 @@ class BattleTalkLayer : public engine::Layer {
 public:
     ENGINE_CREATE_FUNC(BattleTalkLayer)
 
+    // The talk before wave `wave` and the one after it.
+    static BattleTalkLayer* createStartTalkWithStageIndex(int /*wave*/) { return create(); }
+    static BattleTalkLayer* createEndTalkWithStageIndex(int /*wave*/) { return create(); }
+
+    // The frame time the talk steps pass on.
+    void update(float /*dt*/) override {}
     bool getEndTalkFlg() const { return true; }
 };

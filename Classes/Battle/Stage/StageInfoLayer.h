@@ -14,6 +14,8 @@ class StageInfoLayer : public engine::Layer {
 public:
     ENGINE_CREATE_FUNC(StageInfoLayer)
 
+    // Builds the information shown; called once when the battle screen is built.
+    void setup() {}
     void setupStageStart() {}
     void setupNextStage() {}
     void moveStageStart() {}

@@ -163,6 +163,8 @@ TEST_F(SystemTest, TheBattleLayersFrameTicksTheSystem)
     engine::RefPtr<BattleLayer> layer = BattleLayer::create();
     ASSERT_TRUE(scene && layer);
     scene->addChild(layer.get());
+    // The battle scene lets the layer run from its second frame; the layer drives nothing before.
+    layer->setRunning(true);
     layer->scheduleUpdate();
     engine::Director::getInstance()->runWithScene(scene.get());
     testsupport::FrameDriver driver;

@@ -156,7 +156,7 @@ TEST_F(DisposableConnectionLayerTest, TheBattleStartKeepsTheReplyAndOpensTheBatt
     EXPECT_EQ(keptBattleReply(), kBattleReply);
     EXPECT_FALSE(oldQuickSaveExists()) << "the old battle was cleared";
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("battleContinueCount", -1), 0);
-    EXPECT_EQ(indicatorShows(), 1);
+    EXPECT_EQ(indicatorShows(), 2) << "the connection's, then the battle scene's as it enters";
     EXPECT_EQ(indicatorDismissals(), 0) << "the indicator stays for the battle";
     EXPECT_TRUE(busy());
 }

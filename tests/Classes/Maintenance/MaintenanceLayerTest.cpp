@@ -1,11 +1,13 @@
 #include "Classes/Core/Scene/ServerSceneTestFixture.h"
 
+#include "Battle/BaseLayer/BattleScene.h"
 #include "Battle/BattleDataManager.h"
 #include "Connection/ServerSettings.h"
 #include "Core/Json/KWJSON.h"
 #include "Core/Platform/Loading.h"
 #include "Core/Scene/SceneManager.h"
 #include "Core/Widget/KWAlertLayer.h"
+#include "Battle/BaseLayer/BattleScene.h"
 #include "Maintenance/MaintenanceLayer.h"
 #include "Maintenance/MaintenanceScene.h"
 #include "QOX/PageMenu/QOXScene.h"
@@ -122,9 +124,11 @@ protected:
     }
 
     // Runs frames until the check's answer has been handled (the indicator goes with it).
+    // The answer ends the busy indicator; a battle scene it leads to shows its own as it enters,
+    // until its battle layer is there.
     bool answerArrives()
     {
-        return _driver.stepUntil([&] { return !busy(); });
+        return _driver.stepUntil([&] { return !busy() || dynamic_cast<BattleScene*>(shownScene()) != nullptr; });
     }
 
     bool busy() const { return _activity->isProgressShow().value_or(false); }

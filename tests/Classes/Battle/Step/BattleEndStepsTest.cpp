@@ -209,7 +209,10 @@ protected:
         _manager->setupDropItemConfigs();
     }
 
-    // The battle screen, and the battle's first step reserved so that it is the first to run.
+    // The battle screen, entered as the battle scene enters it, and the battle's first step
+    // reserved so that it is the first to run. Entering dismisses the busy indicator, which puts
+    // the saved keep-screen state back; only the platform calls the battle makes after that are
+    // kept.
     void showBattleAt(BStepID first, BattleLayer* layer = nullptr)
     {
         _scene = engine::Scene::create();
@@ -219,8 +222,14 @@ protected:
         _layer->setupForBattleStart();
         _scene->addChild(_layer.get());
         _layer->scheduleUpdate();
-        _system->changeStep(first);
         engine::Director::getInstance()->runWithScene(_scene.get());
+        _driver->stepFrames(1);
+        ASSERT_TRUE(_layer->engine::Node::isRunning()) << "the battle screen has entered";
+        _platform->clearCalls();
+        // What the battle scene does once the layer is its running contents layer: only then does
+        // the layer's frame drive the battle.
+        _layer->setRunning(true);
+        _system->changeStep(first);
     }
 
     static void killAll(engine::Array* characters)

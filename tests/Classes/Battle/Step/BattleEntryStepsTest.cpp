@@ -30,7 +30,8 @@ struct EntryCase {
     std::function<void(Battle::System*)> arrange;
     BStepID step;
     BStepID next;
-    // Frames from the one that starts the step to the one that leaves it.
+    // Frames from the one that starts the step to the one that leaves it, besides those in which
+    // the direction the step waits for still plays.
     int frames;
 };
 
@@ -77,7 +78,8 @@ TEST_P(EntryStepTest, MovesToItsSuccessor)
     ASSERT_NE(showBattleLayer(), nullptr);
     c.arrange(system());
 
-    EXPECT_EQ(framesToLeave(c.step), c.frames);
+    const int frames = framesToLeave(c.step);
+    EXPECT_EQ(frames, c.frames + directingFrames()) << "the step leaves in the frame after its direction ended";
     EXPECT_EQ(system()->getStep(), c.next) << BattleStepProgressors::getStepString(static_cast<int>(c.next));
     EXPECT_EQ(system()->getCurrentProgressor(), system()->getMainProgressor());
 }
@@ -89,7 +91,7 @@ TEST_P(EntryStepTest, MovesToTheSameSuccessorWithoutABattleScreen)
     ASSERT_TRUE(setUpBattle(c.document()));
     c.arrange(system());
 
-    framesToLeave(c.step);
+    EXPECT_EQ(framesToLeave(c.step), c.frames);
     EXPECT_EQ(system()->getStep(), c.next);
 }
 
@@ -205,8 +207,9 @@ TEST_F(BattleStepTest, ThePvPStageInformationBringsBothSidesInAndWaitsHalfASecon
     EXPECT_EQ(system()->getStep(), BStepID::TALK);
     EXPECT_TRUE(stage()->getEnteredStageByUnits());
     EXPECT_TRUE(stage()->getEnteredStageByEnemies());
-    // The first frame starts the movie, the next one finds the entry done; then the delay.
-    const double waited = (frames - 2) * static_cast<double>(kFrame);
+    // The first frame starts the movie and both sides' walk-in, the frame after the walk-in ended
+    // finds the entry done; then the delay.
+    const double waited = (frames - 2 - directingFrames()) * static_cast<double>(kFrame);
     EXPECT_GE(waited, 0.5 - 1e-6);
     EXPECT_LE(waited, 0.5 + kFrame + 1e-6);
 }

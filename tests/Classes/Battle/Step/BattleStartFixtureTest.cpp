@@ -45,6 +45,8 @@ protected:
         _scene->addChild(layer);
         layer->scheduleUpdate();
         engine::Director::getInstance()->runWithScene(_scene.get());
+        // As the battle scene lets its running contents layer drive the battle.
+        layer->setRunning(true);
     }
 
     void TearDown() override

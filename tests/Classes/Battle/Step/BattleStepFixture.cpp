@@ -164,13 +164,24 @@ BattleLayer* BattleStepTest::showBattleLayer()
     }
     _layer->setupForInit();
     _layer->setupForBattleStart();
+    // As the battle scene lets its running contents layer drive the battle.
+    _layer->setRunning(true);
     return _layer.get();
 }
 
 void BattleStepTest::frame(int count)
 {
     for (int i = 0; i < count; ++i) {
-        _system->updateSystem(kFrame);
+        if (!_layer) {
+            _system->updateSystem(kFrame);
+            continue;
+        }
+        // The battle layer's frame: the battle system's frame, then the action items that play
+        // the directions the steps started.
+        _layer->update(kFrame);
+        if (!_layer->isFinishedAllActionOperation()) {
+            ++_directingFrames;
+        }
     }
 }
 
@@ -180,6 +191,7 @@ int BattleStepTest::framesToLeave(BStepID step, int limit)
     if (_system->getStep() != step) {
         _system->changeStep(step);
     }
+    _directingFrames = 0;
     int frames = 0;
     do {
         frame();

@@ -110,16 +110,22 @@ protected:
     // Keeps the document as the battle-start document and runs the data set-up to its end, as the
     // first step does; false when the set-up did not finish.
     bool setUpBattle(const std::string& text);
-    // A battle layer with its sub-layers, registered with the battle's layer manager.
+    // A running battle layer with its sub-layers, registered with the battle's layer manager.
     BattleLayer* showBattleLayer();
 
+    // One frame: the battle layer's frame when a battle layer is shown, else the system's.
     void frame(int count = 1);
     // Reserves the step (unless the battle is at it) and runs frames until the battle is at
     // another step (at most `limit` frames); the frames it took.
     int framesToLeave(BStepID step, int limit = 600);
+    // Of the frames the last framesToLeave() ran, those after which the battle layer's action
+    // items (the walk-ins and other directions of the steps) still played. A step that waits for
+    // its direction takes that many frames more than the same step on a screen that plays none.
+    int directingFrames() const { return _directingFrames; }
 
     Battle::System* _system = nullptr;
     engine::RefPtr<BattleLayer> _layer;
+    int _directingFrames = 0;
 };
 
 } // namespace steptest

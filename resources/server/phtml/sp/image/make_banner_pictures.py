@@ -6,6 +6,7 @@ mypage/slider_btn_l.png   40 x 60, the board's arrow to the previous banner
 mypage/slider_btn_r.png   40 x 60, the board's arrow to the next banner
 mypage/page_marker.png    16 x 16, one dot of the page-marker row
 com/close.png             80 x 80, the list's close button (nine-slice)
+com/blue-s-btn.png        160 x 60, the battle's failed-load dialog button
 
 Only the sizes are read. Run this from anywhere:
 python3 resources/server/phtml/sp/image/make_banner_pictures.py
@@ -27,6 +28,7 @@ PICTURES = {
     "mypage/slider_btn_r.png": (40, 60, (255, 255, 255, 255)),
     "mypage/page_marker.png": (16, 16, (255, 255, 255, 255)),
     "com/close.png": (80, 80, (255, 255, 255, 255)),
+    "com/blue-s-btn.png": (160, 60, (40, 90, 200, 255)),
 }
 
 for name, (width, height, rgba) in PICTURES.items():
