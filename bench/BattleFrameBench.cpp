@@ -1,0 +1,163 @@
+#include "Battle/BaseLayer/BattleLayer.h"
+#include "Battle/BattleDataManager.h"
+#include "Battle/Step/BStepID.h"
+#include "Battle/System.h"
+#include "Core/Scene/SceneManager.h"
+#include "Resource/ResourcesManager.h"
+#include "support/BattleSystemReset.h"
+#include "support/TempAppDir.h"
+
+#include "engine/director/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/scene/Scene.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+// The battle's own cost, measured against its goal: the battle logic of one frame should take at
+// most 1 % of a 60 fps frame, 0.17 ms. There is no outside library doing the same work to compare
+// with, so the counters report our time and its ratio to that goal (below 1 meets it).
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr double kGoalMs = 1000.0 / 60.0 * 0.01;
+
+// A battle-start document of five units against one wave of twelve enemies, every side with the
+// same plain attack; agilities spread so that turns keep coming at different times.
+std::string fiveAgainstTwelve(int unitHp, int enemyHp)
+{
+    std::string units;
+    for (int i = 0; i < 5; ++i) {
+        units += std::string(i > 0 ? ", " : "") + R"({"name": "Unit", "m_card_id": )" + std::to_string(10001 + i) +
+                 R"(, "hp": )" + std::to_string(unitHp) + R"(, "atk": 150, "def": 20, "spd": )" +
+                 std::to_string(60 + 20 * i) + R"(, "m_command_id1": 101})";
+    }
+    std::string enemies;
+    for (int i = 0; i < 12; ++i) {
+        enemies += std::string(i > 0 ? ", " : "") + R"({"name": "Enemy", "m_card_id": )" + std::to_string(30001 + i) +
+                   R"(, "hp": )" + std::to_string(enemyHp) + R"(, "atk": 100, "def": 40, "spd": )" +
+                   std::to_string(50 + 7 * i) + R"(, "m_command_id1": 201})";
+    }
+    return R"({"error_cd": 0, "key": "bench", "stage_name": "Bench", "battle_id": 1, "battle_type": "2",
+               "m_stage_id": 1, "battle_count": 1, "is_auto_battle": 0, "tutorial": 0,
+               "use_stamina_complete": true, "result_url": "https://example.invalid/battleend/start",
+               "commands": {
+                   "101": {"id": 101, "name": "Strike", "type": 1, "target": 1, "wait": 300, "atk_sum": 100},
+                   "201": {"id": 201, "name": "Claw", "type": 1, "target": 1, "wait": 600, "atk_sum": 100}},
+               "mys": [)" +
+           units + R"(], "battles": [{"vs_num": 12, "vss": [)" + enemies + "]}]}";
+}
+
+// A fresh battle system in a fresh writable folder, the battle screen shown at its first step.
+class BenchBattle {
+public:
+    explicit BenchBattle(const std::string& document)
+    {
+        engine::FileUtils::getInstance()->resetForTests();
+        engine::FileUtils::getInstance()->setWritablePath(_dir.path());
+        engine::Director::resetForTests();
+        reset();
+        _system = Battle::System::sharedSystem();
+        ResourcesManager::sharedManager()->initMotionResources();
+        _scene = engine::Scene::create();
+        _layer = BattleLayer::create();
+        _layer->setupForInit();
+        _scene->addChild(_layer.get());
+        _layer->scheduleUpdate();
+        engine::Director::getInstance()->runWithScene(_scene.get());
+        _system->getDataManager()->setStaminaConnectionFlag(false);
+        _system->getDataManager()->saveBattleDataWithString(document);
+        // As the battle scene does: the layer enters on a first frame, then drives the battle.
+        frame();
+        _layer->setRunning(true);
+    }
+    ~BenchBattle()
+    {
+        _scene.reset();
+        _layer.reset();
+        engine::Director::resetForTests();
+        reset();
+        engine::FileUtils::getInstance()->resetForTests();
+    }
+    BenchBattle(const BenchBattle&) = delete;
+    BenchBattle& operator=(const BenchBattle&) = delete;
+
+    Battle::System* system() const { return _system; }
+    static void frame() { engine::Director::getInstance()->mainLoop(kFrame); }
+    static bool webShown() { return SceneManager::sharedManager()->isRunningScene(scene_def::SCENE_WEB); }
+
+private:
+    static void reset() { testsupport::resetBattleSystem(); }
+
+    testsupport::TempAppDir _dir;
+    Battle::System* _system = nullptr;
+    engine::RefPtr<engine::Scene> _scene;
+    engine::RefPtr<BattleLayer> _layer;
+};
+
+void reportAgainstGoal(benchmark::State& state, double seconds, long long frames)
+{
+    const double msPerFrame = frames > 0 ? seconds * 1000.0 / static_cast<double>(frames) : 0.0;
+    state.counters["ms_per_frame"] = msPerFrame;
+    state.counters["goal_ms"] = kGoalMs;
+    state.counters["ratio_to_goal"] = msPerFrame / kGoalMs;
+}
+
+// The battle logic of one frame in the turn loop, five units against twelve enemies that cannot
+// fall: AT progress, the actions as they come (targets, damage, drops, their application), the
+// turn's end steps and the quick save after each turn. The least battle layer draws nothing, so
+// the frame is the battle system's own work.
+void BM_BattleLogicFrameFiveUnitsTwelveEnemies(benchmark::State& state)
+{
+    BenchBattle battle(fiveAgainstTwelve(100000000, 100000000));
+    for (int i = 0; i < 2000 && battle.system()->getStep() != BStepID::BATTLE_PROGRESS_AT; ++i) {
+        BenchBattle::frame();
+    }
+    if (battle.system()->getStep() != BStepID::BATTLE_PROGRESS_AT) {
+        state.SkipWithError("the battle did not reach its turn loop");
+        return;
+    }
+    long long frames = 0;
+    const Clock::time_point start = Clock::now();
+    for (auto _ : state) {
+        BenchBattle::frame();
+        ++frames;
+    }
+    reportAgainstGoal(state, std::chrono::duration<double>(Clock::now() - start).count(), frames);
+}
+
+BENCHMARK(BM_BattleLogicFrameFiveUnitsTwelveEnemies);
+
+// A whole battle of five units against twelve enemies at the fixed 1/60 s step, from its first
+// step (the set-up) to the hand-over to the web scene; reported per frame.
+void BM_WholeBattleAtFixedStep(benchmark::State& state)
+{
+    long long frames = 0;
+    double seconds = 0.0;
+    for (auto _ : state) {
+        BenchBattle battle(fiveAgainstTwelve(5000, 600));
+        const Clock::time_point start = Clock::now();
+        long long played = 0;
+        for (; played < 100000 && !BenchBattle::webShown(); ++played) {
+            BenchBattle::frame();
+        }
+        seconds += std::chrono::duration<double>(Clock::now() - start).count();
+        frames += played;
+        if (!BenchBattle::webShown()) {
+            state.SkipWithError("the battle did not end");
+            return;
+        }
+    }
+    reportAgainstGoal(state, seconds, frames);
+    state.counters["frames_per_battle"] =
+        static_cast<double>(frames) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+}
+
+BENCHMARK(BM_WholeBattleAtFixedStep)->Unit(benchmark::kMillisecond);
+
+} // namespace
