@@ -78,8 +78,9 @@ const char* hostUsage()
            "server/fixtures (found as the resources are). The host answers the platform's\n"
            "advertising-id request on the next frame as a device without one (empty id, flag 0).\n"
            "SIGINT or SIGTERM ends the run cleanly: saves written, the embedded server stopped, the\n"
-           "summary printed. The trace (scenes, the embedded server's requests as method, path and\n"
-           "status, script steps, links followed) goes to standard output, log lines to standard error.\n"
+           "summary printed. The trace (scenes, the embedded server's requests as method, path,\n"
+           "status and posted field names, script steps, links followed) goes to standard output, log\n"
+           "lines to standard error.\n"
            "Exit status: 0 after a bound, the game's end or a script that passed, 1 when an option,\n"
            "folder or script is refused, 2 when a script step failed or the run ended before the\n"
            "script did (the line and the reason on standard error), 128+N after signal N.\n";

@@ -106,16 +106,21 @@ void printLine(const std::string& line)
 }
 
 // The embedded server's answers, printed on the main thread between frames so they keep their
-// place among the scene lines. Only method, path and status: a body or query may hold the login
-// blob.
+// place among the scene lines. Method, path, status and the names of the posted form fields, so a
+// run shows what reached the server (the battle result, say); never a value or the query: they
+// hold the login blob.
 void printRequests(server::LoopbackGameServer& server)
 {
     server.setRequestObserver([](const server::LoopbackGameServer::Request& request, int status) {
+        std::string names;
+        for (const auto& field : request.fields) {
+            names += (names.empty() ? " fields " : ",") + field.first;
+        }
         // The line is made on the main thread, where the stored ids are read: a path segment that
         // is the user id or the device id is never printed.
-        engine::MainThread::post([method = request.method, path = request.path, status] {
+        engine::MainThread::post([method = request.method, path = request.path, status, names] {
             printLine("request " + method + " " + KWHttpConnection::maskIdentifiers(path) + " " +
-                      (status > 0 ? std::to_string(status) : std::string("closed unanswered")));
+                      (status > 0 ? std::to_string(status) : std::string("closed unanswered")) + names);
         });
     });
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstring>
@@ -365,6 +366,78 @@ TEST_F(HostProgramTest, TheBundledScriptPlaysTheMainRoad)
         at = found == std::string::npos ? at : found;
     }
     // The login blob and the user's keys travel in bodies, never in the trace or the log.
+    for (const char* secret : {"loopback-user-data-100000001", "loopback-str-key-100000001", "ldata="}) {
+        EXPECT_EQ(run.out.find(secret), std::string::npos) << secret;
+        EXPECT_EQ(run.err.find(secret), std::string::npos) << secret;
+    }
+}
+
+// The children of the first battle layer in the tree dumps that has its sub-layers, each as its
+// class with the classes of its own children in brackets: "Layer[BattleStageLayer]".
+std::vector<std::string> battleLayerChildren(const std::string& out)
+{
+    auto indentOf = [](const std::string& line) { return line.find_first_not_of(' '); };
+    auto classOf = [&](const std::string& line) {
+        const std::size_t from = indentOf(line);
+        return line.substr(from, line.find(' ', from) - from);
+    };
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < out.size();) {
+        const std::size_t end = std::min(out.find('\n', at), out.size());
+        lines.push_back(out.substr(at, end - at));
+        at = end + 1;
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].empty() || classOf(lines[i]) != "BattleLayer") {
+            continue;
+        }
+        const std::size_t indent = indentOf(lines[i]);
+        std::vector<std::string> children;
+        for (std::size_t j = i + 1; j < lines.size() && !lines[j].empty() && indentOf(lines[j]) > indent; ++j) {
+            if (indentOf(lines[j]) == indent + 2) {
+                children.push_back(classOf(lines[j]) + "[]");
+            } else if (indentOf(lines[j]) == indent + 4 && !children.empty()) {
+                std::string& child = children.back();
+                child.insert(child.size() - 1, (child[child.size() - 2] == '[' ? "" : ",") + classOf(lines[j]));
+            }
+        }
+        if (!children.empty() && children.front() != "Layer[]") {
+            return children;
+        }
+    }
+    return {};
+}
+
+// The battle road as `scripts/run --script host/scripts/battle-road.txt` plays it: from a fresh
+// install through the quest page's battle link into the battle scene, the battle played to its end
+// on its own, and back to the web scene with the result posted.
+TEST_F(HostProgramTest, TheBundledBattleScriptWalksIntoABattleAndBack)
+{
+    HostProcess run({"--writable", _writable, "--fixed-step", "--dump-every", "1", "--script",
+                     std::string(DH_SOURCE_DIR) + "/host/scripts/battle-road.txt"},
+                    _tmp);
+    ASSERT_TRUE(run.started());
+    EXPECT_EQ(run.finish(120s), 0) << run.err;
+    std::size_t at = 0;
+    for (const char* part :
+         {"scene 4 WebScene", "link followed: /quest/index", "link followed: native://battle/1",
+          "request POST battle/start 200", "scene 8 BattleScene", "request POST battle/onset 200",
+          "script line 29: expect node class=DragControllerLayer", "scene 4 WebScene",
+          // The result fields the battle left in "post.plist", with the login blob.
+          "request POST battleend/start 200 fields key,total_wait,total_time,play_time,result,comb,damage_comb,"
+          "continue_num,retry_on,retry_recovery_on,damage,rest_hp,my_hp_rest,vs_hp_rest,my_damage,vs_damage,"
+          "my_alives,vs_alives,ldata,",
+          "link followed: /quest/index", "script passed: 20 steps"}) {
+        std::size_t found = run.out.find(part, at);
+        EXPECT_NE(found, std::string::npos) << "in order: " << part << "\n" << run.out.substr(at, 4000);
+        at = found == std::string::npos ? at : found;
+    }
+    // The layout's five containers (stage, AT gauge, party status, battle information, stage
+    // information) in their order, each holding its sub-layer, then the drag controller.
+    EXPECT_EQ(
+        battleLayerChildren(run.out),
+        (std::vector<std::string>{"Layer[BattleStageLayer]", "Layer[BattleATLayer]", "Layer[BattlePartyStatusLayer]",
+                                  "Layer[]", "Layer[Battle::StageInfoLayer]", "DragControllerLayer[]"}));
     for (const char* secret : {"loopback-user-data-100000001", "loopback-str-key-100000001", "ldata="}) {
         EXPECT_EQ(run.out.find(secret), std::string::npos) << secret;
         EXPECT_EQ(run.err.find(secret), std::string::npos) << secret;

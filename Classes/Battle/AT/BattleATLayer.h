@@ -2,12 +2,16 @@
 
 #include "engine/scene/Layer.h"
 
+#include <string>
+
 // The AT gauge with an icon per character marching toward the action end. This form draws no
 // icons; of its work it does only what the battle's rules rely on: the push-back an action gave
 // the characters reaches their waits once the action has been shown.
 class BattleATLayer : public engine::Layer {
 public:
     ENGINE_CREATE_FUNC(BattleATLayer)
+
+    std::string getDumpClassName() const override { return "BattleATLayer"; }
 
     // The icons of the characters, made once the battle data exists.
     void setupIcons() {}

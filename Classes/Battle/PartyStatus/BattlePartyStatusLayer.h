@@ -2,9 +2,10 @@
 
 #include "engine/scene/Layer.h"
 
-class BattleActionResultData;
+#include <string>
 #include <vector>
 
+class BattleActionResultData;
 class BattleCharacter;
 class BattleUnitStatusLayer;
 
@@ -16,6 +17,8 @@ public:
     static constexpr int kPanelCount = 10;
 
     ENGINE_CREATE_FUNC(BattlePartyStatusLayer)
+
+    std::string getDumpClassName() const override { return "BattlePartyStatusLayer"; }
 
     ~BattlePartyStatusLayer() override;
 

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Layer.h"
 
+#include <string>
+
 class CommandSelector;
 
 // The status panel of one unit. This form holds only the panel's command buttons (a row drawn by
@@ -9,6 +11,8 @@ class CommandSelector;
 class BattleUnitStatusLayer : public engine::Layer {
 public:
     ENGINE_CREATE_FUNC(BattleUnitStatusLayer)
+
+    std::string getDumpClassName() const override { return "BattleUnitStatusLayer"; }
 
     ~BattleUnitStatusLayer() override;
 

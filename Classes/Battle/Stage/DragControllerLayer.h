@@ -2,6 +2,8 @@
 
 #include "engine/scene/Layer.h"
 
+#include <string>
+
 #include <vector>
 
 class DragItem;
@@ -12,6 +14,8 @@ class DragItem;
 class DragControllerLayer : public engine::Layer {
 public:
     ENGINE_CREATE_FUNC(DragControllerLayer)
+
+    std::string getDumpClassName() const override { return "DragControllerLayer"; }
 
     // The item gives up its own touch handling and is kept, not counted, after the others.
     // Nothing for null.

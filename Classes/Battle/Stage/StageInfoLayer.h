@@ -2,6 +2,8 @@
 
 #include "engine/scene/Layer.h"
 
+#include <string>
+
 namespace engine {
 class Dictionary;
 }
@@ -13,6 +15,8 @@ namespace Battle {
 class StageInfoLayer : public engine::Layer {
 public:
     ENGINE_CREATE_FUNC(StageInfoLayer)
+
+    std::string getDumpClassName() const override { return "Battle::StageInfoLayer"; }
 
     // Builds the information shown; called once when the battle screen is built.
     void setup() {}
