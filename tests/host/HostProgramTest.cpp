@@ -433,11 +433,15 @@ TEST_F(HostProgramTest, TheBundledBattleScriptWalksIntoABattleAndBack)
         at = found == std::string::npos ? at : found;
     }
     // The layout's five containers (stage, AT gauge, party status, battle information, stage
-    // information) in their order, each holding its sub-layer, then the drag controller.
-    EXPECT_EQ(
-        battleLayerChildren(run.out),
-        (std::vector<std::string>{"Layer[BattleStageLayer]", "Layer[BattleATLayer]", "Layer[BattlePartyStatusLayer]",
-                                  "Layer[]", "Layer[Battle::StageInfoLayer]", "DragControllerLayer[]"}));
+    // information) in their order, each holding its sub-layer, then the drag controller. What the
+    // battle shows over them for a while (the loading screen, a talk) comes after; which of those a
+    // dump catches depends on the machine's speed.
+    std::vector<std::string> children = battleLayerChildren(run.out);
+    ASSERT_GE(children.size(), 6u) << run.out.substr(0, 4000);
+    children.resize(6);
+    EXPECT_EQ(children, (std::vector<std::string>{"Layer[BattleStageLayer]", "Layer[BattleATLayer]",
+                                                  "Layer[BattlePartyStatusLayer]", "Layer[]",
+                                                  "Layer[Battle::StageInfoLayer]", "DragControllerLayer[]"}));
     for (const char* secret : {"loopback-user-data-100000001", "loopback-str-key-100000001", "ldata="}) {
         EXPECT_EQ(run.out.find(secret), std::string::npos) << secret;
         EXPECT_EQ(run.err.find(secret), std::string::npos) << secret;
