@@ -2,7 +2,9 @@
 
 #include "Battle/AT/ATManager.h"
 #include "Battle/AT/BattleEndMonitor.h"
+#include "Battle/BaseLayer/BattleLayer.h"
 #include "Battle/BaseLayer/BattleLayerManager.h"
+#include "Battle/Loading/BattleDataSettingLayer.h"
 #include "Battle/BattleActionData.h"
 #include "Battle/BattleActionQueue.h"
 #include "Battle/BattleActionResultData.h"
@@ -1533,10 +1535,15 @@ bool BattleDataManager::startUseStaminaConnection()
         }
         return false;
     }
-    // The battle layer has no data-setting layer to show the request's alerts on yet; without a
-    // display node the processor shows none.
-    keepProcess(UseStaminaProcessor::create(),
-                {UseStaminaProcessor::PROCESS_START, UseStaminaProcessor::PROCESS_CONNECTING});
+    // The request's alerts go on the loading layer the battle layer shows during the set-up;
+    // without a battle layer or a loading layer the processor shows none.
+    UseStaminaProcessor* processor = UseStaminaProcessor::create();
+    if (processor) {
+        BattleLayerManager* layers = Battle::System::sharedSystem()->getLayerManager();
+        BattleLayer* battle = layers ? layers->getBattleLayer() : nullptr;
+        processor->setDisplayTargetNode(battle ? battle->getDataSettingLayer() : nullptr);
+    }
+    keepProcess(processor, {UseStaminaProcessor::PROCESS_START, UseStaminaProcessor::PROCESS_CONNECTING});
     return true;
 }
 

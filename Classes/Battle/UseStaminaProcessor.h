@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Process/OrderProcessor.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 class HttpClient;
@@ -30,8 +31,10 @@ public:
     // "start" starts and is finished; any other key stays at stand-by, so the processor stays
     // incomplete until the request ends in complete().
     void execute() override;
-    virtual engine::Node* getDisplayTargetNode() { return _displayTargetNode; }
-    // Where alerts are shown; not retained. Without one no alert is shown.
+    virtual engine::Node* getDisplayTargetNode() { return _displayTargetNode.get(); }
+    // Where alerts are shown. Held while the processor lives: the loading layer it usually is may
+    // close before a late reply arrives, and the alert must then not reach a freed node. Without
+    // one no alert is shown.
     void setDisplayTargetNode(engine::Node* node) { _displayTargetNode = node; }
     // Completes at once when the stamina of this stage is spent already and no retry of the quest
     // is open; otherwise sends the request.
@@ -51,5 +54,5 @@ private:
     // An alert with the text of the message key and the button caption on the display node.
     void showAlert(const char* messageKey, const char* caption, void (UseStaminaProcessor::*button)(engine::Node*));
 
-    engine::Node* _displayTargetNode = nullptr;
+    engine::RefPtr<engine::Node> _displayTargetNode;
 };

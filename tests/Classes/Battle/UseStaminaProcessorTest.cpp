@@ -1,6 +1,8 @@
 #include "Classes/Connection/LayerTestFixture.h"
 
+#include "Battle/BaseLayer/BattleLayer.h"
 #include "Battle/BattleDataManager.h"
+#include "Battle/Loading/BattleDataSettingLayer.h"
 #include "Battle/BattleQuestRetryData.h"
 #include "Battle/BattleStageData.h"
 #include "Battle/System.h"
@@ -295,6 +297,42 @@ TEST_F(UseStaminaProcessorTest, ARefusedStaminaUseNeverFinishesTheSetUp)
 
     EXPECT_EQ(_manager->getDataSettingPhase(), Manager::PHASE_CONNECTING_STAMINA);
     EXPECT_FALSE(_manager->getStageData()->isUseStaminaComplete());
+}
+
+// The set-up's own request shows its alert on the loading layer the battle layer shows meanwhile,
+// and the processor keeps that layer while it waits, even once the battle layer lets it go.
+TEST_F(UseStaminaProcessorTest, TheSetUpsRequestAlertsOnTheBattleLayersLoadingLayer)
+{
+    _server.setRoute(kOnsetPath, R"({"error_cd": 200001})");
+    ResourcesManager::sharedManager()->initMotionResources();
+    BattleLayer* battle = BattleLayer::create();
+    ASSERT_NE(battle, nullptr);
+    battle->setupForInit();
+    _scene->addChild(battle);
+    battle->displayDataSettingLayer();
+    engine::RefPtr<BattleDataSettingLayer> loading = battle->getDataSettingLayer();
+    ASSERT_NE(loading, nullptr);
+    _manager->initBattleData();
+    ASSERT_TRUE(runUntil([&] {
+        _manager->settingBattleData();
+        return _server.requestCount() >= 1;
+    }));
+    auto* processor = dynamic_cast<UseStaminaProcessor*>(_manager->getDataInitializer());
+    ASSERT_NE(processor, nullptr);
+    EXPECT_EQ(processor->getDisplayTargetNode(), loading.get());
+    battle->dismissDataSettingLayer();
+    const unsigned int held = loading->getReferenceCount();
+    loading.reset();
+    EXPECT_GE(held, 2u) << "the processor holds the layer it shows its alerts on";
+    auto alertOn = [](engine::Node* node) {
+        for (engine::Node* child : node->getChildren()) {
+            if (dynamic_cast<KWAlertLayer*>(child)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    ASSERT_TRUE(runUntil([&] { return alertOn(processor->getDisplayTargetNode()); }));
 }
 
 } // namespace
