@@ -5,7 +5,7 @@
 #include "Battle/BattleStageData.h"
 #include "Battle/BattleUnit.h"
 #include "Battle/System.h"
-#include "BattleRecordFixture.h"
+#include "BattleManagerFixture.h"
 #include "Core/Audio/AudioManager.h"
 #include "Core/Save/SaveData.h"
 #include "Resource/ResourcesManager.h"
@@ -27,34 +27,11 @@ namespace {
 
 using Manager = BattleDataManager;
 
-std::string fixtureText()
-{
-    std::ifstream in(battletest::battleData("battle_start.json"), std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using battletest::battleStartText;
 
 // The battle's own data manager, driven one call per frame as the INIT step drives it.
-class BattleDataManagerSetupTest : public battletest::BattleRecordTest {
+class BattleDataManagerSetupTest : public battletest::BattleManagerTest {
 protected:
-    void SetUp() override
-    {
-        BattleRecordTest::SetUp();
-        _manager = Battle::System::sharedSystem()->getDataManager();
-        ASSERT_NE(_manager, nullptr);
-        // The battle scene makes the motion resources before the set-up loads into them.
-        ResourcesManager::sharedManager()->initMotionResources();
-    }
-
-    void TearDown() override
-    {
-        Battle::System::Destroy();
-        AudioManager::resetForTests();
-        engine::UserDefault::destroyInstance();
-        BattleRecordTest::TearDown();
-    }
-
     // Calls the set-up until it finishes (at most `limit` calls); the phase before every call.
     std::vector<int> runSetup(int limit = 200)
     {
@@ -78,13 +55,11 @@ protected:
         }
         return passed;
     }
-
-    Manager* _manager = nullptr;
 };
 
 TEST_F(BattleDataManagerSetupTest, ABattleStartDocumentIsSetUpPhaseByPhaseToTheLastPhase)
 {
-    ASSERT_TRUE(_manager->saveBattleDataWithString(fixtureText()));
+    ASSERT_TRUE(_manager->saveBattleDataWithString(battleStartText()));
     ASSERT_TRUE(_manager->isSaveJsonData());
     _manager->initBattleData();
 
@@ -117,7 +92,7 @@ TEST_F(BattleDataManagerSetupTest, ABattleStartDocumentIsSetUpPhaseByPhaseToTheL
 
 TEST_F(BattleDataManagerSetupTest, AResumedBattleIsReadFromItsFilesIntoTheSameRecords)
 {
-    ASSERT_TRUE(_manager->saveBattleDataWithString(fixtureText()));
+    ASSERT_TRUE(_manager->saveBattleDataWithString(battleStartText()));
     _manager->initBattleData();
     runSetup();
     const int hp = _manager->getUnitByNumber(1)->getHP();
