@@ -3,20 +3,21 @@
 #include "Battle/BaseLayer/BattleLayer.h"
 #include "Battle/Stage/BattleStageLayer.h"
 #include "Battle/Step/BattleEndStepSupport.h"
+#include "Battle/Step/BattleStepContext.h"
 
 void BStepBattleAfterEffect::updateFirst(float dt)
 {
-    if (BattleStageLayer* stage = BattleEndStepSupport::stageLayer()) {
+    if (BattleStageLayer* stage = BattleStepContext::stageLayer()) {
         stage->setupForBattleAfterEffect();
     }
     // The effect layer reserves the end when it has finished.
-    if (BattleLayer* layer = BattleEndStepSupport::battleLayer()) {
+    if (BattleLayer* layer = BattleStepContext::battleLayer()) {
         layer->displayBattleAfterEffectLayer();
     }
-    BattleEndStepSupport::updateStageLayer(dt);
+    BattleStepContext::updateStage(dt);
 }
 
 void BStepBattleAfterEffect::updateRunning(float dt)
 {
-    BattleEndStepSupport::updateStageLayer(dt);
+    BattleStepContext::updateStage(dt);
 }

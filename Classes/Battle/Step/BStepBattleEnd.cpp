@@ -7,6 +7,7 @@
 #include "Battle/PartyStatus/BattlePartyStatusLayer.h"
 #include "Battle/Stage/DragControllerLayer.h"
 #include "Battle/Step/BattleEndStepSupport.h"
+#include "Battle/Step/BattleStepContext.h"
 #include "Battle/System.h"
 
 #include "engine/platform/Log.h"
@@ -17,7 +18,7 @@ void BStepBattleEnd::updateFirst(float /*dt*/)
     if (BattleEndMonitor* monitor = system ? system->getEndMonitor() : nullptr) {
         monitor->stopUpdate();
     }
-    if (BattlePartyStatusLayer* party = BattleEndStepSupport::partyStatusLayer()) {
+    if (BattlePartyStatusLayer* party = BattleStepContext::partyStatusLayer()) {
         party->setupForBattleEnd();
     }
 }
@@ -34,7 +35,7 @@ void BStepBattleEnd::updateRunning(float /*dt*/)
     // The enemies are judged first: a last wave whose last enemy fell with the last unit is won.
     if (logics->isLoseOfEnemies() && manager->isLastStage()) {
         BattleEndStepSupport::notifyBattleEnd();
-        BattleLayer* layer = BattleEndStepSupport::battleLayer();
+        BattleLayer* layer = BattleStepContext::battleLayer();
         if (DragControllerLayer* drag = layer ? layer->getDragControllerLayer() : nullptr) {
             drag->setVisible(false);
         }

@@ -3,6 +3,7 @@
 #include "Battle/BattleQuestRetryData.h"
 #include "Battle/BattleStageData.h"
 #include "Battle/Step/BattleEndStepSupport.h"
+#include "Battle/Step/BattleStepContext.h"
 #include "Battle/System.h"
 #include "Core/Timer/StopWatch.h"
 
@@ -11,7 +12,7 @@ namespace {
 // An automatic repeat of the quest goes on to its next battle: the screen stays on for it.
 bool isRepeatingQuest()
 {
-    BattleStageData* stage = BattleEndStepSupport::stageData();
+    BattleStageData* stage = BattleStepContext::stageData();
     BattleQuestRetryData* retry = stage ? stage->getBattleQuestRetryData() : nullptr;
     return retry && retry->getUseRetryFlg() == 1;
 }

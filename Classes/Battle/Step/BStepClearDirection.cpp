@@ -4,6 +4,7 @@
 #include "Battle/BattleStageData.h"
 #include "Battle/Stage/BattleStageLayer.h"
 #include "Battle/Step/BattleEndStepSupport.h"
+#include "Battle/Step/BattleStepContext.h"
 
 namespace {
 
@@ -13,14 +14,14 @@ constexpr int kSoundWinJingle = 1213;
 
 void BStepClearDirection::updateFirst(float /*dt*/)
 {
-    if (BattleLayer* layer = BattleEndStepSupport::battleLayer()) {
+    if (BattleLayer* layer = BattleStepContext::battleLayer()) {
         layer->setupClearLayer();
     }
-    BattleStageData* stage = BattleEndStepSupport::stageData();
+    BattleStageData* stage = BattleStepContext::stageData();
     if (!BattleEndStepSupport::playEndJingle(stage ? stage->getBattleWinJingleNo() : 0, kSoundWinJingle)) {
         return;
     }
-    if (BattleStageLayer* stageLayer = BattleEndStepSupport::stageLayer()) {
+    if (BattleStageLayer* stageLayer = BattleStepContext::stageLayer()) {
         stageLayer->setupForClear();
         stageLayer->playClearTimeRecordEffect();
     }
@@ -28,5 +29,5 @@ void BStepClearDirection::updateFirst(float /*dt*/)
 
 void BStepClearDirection::updateRunning(float dt)
 {
-    BattleEndStepSupport::updateStageLayer(dt);
+    BattleStepContext::updateStage(dt);
 }

@@ -2,6 +2,7 @@
 
 #include "Battle/BaseLayer/BattleLayer.h"
 #include "Battle/Step/BattleEndStepSupport.h"
+#include "Battle/Step/BattleStepContext.h"
 #include "Battle/System.h"
 #include "Core/Timer/StopWatch.h"
 
@@ -22,12 +23,12 @@ void BStepContinue::updateFirst(float /*dt*/)
     BattleEndStepSupport::keepScreen(false);
     // The dialog reserves the game over when the player gives up and the resurrection when the
     // continue went through.
-    if (BattleLayer* layer = BattleEndStepSupport::battleLayer()) {
+    if (BattleLayer* layer = BattleStepContext::battleLayer()) {
         layer->displayContinueLayer();
     }
 }
 
 void BStepContinue::updateRunning(float dt)
 {
-    BattleEndStepSupport::updateStageLayer(dt);
+    BattleStepContext::updateStage(dt);
 }

@@ -2,6 +2,7 @@
 
 #include "Battle/BattleStageData.h"
 #include "Battle/Step/BattleEndStepSupport.h"
+#include "Battle/Step/BattleStepContext.h"
 #include "Battle/System.h"
 
 void BStepDraw::updateFirst(float /*dt*/)
@@ -12,6 +13,6 @@ void BStepDraw::updateFirst(float /*dt*/)
 
 void BStepDraw::updateRunning(float /*dt*/)
 {
-    BattleStageData* stage = BattleEndStepSupport::stageData();
+    BattleStageData* stage = BattleStepContext::stageData();
     setNextStep(stage && stage->isSetBattleAfterEffect() ? BStepID::BATTLE_AFTER_EFFECT : BStepID::END);
 }

@@ -2,11 +2,12 @@
 
 #include "Battle/BaseLayer/BattleLayer.h"
 #include "Battle/Step/BattleEndStepSupport.h"
+#include "Battle/Step/BattleStepContext.h"
 
 void BStepFailedLoadData::updateFirst(float /*dt*/)
 {
     // Its answer reserves the way back to the title.
-    if (BattleLayer* layer = BattleEndStepSupport::battleLayer()) {
+    if (BattleLayer* layer = BattleStepContext::battleLayer()) {
         layer->displayFailedLoadDialog();
     }
 }

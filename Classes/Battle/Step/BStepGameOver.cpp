@@ -3,6 +3,7 @@
 #include "Battle/BaseLayer/BattleLayer.h"
 #include "Battle/BattleStageData.h"
 #include "Battle/Step/BattleEndStepSupport.h"
+#include "Battle/Step/BattleStepContext.h"
 #include "Battle/System.h"
 #include "Core/Timer/StopWatch.h"
 
@@ -18,14 +19,14 @@ void BStepGameOver::updateFirst(float /*dt*/)
         watch->stop();
     }
     BattleEndStepSupport::writeResult(Battle::System::kResultGameOver);
-    if (BattleLayer* layer = BattleEndStepSupport::battleLayer()) {
+    if (BattleLayer* layer = BattleStepContext::battleLayer()) {
         layer->setupGameOverLayer();
     }
-    BattleStageData* stage = BattleEndStepSupport::stageData();
+    BattleStageData* stage = BattleStepContext::stageData();
     BattleEndStepSupport::playEndJingle(stage ? stage->getBattleLoseJingleNo() : 0, kSoundLoseJingle);
 }
 
 void BStepGameOver::updateRunning(float dt)
 {
-    BattleEndStepSupport::updateStageLayer(dt);
+    BattleStepContext::updateStage(dt);
 }

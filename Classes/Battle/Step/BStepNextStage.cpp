@@ -6,6 +6,7 @@
 #include "Battle/Stage/BattleStageLayer.h"
 #include "Battle/Stage/StageInfoLayer.h"
 #include "Battle/Step/BattleEndStepSupport.h"
+#include "Battle/Step/BattleStepContext.h"
 #include "Battle/System.h"
 
 void BStepNextStage::updateFirst(float /*dt*/)
@@ -18,17 +19,17 @@ void BStepNextStage::updateFirst(float /*dt*/)
             manager->saveAllFast(false);
         }
     }
-    if (BattleStageLayer* stage = BattleEndStepSupport::stageLayer()) {
+    if (BattleStageLayer* stage = BattleStepContext::stageLayer()) {
         stage->setupForNextStage();
     }
-    if (BattlePartyStatusLayer* party = BattleEndStepSupport::partyStatusLayer()) {
+    if (BattlePartyStatusLayer* party = BattleStepContext::partyStatusLayer()) {
         party->setupForNextStage();
         party->updateUnitStatusLayers();
     }
-    if (BattleATLayer* at = BattleEndStepSupport::atLayer()) {
+    if (BattleATLayer* at = BattleStepContext::atLayer()) {
         at->updateNextStage();
     }
-    if (Battle::StageInfoLayer* info = BattleEndStepSupport::stageInfoLayer()) {
+    if (Battle::StageInfoLayer* info = BattleStepContext::stageInfoLayer()) {
         info->setupNextStage();
     }
     setNextStep(BStepID::SETUP_STAGE);

@@ -5,6 +5,7 @@
 #include "Battle/PartyStatus/BattlePartyStatusLayer.h"
 #include "Battle/Stage/BattleStageLayer.h"
 #include "Battle/Step/BattleEndStepSupport.h"
+#include "Battle/Step/BattleStepContext.h"
 #include "Battle/System.h"
 #include "Core/Timer/StopWatch.h"
 
@@ -14,22 +15,22 @@ void BStepResurrection::updateFirst(float /*dt*/)
     if (StopWatch* watch = BattleEndStepSupport::playTimeWatch()) {
         watch->resume();
     }
-    if (BattleLayerManager* layers = BattleEndStepSupport::layerManager()) {
+    if (BattleLayerManager* layers = BattleStepContext::layerManager()) {
         layers->setupForBeforeResurrection();
     }
 }
 
 void BStepResurrection::updateRunning(float dt)
 {
-    BattleStageLayer* stage = BattleEndStepSupport::stageLayer();
+    BattleStageLayer* stage = BattleStepContext::stageLayer();
     if (stage) {
         stage->update(dt);
     }
-    BattlePartyStatusLayer* party = BattleEndStepSupport::partyStatusLayer();
+    BattlePartyStatusLayer* party = BattleStepContext::partyStatusLayer();
     if (party && !party->isFinishedEnterBattleStatusLayers()) {
         return;
     }
-    BattleLayer* layer = BattleEndStepSupport::battleLayer();
+    BattleLayer* layer = BattleStepContext::battleLayer();
     if (layer && !layer->isFinishedAllActionOperation()) {
         return;
     }

@@ -3,13 +3,14 @@
 #include "Battle/BaseLayer/BattleLayer.h"
 #include "Battle/Stage/BattleStageLayer.h"
 #include "Battle/Step/BattleEndStepSupport.h"
+#include "Battle/Step/BattleStepContext.h"
 
 void BStepStageWin::updateFirst(float /*dt*/)
 {
-    if (BattleLayer* layer = BattleEndStepSupport::battleLayer()) {
+    if (BattleLayer* layer = BattleStepContext::battleLayer()) {
         layer->setupStageWinLayer();
     }
-    if (BattleStageLayer* stage = BattleEndStepSupport::stageLayer()) {
+    if (BattleStageLayer* stage = BattleStepContext::stageLayer()) {
         stage->setupForStageWin();
     }
 }
@@ -17,7 +18,7 @@ void BStepStageWin::updateFirst(float /*dt*/)
 void BStepStageWin::updateRunning(float /*dt*/)
 {
     // Without a battle screen there is no direction to wait for.
-    BattleLayer* layer = BattleEndStepSupport::battleLayer();
+    BattleLayer* layer = BattleStepContext::battleLayer();
     if (layer) {
         if (!layer->isEndStageWinDirection()) {
             return;

@@ -2,10 +2,8 @@
 
 #include "Battle/AT/ATManager.h"
 #include "Battle/AT/BattleEndMonitor.h"
-#include "Battle/BaseLayer/BattleLayer.h"
-#include "Battle/BaseLayer/BattleLayerManager.h"
 #include "Battle/BattleDataManager.h"
-#include "Battle/Stage/BattleStageLayer.h"
+#include "Battle/Step/BattleStepContext.h"
 #include "Battle/System.h"
 #include "Core/Audio/AudioManager.h"
 #include "Core/Platform/PlatformSupport.h"
@@ -19,67 +17,15 @@ constexpr long kBattleEndVibration = 500;
 
 } // namespace
 
-BattleLayerManager* BattleEndStepSupport::layerManager()
-{
-    Battle::System* system = Battle::System::sharedSystem();
-    return system ? system->getLayerManager() : nullptr;
-}
-
-BattleLayer* BattleEndStepSupport::battleLayer()
-{
-    BattleLayerManager* layers = layerManager();
-    return layers ? layers->getBattleLayer() : nullptr;
-}
-
-BattleStageLayer* BattleEndStepSupport::stageLayer()
-{
-    BattleLayerManager* layers = layerManager();
-    return layers ? layers->getStageLayer() : nullptr;
-}
-
-BattlePartyStatusLayer* BattleEndStepSupport::partyStatusLayer()
-{
-    BattleLayerManager* layers = layerManager();
-    return layers ? layers->getPartyStatusLayer() : nullptr;
-}
-
-Battle::StageInfoLayer* BattleEndStepSupport::stageInfoLayer()
-{
-    BattleLayerManager* layers = layerManager();
-    return layers ? layers->getStageInfoLayer() : nullptr;
-}
-
-BattleATLayer* BattleEndStepSupport::atLayer()
-{
-    BattleLayer* layer = battleLayer();
-    return layer ? layer->getATLayer() : nullptr;
-}
-
-void BattleEndStepSupport::updateStageLayer(float dt)
-{
-    if (BattleStageLayer* stage = stageLayer()) {
-        stage->update(dt);
-    }
-}
-
 StopWatch* BattleEndStepSupport::playTimeWatch()
 {
-    Battle::System* system = Battle::System::sharedSystem();
-    ATManager* at = system ? system->getATManager() : nullptr;
+    ATManager* at = BattleStepContext::atManager();
     return at ? at->getStopWatch() : nullptr;
-}
-
-BattleStageData* BattleEndStepSupport::stageData()
-{
-    Battle::System* system = Battle::System::sharedSystem();
-    BattleDataManager* manager = system ? system->getDataManager() : nullptr;
-    return manager ? manager->getStageData() : nullptr;
 }
 
 bool BattleEndStepSupport::playEndJingle(int number, int fallback)
 {
-    Battle::System* system = Battle::System::sharedSystem();
-    BattleEndMonitor* monitor = system ? system->getEndMonitor() : nullptr;
+    BattleEndMonitor* monitor = BattleStepContext::endMonitor();
     if (monitor && monitor->isLimitTimeEnable() && monitor->isFinishedTime()) {
         return false;
     }
