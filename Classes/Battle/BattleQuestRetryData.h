@@ -43,6 +43,9 @@ public:
     virtual void setMaxAct(int act) { _maxAct = act; }
     virtual int getRecoveryItemNum() const { return _recoveryItemNum; }
     virtual void setRecoveryItemNum(int count) { _recoveryItemNum = count; }
+    // 1 when the next quest needs a recovery item ("need_recovery").
+    virtual int getNeedRecovery() const { return _needRecovery; }
+    virtual void setNeedRecovery(int need) { _needRecovery = need; }
 
     // All eight fields from the result document's quest-retry object (0 when absent); nothing for
     // a null document.

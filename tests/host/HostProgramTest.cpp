@@ -410,7 +410,8 @@ std::vector<std::string> battleLayerChildren(const std::string& out)
 
 // The battle road as `scripts/run --script host/scripts/battle-road.txt` plays it: from a fresh
 // install through the quest page's battle link into the battle scene, the battle played to its end
-// on its own, and back to the web scene with the result posted.
+// on its own, back to the web scene with the result posted, the result scene's pages back to the
+// web scene, and a result whose auto cycle starts the next battle.
 TEST_F(HostProgramTest, TheBundledBattleScriptWalksIntoABattleAndBack)
 {
     HostProcess run({"--writable", _writable, "--fixed-step", "--dump-every", "1", "--script",
@@ -422,16 +423,27 @@ TEST_F(HostProgramTest, TheBundledBattleScriptWalksIntoABattleAndBack)
     for (const char* part :
          {"scene 4 WebScene", "link followed: /quest/index", "link followed: native://battle/1",
           "request POST battle/start 200", "scene 8 BattleScene", "request POST battle/onset 200",
-          "script line 29: expect node class=DragControllerLayer", "scene 4 WebScene",
+          "script line 30: expect node class=DragControllerLayer", "scene 4 WebScene",
           // The result fields the battle left in "post.plist", with the login blob.
           "request POST battleend/start 200 fields key,total_wait,total_time,play_time,result,comb,damage_comb,"
           "continue_num,retry_on,retry_recovery_on,damage,rest_hp,my_hp_rest,vs_hp_rest,my_damage,vs_damage,"
           "my_alives,vs_alives,ldata,",
-          "link followed: /quest/index", "script passed: 20 steps"}) {
+          // The result scene's document, its pages' way back, and the auto cycle's next battle.
+          // The header, then each page, each found in the tree before the script goes on.
+          "link followed: native://questresult/questj%2Fresult%2F1", "scene 11 BattleResultScene",
+          "request POST questj/result/1 200 fields ldata", "expect node class=BRStartLayer",
+          "expect node class=BRUnitAndMateLayer", "expect node class=BRFriendLayer", "expect scene 4",
+          "scene 4 WebScene", "request POST quest/after 200", "scene 11 BattleResultScene",
+          "request POST questj/result/auto 200", "expect node class=BRAutoLayer", "expect scene 8",
+          "request POST questj/autoStart 200 fields ldata,retry_recovery_on,retry_recovery_use",
+          "request POST battle/start 200", "scene 8 BattleScene", "script passed: 32 steps"}) {
         std::size_t found = run.out.find(part, at);
         EXPECT_NE(found, std::string::npos) << "in order: " << part << "\n" << run.out.substr(at, 4000);
         at = found == std::string::npos ? at : found;
     }
+    // The result's header is in the tree dumps; where a dump falls among the script's lines depends
+    // on when the document arrives.
+    EXPECT_NE(run.out.find(" BRHeaderLayer pos="), std::string::npos);
     // The layout's five containers (stage, AT gauge, party status, battle information, stage
     // information) in their order, each holding its sub-layer, then the drag controller. What the
     // battle shows over them for a while (the loading screen, a talk) comes after; which of those a

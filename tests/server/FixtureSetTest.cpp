@@ -59,8 +59,8 @@ TEST(FixtureSetTest, AManifestWithAFaultIsRefusedNamingItsLine)
 }
 
 // The set the host serves: every API reply is the Base64 of a JSON object with the error_cd its
-// reader takes as success (0; 100000 for the battle's stamina use), and the registration carries
-// the fields the title stores.
+// reader takes as success (0; 100000 for the battle's stamina use and the result scene's
+// requests), and the registration carries the fields the title stores.
 TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
 {
     std::string error;
@@ -77,7 +77,8 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
         ASSERT_TRUE(bytes.has_value());
         auto json = engine::JsonParser::parse(std::string(bytes->begin(), bytes->end()));
         ASSERT_NE(json, nullptr);
-        EXPECT_EQ(json->getInt("error_cd", -1), route.path == "battle/onset" ? 100000 : 0);
+        const bool resultCode = route.path == "battle/onset" || route.path.rfind("questj/", 0) == 0;
+        EXPECT_EQ(json->getInt("error_cd", -1), resultCode ? 100000 : 0);
         if (route.path == "entry/pre_entry") {
             for (const char* field : {"member_id", "user_data", "num_key", "str_key"}) {
                 EXPECT_NE(json->getString(field, ""), "") << field;
@@ -86,8 +87,8 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
     }
     EXPECT_EQ(apiPaths,
               (std::set<std::string>{"entry/pre_entry", "ver/cf", "elinej/isnew/*", "native/bdel", "dlj/state/*",
-                                     "ver/cdvCard", "ver/cdvCommand", "ver/cdvEq", "battle/onset",
-                                     "battle/start"}));
+                                     "ver/cdvCard", "ver/cdvCommand", "ver/cdvEq", "battle/onset", "battle/start",
+                                     "questj/result/1", "questj/result/auto", "questj/autoStart"}));
 }
 
 // Each page of the set, as the web view shows it from the loopback server, has native links and
@@ -110,8 +111,9 @@ TEST(FixtureSetTest, TheRepositorySetsPagesLinkToEachOtherAndToNativeActions)
     ASSERT_TRUE(pumpUntil([&view] { return !view.isLoading(); }));
     ASSERT_EQ(view.currentUrl(), server.url() + "mypage/index?ncollabo");
 
-    // The battle's result page is reached by the result's POST, not by a link.
-    std::vector<std::string> toVisit = {"/mypage/index", "/battleend/start"};
+    // The battle's result page is reached by the result's POST, and the page after the result
+    // scene by the document's RESULT_URL, not by a link.
+    std::vector<std::string> toVisit = {"/mypage/index", "/battleend/start", "/quest/after"};
     std::set<std::string> visited;
     while (!toVisit.empty()) {
         std::string page = toVisit.back();
@@ -139,7 +141,8 @@ TEST(FixtureSetTest, TheRepositorySetsPagesLinkToEachOtherAndToNativeActions)
         EXPECT_GT(native, 0);
         EXPECT_GT(ordinary, 0);
     }
-    EXPECT_EQ(visited, (std::set<std::string>{"mypage/index", "quest/index", "gacha/index", "battleend/start"}));
+    EXPECT_EQ(visited,
+              (std::set<std::string>{"mypage/index", "quest/index", "gacha/index", "battleend/start", "quest/after"}));
     view.destroy();
     client.shutdown();
 }
