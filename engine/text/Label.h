@@ -144,6 +144,10 @@ public:
     const Size& getShadowOffset() const { return _shadowOffset; }
     int getShadowBlurRadius() const { return _shadowBlurRadius; }
 
+    // How the glyphs blend with what is under them; recorded for the callers that read it back.
+    virtual void setBlendFunc(const BlendFunc& blendFunc) { _blendFunc = blendFunc; }
+    const BlendFunc& getBlendFunc() const { return _blendFunc; }
+
     // A width not above 0 changes nothing.
     virtual void enableOutline(const Color4B& outlineColor, int outlineSize = -1);
     bool isOutlineEnabled() const { return _outlineSize > 0; }
@@ -236,6 +240,7 @@ private:
     Color4B _shadowColor = Color4B::BLACK;
     Size _shadowOffset;
     int _shadowBlurRadius = 0;
+    BlendFunc _blendFunc = BlendFunc::ALPHA_PREMULTIPLIED;
     Color4B _outlineColor = Color4B::BLACK;
     int _outlineSize = 0;
     bool _italics = false;

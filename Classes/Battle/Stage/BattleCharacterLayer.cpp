@@ -4,6 +4,9 @@
 #include "Battle/Action/BattleCCBEffect.h"
 #include "Battle/Action/BattleEffectCreator.h"
 #include "Battle/Action/BattleLayerEffect.h"
+#include "Battle/Action/CriticalEffect.h"
+#include "Battle/Action/DamageValueTotalEffect.h"
+#include "Battle/Action/EffectID.h"
 #include "Battle/Action/IBuffEffect.h"
 #include "Battle/Action/MotionTask.h"
 #include "Battle/BaseLayer/BattleLayer.h"
@@ -57,28 +60,6 @@ constexpr int kWallBuffId = 6;
 constexpr int kStepProgressAT = 10;
 constexpr int kStepInAction = 11;
 const engine::Vec2 kOutOfStage(-100.0f, -200.0f);
-
-// Damage number effect ids: the last hit, the running total, the critical mark, a recovery.
-constexpr int kEffectDamageAdd = 2;
-constexpr int kEffectDamageTotal = 3;
-constexpr int kEffectCritical = 4;
-constexpr int kEffectRecoveryValue = 5;
-
-const char* effectNameOfId(int id)
-{
-    switch (id) {
-    case kEffectDamageAdd:
-        return "damage_add";
-    case kEffectDamageTotal:
-        return "damage_total";
-    case kEffectCritical:
-        return "critical";
-    case kEffectRecoveryValue:
-        return "recovery_value";
-    default:
-        return "";
-    }
-}
 
 bool isRecoveryType(int type)
 {
@@ -542,23 +523,25 @@ void BattleCharacterLayer::displayDamage(engine::Dictionary* data, engine::Node*
     const bool recovery = isRecoveryType(DataConverter::toInt(data->objectForKey("DamageType"), 0));
     // A later hit of the same play shows its own number beside the running total.
     if (!recovery && _addDamage < _totalDamage) {
-        playDamageNumber(kEffectDamageAdd, data, effectNode);
+        playDamageNumber(EFFECT_DAMAGE_ADD, data, effectNode);
     }
     data->setObject(engine::Integer::create(_totalDamage), "damage_value_total");
-    playDamageNumber(recovery ? kEffectRecoveryValue : kEffectDamageTotal, data, effectNode);
+    playDamageNumber(recovery ? EFFECT_RECOVERY_VALUE : EFFECT_DAMAGE_TOTAL, data, effectNode);
     if (!recovery && DataConverter::toBool(data->objectForKey("is_critical"), false)) {
-        playDamageNumber(kEffectCritical, data, effectNode);
+        playDamageNumber(EFFECT_CRITICAL, data, effectNode);
     }
 }
 
 void BattleCharacterLayer::playDamageNumber(int effectId, engine::Dictionary* data, engine::Node* effectNode)
 {
-    BattleLayerEffect* effect = BattleEffectCreator::createEffectByName(effectNameOfId(effectId));
-    if (effect == nullptr) {
+    BattleLayerEffect* effect = BattleEffectCreator::createEffectByID(effectId);
+    if (auto* number = dynamic_cast<DamageValueTotalEffect*>(effect)) {
+        number->setup(data, getPosition());
+    } else if (auto* critical = dynamic_cast<CriticalEffect*>(effect)) {
+        critical->setup(data, getPosition());
+    } else {
         return;
     }
-    effect->setup(data);
-    effect->setPosition(getPosition());
     effect->execute(effectNode);
 }
 
@@ -1021,7 +1004,7 @@ BattleLayerEffect* BattleCharacterLayer::createAndExecuteSpecialBossEffectLayer(
     }
     effect->setup(data);
     effect->setWaitFinish(false);
-    effect->setFinishedRemove(false);
+    effect->setFinishedRemoveFlag(false);
     effect->execute(this);
     return effect;
 }

@@ -2,6 +2,7 @@
 
 #include "Battle/Action/BattleCCBEffect.h"
 #include "Battle/Action/BattleEffectBaseLayer.h"
+#include "Battle/Action/BattleEffectCreator.h"
 #include "Battle/Action/BattleLayerEffect.h"
 #include "Battle/Stage/BattleCharacterDropItemLayer.h"
 #include "Battle/Stage/BattleCharacterMotionCreator.h"
@@ -35,7 +36,7 @@ protected:
         std::vector<std::string> names;
         for (engine::Node* child : _stage->getEffectBaseLayer()->getChildren()) {
             if (auto* effect = dynamic_cast<BattleLayerEffect*>(child)) {
-                names.push_back(effect->getEffectName());
+                names.push_back(BattleEffectCreator::getEffectName(static_cast<EffectID>(effect->getID())));
             }
         }
         return names;
@@ -190,11 +191,11 @@ TEST_F(BattleCharacterLayerTest, AHitWithAnEffectNamePlaysThatEffectAboveTheView
     buildStage();
     BattleCharacterLayer* enemy = view(11);
     engine::Dictionary* data = hit(1, 1);
-    data->setObject(engine::String::create("slash"), "Effect");
+    data->setObject(engine::String::create("time_control"), "Effect");
     enemy->playDamageEffect(data);
     auto* effect = dynamic_cast<BattleLayerEffect*>(_stage->getEffectBaseLayer()->getChildren().front());
     ASSERT_NE(effect, nullptr);
-    EXPECT_EQ(effect->getEffectName(), "slash");
+    EXPECT_EQ(BattleEffectCreator::getEffectName(static_cast<EffectID>(effect->getID())), "time_control");
     EXPECT_EQ(effect->getPosition(), enemy->getPosition() + engine::Vec2(0.0f, 40.0f));
     EXPECT_EQ(effect->getSetupData()->objectForKey("character_data"), enemy->getCharacter());
 }
@@ -270,10 +271,23 @@ TEST_F(BattleCharacterLayerTest, TheTargetMarkScalesWithTheTouchRectangleWithinO
 
 TEST_F(BattleCharacterLayerTest, ASpecialBossWearsItsDecorationsInFrontOfAndBehindTheSkeleton)
 {
-    engine::Dictionary* front = engine::Dictionary::create();
-    front->setObject(engine::String::create("ccb_front"), "Name");
-    engine::Dictionary* back = engine::Dictionary::create();
-    back->setObject(engine::String::create("ccb_back"), "Name");
+    // A decoration layout with the timeline the boss's death plays on it.
+    const std::string folder = KWFileUtils::writablePathForApp("character_conf");
+    ASSERT_TRUE(engine::FileUtils::getInstance()->createDirectory(folder));
+    const std::string layout = folder + "/decoration.ccbi";
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(
+        R"({"root": {"class": "BattleCCBEffectCharacter"},
+            "timelines": [{"name": "play", "duration": 1}, {"name": "dead", "duration": 1}]})",
+        layout));
+    const auto decoration = [&layout](const char* timeline) {
+        engine::Dictionary* data = engine::Dictionary::create();
+        data->setObject(engine::String::create("ccb_on_character"), "Name");
+        data->setObject(engine::String::create(layout), "Filepath");
+        data->setObject(engine::String::create(timeline), "TimeLine");
+        return data;
+    };
+    engine::Dictionary* front = decoration("play");
+    engine::Dictionary* back = decoration("play");
     engine::Array* fronts = engine::Array::create();
     fronts->addObject(front);
     engine::Array* backs = engine::Array::create();
@@ -283,8 +297,6 @@ TEST_F(BattleCharacterLayerTest, ASpecialBossWearsItsDecorationsInFrontOfAndBehi
     layouts->setObject(backs, "Back");
     engine::Dictionary* config = engine::Dictionary::create();
     config->setObject(layouts, "AddCCBs");
-    const std::string folder = KWFileUtils::writablePathForApp("character_conf");
-    ASSERT_TRUE(engine::FileUtils::getInstance()->createDirectory(folder));
     ASSERT_TRUE(engine::PropertyList::writeToFile(config, folder + "/501.plist"));
 
     setUpBattle(1, {1}, {}, {{"m_card_id", "501"}});
@@ -304,13 +316,13 @@ TEST_F(BattleCharacterLayerTest, ASpecialBossWearsItsDecorationsInFrontOfAndBehi
     EXPECT_EQ(shownFront->getParent(), boss);
     EXPECT_EQ(shownFront->getLocalZOrder(), skeletonZ + 100);
     EXPECT_EQ(shownBack->getLocalZOrder(), skeletonZ - 100);
-    EXPECT_FALSE(shownFront->isWaitFinish());
+    EXPECT_FALSE(shownFront->getWaitFinish());
     EXPECT_EQ(DataConverter::toInt(shownFront->getSetupData()->objectForKey("executor_number"), 0), 11);
 
     boss->playIdlingMotion();
     character(11)->die();
     boss->playDeadMotion();
-    EXPECT_EQ(shownFront->getRunningTimeLine(), "dead");
+    EXPECT_EQ(shownFront->getPlayingTimeLineName(), "dead");
     boss->removeAddedEffectLayers();
     EXPECT_EQ(shownFront->getParent(), nullptr);
     EXPECT_EQ(boss->getAllAddedEffectLayers(), nullptr);
