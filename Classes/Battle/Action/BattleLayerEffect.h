@@ -28,6 +28,11 @@ public:
     void setWaitFinish(bool wait) { _waitFinish = wait; }
     bool isWaitFinish() const { return _waitFinish; }
     void setFinishedRemove(bool remove) { _finishedRemove = remove; }
+    // Kept for the full effect's play: the wait before it starts and how long it lasts, seconds.
+    void setDelay(float delay) { _delay = delay; }
+    float getDelay() const { return _delay; }
+    void setDuration(float duration) { _duration = duration; }
+    float getDuration() const { return _duration; }
     bool isFinishedRemove() const { return _finishedRemove; }
 
     std::string getDumpClassName() const override { return "BattleLayerEffect"; }
@@ -38,4 +43,6 @@ private:
     engine::RefPtr<engine::Dictionary> _setupData;
     bool _waitFinish = true;
     bool _finishedRemove = true;
+    float _delay = 0.0f;
+    float _duration = 0.0f;
 };
