@@ -1,8 +1,8 @@
 #include "Download/DownloadCharacterLayer.h"
 
+#include "Battle/Action/BattleCharacterMotion.h"
+#include "Battle/Action/BattleCharacterMotionCreator.h"
 #include "Battle/BattleCharacter.h"
-#include "Battle/Stage/BattleCharacterMotion.h"
-#include "Battle/Stage/BattleCharacterMotionCreator.h"
 
 #include "engine/scene/LayerColor.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -73,7 +73,10 @@ void DownloadCharacterLayer::playMotionById(int motionId, bool forceAtlasUpdate)
     if (motion == nullptr) {
         return;
     }
-    motion->setForceAtlasUpdate(forceAtlasUpdate);
+    // Outside the battle a motion is set up without views or settings (which fixes its id, files
+    // and loop flag), and only then given what differs.
+    motion->setup(nullptr, nullptr, nullptr);
+    motion->setUpdateAtlasForce(forceAtlasUpdate);
     motion->setWaitFinish(false);
     playMotion(motion);
 }

@@ -35,6 +35,8 @@ public:
     // member at its neutral value (type 0, empty texts and lists, position (0, 0), scale (1, 1)), so
     // nothing of an earlier set-up survives. A null dictionary gives all neutral values.
     void setupWithData(engine::Dictionary* data);
+    // Every member on its own line, for logs.
+    std::string description() const;
 
     // A configuration dictionary (autoreleased) from texts: the face sits at (-25, -15) for the
     // attack type "6" and at (0, 0) otherwise, at scale (1, 1). No sub textures are set.
@@ -43,6 +45,9 @@ public:
                                                 const std::string& iconMotion, const std::string& atlas,
                                                 const std::vector<std::string>& damageEffectNames,
                                                 const std::vector<std::string>& damageEffectSounds);
+    // The sixteen built-in types ("Sword", "Spear", ... "HorseSpear") mapped to their configuration
+    // dictionaries (autoreleased).
+    static engine::Dictionary* createDefaultConfigData();
 
 private:
     int _attackType = 0;

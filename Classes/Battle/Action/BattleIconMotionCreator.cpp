@@ -2,22 +2,45 @@
 
 #include "Battle/Action/IdlingIconMotion.h"
 
-IdlingIconMotion* BattleIconMotionCreator::createByID(int id)
-{
-    return id == 1 ? IdlingIconMotion::create() : nullptr;
-}
+// Constructing a motion instantiates the clean-up of its counted members.
+#include "engine/actions/ActionInterval.h"
+#include "engine/base/Dictionary.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 
-IdlingIconMotion* BattleIconMotionCreator::createByName(const std::string& name)
+std::map<IconMotionID, std::string> BattleIconMotionCreator::motionNames()
 {
-    return createByID(motionIDByName(name));
-}
-
-int BattleIconMotionCreator::motionIDByName(const std::string& name)
-{
-    return name == "idling" ? 1 : 0;
+    return {{kIconMotionIdling, "idling"}};
 }
 
 std::string BattleIconMotionCreator::getMotionName(int id)
 {
-    return id == 1 ? "idling" : "";
+    const std::map<IconMotionID, std::string> names = motionNames();
+    const auto found = names.find(static_cast<IconMotionID>(id));
+    return found != names.end() ? found->second : "";
+}
+
+int BattleIconMotionCreator::motionIDByName(const std::string& name)
+{
+    for (const auto& [id, text] : motionNames()) {
+        if (text == name) {
+            return id;
+        }
+    }
+    return 0;
+}
+
+BattleCharacterMotion* BattleIconMotionCreator::createByID(int id)
+{
+    if (id != kIconMotionIdling) {
+        return nullptr;
+    }
+    auto* motion = new IdlingIconMotion();
+    motion->init();
+    motion->autorelease();
+    return motion;
+}
+
+BattleCharacterMotion* BattleIconMotionCreator::createByName(const std::string& name)
+{
+    return createByID(motionIDByName(name));
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Battle/Action/IdlingIconMotion.h"
+#include "Battle/Action/BattleCharacterMotion.h"
 
 #include "engine/base/Geometry.h"
 
@@ -16,8 +16,8 @@ class BattleLayerEffect;
 // folder and their font sizes follow the width of the device's frame.
 namespace CutinSupport {
 
-// The motion the icon motion creator makes for id 1.
-using PortraitMotion = IdlingIconMotion;
+// What the icon motion creator makes (the idling icon motion for id 1).
+using PortraitMotion = BattleCharacterMotion;
 
 // "images/battle/<file>" as the resources manager joins it.
 std::string battleImage(const std::string& file);

@@ -1,8 +1,8 @@
 #include "Battle/Action/MotionTask.h"
 
+#include "Battle/Action/BattleCharacterMotion.h"
+#include "Battle/Action/BattleCharacterMotionCreator.h"
 #include "Battle/Stage/BattleCharacterLayer.h"
-#include "Battle/Stage/BattleCharacterMotion.h"
-#include "Battle/Stage/BattleCharacterMotionCreator.h"
 
 #include "engine/base/ValueObjects.h"
 
@@ -27,7 +27,7 @@ void MotionTask::play()
     auto* target = dynamic_cast<BattleCharacterLayer*>(property->getNode("target"));
     motion->setWaitFinish(property->getWaitFinish());
     motion->setup(executor, target, property->getSomethingData());
-    property->setWaitFinish(motion->isWaitFinish());
+    property->setWaitFinish(motion->getWaitFinish());
     executor->playMotion(motion);
     _view = executor;
 }

@@ -2,6 +2,7 @@
 
 #include "Battle/Action/ActionTaskProperty.h"
 #include "Battle/Action/BattleCCBEffect.h"
+#include "Battle/Action/BattleCharacterMotionCreator.h"
 #include "Battle/Action/BattleEffectCreator.h"
 #include "Battle/Action/BattleLayerEffect.h"
 #include "Battle/Action/CriticalEffect.h"
@@ -16,7 +17,6 @@
 #include "Battle/PartyData.h"
 #include "Battle/PartyStatus/BattleAddedEffectsLayer.h"
 #include "Battle/Stage/BattleCharacterDropItemLayer.h"
-#include "Battle/Stage/BattleCharacterMotionCreator.h"
 #include "Battle/Stage/BattleStageLayer.h"
 #include "Battle/Stage/PartyEffectController.h"
 #include "Battle/System.h"
@@ -553,6 +553,11 @@ bool BattleCharacterLayer::changeMotion(BattleCharacterMotion* motion)
         return false;
     }
     _motion = motion;
+    // The skeleton stands at the middle of its layer, at the character's size.
+    motion->setSkeletonPosition(engine::Vec2(_skeletonLayer->getContentSize().width * 0.5f, 0.0f));
+    const float sizeRate = _character ? _character->getSizeRate() : 1.0f;
+    motion->setSkeletonScale(engine::Vec2(sizeRate, sizeRate));
+    motion->executeAndPlay(_skeletonLayer.get());
     return true;
 }
 
@@ -560,7 +565,7 @@ bool BattleCharacterLayer::playMotion(BattleCharacterMotion* motion)
 {
     _actionName = motion != nullptr ? motion->getActionName() : "no_motion";
     const bool playing = changeMotion(motion);
-    if (motion != nullptr && !motion->isWaitFinish()) {
+    if (motion != nullptr && !motion->getWaitFinish()) {
         _actionName = "no_motion";
     }
     return playing;

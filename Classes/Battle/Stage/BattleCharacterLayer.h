@@ -1,9 +1,9 @@
 #pragma once
 
+#include "Battle/Action/BattleCharacterMotion.h"
 #include "Battle/BattleCharacter.h"
 #include "Battle/PartyStatus/BattleAddedEffectsLayer.h"
 #include "Battle/Stage/BattleCharacterDropItemLayer.h"
-#include "Battle/Stage/BattleCharacterMotion.h"
 #include "Core/Widget/KWLabel.h"
 #include "Core/Widget/SpectrumGenerator.h"
 #include "Core/Widget/SpriteBar.h"

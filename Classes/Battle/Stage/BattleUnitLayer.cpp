@@ -1,7 +1,7 @@
 #include "Battle/Stage/BattleUnitLayer.h"
 
-#include "Battle/Stage/BattleCharacterMotion.h"
-#include "Battle/Stage/BattleCharacterMotionCreator.h"
+#include "Battle/Action/BattleCharacterMotion.h"
+#include "Battle/Action/BattleCharacterMotionCreator.h"
 #include "Core/Json/DataConverter.h"
 
 #include "engine/actions/CallFunc.h"

@@ -7,6 +7,7 @@
 #include "engine/base/ValueObjects.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 
@@ -68,6 +69,24 @@ double DataConverter::toDouble(const engine::Ref* object, double def)
         return text->doubleValue();
     }
     return def;
+}
+
+float DataConverter::toNumber(const engine::Ref* object, float def)
+{
+    double value = 0.0;
+    if (auto* integer = dynamic_cast<const engine::Integer*>(object)) {
+        value = integer->getValue();
+    } else if (auto* real = dynamic_cast<const engine::Float*>(object)) {
+        value = real->getValue();
+    } else if (auto* real64 = dynamic_cast<const engine::Double*>(object)) {
+        value = real64->getValue();
+    } else if (auto* text = dynamic_cast<const engine::String*>(object)) {
+        value = text->doubleValue();
+    } else {
+        return def;
+    }
+    const auto narrowed = static_cast<float>(value);
+    return std::isfinite(narrowed) ? narrowed : def;
 }
 
 bool DataConverter::toBool(const engine::Ref* object, bool def)

@@ -31,6 +31,10 @@ public:
     static float toFloat(const engine::Ref* object, float def);
     // Double objects; a String through strtod. Integer and Float objects give the default.
     static double toDouble(const engine::Ref* object, double def);
+    // Any number object (Integer, Float, Double) or a String through strtod, as a float; the
+    // default for other objects and for values that are not finite, so a "nan" or "inf" in data
+    // never becomes a duration, a position or a speed.
+    static float toNumber(const engine::Ref* object, float def);
     static bool toBool(const engine::Ref* object, bool def);
     static engine::Array* toArrayObject(engine::Ref* object);
     static engine::Dictionary* toDictionaryObject(engine::Ref* object);

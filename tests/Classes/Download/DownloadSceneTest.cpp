@@ -12,8 +12,8 @@
 #include "Resource/ResourcesManager.h"
 #include "Resource/Update/DownloadResumePoint.h"
 
+#include "Battle/Action/BattleCharacterMotion.h"
 #include "Battle/BattleCharacterForMotion.h"
-#include "Battle/Stage/BattleCharacterMotion.h"
 
 #include "Battle/Character.h"
 

@@ -1,11 +1,11 @@
 #include "Battle/BaseLayer/BattleLayerManager.h"
 
+#include "Battle/Action/BattleCharacterMotionCreator.h"
 #include "Battle/BattleActionData.h"
 #include "Battle/BattleActionResultData.h"
 #include "Battle/CharacterCommand.h"
 #include "Battle/PartyStatus/BattlePartyStatusLayer.h"
 #include "Battle/Stage/BattleBGLayer.h"
-#include "Battle/Stage/BattleCharacterMotionCreator.h"
 #include "Core/Widget/KWLabel.h"
 #include "support/BattleStageFixture.h"
 
@@ -181,10 +181,13 @@ TEST_F(BattleLayerManagerTest, TheStageStartMovieScrollsTheStageAndDashesTheUnit
     EXPECT_EQ(motionOf(2), BattleCharacterMotionCreator::kDash);
     EXPECT_EQ(motionOf(3), 0) << "a dummy stays still";
     _driver.stepSeconds(3.7);
-    EXPECT_EQ(motionOf(1), BattleCharacterMotionCreator::kIdling);
+    EXPECT_EQ(motionOf(1), view(1)->getMotionIDOfIdling()) << "the idling its command asks for";
 
     // The PvP movie leaves the stage and the units as they are.
-    view(1)->playMotion(BattleCharacterMotionCreator::createByID(BattleCharacterMotionCreator::kWin));
+    // A motion takes its id at its set-up.
+    BattleCharacterMotion* win = BattleCharacterMotionCreator::createByID(BattleCharacterMotionCreator::kWin);
+    win->setup(view(1), nullptr, nullptr);
+    view(1)->playMotion(win);
     manager()->startMovieOfPVPStageInfo();
     _driver.stepFrames(2);
     EXPECT_EQ(motionOf(1), BattleCharacterMotionCreator::kWin);

@@ -1,11 +1,11 @@
 #include "Battle/Stage/BattleCharacterLayer.h"
 
 #include "Battle/Action/BattleCCBEffect.h"
+#include "Battle/Action/BattleCharacterMotionCreator.h"
 #include "Battle/Action/BattleEffectBaseLayer.h"
 #include "Battle/Action/BattleEffectCreator.h"
 #include "Battle/Action/BattleLayerEffect.h"
 #include "Battle/Stage/BattleCharacterDropItemLayer.h"
-#include "Battle/Stage/BattleCharacterMotionCreator.h"
 #include "Battle/Stage/BattleDropItemLayer.h"
 #include "Battle/Stage/BattleUnitLayer.h"
 #include "Battle/Step/BStepID.h"
@@ -352,7 +352,7 @@ TEST_F(BattleCharacterLayerTest, ActionWithDicDashesAtOnceIdlesAtItsTimeAndStops
     EXPECT_EQ(motionOf(unit), BattleCharacterMotionCreator::kDash);
     EXPECT_GT(unit->getNumberOfRunningActions(), 0u);
     _driver.stepSeconds(0.1);
-    EXPECT_EQ(motionOf(unit), BattleCharacterMotionCreator::kIdling);
+    EXPECT_EQ(motionOf(unit), unit->getMotionIDOfIdling()) << "the idling its command asks for";
     _driver.stepSeconds(0.2);
     EXPECT_GT(unit->getNumberOfRunningActions(), 0u);
     _driver.stepSeconds(0.1);
@@ -374,7 +374,7 @@ TEST_F(BattleCharacterLayerTest, TheTutorialMovieKeepsTheUnitsDashingUntilItsSec
     view(2)->stopAllActions();
     manager->tutoStartMovieOfStageInfoToAfter();
     _driver.stepFrames(1);
-    EXPECT_EQ(motionOf(view(1)), BattleCharacterMotionCreator::kIdling);
+    EXPECT_EQ(motionOf(view(1)), view(1)->getMotionIDOfIdling()) << "the idling its command asks for";
     _driver.stepSeconds(0.55);
     EXPECT_TRUE(manager->isFinishRunAction());
 }

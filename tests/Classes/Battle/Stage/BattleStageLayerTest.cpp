@@ -1,10 +1,10 @@
 #include "Battle/Stage/BattleStageLayer.h"
 
 #include "Battle/AT/BenchWarmerDisplay.h"
+#include "Battle/Action/BattleCharacterMotionCreator.h"
 #include "Battle/BattleFormationDummy.h"
 #include "Battle/BattleFormationSource.h"
 #include "Battle/Stage/BattleBGLayer.h"
-#include "Battle/Stage/BattleCharacterMotionCreator.h"
 #include "Battle/Stage/BattleClearTimeRecord.h"
 #include "Battle/Stage/BattleComboLayer.h"
 #include "Battle/Stage/BattleEnemyLayer.h"
@@ -187,7 +187,7 @@ TEST_P(BattleStageEnterTest, UnitsEnterOneAfterAnotherSpacedByTheDurationOverAll
     EXPECT_EQ(motionOf(4), 0);
 
     _stage->completedEnterStageByUnits();
-    EXPECT_EQ(motionOf(1), BattleCharacterMotionCreator::kIdling);
+    EXPECT_EQ(motionOf(1), view(1)->getMotionIDOfIdling()) << "the idling its command asks for";
 }
 
 INSTANTIATE_TEST_SUITE_P(Durations, BattleStageEnterTest, ::testing::Values(0.0f, 1.0f),
