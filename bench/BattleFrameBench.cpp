@@ -15,14 +15,51 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <string>
 
 // The battle's own cost, measured against its goal: the battle logic of one frame should take at
 // most 1 % of a 60 fps frame, 0.17 ms. There is no outside library doing the same work to compare
-// with, so the counters report our time and its ratio to that goal (below 1 meets it).
+// with, so the counters report our time and its ratio to that goal (below 1 meets it):
+//   cpu_ms_per_frame      the main thread's CPU time, the battle's cost; the goal applies to it.
+//                         It does not grow when other programs share the cores, as wall time does.
+//   wall_ms_per_frame     elapsed time, which adds waiting (for the disk, for a core).
+//   process_cpu_ms_per_frame  every thread's CPU time, with the flushes the saves leave to the
+//                         file system's flusher thread.
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+double cpuSeconds(clockid_t clock)
+{
+    std::timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The three clocks of the counters, read together.
+struct Times {
+    double wall = 0.0;
+    double cpu = 0.0;
+    double processCpu = 0.0;
+
+    static Times now()
+    {
+        return {std::chrono::duration<double>(Clock::now().time_since_epoch()).count(),
+                cpuSeconds(CLOCK_THREAD_CPUTIME_ID), cpuSeconds(CLOCK_PROCESS_CPUTIME_ID)};
+    }
+    Times operator-(const Times& start) const
+    {
+        return {wall - start.wall, cpu - start.cpu, processCpu - start.processCpu};
+    }
+    Times& operator+=(const Times& more)
+    {
+        wall += more.wall;
+        cpu += more.cpu;
+        processCpu += more.processCpu;
+        return *this;
+    }
+};
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr double kGoalMs = 1000.0 / 60.0 * 0.01;
@@ -100,12 +137,15 @@ private:
     engine::RefPtr<BattleLayer> _layer;
 };
 
-void reportAgainstGoal(benchmark::State& state, double seconds, long long frames)
+void reportAgainstGoal(benchmark::State& state, const Times& spent, long long frames)
 {
-    const double msPerFrame = frames > 0 ? seconds * 1000.0 / static_cast<double>(frames) : 0.0;
-    state.counters["ms_per_frame"] = msPerFrame;
+    auto perFrame = [&](double seconds) { return frames > 0 ? seconds * 1000.0 / static_cast<double>(frames) : 0.0; };
     state.counters["goal_ms"] = kGoalMs;
-    state.counters["ratio_to_goal"] = msPerFrame / kGoalMs;
+    state.counters["cpu_ms_per_frame"] = perFrame(spent.cpu);
+    state.counters["cpu_ratio_to_goal"] = perFrame(spent.cpu) / kGoalMs;
+    state.counters["wall_ms_per_frame"] = perFrame(spent.wall);
+    state.counters["wall_ratio_to_goal"] = perFrame(spent.wall) / kGoalMs;
+    state.counters["process_cpu_ms_per_frame"] = perFrame(spent.processCpu);
 }
 
 // The battle logic of one frame in the turn loop, five units against twelve enemies that cannot
@@ -123,12 +163,12 @@ void BM_BattleLogicFrameFiveUnitsTwelveEnemies(benchmark::State& state)
         return;
     }
     long long frames = 0;
-    const Clock::time_point start = Clock::now();
+    const Times start = Times::now();
     for (auto _ : state) {
         BenchBattle::frame();
         ++frames;
     }
-    reportAgainstGoal(state, std::chrono::duration<double>(Clock::now() - start).count(), frames);
+    reportAgainstGoal(state, Times::now() - start, frames);
 }
 
 BENCHMARK(BM_BattleLogicFrameFiveUnitsTwelveEnemies);
@@ -138,22 +178,22 @@ BENCHMARK(BM_BattleLogicFrameFiveUnitsTwelveEnemies);
 void BM_WholeBattleAtFixedStep(benchmark::State& state)
 {
     long long frames = 0;
-    double seconds = 0.0;
+    Times spent;
     for (auto _ : state) {
         BenchBattle battle(fiveAgainstTwelve(5000, 600));
-        const Clock::time_point start = Clock::now();
+        const Times start = Times::now();
         long long played = 0;
         for (; played < 100000 && !BenchBattle::webShown(); ++played) {
             BenchBattle::frame();
         }
-        seconds += std::chrono::duration<double>(Clock::now() - start).count();
+        spent += Times::now() - start;
         frames += played;
         if (!BenchBattle::webShown()) {
             state.SkipWithError("the battle did not end");
             return;
         }
     }
-    reportAgainstGoal(state, seconds, frames);
+    reportAgainstGoal(state, spent, frames);
     state.counters["frames_per_battle"] =
         static_cast<double>(frames) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }

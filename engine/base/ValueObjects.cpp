@@ -28,16 +28,21 @@ String* String::create(std::string_view text)
 
 String* String::createWithFormat(const char* format, ...)
 {
+    // Formatted once into a buffer that holds nearly every text (numbers, short names); only a
+    // longer one is formatted a second time, into a string of its length.
+    char buffer[128];
     va_list args;
     va_start(args, format);
     va_list copy;
     va_copy(copy, args);
-    int needed = std::vsnprintf(nullptr, 0, format, copy);
+    int needed = std::vsnprintf(buffer, sizeof(buffer), format, copy);
     va_end(copy);
     std::string text;
-    if (needed > 0) {
+    if (needed > 0 && static_cast<std::size_t>(needed) >= sizeof(buffer)) {
         text.resize(static_cast<std::size_t>(needed));
         std::vsnprintf(text.data(), text.size() + 1, format, args);
+    } else if (needed > 0) {
+        text.assign(buffer, static_cast<std::size_t>(needed));
     }
     va_end(args);
     return create(text);

@@ -1,9 +1,11 @@
 #include "engine/platform/FileUtils.h"
 
 #include "engine/platform/Log.h"
+#include "engine/platform/OnDemandThread.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -17,6 +19,13 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kTag = "FileUtils";
+// How long the flusher lets the rest of a batch of writes (the files of one save) come before it
+// flushes them: one pass then flushes each folder once, and does not hold the folder while the
+// writer is still renaming files into it.
+constexpr std::chrono::milliseconds kSettle{2};
+// The replaced files one path may keep open for the flusher to release; past it the writer
+// releases them itself, which bounds the descriptors held while the disk lags behind.
+constexpr std::size_t kMaxReleasedPerFile = 8;
 
 std::string withTrailingSlash(std::string path)
 {
@@ -95,6 +104,34 @@ void syncFolder(const std::string& folder)
     ::close(fd);
 }
 
+// The owed flush of the bytes of a file written and renamed without it, whatever version is in
+// place now (a newer one holds the newer bytes; a removed file owes nothing). The file is already
+// whole and in place, so a failure costs only its safety against a power loss: it is logged, not
+// reported as a failed write.
+void flushFile(const std::string& path)
+{
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) {
+        if (errno != ENOENT) {
+            Log::writef(LogLevel::Warning, kTag, "flushing %s: %s; it may not survive a power loss", path.c_str(),
+                        std::strerror(errno));
+        }
+        return;
+    }
+    if (::fsync(fd) != 0) {
+        Log::writef(LogLevel::Warning, kTag, "flushing %s: %s; it may not survive a power loss", path.c_str(),
+                    std::strerror(errno));
+    }
+    ::close(fd);
+}
+
+void closeAll(const std::vector<int>& fds)
+{
+    for (int fd : fds) {
+        ::close(fd);
+    }
+}
+
 } // namespace
 
 FileUtils* FileUtils::getInstance()
@@ -106,6 +143,7 @@ FileUtils* FileUtils::getInstance()
 
 void FileUtils::resetForTests()
 {
+    waitForDeferredSyncs();
     std::lock_guard<std::mutex> lock(_mutex);
     _writablePath.clear();
     _searchPaths.clear();
@@ -254,6 +292,7 @@ bool FileUtils::createDirectory(const std::string& path)
 
 bool FileUtils::removeDirectory(const std::string& path)
 {
+    waitForDeferredSyncs();
     std::string writable = getWritablePath();
     if (writable.empty() || path.empty()) {
         Log::writef(LogLevel::Warning, kTag, "removeDirectory refused for '%s': no writable path set or empty path",
@@ -303,6 +342,14 @@ bool FileUtils::removeDirectory(const std::string& path)
 
 bool FileUtils::removeFile(const std::string& path)
 {
+    {
+        std::unique_lock<std::mutex> lock(_syncMutex);
+        if (isSyncOwed(path)) {
+            _flushSoon = true;
+            _syncChanged.notify_all();
+            _syncChanged.wait(lock, [&] { return !isSyncOwed(path); });
+        }
+    }
     struct stat st {};
     if (path.empty() || ::lstat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) {
         Log::writef(LogLevel::Warning, kTag, "removeFile %s: no such file", path.c_str());
@@ -378,14 +425,14 @@ std::string FileUtils::getStringFromFile(const std::string& path) const
     return getDataFromFile(path).toString();
 }
 
-bool FileUtils::writeDataToFile(const Data& data, const std::string& path)
+bool FileUtils::writeDataToFile(const Data& data, const std::string& path, Sync sync)
 {
-    return writeBytes(data.bytes().data(), data.getSize(), path);
+    return writeBytes(data.bytes().data(), data.getSize(), path, sync);
 }
 
-bool FileUtils::writeStringToFile(std::string_view text, const std::string& path)
+bool FileUtils::writeStringToFile(std::string_view text, const std::string& path, Sync sync)
 {
-    return writeBytes(reinterpret_cast<const unsigned char*>(text.data()), text.size(), path);
+    return writeBytes(reinterpret_cast<const unsigned char*>(text.data()), text.size(), path, sync);
 }
 
 bool FileUtils::takeWriteFault()
@@ -399,7 +446,7 @@ bool FileUtils::takeWriteFault()
     return false;
 }
 
-bool FileUtils::writeBytes(const unsigned char* bytes, std::size_t size, const std::string& path)
+bool FileUtils::writeBytes(const unsigned char* bytes, std::size_t size, const std::string& path, Sync sync)
 {
     std::size_t slash = path.rfind('/');
     std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
@@ -415,7 +462,8 @@ bool FileUtils::writeBytes(const unsigned char* bytes, std::size_t size, const s
         Log::writef(LogLevel::Warning, kTag, "cannot write %s: %s", path.c_str(), std::strerror(errno));
         return false;
     }
-    bool written = writeAll(fd, bytes, size) && ::fsync(fd) == 0;
+    const bool deferred = sync == Sync::Deferred;
+    bool written = writeAll(fd, bytes, size) && (deferred || ::fsync(fd) == 0);
     int savedErrno = errno;
     written = ::close(fd) == 0 && written;
     if (!written) {
@@ -428,14 +476,118 @@ bool FileUtils::writeBytes(const unsigned char* bytes, std::size_t size, const s
         Log::writef(LogLevel::Warning, kTag, "cannot write %s: injected write fault", path.c_str());
         return false;
     }
+    // Held open across the rename, the replaced file is freed (its blocks released, on some disks
+    // discarded and waited for) when the flusher closes it, not inside the rename.
+    int replaced = deferred ? ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK) : -1;
     if (::rename(temp.c_str(), path.c_str()) != 0) {
         savedErrno = errno;
+        if (replaced >= 0) {
+            ::close(replaced);
+        }
         ::unlink(temp.c_str());
         Log::writef(LogLevel::Warning, kTag, "cannot write %s: %s", path.c_str(), std::strerror(savedErrno));
         return false;
     }
-    syncFolder(folder);
+    if (deferred) {
+        deferSync(path, std::move(folder), replaced);
+    } else {
+        syncFolder(folder);
+    }
     return true;
+}
+
+void FileUtils::deferSync(const std::string& path, std::string folder, int replaced)
+{
+    std::vector<int> releaseNow;
+    {
+        std::lock_guard<std::mutex> lock(_syncMutex);
+        auto owed = std::find_if(_owedSyncs.begin(), _owedSyncs.end(),
+                                 [&](const PendingSync& pending) { return pending.path == path; });
+        if (owed == _owedSyncs.end()) {
+            _owedSyncs.push_back(PendingSync{path, std::move(folder), {}});
+            owed = _owedSyncs.end() - 1;
+        }
+        if (replaced >= 0) {
+            (owed->released.size() < kMaxReleasedPerFile ? owed->released : releaseNow).push_back(replaced);
+        }
+        if (!_flusherRunning) {
+            _flusherRunning = OnDemandThread::start(
+                _flusher, [this] { runFlusher(); }, kTag, "flushing at once");
+            if (!_flusherRunning) {
+                std::vector<PendingSync> owedNow;
+                owedNow.swap(_owedSyncs);
+                flushAll(owedNow);
+            }
+        }
+    }
+    _syncChanged.notify_all();
+    closeAll(releaseNow);
+}
+
+bool FileUtils::isSyncOwed(const std::string& path) const
+{
+    auto owed = [&](const PendingSync& pending) { return pending.path == path; };
+    return std::any_of(_owedSyncs.begin(), _owedSyncs.end(), owed) ||
+           std::find(_syncingPaths.begin(), _syncingPaths.end(), path) != _syncingPaths.end();
+}
+
+void FileUtils::flushAll(const std::vector<PendingSync>& batch)
+{
+    // Every file first, then each folder once, then the replaced files are let go.
+    std::vector<std::string> folders;
+    for (const PendingSync& pending : batch) {
+        flushFile(pending.path);
+        if (std::find(folders.begin(), folders.end(), pending.folder) == folders.end()) {
+            folders.push_back(pending.folder);
+        }
+    }
+    for (const std::string& folder : folders) {
+        syncFolder(folder);
+    }
+    for (const PendingSync& pending : batch) {
+        closeAll(pending.released);
+    }
+}
+
+void FileUtils::runFlusher()
+{
+    std::unique_lock<std::mutex> lock(_syncMutex);
+    for (;;) {
+        _syncChanged.wait(lock, [&] { return !_owedSyncs.empty() || _stopFlusher; });
+        if (_owedSyncs.empty()) {
+            break;
+        }
+        _syncChanged.wait_for(lock, kSettle, [&] { return _stopFlusher || _flushSoon; });
+        _flushSoon = false;
+        std::vector<PendingSync> batch;
+        batch.swap(_owedSyncs);
+        for (const PendingSync& pending : batch) {
+            _syncingPaths.push_back(pending.path);
+        }
+        lock.unlock();
+        flushAll(batch);
+        lock.lock();
+        _syncingPaths.clear();
+        _syncChanged.notify_all();
+    }
+    _flusherRunning = false;
+    _syncChanged.notify_all();
+}
+
+void FileUtils::waitForDeferredSyncs()
+{
+    std::thread finished;
+    {
+        std::unique_lock<std::mutex> lock(_syncMutex);
+        _stopFlusher = true;
+        _syncChanged.notify_all();
+        _syncChanged.wait(lock, [&] { return !_flusherRunning; });
+        _stopFlusher = false;
+        finished = std::move(_flusher);
+    }
+    if (finished.joinable()) {
+        finished.join();
+    }
 }
 
 long long FileUtils::getFileSize(const std::string& path) const

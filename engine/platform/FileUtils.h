@@ -3,9 +3,11 @@
 #include "engine/base/Data.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace engine {
@@ -34,11 +36,21 @@ namespace engine {
 // so reads and writes may run on worker threads while the main thread changes search paths.
 class FileUtils {
 public:
+    // How an atomic write is made to survive a power loss. Now: the temporary file is flushed to
+    // disk before the rename and the folder after it, both before the write returns. Deferred: the
+    // bytes are written and renamed into place before the write returns, so the file is whole and
+    // every later read (also after the process is killed) finds the new content; only the two
+    // flushes, which guard against a power loss alone, and the freeing of the file it replaced
+    // run afterwards on the flusher thread, where waiting for the disk costs the caller's frame
+    // nothing. The flusher takes the writes of a few milliseconds together and flushes each file
+    // and folder once.
+    enum class Sync { Now, Deferred };
+
     static FileUtils* getInstance();
 
     // Back to the first-run configuration: no writable path, no search paths, no default
-    // resource root, the resolution order {""} and no write fault. For tests, which each start
-    // from a fresh configuration.
+    // resource root, the resolution order {""} and no write fault, once every deferred flush is
+    // made. For tests, which each start from a fresh configuration.
     void resetForTests();
 
     // The folder everything the app writes lives under, ending with "/"; empty until set (the
@@ -69,11 +81,13 @@ public:
     // True when it exists afterwards; false with a log line when something else is in the way.
     bool createDirectory(const std::string& path);
     // Removes the folder and everything in it, never following symbolic links (a link inside
-    // is removed as a link). Refuses, with a log line, any path that is not strictly inside the
-    // writable path once ".." and symbolic links in it are resolved, and anything while the
-    // writable path is unset. A folder that does not exist counts as removed.
+    // is removed as a link), once every deferred flush is made. Refuses, with a log line, any
+    // path that is not strictly inside the writable path once ".." and symbolic links in it are
+    // resolved, and anything while the writable path is unset. A folder that does not exist
+    // counts as removed.
     bool removeDirectory(const std::string& path);
-    // Removes a file (or symbolic link); false with a log line when it is missing or a folder.
+    // Removes a file (or symbolic link), once a deferred flush of a write of it is made; false
+    // with a log line when it is missing or a folder.
     bool removeFile(const std::string& path);
     // Moves a file over another (rename(2): same file system); false with a log line on failure.
     bool renameFile(const std::string& from, const std::string& to);
@@ -90,8 +104,12 @@ public:
     // which is flushed to disk and renamed over the target, so the target is at every moment
     // either its old content or the complete new one. The folder must exist. False with a log
     // line when anything fails; the temporary file is then removed and the old file untouched.
-    bool writeDataToFile(const Data& data, const std::string& path);
-    bool writeStringToFile(std::string_view text, const std::string& path);
+    // With Sync::Deferred the flushes come later (see Sync); a failed one is logged.
+    bool writeDataToFile(const Data& data, const std::string& path, Sync sync = Sync::Now);
+    bool writeStringToFile(std::string_view text, const std::string& path, Sync sync = Sync::Now);
+    // Returns when every deferred flush has been made and the flusher thread has ended. Shutdown
+    // and the tests' teardown call it before the files or their folders go.
+    void waitForDeferredSyncs();
 
     // Size in bytes of the file, or -1 when it is not found.
     long long getFileSize(const std::string& path) const;
@@ -109,9 +127,22 @@ private:
     FileUtils() = default;
 
     enum class Kind { File, Directory };
+    // A file renamed into place whose flushes the flusher still owes (one entry however often it
+    // was written meanwhile), its folder, and the descriptors of the files its writes replaced,
+    // closed once it is flushed.
+    struct PendingSync {
+        std::string path;
+        std::string folder;
+        std::vector<int> released;
+    };
+
     std::string resolve(const std::string& name, Kind kind) const;
-    bool writeBytes(const unsigned char* bytes, std::size_t size, const std::string& path);
+    bool writeBytes(const unsigned char* bytes, std::size_t size, const std::string& path, Sync sync);
     bool takeWriteFault();
+    void deferSync(const std::string& path, std::string folder, int replaced);
+    bool isSyncOwed(const std::string& path) const;
+    static void flushAll(const std::vector<PendingSync>& batch);
+    void runFlusher();
 
     mutable std::mutex _mutex;
     std::string _writablePath;
@@ -119,6 +150,18 @@ private:
     std::string _defaultResourceRoot;
     std::vector<std::string> _resolutionsOrder{""};
     std::atomic<int> _writeFaultCountdown{0};
+
+    // The flusher: started when a flush is first deferred, stopped (once nothing is owed) and
+    // joined by waitForDeferredSyncs.
+    mutable std::mutex _syncMutex;
+    std::condition_variable _syncChanged;
+    std::vector<PendingSync> _owedSyncs;
+    std::vector<std::string> _syncingPaths;
+    bool _flusherRunning = false;
+    bool _stopFlusher = false;
+    // Set by a removal waiting for a flush, which then need not wait out the settling time.
+    bool _flushSoon = false;
+    std::thread _flusher;
 };
 
 } // namespace engine

@@ -2,8 +2,7 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
-
-#include <system_error>
+#include "engine/platform/OnDemandThread.h"
 
 namespace {
 constexpr const char* kTag = "SaveFileWriter";
@@ -17,11 +16,27 @@ SaveFileWriter& SaveFileWriter::getInstance()
     return *instance;
 }
 
-bool SaveFileWriter::writeWithRetries(const std::string& path, const engine::Data& bytes, int attempts)
+bool SaveFileWriter::isOnDisk(const std::string& path, const engine::Data& bytes)
 {
+    // A relative name would be read through the search paths, which may find another file than
+    // the one written; only the file the write replaces is compared.
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (!engine::FileUtils::isAbsolutePath(path) ||
+        files->getFileSize(path) != static_cast<long long>(bytes.getSize())) {
+        return false;
+    }
+    return files->getDataFromFile(path) == bytes;
+}
+
+bool SaveFileWriter::writeWithRetries(const std::string& path, const engine::Data& bytes, int attempts,
+                                      engine::FileUtils::Sync sync)
+{
+    if (isOnDisk(path, bytes)) {
+        return true;
+    }
     engine::FileUtils* files = engine::FileUtils::getInstance();
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        if (files->writeDataToFile(bytes, path) && files->isFileExist(path)) {
+        if (files->writeDataToFile(bytes, path, sync) && files->isFileExist(path)) {
             return true;
         }
     }
@@ -35,7 +50,7 @@ bool SaveFileWriter::writeWithRetries(const std::string& path, const engine::Dat
 bool SaveFileWriter::write(const std::string& path, const engine::Data& bytes, int attempts)
 {
     waitFor(path);
-    return writeWithRetries(path, bytes, attempts);
+    return writeWithRetries(path, bytes, attempts, engine::FileUtils::Sync::Deferred);
 }
 
 void SaveFileWriter::post(const std::string& path, const engine::Data& bytes, int attempts)
@@ -45,19 +60,14 @@ void SaveFileWriter::post(const std::string& path, const engine::Data& bytes, in
     if (_workerRunning) {
         return;
     }
-    // A worker that has ended only returns after giving up the lock, so joining it here is quick.
-    if (_worker.joinable()) {
-        _worker.join();
-    }
-    try {
-        _worker = std::thread(&SaveFileWriter::run, this);
+    if (engine::OnDemandThread::start(
+            _worker, [this] { run(); }, kTag, "writing at once")) {
         _workerRunning = true;
-    } catch (const std::system_error& error) {
-        engine::Log::writef(engine::LogLevel::Warning, kTag, "no writer thread (%s); writing at once", error.what());
-        _jobs.pop_back();
-        lock.unlock();
-        write(path, bytes, attempts);
+        return;
     }
+    _jobs.pop_back();
+    lock.unlock();
+    write(path, bytes, attempts);
 }
 
 bool SaveFileWriter::isPending(const std::string& path) const
@@ -90,6 +100,7 @@ void SaveFileWriter::drain()
     if (finished.joinable()) {
         finished.join();
     }
+    engine::FileUtils::getInstance()->waitForDeferredSyncs();
 }
 
 void SaveFileWriter::run()
@@ -107,7 +118,8 @@ void SaveFileWriter::run()
             _jobs.pop_front();
             _writingPath = job.path;
         }
-        writeWithRetries(job.path, job.bytes, job.attempts);
+        // Off the main thread nothing is gained by putting off the flushes.
+        writeWithRetries(job.path, job.bytes, job.attempts, engine::FileUtils::Sync::Now);
         {
             std::lock_guard<std::mutex> lock(_mutex);
             _writingPath.clear();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Data.h"
+#include "engine/platform/FileUtils.h"
 
 #include <condition_variable>
 #include <deque>
@@ -14,9 +15,17 @@
 // posted, which keeps the writes of one path in order; loads, deletions and direct writes of a
 // path first wait for that path's pending writes.
 //
+// A write made at once on the caller's thread (the main thread, in a battle after every turn)
+// renames the file into place before it returns, so a process killed right after it resumes from
+// the new file; the flushes that guard only against a power loss are left to the engine's flusher
+// thread (FileUtils::Sync::Deferred), which keeps waiting for the disk out of the frame. A write
+// whose bytes equal those of the file on disk is skipped: the file already holds them, and
+// reading it back costs far less than making and renaming a new one.
+//
 // The worker thread starts when a write is posted and ends when none is left; drain() waits for
-// it and joins it, and tests and shutdown call it before the folders it writes into go away. It
-// touches only its own copies of paths and bytes and the engine's thread-safe file utilities.
+// it and joins it, and for every deferred flush; tests and shutdown call it before the folders it
+// writes into go away. It touches only its own copies of paths and bytes and the engine's
+// thread-safe file utilities.
 class SaveFileWriter {
 public:
     static SaveFileWriter& getInstance();
@@ -32,7 +41,8 @@ public:
     void post(const std::string& path, const engine::Data& bytes, int attempts);
     // Returns when no write of the path is pending or running.
     void waitFor(const std::string& path);
-    // Returns when every posted write is done and the worker has ended.
+    // Returns when every posted write is done, the worker has ended and every deferred flush is
+    // made.
     void drain();
 
 private:
@@ -45,7 +55,9 @@ private:
     SaveFileWriter() = default;
     ~SaveFileWriter() = default;
 
-    static bool writeWithRetries(const std::string& path, const engine::Data& bytes, int attempts);
+    static bool writeWithRetries(const std::string& path, const engine::Data& bytes, int attempts,
+                                 engine::FileUtils::Sync sync);
+    static bool isOnDisk(const std::string& path, const engine::Data& bytes);
     bool isPending(const std::string& path) const;
     void run();
 

@@ -184,6 +184,12 @@ TEST_F(ContainersTest, StringConversionsFollowTheCLibrary)
     }
     EXPECT_EQ(String("11101110103").longLongValue(), 11101110103LL);
     EXPECT_EQ(String::createWithFormat("%s-%03d", "id", 7)->getString(), "id-007");
+    // Texts around the length that fits the first formatting pass come whole.
+    for (std::size_t length : {126u, 127u, 128u, 129u, 1000u}) {
+        const std::string text(length, 'x');
+        EXPECT_EQ(String::createWithFormat("%s|%d", text.c_str(), 42)->getString(), text + "|42") << length;
+    }
+    EXPECT_EQ(String::createWithFormat("%s", "")->getString(), "");
 }
 
 } // namespace

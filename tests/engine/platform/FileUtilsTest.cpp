@@ -257,6 +257,57 @@ TEST_F(FileUtilsTest, InterruptedWriteLeavesTheOldFileIntact)
     EXPECT_EQ(slurp(path), "version 4");
 }
 
+// The descriptors the process holds; a deferred write must give back every one it took (the
+// replaced files held for the flusher among them) once its flushes are made.
+std::size_t openDescriptors()
+{
+    std::size_t count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        (void)entry;
+        ++count;
+    }
+    return count;
+}
+
+TEST_F(FileUtilsTest, DeferredWritesAreInPlaceAtOnceAndGiveBackEveryDescriptor)
+{
+    const std::size_t descriptorsBefore = openDescriptors();
+    std::string path = _dir.file("sv_battle_units_fast.plist");
+    std::string other = _dir.file("sv_battle_stage_fast.plist");
+    put(path, "old");
+    // More writes of one file than the flusher keeps replaced files open for.
+    for (int i = 0; i < 20; ++i) {
+        ASSERT_TRUE(files()->writeStringToFile("version " + std::to_string(i), path, FileUtils::Sync::Deferred));
+        ASSERT_TRUE(files()->writeStringToFile("stage " + std::to_string(i), other, FileUtils::Sync::Deferred));
+        // Whole and in place before any flush: a process killed now resumes from it.
+        ASSERT_EQ(slurp(path), "version " + std::to_string(i));
+        EXPECT_EQ(mode(path), 0600u);
+    }
+    EXPECT_EQ(files()->listFiles(_dir.path()), (std::vector<std::string>{other, path}));
+
+    // A failed deferred write leaves the old file and owes nothing.
+    files()->setWriteFaultAfter(1);
+    EXPECT_FALSE(files()->writeStringToFile("faulted", path, FileUtils::Sync::Deferred));
+    ASSERT_TRUE(files()->createDirectory(_dir.file("folder")));
+    EXPECT_FALSE(files()->writeStringToFile("over a folder", _dir.file("folder"), FileUtils::Sync::Deferred));
+    EXPECT_EQ(slurp(path), "version 19");
+
+    // A removal waits for the owed flush of its file, then removes it.
+    ASSERT_TRUE(files()->writeStringToFile("last", other, FileUtils::Sync::Deferred));
+    EXPECT_TRUE(files()->removeFile(other));
+    EXPECT_FALSE(files()->isFileExist(other));
+
+    files()->waitForDeferredSyncs();
+    EXPECT_EQ(openDescriptors(), descriptorsBefore);
+    EXPECT_EQ(files()->listFiles(_dir.path()), (std::vector<std::string>{_dir.file("folder/"), path}));
+
+    // The flusher starts again after it was joined, and a folder removal waits for it.
+    ASSERT_TRUE(files()->writeStringToFile("again", _dir.file("folder/inner"), FileUtils::Sync::Deferred));
+    EXPECT_TRUE(files()->removeDirectory(_dir.file("folder")));
+    files()->waitForDeferredSyncs();
+    EXPECT_EQ(openDescriptors(), descriptorsBefore);
+}
+
 TEST_F(FileUtilsTest, WriteFaultCoversCopiesAndCanBeCancelled)
 {
     put(_dir.file("src"), "source");

@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -117,6 +119,49 @@ TEST_F(SaveDataManagerTest, SynchronousSavesScrambleExactlyOnce)
     ASSERT_TRUE(_manager->saveAsEncription(data, false));
     EXPECT_FALSE(_manager->isLoadableAsDictionary(data));
     EXPECT_EQ(loaded("twice.plist"), "v");
+}
+
+// A save of the bytes the file holds leaves it as it is (the same file, not a new one), but only
+// while it holds them: a file removed or changed by anyone else since is written again.
+TEST_F(SaveDataManagerTest, ASaveOfTheBytesOnDiskLeavesTheFileAsItIs)
+{
+    auto inode = [&](const std::string& path) {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? st.st_ino : ino_t{0};
+    };
+    SaveData* data = descriptor("sv_battle_units_fast.plist", "same");
+    const std::string path = data->getFullPath();
+    ASSERT_TRUE(_manager->saveAsEncription(data, false));
+    const ino_t first = inode(path);
+    ASSERT_NE(first, ino_t{0});
+    ASSERT_TRUE(_manager->saveAsEncription(descriptor("sv_battle_units_fast.plist", "same"), false));
+    EXPECT_EQ(inode(path), first);
+
+    ASSERT_TRUE(_manager->saveAsEncription(descriptor("sv_battle_units_fast.plist", "next"), false));
+    EXPECT_NE(inode(path), first);
+    EXPECT_EQ(loaded("sv_battle_units_fast.plist"), "next");
+
+    const engine::Data saved = FileUtils::getInstance()->getDataFromFile(path);
+    struct OtherWriter {
+        const char* name;
+        std::function<bool()> change;
+    };
+    const OtherWriter otherWriters[] = {
+        {"removed", [&] { return FileUtils::getInstance()->removeFile(path); }},
+        {"saved plain", [&] { return _manager->saveAsPlain(descriptor("sv_battle_units_fast.plist", "next")); }},
+        {"same size, other bytes",
+         [&] {
+             std::vector<unsigned char> bytes = saved.bytes();
+             bytes.back() = static_cast<unsigned char>(bytes.back() ^ 0x01);
+             return FileUtils::getInstance()->writeDataToFile(engine::Data(std::move(bytes)), path);
+         }},
+    };
+    for (const OtherWriter& other : otherWriters) {
+        SCOPED_TRACE(other.name);
+        ASSERT_TRUE(other.change());
+        ASSERT_TRUE(_manager->saveAsEncription(descriptor("sv_battle_units_fast.plist", "next"), false));
+        EXPECT_EQ(FileUtils::getInstance()->getDataFromFile(path), saved);
+    }
 }
 
 TEST_F(SaveDataManagerTest, AFailedWriteLeavesTheOldSave)
