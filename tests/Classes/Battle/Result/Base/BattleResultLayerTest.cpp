@@ -1,4 +1,4 @@
-#include "Classes/Core/Scene/ServerSceneTestFixture.h"
+#include "Classes/Battle/Result/ResultSceneTestFixture.h"
 
 #include "Battle/Result/Base/BRDetailLayer.h"
 #include "Battle/Result/Base/BRFriendLayer.h"
@@ -59,49 +59,9 @@ constexpr const char* kNothing = R"({"STAGE_NAME": "Gate", "EPSODE_NAME": "Moor"
 
 // The quest result scene with its layouts from the server half of the pack, set up from a document
 // without any request (a scene that has its data fetches nothing on entry).
-class BattleResultLayerTest : public ServerSceneTestFixture {
+class BattleResultLayerTest : public ResultSceneTestFixture {
 protected:
-    BattleResultLayerTest() : ServerSceneTestFixture(kTexts) {}
-
-    void SetUp() override
-    {
-        ServerSceneTestFixture::SetUp();
-        engine::FileUtils::getInstance()->addSearchPath(testsupport::serverResourcesPath());
-        WebScene::_accessUrl.clear();
-    }
-
-    void TearDown() override
-    {
-        WebScene::_accessUrl.clear();
-        _scene = nullptr;
-        ServerSceneTestFixture::TearDown();
-    }
-
-    BattleResultScene* enter(const std::string& document)
-    {
-        engine::RefPtr<KWJSON> json(KWJSON::createWithJSONString(document.c_str()));
-        EXPECT_NE(json.get(), nullptr) << document;
-        _scene =
-            dynamic_cast<BattleResultScene*>(SceneManager::sharedManager()->create(scene_def::SCENE_BATTLE_RESULT));
-        EXPECT_NE(_scene.get(), nullptr);
-        if (!_scene || !json) {
-            return nullptr;
-        }
-        _scene->initialize(json.get());
-        // A case after another replaces the scene the one before left running.
-        if (director()->getRunningScene() != nullptr) {
-            director()->replaceScene(_scene.get());
-        } else {
-            director()->runWithScene(_scene.get());
-        }
-        _driver.stepFrames(1);
-        return _scene.get();
-    }
-
-    BattleResultLayer* layer() const
-    {
-        return _scene ? dynamic_cast<BattleResultLayer*>(_scene->getResultLayer()) : nullptr;
-    }
+    BattleResultLayerTest() : ResultSceneTestFixture(kTexts) {}
 
     // The page the result layer shows now, or null.
     engine::Node* pageOnScreen() const
@@ -159,7 +119,6 @@ protected:
         return scene != nullptr && scene->getSceneId() == scene_def::SCENE_WEB && WebScene::_accessUrl == url;
     }
 
-    engine::RefPtr<BattleResultScene> _scene;
 };
 
 TEST_F(BattleResultLayerTest, NothingToShowGivesTheStartPageThenResultUrl)
