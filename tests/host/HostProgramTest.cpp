@@ -429,14 +429,24 @@ TEST_F(HostProgramTest, TheBundledBattleScriptWalksIntoABattleAndBack)
           "continue_num,retry_on,retry_recovery_on,damage,rest_hp,my_hp_rest,vs_hp_rest,my_damage,vs_damage,"
           "my_alives,vs_alives,ldata,",
           // The result scene's document, its pages' way back, and the auto cycle's next battle.
-          // The header, then each page, each found in the tree before the script goes on.
+          // The header, then each page, each found in the tree before the script goes on: the
+          // start page pausing for the level-up page, the new unit's and equipment's pop-ups.
           "link followed: native://questresult/questj%2Fresult%2F1", "scene 11 BattleResultScene",
           "request POST questj/result/1 200 fields ldata", "expect node class=BRStartLayer",
-          "expect node class=BRUnitAndMateLayer", "expect node class=BRFriendLayer", "expect scene 4",
-          "scene 4 WebScene", "request POST quest/after 200", "scene 11 BattleResultScene",
-          "request POST questj/result/auto 200", "expect node class=BRAutoLayer", "expect scene 8",
+          "expect node class=BRLevelUpLayer", "expect node class=BRUnitAndMateLayer",
+          "expect node class=BRUnitDetailLayer", "expect node class=BREquipAndRecipeLayer",
+          "expect node class=BREquipDetailLayer", "expect node class=BRFirstClearLayer",
+          "expect node class=BRRewardLayer", "expect node class=BRRewardLayer", "expect node class=BRFriendLayer",
+          // The friend page's decline follows RESULT_URL.
+          "scene 4 WebScene", "script line 77: expect scene 4",
+          // The arena result: the rows rolled, a win mark, the friend page, back to the web scene.
+          "link followed: native://pvpresult/pvpj%2Fresult%2F1", "scene 11 BattleResultScene",
+          "expect node class=PvPBRStartLayer", "request POST pvpj/result/1 200 fields ldata",
+          "expect node class=PvPBRWinMarkNode", "expect node class=BRFriendLayer", "scene 4 WebScene",
+          "request POST quest/after 200", "scene 11 BattleResultScene", "request POST questj/result/auto 200",
+          "expect node class=BRAutoLayer", "expect scene 8",
           "request POST questj/autoStart 200 fields ldata,retry_recovery_on,retry_recovery_use",
-          "request POST battle/start 200", "scene 8 BattleScene", "script passed: 32 steps"}) {
+          "request POST battle/start 200", "scene 8 BattleScene", "script passed: 69 steps"}) {
         std::size_t found = run.out.find(part, at);
         EXPECT_NE(found, std::string::npos) << "in order: " << part << "\n" << run.out.substr(at, 4000);
         at = found == std::string::npos ? at : found;
@@ -444,6 +454,22 @@ TEST_F(HostProgramTest, TheBundledBattleScriptWalksIntoABattleAndBack)
     // The result's header is in the tree dumps; where a dump falls among the script's lines depends
     // on when the document arrives.
     EXPECT_NE(run.out.find(" BRHeaderLayer pos="), std::string::npos);
+    // Every page of the two results in the tree dumps, in the order they showed; the PvP start
+    // page with a win mark on the player's side of the HP row and its footer picture.
+    at = 0;
+    for (const char* page :
+         {" BRStartLayer pos=", " BRLevelUpLayer pos=", " BRUnitAndMateLayer pos=", " BRUnitDetailLayer pos=",
+          " BREquipAndRecipeLayer pos=", " BRFirstClearLayer pos=", " BRRewardLayer pos=", " BRFriendLayer pos=",
+          " PvPBRStartLayer pos=", " PvPBRWinMarkNode pos=(228,30)", " PvPBRFooterNode pos=", " BRFriendLayer pos="}) {
+        std::size_t found = run.out.find(page, at);
+        EXPECT_NE(found, std::string::npos) << "in order in the dumps: " << page;
+        at = found == std::string::npos ? at : found;
+    }
+    for (const char* shown :
+         {"text=\"A dusk lantern for the first clear\"", "text=\"A harvest seed\"", "text=\"Hollow Archer\"",
+          "text=\"62.5%\"", "visible=1 opacity=255 color=(255,255,255) text=\"YOU WIN\""}) {
+        EXPECT_NE(run.out.find(shown), std::string::npos) << shown;
+    }
     // The layout's five containers (stage, AT gauge, party status, battle information, stage
     // information) in their order, each holding its sub-layer, then the drag controller. What the
     // battle shows over them for a while (the loading screen, a talk) comes after; which of those a

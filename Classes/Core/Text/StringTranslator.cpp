@@ -30,6 +30,28 @@ void StringTranslator::Destroy()
     sharedTranslator = nullptr;
 }
 
+std::string StringTranslator::withNumbers(const std::string& message, std::initializer_list<int> numbers)
+{
+    std::string text;
+    const int* next = numbers.begin();
+    for (std::size_t i = 0; i < message.size(); ++i) {
+        if (message[i] == '%' && i + 1 < message.size()) {
+            if (message[i + 1] == '%') {
+                text += '%';
+                ++i;
+                continue;
+            }
+            if (message[i + 1] == 'd' && next != numbers.end()) {
+                text += std::to_string(*next++);
+                ++i;
+                continue;
+            }
+        }
+        text += message[i];
+    }
+    return text;
+}
+
 std::string StringTranslator::getString(const std::string& key)
 {
     loadTable();

@@ -2,6 +2,7 @@
 
 #include "engine/base/Ref.h"
 
+#include <initializer_list>
 #include <map>
 #include <string>
 
@@ -21,6 +22,10 @@ public:
     // The text of key + "_android", else of the key; empty when neither is in the table or the
     // table cannot be read (it is then tried again on the next request).
     std::string getString(const std::string& key);
+    // A downloaded text whose "%d" marks take the numbers in order and whose "%%" reads as "%".
+    // The text is data, never a format: any other mark ("%s", "%n", a "%d" beyond the numbers)
+    // stays as it is.
+    static std::string withNumbers(const std::string& message, std::initializer_list<int> numbers);
     // A debug walk of the table; prints nothing in this build.
     void outputLog() const;
 

@@ -10,30 +10,6 @@ namespace {
 constexpr const char* kPvPShareKey = "BattleResultLayer_005";
 constexpr const char* kQuestShareKey = "BattleResultLayer_004";
 
-// The message with its first "%d" replaced by the number and "%%" read as "%".
-std::string withNumber(const std::string& message, int number)
-{
-    std::string text;
-    bool replaced = false;
-    for (std::size_t i = 0; i < message.size(); ++i) {
-        if (message[i] == '%' && i + 1 < message.size()) {
-            if (message[i + 1] == '%') {
-                text += '%';
-                ++i;
-                continue;
-            }
-            if (message[i + 1] == 'd' && !replaced) {
-                text += std::to_string(number);
-                replaced = true;
-                ++i;
-                continue;
-            }
-        }
-        text += message[i];
-    }
-    return text;
-}
-
 } // namespace
 
 BRPlayMovieShareLayer* BRPlayMovieShareLayer::createFromCcbi()
@@ -91,7 +67,7 @@ std::string BRPlayMovieShareLayer::composeShareText(const std::string& stageName
 {
     StringTranslator* texts = StringTranslator::sharedInstance();
     if (pvp) {
-        return stageName + withNumber(texts->getString(kPvPShareKey), winCount);
+        return stageName + StringTranslator::withNumbers(texts->getString(kPvPShareKey), {winCount});
     }
     return stageName + texts->getString(kQuestShareKey);
 }

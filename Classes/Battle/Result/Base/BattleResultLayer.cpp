@@ -48,18 +48,6 @@ void showContactAlert()
     }
 }
 
-// Takes the page off its parent and forgets it; true when it was the page.
-template <typename T> bool removePage(T*& page, engine::Node* node)
-{
-    if (page == nullptr || node != page) {
-        return false;
-    }
-    T* ended = page;
-    page = nullptr;
-    ended->removeFromParent();
-    return true;
-}
-
 } // namespace
 
 BattleResultLayer* BattleResultLayer::createFromCcbi()
@@ -213,13 +201,17 @@ void BattleResultLayer::changeHeaderTextByKey(const char* key)
 void BattleResultLayer::endResult()
 {
     playDecideSound();
+    const BattleResultData* data = runningResultData();
+    leaveResultBy(data != nullptr ? data->getResultUrl1() : std::string());
+}
+
+void BattleResultLayer::leaveResultBy(const std::string& url)
+{
     if (Battle::System* system = Battle::System::sharedSystem()) {
         if (BattleDataManager* battleData = system->getDataManager()) {
             battleData->deleteAll();
         }
     }
-    const BattleResultData* data = runningResultData();
-    const std::string url = data != nullptr ? data->getResultUrl1() : std::string();
     if (!BattleResultLinks::follow(url, BattleResultLinks::Source::ResultPage)) {
         showContactAlert();
     }

@@ -74,6 +74,9 @@ public:
     // The end of a result: the decide sound, the saved battle deleted, RESULT_URL followed. A link
     // the result may not follow ends, like an unreadable reply, in the alert that leads to the title.
     static void endResult();
+    // How a result is left: the saved battle deleted, then the result link followed; a link the
+    // result may not follow ends, like an unreadable reply, in the alert that leads to the title.
+    static void leaveResultBy(const std::string& url);
 
     int getNextState() const { return _nextState; }
     int getRewardIndex() const { return _rewardIndex; }
@@ -93,6 +96,18 @@ protected:
     void handleCompletion(const std::string& name, engine::Node* node) override;
 
     void setResultData(BattleResultData* data) { _resultData = data; }
+
+    // Takes the page off its parent and forgets it; true when the node was the page.
+    template <typename T> static bool removePage(T*& page, engine::Node* node)
+    {
+        if (page == nullptr || node != page) {
+            return false;
+        }
+        T* ended = page;
+        page = nullptr;
+        ended->removeFromParent();
+        return true;
+    }
 
 private:
     // Adds the page of a state that is not skipped; false when its layout could not be read, so

@@ -2,11 +2,14 @@
 
 #include "Battle/Result/Base/BattleResultScene.h"
 #include "Core/Audio/KWAudioEngine.h"
+#include "Core/Timer/TaskComponent.h"
 #include "Resource/ResourcesManager.h"
 
 #include "engine/director/Director.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/platform/Log.h"
+
+#include <utility>
 
 namespace {
 
@@ -57,6 +60,19 @@ void BattleResultLayoutLayer::completedAnimationSequenceNamed(const char* name, 
 
 void BattleResultLayoutLayer::handleCompletion(const std::string&, engine::Node*)
 {
+}
+
+bool BattleResultLayoutLayer::addTask(const char* name, std::function<void()> callback)
+{
+    auto* tasks = dynamic_cast<TaskComponent*>(getComponent(TaskComponent::kName));
+    if (tasks == nullptr) {
+        tasks = TaskComponent::create();
+        if (tasks == nullptr || !addComponent(tasks)) {
+            return false;
+        }
+    }
+    tasks->addTask(std::move(callback), name);
+    return true;
 }
 
 void BattleResultLayoutLayer::onExit()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Battle/Result/Base/BattleResultMember.h"
 #include "Core/Layout/KWCCBAnimationManagerDelegate.h"
 #include "Core/Scene/KWLayer.h"
 
@@ -8,6 +9,7 @@
 #include "engine/layout/SelectorResolver.h"
 #include "engine/scene/Node.h"
 
+#include <functional>
 #include <string>
 
 class BattleResultData;
@@ -61,6 +63,10 @@ public:
 protected:
     BattleResultLayoutLayer() = default;
 
+    // Adds a disabled task to the layer's task component ("task"), made on first use, where the
+    // auto cycle of the result scene finds it; false when the component cannot be made.
+    bool addTask(const char* name, std::function<void()> callback);
+
     // The layer's own handling of a completion, before it goes up; nothing here.
     virtual void handleCompletion(const std::string& name, engine::Node* node);
 
@@ -82,24 +88,9 @@ protected:
     // (the member unchanged) otherwise.
     template <typename T> static bool bindMember(T*& member, engine::Node* node)
     {
-        auto* typed = dynamic_cast<T*>(node);
-        if (typed == nullptr) {
-            return false;
-        }
-        typed->retain();
-        if (member != nullptr) {
-            member->release();
-        }
-        member = typed;
-        return true;
+        return BattleResultMember::bind(member, node);
     }
-    template <typename T> static void releaseMember(T*& member)
-    {
-        if (member != nullptr) {
-            member->release();
-            member = nullptr;
-        }
-    }
+    template <typename T> static void releaseMember(T*& member) { BattleResultMember::release(member); }
 
 private:
     static engine::Node* readLayoutRoot(const char* file, const char* loaderName, engine::NodeLoader* loader);

@@ -6,20 +6,25 @@
 
 bool BattleResultPageLayer::init()
 {
-    if (!BattleResultLayoutLayer::init()) {
-        return false;
-    }
-    TaskComponent* tasks = TaskComponent::create();
-    if (tasks == nullptr) {
-        return false;
-    }
-    tasks->addTask([this] { taskEnd(); }, kTaskEnd);
-    return addComponent(tasks);
+    return BattleResultLayoutLayer::init() && addTask(kTaskEnd, [this] { taskEnd(); });
 }
 
 void BattleResultPageLayer::taskEnd()
 {
     runTimeline("end");
+}
+
+void BattleResultPageLayer::pressEndButton()
+{
+    playDecideSound();
+    TaskComponentHelper::doTask(this, kTaskEnd, true);
+}
+
+void BattleResultPageLayer::armTaskEndOnStart(const std::string& name, engine::Node* node)
+{
+    if (node == this && name == "start") {
+        TaskComponentHelper::enabledTask(this, kTaskEnd);
+    }
 }
 
 bool BattleResultPageLayer::isAutoCycleOn()

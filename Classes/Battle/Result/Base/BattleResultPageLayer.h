@@ -28,6 +28,12 @@ public:
 protected:
     BattleResultPageLayer() = default;
 
+    // What a page's button does: the decide sound, then "taskEnd", enabled first, so the button
+    // ends the page at any moment, once.
+    void pressEndButton();
+    // The page's own "start" has ended: "taskEnd" is armed for the button or the auto cycle.
+    void armTaskEndOnStart(const std::string& name, engine::Node* node);
+
     // The page's own "start" has ended: enable "taskEnd" and, with the auto cycle off, run it.
     void handleCompletion(const std::string& name, engine::Node* node) override;
 

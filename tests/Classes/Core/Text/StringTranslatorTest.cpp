@@ -120,4 +120,23 @@ TEST_F(StringTranslatorTest, ADamagedOrBinaryTableGivesEmptyTexts)
     }
 }
 
+TEST(StringTranslatorNumbersTest, DownloadedTextsTakeTheirNumbersAsDataNotAsAFormat)
+{
+    struct Case {
+        const char* text;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"%d wins %d losses", "12 wins 3 losses"},
+        {"100%% after %d", "100% after 12"},
+        {"%d, %d and %d", "12, 3 and %d"},
+        {"%s%n%x %d", "%s%n%x 12"},
+        {"ends in %", "ends in %"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(StringTranslator::withNumbers(c.text, {12, 3}), c.shown) << c.text;
+    }
+}
+
 } // namespace

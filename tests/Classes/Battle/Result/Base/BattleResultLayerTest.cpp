@@ -1,4 +1,4 @@
-#include "Classes/Core/Scene/ServerSceneTestFixture.h"
+#include "Classes/Battle/Result/ResultSceneTestFixture.h"
 
 #include "Battle/Result/Base/BRDetailLayer.h"
 #include "Battle/Result/Base/BRFriendLayer.h"
@@ -59,49 +59,9 @@ constexpr const char* kNothing = R"({"STAGE_NAME": "Gate", "EPSODE_NAME": "Moor"
 
 // The quest result scene with its layouts from the server half of the pack, set up from a document
 // without any request (a scene that has its data fetches nothing on entry).
-class BattleResultLayerTest : public ServerSceneTestFixture {
+class BattleResultLayerTest : public ResultSceneTestFixture {
 protected:
-    BattleResultLayerTest() : ServerSceneTestFixture(kTexts) {}
-
-    void SetUp() override
-    {
-        ServerSceneTestFixture::SetUp();
-        engine::FileUtils::getInstance()->addSearchPath(testsupport::serverResourcesPath());
-        WebScene::_accessUrl.clear();
-    }
-
-    void TearDown() override
-    {
-        WebScene::_accessUrl.clear();
-        _scene = nullptr;
-        ServerSceneTestFixture::TearDown();
-    }
-
-    BattleResultScene* enter(const std::string& document)
-    {
-        engine::RefPtr<KWJSON> json(KWJSON::createWithJSONString(document.c_str()));
-        EXPECT_NE(json.get(), nullptr) << document;
-        _scene =
-            dynamic_cast<BattleResultScene*>(SceneManager::sharedManager()->create(scene_def::SCENE_BATTLE_RESULT));
-        EXPECT_NE(_scene.get(), nullptr);
-        if (!_scene || !json) {
-            return nullptr;
-        }
-        _scene->initialize(json.get());
-        // A case after another replaces the scene the one before left running.
-        if (director()->getRunningScene() != nullptr) {
-            director()->replaceScene(_scene.get());
-        } else {
-            director()->runWithScene(_scene.get());
-        }
-        _driver.stepFrames(1);
-        return _scene.get();
-    }
-
-    BattleResultLayer* layer() const
-    {
-        return _scene ? dynamic_cast<BattleResultLayer*>(_scene->getResultLayer()) : nullptr;
-    }
+    BattleResultLayerTest() : ResultSceneTestFixture(kTexts) {}
 
     // The page the result layer shows now, or null.
     engine::Node* pageOnScreen() const
@@ -125,6 +85,18 @@ protected:
                                                                        : "(no header)";
     }
 
+    // One frame, after pressing the button a page (or its pop-up) has armed, as a player going
+    // through the result would; with the auto cycle running the scene steps them itself.
+    void step()
+    {
+        if (_scene && !_scene->isAutoProgressRunning()) {
+            if (TaskComponent* task = _scene->findEnabledTaskFromResultLayer()) {
+                task->doTask(task->getNameOfEnabledTask());
+            }
+        }
+        _driver.stepFrames(1);
+    }
+
     // Plays the result until the scene is left or `frames` have passed, noting each page.
     std::vector<Shown> play(int frames = 1200)
     {
@@ -136,7 +108,7 @@ protected:
                 shown.push_back({className(page), caption()});
             }
             last = page;
-            _driver.stepFrames(1);
+            step();
         }
         return shown;
     }
@@ -147,7 +119,6 @@ protected:
         return scene != nullptr && scene->getSceneId() == scene_def::SCENE_WEB && WebScene::_accessUrl == url;
     }
 
-    engine::RefPtr<BattleResultScene> _scene;
 };
 
 TEST_F(BattleResultLayerTest, NothingToShowGivesTheStartPageThenResultUrl)
@@ -200,7 +171,7 @@ TEST_F(BattleResultLayerTest, ThreeRewardsInIndexOrder)
             EXPECT_EQ(layer()->getRewardIndex(), reward->getIndex() + 1);
         }
         last = reward;
-        _driver.stepFrames(1);
+        step();
     }
     EXPECT_EQ(indices, (std::vector<int>{0, 1, 2}));
     EXPECT_TRUE(leftForTheWebScene("/quest/index"));
@@ -234,7 +205,9 @@ TEST_F(BattleResultLayerTest, TheMovieShareStandsInForTheLastRewardState)
             page != nullptr && (shown.empty() || shown.back().page != className(page))) {
             shown.push_back({className(page), caption()});
         }
-        _driver.stepFrames(1);
+        if (shown.size() < 3) {
+            step();
+        }
     }
     EXPECT_EQ(shown, (std::vector<Shown>{
                          {"BRStartLayer", ""}, {"BRRewardLayer", "[rewards]"}, {"BRPlayMovieShareLayer", "[movie]"}}));
@@ -257,7 +230,7 @@ TEST_F(BattleResultLayerTest, TheCloseButtonsTimelineAlsoEndsTheMovieSharePage)
     ASSERT_NE(enter(kNothing), nullptr);
     _scene->getBattleResultData()->setPlayMovieShare(true);
     for (int frame = 0; frame < 600 && layer()->getMovieSharePage() == nullptr; ++frame) {
-        _driver.stepFrames(1);
+        step();
     }
     BRPlayMovieShareLayer* share = layer()->getMovieSharePage();
     ASSERT_NE(share, nullptr);
@@ -342,8 +315,8 @@ TEST_F(BattleResultLayerTest, ADetailPopUpsTaskAlwaysGoesOn)
     }
     ASSERT_NE(result->getStartPage(), nullptr);
     engine::RefPtr<BRDetailLayer> detail(BRDetailLayer::create());
-    auto* tasks = TaskComponent::create();
-    ASSERT_TRUE(detail->addComponent(tasks));
+    auto* tasks = dynamic_cast<TaskComponent*>(detail->getComponent(TaskComponent::kName));
+    ASSERT_NE(tasks, nullptr);
     EXPECT_FALSE(result->isThereNextValidStateForAuto());
     EXPECT_TRUE(result->isThereNextValidTaskForAuto(tasks));
     auto* loose = TaskComponent::create();
@@ -368,7 +341,8 @@ TEST_F(BattleResultLayerTest, WithTheAutoCycleOnAPageWaitsForItsStep)
         _driver.stepFrames(1);
     }
     EXPECT_EQ(tasks->getNameOfEnabledTask(), BattleResultPageLayer::kTaskEnd);
-    EXPECT_EQ(start->getAnimationManager()->getRunningSequenceName(), "");
+    // The fill is done: the page plays "wait" and leaves "taskEnd" to the scene's step.
+    EXPECT_EQ(start->getAnimationManager()->getRunningSequenceName(), "wait");
     EXPECT_TRUE(layer()->isThereNextValidTaskForAuto(tasks)) << "the unit page is still to come";
 
     // The scene steps the page: its "end" plays, and the unit page follows.
@@ -385,7 +359,7 @@ TEST_F(BattleResultLayerTest, WithTheAutoCycleOnAPageWaitsForItsStep)
     EXPECT_EQ(shownScene(), _scene.get());
 }
 
-TEST_F(BattleResultLayerTest, AWaitingPageGoesOnByItselfOnceTheAutoCycleStops)
+TEST_F(BattleResultLayerTest, AWaitingPageWaitsForItsButtonOnceTheAutoCycleStops)
 {
     ASSERT_NE(enter(R"({"STAGE_NAME": "Gate", "RESULT_URL": "/quest/index", "FRIEND_FLG": 1,
         "quest_retry_array": {"retry_can": 1, "retry_on": 1}})"),
@@ -397,7 +371,9 @@ TEST_F(BattleResultLayerTest, AWaitingPageGoesOnByItselfOnceTheAutoCycleStops)
     EXPECT_EQ(start->getAnimationManager()->getRunningSequenceName(), "");
 
     _scene->stopAutoProgress();
-    _driver.stepFrames(1);
+    _driver.stepFrames(60);
+    EXPECT_EQ(layer()->getStartPage(), start);
+    start->onPressButtonToExpEnd(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
     EXPECT_EQ(start->getAnimationManager()->getRunningSequenceName(), "end");
     play();
     EXPECT_TRUE(leftForTheWebScene("/quest/index"));
@@ -411,7 +387,7 @@ TEST_F(BattleResultLayerTest, TheBackKeyIsPassedOnlyWhileTheFriendPageShows)
     EXPECT_EQ(result->getFriendPage(), nullptr);
     EXPECT_EQ(result->getNextState(), BattleResultLayer::STATE_START);
     for (int frame = 0; frame < 600 && result->getFriendPage() == nullptr; ++frame) {
-        _driver.stepFrames(1);
+        step();
     }
     ASSERT_NE(result->getFriendPage(), nullptr);
     EXPECT_EQ(result->getNextState(), BattleResultLayer::STATE_NONE);
