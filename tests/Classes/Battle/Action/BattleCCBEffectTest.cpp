@@ -45,6 +45,8 @@ TEST_F(BattleCCBEffectTest, ALayoutThatCannotBeShownFinishesAtOnce)
         auto* effect = made<BattleCCBEffect>("ccb_on_character",
                                              data({{"Filepath", c.file}, {"Duration", 2.0f}, {"target_number", 1}}));
         ASSERT_NE(effect, nullptr) << c.name;
+        // Held here: the effect is released once it leaves, and the wait below still asks it.
+        engine::RefPtr<BattleCCBEffect> kept(effect);
         EXPECT_TRUE(effect->isFinished()) << c.name;
         EXPECT_EQ(effect->getCCBLayer(), nullptr) << c.name;
         base()->play(effect);
@@ -59,6 +61,7 @@ TEST_F(BattleCCBEffectTest, TheLayoutStaysHiddenUntilPlayedAndThenRunsTheExecute
         "ccb_on_character",
         data({{"Filepath", kHitLayout}, {"TimeLine", "play"}, {"Duration", 0.5f}, {"target_number", 11}}));
     ASSERT_NE(effect, nullptr);
+    engine::RefPtr<BattleCCBEffect> kept(effect);
     ASSERT_NE(effect->getCCBLayer(), nullptr);
     EXPECT_FALSE(effect->getCCBLayer()->isVisible());
     EXPECT_EQ(effect->getExecuteTimeLine(), "play");
