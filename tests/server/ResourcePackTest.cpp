@@ -81,8 +81,8 @@ TEST(ResourcePackTest, MakesOneArchivePerTopFolderHoldingEveryFileButTheScripts)
         names.push_back(archive.name);
         EXPECT_EQ(entriesOf(archive.bytes, dir), expected[archive.name]) << archive.name;
     }
-    EXPECT_EQ(names, (std::vector<std::string>{"ccbi.zip", "fonts.zip", "images.zip", "localize.zip", "particles.zip",
-                                               "phtml.zip", "sounds.zip", "spine.zip"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"ccbi.zip", "commands.zip", "fonts.zip", "images.zip", "localize.zip",
+                                               "particles.zip", "phtml.zip", "sounds.zip", "spine.zip"}));
 
     // The same folder gives the same bytes.
     std::optional<ResourcePack> again = ResourcePack::build(folder, "1.0.0", error);
@@ -193,9 +193,10 @@ TEST_F(ServedResourcePackTest, ServesTheArchivesForEverySizeFolder)
 
 TEST_F(ServedResourcePackTest, AnswersTheVersionRequestsFromThePostedVersion)
 {
-    const std::string list = R"({"error_cd":1,"host":")" + _server.url() + R"(data/","versions":{"1.0.0":[)" +
-                             R"("ccbi.zip","fonts.zip","images.zip","localize.zip","particles.zip","phtml.zip",)" +
-                             R"("sounds.zip","spine.zip"]}})";
+    const std::string list =
+        R"({"error_cd":1,"host":")" + _server.url() + R"(data/","versions":{"1.0.0":[)" +
+        R"("ccbi.zip","commands.zip","fonts.zip","images.zip","localize.zip","particles.zip","phtml.zip",)" +
+        R"("sounds.zip","spine.zip"]}})";
     struct Case {
         std::string path;
         std::string body;

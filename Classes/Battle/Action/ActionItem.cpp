@@ -10,55 +10,77 @@ ActionItem* ActionItem::create(engine::Array* properties)
     return engine::createWithInit<ActionItem>(properties);
 }
 
+ActionItem::~ActionItem()
+{
+    clearTasks();
+}
+
 bool ActionItem::init(engine::Array* properties)
 {
-    if (properties != nullptr) {
-        for (std::size_t i = 0; i < properties->count(); ++i) {
-            auto* property = dynamic_cast<ActionTaskProperty*>(properties->getObjectAtIndex(i));
-            if (property == nullptr) {
-                continue;
-            }
-            if (ActionTask* task = property->createTask()) {
-                _tasks.emplace_back(task);
-            }
-        }
+    _subject = IActionTask::Subject::create();
+    if (!_subject) {
+        return false;
     }
+    createTasks(properties);
     setup();
     return true;
 }
 
-template <typename Notify> void ActionItem::notifyAll(Notify notify)
+void ActionItem::createTasks(engine::Array* properties)
 {
-    // A task may start another action while it plays; the item's own list stays as it was.
-    const std::vector<engine::RefPtr<ActionTask>> tasks = _tasks;
-    for (const auto& task : tasks) {
-        notify(*task);
+    if (properties == nullptr || properties->count() == 0) {
+        return;
     }
+    clearTasks();
+    _tasks.reserve(properties->count());
+    for (engine::Ref* object : *properties) {
+        auto* property = dynamic_cast<ActionTaskProperty*>(object);
+        if (property == nullptr) {
+            continue;
+        }
+        // A property without a factory is logged by createTask and left out of the batch.
+        ActionTask* task = property->createTask();
+        if (task == nullptr) {
+            continue;
+        }
+        _tasks.emplace_back(task);
+        _subject->addObserver(task);
+    }
+}
+
+void ActionItem::clearTasks()
+{
+    for (const auto& task : _tasks) {
+        if (_subject) {
+            _subject->removeObserver(task.get());
+        }
+    }
+    _tasks.clear();
 }
 
 void ActionItem::setup()
 {
-    notifyAll([](ActionTask& task) { task.setup(); });
+    _subject->notifyEvent(IActionTask::EVENT_SETUP);
 }
 
 void ActionItem::start()
 {
-    notifyAll([](ActionTask& task) { task.start(); });
+    _subject->notifyEvent(IActionTask::EVENT_START);
 }
 
 void ActionItem::update(float dt)
 {
-    notifyAll([dt](ActionTask& task) { task.update(dt); });
+    _subject->notifyUpdate(dt);
 }
 
 void ActionItem::forcedFinish()
 {
-    notifyAll([](ActionTask& task) { task.finish(); });
+    _subject->notifyEvent(IActionTask::EVENT_FINISH);
 }
 
 void ActionItem::close()
 {
-    notifyAll([](ActionTask& task) { task.close(); });
+    _subject->notifyEvent(IActionTask::EVENT_CLOSE);
 }
 
 bool ActionItem::isFinishedAll() const
@@ -69,4 +91,9 @@ bool ActionItem::isFinishedAll() const
         }
     }
     return true;
+}
+
+ActionTask* ActionItem::getTask(std::size_t index) const
+{
+    return index < _tasks.size() ? _tasks[index].get() : nullptr;
 }

@@ -16,9 +16,11 @@ void ActionItemOperator::add(ActionItem* item)
 
 void ActionItemOperator::update(float dt)
 {
-    // A task may start a new item while it plays; that item is stepped from the next frame.
-    const std::vector<engine::RefPtr<ActionItem>> items = _items;
-    for (const auto& item : items) {
+    // By index and up to the count at the start: a task may add an item while it plays (stepped
+    // from the next frame) or clear the operator, and a copy of the list would cost every frame.
+    const std::size_t count = _items.size();
+    for (std::size_t i = 0; i < count && i < _items.size(); ++i) {
+        const engine::RefPtr<ActionItem> item = _items[i];
         item->update(dt);
     }
 }
@@ -35,8 +37,8 @@ bool ActionItemOperator::isFinished() const
 
 void ActionItemOperator::clearAll()
 {
-    const std::vector<engine::RefPtr<ActionItem>> items = std::move(_items);
-    _items.clear();
+    std::vector<engine::RefPtr<ActionItem>> items;
+    items.swap(_items);
     for (const auto& item : items) {
         item->close();
     }

@@ -7,7 +7,8 @@
 #include <vector>
 
 // The runner of the action items that play an action on the battle screen, stepped by the battle
-// layer after the battle's step machine.
+// layer after the battle's step machine. Finished items stay until clearAll, so the director can
+// ask once per frame whether the whole command has played.
 class ActionItemOperator : public engine::Ref {
 public:
     ENGINE_CREATE_FUNC(ActionItemOperator)

@@ -1,5 +1,14 @@
 #include "Battle/Action/BattleActionDirector.h"
 
+#include "Battle/Action/ActionDataConverter.h"
+#include "Battle/Action/ActionItem.h"
+#include "Battle/Action/ActionItemOperator.h"
+#include "Battle/Action/BattleCommandDirectionData.h"
+#include "Battle/Action/BattleDirectionsAbnormalDamage.h"
+#include "Battle/Action/BattleEffectCreator.h"
+#include "Battle/Action/BattleLayerEffect.h"
+#include "Battle/Action/DirectionData.h"
+#include "Battle/BaseLayer/BattleLayer.h"
 #include "Battle/BaseLayer/BattleLayerManager.h"
 #include "Battle/BattleActionData.h"
 #include "Battle/BattleActionQueue.h"
@@ -10,13 +19,20 @@
 #include "Battle/BattleLogics.h"
 #include "Battle/CharacterCommand.h"
 #include "Battle/PartyData.h"
+#include "Battle/Stage/BattleCharacterLayer.h"
 #include "Battle/Stage/BattleCombo.h"
+#include "Battle/Stage/BattleStageLayer.h"
 #include "Battle/StatusEffect.h"
 #include "Battle/Step/BStepID.h"
 #include "Battle/System.h"
+#include "Core/Text/StringTranslator.h"
+#include "Core/Widget/SpriteBar.h"
 #include "engine/base/Array.h"
+#include "engine/base/ValueObjects.h"
+#include "engine/platform/Random.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <vector>
 
@@ -45,6 +61,34 @@ BattleLogics* logics()
     return system ? system->getLogics() : nullptr;
 }
 
+ActionItemOperator* actionItemOperator()
+{
+    BattleLayerManager* layers = layerManager();
+    BattleLayer* layer = layers ? layers->getBattleLayer() : nullptr;
+    return layer ? layer->getActionItemOperator() : nullptr;
+}
+
+std::string message(const char* key)
+{
+    StringTranslator* translator = StringTranslator::sharedInstance();
+    return translator ? translator->getString(key) : std::string();
+}
+
+// The slot takes the object (retained) and lets the one it held go.
+template <typename T> void holdRetained(T*& slot, T* object)
+{
+    if (object) {
+        object->retain();
+    }
+    if (slot) {
+        slot->release();
+    }
+    slot = object;
+}
+
+// Which phase a waiting phase moves to once its items have played, indexed by phase minus 4.
+constexpr unsigned char kNextPhaseAfterWaiting[] = {5, 10, 10, 10, 9, 10, 10, 10, 13};
+
 // Resets the continuous-action count of every battle character of the list.
 void resetContinuousActions(engine::Array* characters)
 {
@@ -62,18 +106,18 @@ void resetContinuousActions(engine::Array* characters)
 
 BattleActionDirector::~BattleActionDirector()
 {
+    setRunningDirectionData(nullptr);
     setRunningAction(nullptr);
+}
+
+void BattleActionDirector::setRunningDirectionData(BattleCommandDirectionData* directions)
+{
+    holdRetained(_runningDirections, directions);
 }
 
 void BattleActionDirector::setRunningAction(BattleActionData* action)
 {
-    if (action) {
-        action->retain();
-    }
-    if (_runningAction) {
-        _runningAction->release();
-    }
-    _runningAction = action;
+    holdRetained(_runningAction, action);
 }
 
 bool BattleActionDirector::executeAction()
@@ -86,7 +130,12 @@ bool BattleActionDirector::executeAction()
     }
     setRunningAction(action);
     BattleCharacter* executor = data->getCharacterByNumber(action->getActionCharaNumber());
-    if (action->isExecutable() || (executor && executor->isAddedAbnormalEffect())) {
+    if (action->isExecutable()) {
+        _phase = PHASE_SETUP_ACTION;
+        return true;
+    }
+    if (executor && executor->isAddedAbnormalEffect()) {
+        playRemainingTurnOfAbnormalEffect(executor);
         _phase = PHASE_SETUP_ACTION;
         return true;
     }
@@ -104,24 +153,39 @@ void BattleActionDirector::update(float /*dt*/)
         _phase = PHASE_START_STARTING_DIRECTIONS;
         break;
     case PHASE_START_STARTING_DIRECTIONS:
-        // No regeneration direction to show: straight on to the command.
+        startStartingDirections();
+        break;
+    case PHASE_RUNNING_STARTING_DIRECTIONS:
+    case PHASE_RUNNING_DIRECTIONS:
+    case PHASE_RUNNING_EXECUTED_DIRECTIONS:
+        checkPlayingDirections();
+        break;
+    case PHASE_FINISH_STARTING_DIRECTIONS:
         _phase = PHASE_START_ACTION;
         break;
     case PHASE_START_ACTION:
         startAction();
         break;
+    case PHASE_START_COMMAND_DIRECTIONS:
+        startCommandDirections();
+        break;
+    case PHASE_FINISH_COMMAND_DIRECTIONS:
+        _phase = PHASE_START_COMMAND_DIRECTIONS;
+        break;
     case PHASE_FINISH_ACTION:
         finishAction();
         break;
     case PHASE_START_EXECUTED_DIRECTIONS:
-        // No poison direction to show.
+        startExecutedDirections();
+        break;
+    case PHASE_FINISH_EXECUTED_DIRECTIONS:
         _phase = PHASE_COMPLETE_ACTION;
         break;
     case PHASE_COMPLETE_ACTION:
         completeAction();
         break;
     default:
-        // Between actions nothing runs; a phase this form does not play ends the action.
+        // Between actions nothing runs; an unknown phase of a running action ends it.
         if (_runningAction) {
             _phase = PHASE_COMPLETE_ACTION;
         }
@@ -140,6 +204,35 @@ void BattleActionDirector::setupAction()
     _phase = PHASE_STANDBY_ACTION;
 }
 
+void BattleActionDirector::startStartingDirections()
+{
+    BattleDataManager* data = dataManager();
+    BattleCharacter* executor =
+        data && _runningAction ? data->getCharacterByNumber(_runningAction->getActionCharaNumber()) : nullptr;
+    const int damage = _runningAction ? _runningAction->getExecutorAbnormalDamage(StatusEffect::Abnormal::REGENE) : -1;
+    if (executor && executor->isAddedAbnormalEffect(StatusEffect::Abnormal::REGENE) && damage >= 0 &&
+        playAbnormalDamage(executor, StatusEffect::Abnormal::REGENE, damage)) {
+        _phase = PHASE_RUNNING_STARTING_DIRECTIONS;
+        return;
+    }
+    _phase = PHASE_START_ACTION;
+}
+
+bool BattleActionDirector::playAbnormalDamage(BattleCharacter* character, int abnormalId, int damage)
+{
+    BattleDirectionsAbnormalDamage* directions = BattleDirectionsAbnormalDamage::create();
+    if (!directions) {
+        return false;
+    }
+    directions->createDirections(character, abnormalId, damage);
+    engine::Array* batch = directions->getExecutableDirections();
+    if (!batch || batch->count() == 0) {
+        return false;
+    }
+    playDirections(batch);
+    return true;
+}
+
 void BattleActionDirector::startAction()
 {
     const int actionId = _runningAction ? _runningAction->getExecutableActionID() : -1;
@@ -147,33 +240,134 @@ void BattleActionDirector::startAction()
         _phase = PHASE_START_EXECUTED_DIRECTIONS;
         return;
     }
+    CharacterCommand* command = _runningAction->getCommand(actionId);
     engine::Array* results = _runningAction->getResults(actionId);
     const int executor = _runningAction->getActionCharaNumber();
-    if (BattleDataManager* data = dataManager()) {
-        if (BattleCharacter::isUnitNumber(static_cast<unsigned int>(executor))) {
-            resetContinuousActions(data->getEnemiesOfStage());
-        } else {
-            resetContinuousActions(data->getUnits());
-            bool targetsRivals = false;
-            if (results) {
-                for (engine::Ref* object : *results) {
-                    auto* result = dynamic_cast<BattleActionResultData*>(object);
-                    targetsRivals = targetsRivals ||
-                                    (result && BattleCharacter::isRivalNumber(
-                                                   static_cast<unsigned int>(executor),
-                                                   static_cast<unsigned int>(result->getTargetNumber())));
-                }
-            }
-            if (targetsRivals && data->getComboData()) {
-                data->getComboData()->resetHit();
-            }
-        }
+    BattleCommandDirectionData* directions = BattleCommandDirectionData::create();
+    if (directions) {
+        directions->createDirections(command, results, static_cast<unsigned>(executor));
     }
+    setRunningDirectionData(directions);
+    doSomethingToRivals(results, executor);
     if (BattleLayerManager* layers = layerManager()) {
         layers->setupForBeforePlay();
     }
-    // No command directions to hand over: the results are applied in the next frame.
-    _phase = PHASE_FINISH_ACTION;
+    _phase = PHASE_START_COMMAND_DIRECTIONS;
+}
+
+void BattleActionDirector::doSomethingToRivals(engine::Array* results, int executorNumber)
+{
+    BattleDataManager* data = dataManager();
+    if (!data) {
+        return;
+    }
+    if (BattleCharacter::isUnitNumber(static_cast<unsigned int>(executorNumber))) {
+        resetContinuousActions(data->getEnemiesOfStage());
+        return;
+    }
+    resetContinuousActions(data->getUnits());
+    if (isTargetingRivals(results, executorNumber) && data->getComboData()) {
+        data->getComboData()->resetHit();
+    }
+}
+
+bool BattleActionDirector::isTargetingRivals(engine::Array* results, int executorNumber)
+{
+    if (!results) {
+        return false;
+    }
+    for (engine::Ref* object : *results) {
+        auto* result = dynamic_cast<BattleActionResultData*>(object);
+        if (result && BattleCharacter::isRivalNumber(static_cast<unsigned int>(executorNumber),
+                                                     static_cast<unsigned int>(result->getTargetNumber()))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void BattleActionDirector::startCommandDirections()
+{
+    engine::Array* batch = _runningDirections ? _runningDirections->getExecutableDirections() : nullptr;
+    if (!batch || batch->count() == 0) {
+        _phase = PHASE_FINISH_ACTION;
+        return;
+    }
+    playDirections(batch);
+    _phase = PHASE_RUNNING_DIRECTIONS;
+}
+
+void BattleActionDirector::checkPlayingDirections()
+{
+    ActionItemOperator* items = actionItemOperator();
+    if (items && !items->isFinished()) {
+        return;
+    }
+    const int index = static_cast<int>(_phase) - PHASE_RUNNING_STARTING_DIRECTIONS;
+    const bool inTable = index >= 0 && index < static_cast<int>(sizeof(kNextPhaseAfterWaiting));
+    _phase = static_cast<Phase>(inTable ? kNextPhaseAfterWaiting[index] : static_cast<int>(PHASE_FINISH_ACTION));
+}
+
+void BattleActionDirector::playDirections(engine::Array* batch)
+{
+    if (!batch) {
+        return;
+    }
+    engine::Array* properties = engine::Array::create();
+    for (engine::Ref* object : *batch) {
+        if (auto* direction = dynamic_cast<DirectionData*>(object)) {
+            createPlayData(direction, properties);
+        }
+    }
+    if (properties->count() == 0) {
+        return;
+    }
+    ActionItemOperator* items = actionItemOperator();
+    ActionItem* item = ActionItem::create(properties);
+    if (!items || !item) {
+        return;
+    }
+    item->start();
+    items->add(item);
+}
+
+void BattleActionDirector::createPlayData(DirectionData* direction, engine::Array* properties)
+{
+    ActionDataConverter::motionToList(direction, properties);
+    ActionDataConverter::effectToList(direction, properties);
+    ActionDataConverter::damageToList(direction, properties);
+    ActionDataConverter::dropHpToList(direction, properties);
+    ActionDataConverter::dropMpToList(direction, properties);
+    ActionDataConverter::bgToList(direction, properties);
+    ActionDataConverter::transformationToList(direction, properties);
+}
+
+void BattleActionDirector::startExecutedDirections()
+{
+    BattleDataManager* data = dataManager();
+    BattleCharacter* executor =
+        data && _runningAction ? data->getCharacterByNumber(_runningAction->getActionCharaNumber()) : nullptr;
+    int damage = _runningAction ? _runningAction->getExecutorAbnormalDamage(StatusEffect::Abnormal::POISON) : -1;
+    if (!executor || !executor->isAddedAbnormalEffect(StatusEffect::Abnormal::POISON) || damage < 0) {
+        _phase = PHASE_COMPLETE_ACTION;
+        return;
+    }
+    BattleLayerManager* layers = layerManager();
+    BattleStageLayer* stage = layers ? layers->getStageLayer() : nullptr;
+    BattleCharacterLayer* view = stage ? stage->getCharacterLayerByNo(executor->getCharacterNumber()) : nullptr;
+    if (executor->isUnit() && view && view->getHpBar()) {
+        // The shown number never takes the bar below 1 (the rules leave poisoned units alive), and
+        // a bar already at 0 shows no negative damage.
+        const int bar = static_cast<int>(view->getHpBar()->getCurrentValue());
+        if (bar < damage) {
+            damage = std::max(0, static_cast<int>(view->getHpBar()->getCurrentValue() - 1.0f));
+        }
+    }
+    if (layers) {
+        layers->setupForBeforePlay();
+    }
+    _phase = playAbnormalDamage(executor, StatusEffect::Abnormal::POISON, damage) ? PHASE_RUNNING_EXECUTED_DIRECTIONS
+                                                                                  : PHASE_COMPLETE_ACTION;
 }
 
 void BattleActionDirector::finishAction()
@@ -198,6 +392,10 @@ void BattleActionDirector::finishAction()
     if (BattleLayerManager* layers = layerManager()) {
         layers->applyFinishActionResultsOnLayer(results, executorNumber);
         layers->setupForAfterPlay();
+    }
+    setRunningDirectionData(nullptr);
+    if (ActionItemOperator* items = actionItemOperator()) {
+        items->clearAll();
     }
     _runningAction->setToExecutedOfRunningActionID();
     _phase = PHASE_START_ACTION;
@@ -303,4 +501,106 @@ void BattleActionDirector::completeAction()
         system->setNeedToSave(true);
     }
     system->changeStep(forcing ? BStepID::BATTLE_FORCE_ACTION_FINISH : BStepID::BATTLE_FINISH_ACTION);
+}
+
+void BattleActionDirector::playRemainingTurnOfAbnormalEffect(BattleCharacter* character)
+{
+    if (!character) {
+        return;
+    }
+    const auto turnsOf = [character](int id) {
+        BattleAbnormalEffect* effect = character->getAddedAbnormalEffect(id);
+        return effect ? effect->getEffectiveTurn() : -1;
+    };
+    const int petrify = turnsOf(StatusEffect::Abnormal::PETRIFY);
+    const int sleep = turnsOf(StatusEffect::Abnormal::SLEEP);
+    const int paralysis = turnsOf(StatusEffect::Abnormal::PARALYSIS);
+    int type = StatusEffect::Abnormal::PETRIFY;
+    int count = petrify;
+    if (petrify <= 1) {
+        if (sleep >= 0) {
+            type = StatusEffect::Abnormal::SLEEP;
+            count = sleep;
+        } else {
+            count = std::max(petrify, 0);
+        }
+        if (count <= 1 && paralysis >= 0) {
+            type = StatusEffect::Abnormal::PARALYSIS;
+            count = paralysis;
+        }
+    }
+    if (count <= 0) {
+        return;
+    }
+    BattleLayerManager* layers = layerManager();
+    BattleStageLayer* stage = layers ? layers->getStageLayer() : nullptr;
+    BattleLayerEffect* serif =
+        BattleEffectCreator::createCharacterSerifEffect(character, 0.0f, 1.5f, getSerifOfAbnormalEffect(type, count));
+    if (serif && stage && stage->getCharacterInfoLayer()) {
+        serif->execute(stage->getCharacterInfoLayer());
+    }
+}
+
+std::string BattleActionDirector::getSerifOfAbnormalEffect(int type, int count)
+{
+    if (count <= 1) {
+        static constexpr const char* kOneTurnKeys[] = {"BattleActionDirector_001", "BattleActionDirector_002",
+                                                       "BattleActionDirector_003"};
+        const int n = std::min(12, static_cast<int>(1.0 + engine::Random::drand48() * 12.0));
+        return message(kOneTurnKeys[n % 3]);
+    }
+    const int turns = adjustTurnOfAbnormalStateSerif(count);
+    const auto repeated = [turns](const std::string& step, const std::string& last) {
+        std::string text;
+        for (int i = 0; i < turns - 1; ++i) {
+            text += step;
+        }
+        return text + last;
+    };
+    switch (type) {
+    case StatusEffect::Abnormal::SLEEP:
+        return repeated(message("BattleActionDirector_006"), message("BattleActionDirector_007"));
+    case StatusEffect::Abnormal::PARALYSIS:
+        return repeated(message("BattleActionDirector_004"), message("BattleActionDirector_005"));
+    case StatusEffect::Abnormal::PETRIFY:
+        return "( " + repeated(". ", ")");
+    default:
+        return "@#$%&?!";
+    }
+}
+
+namespace {
+
+engine::Dictionary* dropEffect(BattleCharacter* character, int type, int value)
+{
+    engine::Dictionary* drop = engine::Dictionary::create();
+    drop->setObject(engine::Integer::create(type), "drop_type");
+    drop->setObject(engine::Integer::create(value), "drop_value");
+    drop->setObject(engine::Integer::create(static_cast<int>(character->getCharacterNumber())), "damage_target_no");
+    return drop;
+}
+
+} // namespace
+
+engine::Dictionary* BattleActionDirector::createSilverCoinDropEffect(BattleCharacter* character)
+{
+    Character* master = character ? character->getCharacterData() : nullptr;
+    return master ? dropEffect(character, 3, master->getPoint()) : nullptr;
+}
+
+engine::Dictionary* BattleActionDirector::createManaDropEffect(BattleCharacter* character)
+{
+    Character* master = character ? character->getCharacterData() : nullptr;
+    return master ? dropEffect(character, 4, master->getMana()) : nullptr;
+}
+
+engine::Dictionary* BattleActionDirector::createTresureBoxDropEffect(BattleCharacter* character)
+{
+    Character* master = character ? character->getCharacterData() : nullptr;
+    if (!master || master->getDropItemID() == 0) {
+        return nullptr;
+    }
+    engine::Dictionary* drop = dropEffect(character, 5, 1);
+    drop->setObject(engine::Integer::create(master->getDropItemRare()), "drop_rare");
+    return drop;
 }

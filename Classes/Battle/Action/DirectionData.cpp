@@ -1,16 +1,19 @@
 #include "Battle/Action/DirectionData.h"
 
-#include "engine/base/Dictionary.h"
-
 bool DirectionData::init()
 {
+    _motions = engine::Array::create();
+    _damages = engine::Array::create();
+    _hpDropItems = engine::Array::create();
+    _mpDropItems = engine::Array::create();
     _effects = engine::Array::create();
-    return static_cast<bool>(_effects);
+    _bgActions = engine::Array::create();
+    return _motions && _damages && _hpDropItems && _mpDropItems && _effects && _bgActions;
 }
 
-void DirectionData::addEffect(engine::Dictionary* effect)
+void DirectionData::append(engine::Array* list, engine::Dictionary* item)
 {
-    if (effect != nullptr && _effects) {
-        _effects->addObject(effect);
+    if (list != nullptr && item != nullptr) {
+        list->addObject(item);
     }
 }

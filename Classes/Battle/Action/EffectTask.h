@@ -5,12 +5,13 @@
 class BattleLayerEffect;
 
 // The task that plays a battle effect, named by its property, with the property's data on the node
-// under "effect". What the effect tasks of the direction data add besides comes with them; this is
-// what the effects that spawn effects of their own need.
+// under "effect".
 class EffectTask : public ActionTask {
 public:
-    // The base's set-up; the data dictionary gets the property's executor and target numbers.
+    // The base's set-up; the data gets the property's executor and target numbers where it has none.
     void setup() override;
+    // A missing effect node, or a name that gives no effect (the range markers of the effect
+    // table), ends the task in the frame it plays.
     void play() override;
     // True when no effect plays; else whether it has finished.
     bool isFinishedAction() const override;

@@ -19,9 +19,13 @@ void MotionTask::setup()
 void MotionTask::play()
 {
     ActionTaskProperty* property = getProperty();
+    auto* executor = requireNode<BattleCharacterLayer>("executor", "MotionTask", "executor view");
+    if (executor == nullptr) {
+        return;
+    }
     BattleCharacterMotion* motion = BattleCharacterMotionCreator::createByName(property->getName());
-    auto* executor = dynamic_cast<BattleCharacterLayer*>(property->getNode("executor"));
-    if (motion == nullptr || executor == nullptr) {
+    if (motion == nullptr) {
+        markUnplayable();
         return;
     }
     auto* target = dynamic_cast<BattleCharacterLayer*>(property->getNode("target"));

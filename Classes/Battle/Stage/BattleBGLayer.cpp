@@ -1,5 +1,9 @@
 #include "Battle/Stage/BattleBGLayer.h"
 
+#include "Core/Json/DataConverter.h"
+
+#include "engine/base/Dictionary.h"
+
 void BattleBGLayer::startScroll(float duration, float speed)
 {
     if (speed != 0.0f) {
@@ -8,4 +12,12 @@ void BattleBGLayer::startScroll(float duration, float speed)
     // Nothing moves, so a timed scroll is over as soon as it starts; an endless one runs until
     // it is stopped.
     _scrolling = duration <= 0.0f;
+}
+
+void BattleBGLayer::actionWithData(engine::Dictionary* data)
+{
+    if (data == nullptr) {
+        return;
+    }
+    _lastActionName = DataConverter::toString(data->objectForKey("Name"), "");
 }

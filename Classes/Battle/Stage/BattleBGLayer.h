@@ -2,6 +2,12 @@
 
 #include "engine/scene/Layer.h"
 
+#include <string>
+
+namespace engine {
+class Dictionary;
+}
+
 // The stage's scrolling background. This form shows no pictures: it keeps the background id, the
 // base speed and whether it scrolls, and the scroll of a duration has ended at once.
 class BattleBGLayer : public engine::Layer {
@@ -16,6 +22,10 @@ public:
     void startScroll(float duration, float speed);
     void startScroll() { startScroll(0.0f, 0.0f); }
     void stopScroll() { _scrolling = false; }
+    // A background action of a direction ("shake", "shake stop"). Nothing is drawn yet, so it
+    // only keeps the "Name" of the last action.
+    virtual void actionWithData(engine::Dictionary* data);
+    const std::string& getLastActionName() const { return _lastActionName; }
 
     int getBackGroundId() const { return _backGroundId; }
     float getFrontSpeed() const { return _frontSpeed; }
@@ -27,4 +37,5 @@ private:
     int _backGroundId = 0;
     float _frontSpeed = 0.0f;
     bool _scrolling = false;
+    std::string _lastActionName;
 };

@@ -3,12 +3,16 @@
 #include "Battle/BattleDataManager.h"
 #include "Battle/Step/BattleStepProgressors.h"
 #include "Battle/System.h"
+#include "Core/Layout/KWPlistCache.h"
+#include "engine/platform/FileUtils.h"
+#include "support/ResourcePack.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <ostream>
+#include <set>
 #include <string>
 
 namespace {
@@ -85,22 +89,55 @@ void PrintTo(const Expected& c, std::ostream* out)
     *out << c.name;
 }
 
-class WholeBattleFixtureTest : public WholeBattleTest, public ::testing::WithParamInterface<Expected> {};
+// The battle posted one result holding the fixture's expected fields, but for those left out.
+void expectPostedFields(const Outcome& got, const Expected& c, const std::set<std::string>& leftOut = {})
+{
+    EXPECT_EQ(got.resultsWritten, 1);
+    for (const auto& [key, value] : c.fields) {
+        if (leftOut.count(key)) {
+            continue;
+        }
+        const auto found = got.fields.find(key);
+        ASSERT_NE(found, got.fields.end()) << key;
+        EXPECT_EQ(found->second, value) << key;
+    }
+}
+
+class WholeBattleFixtureTest : public WholeBattleTest, public ::testing::WithParamInterface<Expected> {
+protected:
+    // Plays the fixture to the web scene and checks the result it posted.
+    void playAndCheck(const Expected& c);
+};
 
 TEST_P(WholeBattleFixtureTest, PlaysHeadlessToItsHandWorkedResultFields)
 {
+    playAndCheck(GetParam());
+}
+
+// With the commands' direction files downloaded, every action plays its directions frame by frame
+// before its results are applied: the battle takes longer and ends the same.
+TEST_P(WholeBattleFixtureTest, PlaysItsDirectionFilesToTheSameResult)
+{
     const Expected& c = GetParam();
+    engine::FileUtils::getInstance()->addSearchPath(testsupport::serverResourcesPath());
+    KWPlistCache::getInstance()->removeAllCache();
+    startBattle(wholebattle::fixtureText(c.fixture), wholebattle::constantRandomList(0.5f));
+    ASSERT_TRUE(play(c.script, 40000)) << "the battle reached the web scene; last step "
+                                       << BattleStepProgressors::getStepString(static_cast<int>(system()->getStep()));
+    // The combo counts the hits the screen shows, so only a battle that shows its directions has
+    // one; every other field is the same.
+    const Outcome got = outcome();
+    expectPostedFields(got, c, {"comb", "damage_comb"});
+}
+
+void WholeBattleFixtureTest::playAndCheck(const Expected& c)
+{
     startBattle(wholebattle::fixtureText(c.fixture), wholebattle::constantRandomList(0.5f));
     ASSERT_TRUE(play(c.script)) << "the battle reached the web scene; last step "
                                 << BattleStepProgressors::getStepString(static_cast<int>(system()->getStep()));
 
     const Outcome got = outcome();
-    EXPECT_EQ(got.resultsWritten, 1);
-    for (const auto& [key, value] : c.fields) {
-        const auto found = got.fields.find(key);
-        ASSERT_NE(found, got.fields.end()) << key;
-        EXPECT_EQ(found->second, value) << key;
-    }
+    expectPostedFields(got, c);
     // The timing fields follow the frames the screens took: whole numbers, the play time (the
     // stop watch on the frame clock) within the frame time the battle ran.
     for (const char* key : {"total_time", "play_time", "total_wait"}) {
