@@ -69,8 +69,9 @@ protected:
 
 TEST_F(ActionTaskKindsTest, AMotionTaskPlaysItsMotionOnTheExecutorTowardTheTarget)
 {
-    engine::Dictionary* settings = engine::Dictionary::create();
-    ActionTaskProperty* dash = property<MotionTask>("dash", settings);
+    // Held here: the check below asks it after the frames have emptied the autorelease pool.
+    engine::RefPtr<engine::Dictionary> settings(engine::Dictionary::create());
+    ActionTaskProperty* dash = property<MotionTask>("dash", settings.get());
     dash->addToMap(view(1), "executor");
     dash->addToMap(view(11), "target");
     ActionItem* item = play({dash});
