@@ -3,6 +3,7 @@
 Every fixture script writes its pictures through png(), so they all come out the same way and the
 same run after run (zlib's default level, no time stamps).
 """
+import os
 import struct
 import zlib
 
@@ -18,3 +19,12 @@ def png(width, height, rgba):
             + _chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
             + _chunk(b"IDAT", zlib.compress(rows))
             + _chunk(b"IEND", b""))
+
+
+def write_pictures(folder, pictures):
+    """Writes each (name, width, height, rgba) of the list as a one-colour PNG under the folder."""
+    for name, width, height, rgba in pictures:
+        path = os.path.join(folder, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as out:
+            out.write(png(width, height, rgba))

@@ -17,7 +17,7 @@ PACK = os.path.dirname(os.path.dirname(HERE))
 ROOT = os.path.dirname(os.path.dirname(PACK))
 sys.path.insert(0, os.path.join(ROOT, "tests", "data"))
 
-from pngwriter import png  # noqa: E402  (the fixture scripts' shared writer)
+from pngwriter import write_pictures  # noqa: E402  (the fixture scripts' shared writer)
 
 PICTURES = [
     ("images/battle/icon_retry.png", 40, 40, (80, 200, 120, 255)),
@@ -29,8 +29,4 @@ PICTURES = [
     ("phtml/sp/image/com/red-s-btn.png", 160, 60, (200, 50, 40, 255)),
 ]
 
-for name, width, height, colour in PICTURES:
-    path = os.path.join(PACK, name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as out:
-        out.write(png(width, height, colour))
+write_pictures(PACK, PICTURES)

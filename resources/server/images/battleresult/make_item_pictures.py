@@ -30,7 +30,7 @@ SERVER = os.path.dirname(os.path.dirname(HERE))
 ROOT = os.path.dirname(os.path.dirname(SERVER))
 sys.path.insert(0, os.path.join(ROOT, "tests", "data"))
 
-from pngwriter import png  # noqa: E402  (the fixture scripts' shared writer)
+from pngwriter import write_pictures  # noqa: E402  (the fixture scripts' shared writer)
 
 PICTURES = [
     ("images/battleresult/exp_bar.png", 400, 20, (90, 200, 120, 255)),
@@ -50,8 +50,4 @@ PICTURES = [
     ("phtml/sp/image/result/possession_2.png", 40, 40, (80, 160, 220, 255)),
 ]
 
-for name, width, height, rgba in PICTURES:
-    path = os.path.join(SERVER, name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as out:
-        out.write(png(width, height, rgba))
+write_pictures(SERVER, PICTURES)

@@ -27,7 +27,7 @@ SERVER = os.path.dirname(os.path.dirname(HERE))
 ROOT = os.path.dirname(os.path.dirname(SERVER))
 sys.path.insert(0, os.path.join(ROOT, "tests", "data"))
 
-from pngwriter import png  # noqa: E402  (the fixture scripts' shared writer)
+from pngwriter import write_pictures  # noqa: E402  (the fixture scripts' shared writer)
 
 PICTURES = [
     ("images/battleresult/pvp_text_hp.png", 120, 32, (230, 80, 80, 255)),
@@ -46,8 +46,4 @@ PICTURES = [
     ("phtml/sp/image/result/pvp_footer.png", 640, 80, (120, 60, 60, 255)),
 ]
 
-for name, width, height, rgba in PICTURES:
-    path = os.path.join(SERVER, name)
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "wb") as out:
-        out.write(png(width, height, rgba))
+write_pictures(SERVER, PICTURES)
