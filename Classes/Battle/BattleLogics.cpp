@@ -1,7 +1,5 @@
 #include "Battle/BattleLogics.h"
 
-#include "Battle/AttackPlusTargetPicker.h"
-#include "Battle/AttackTargetPicker.h"
 #include "Battle/BaseLayer/BattleLayerManager.h"
 #include "Battle/BattleAbnormalEffect.h"
 #include "Battle/BattleActionData.h"
@@ -12,23 +10,15 @@
 #include "Battle/BattleEnemy.h"
 #include "Battle/BattleResultDropItemData.h"
 #include "Battle/BattleSystemDataAccess.h"
-#include "Battle/BuffTargetPicker.h"
+#include "Battle/BattleTargetPicker.h"
 #include "Battle/Character.h"
 #include "Battle/CharacterCommand.h"
-#include "Battle/DeBuffTargetPicker.h"
 #include "Battle/PartyData.h"
 #include "Battle/PartyStatus/BattlePartyStatusLayer.h"
 #include "Battle/PartyStatus/BattleUnitStatusLayer.h"
 #include "Battle/PartyStatus/CommandSelector.h"
-#include "Battle/RecoveryPlusTargetPicker.h"
-#include "Battle/RecoveryTargetPicker.h"
-#include "Battle/SpecialTargetPicker.h"
 #include "Battle/Stage/BattleCombo.h"
-#include "Battle/StatusRecoveryTargetPicker.h"
-#include "Battle/StatusTargetPicker.h"
 #include "Battle/System.h"
-#include "Battle/ToOpponentTargetPicker.h"
-#include "Battle/ToPartyTargetPicker.h"
 #include "Core/Save/PreparedRandom.h"
 #include "Core/Save/PreparedRandomAccessor.h"
 #include "engine/base/Array.h"
@@ -169,36 +159,6 @@ engine::Array* arrayOfCommand(CharacterCommand* command)
     return commands;
 }
 
-BattleTargetPicker* pickerOfType(int type)
-{
-    switch (type) {
-    case COMMAND_TYPE_ATTACK:
-        return AttackTargetPicker::create();
-    case COMMAND_TYPE_RECOVERY:
-        return RecoveryTargetPicker::create();
-    case COMMAND_TYPE_BUFF:
-        return BuffTargetPicker::create();
-    case COMMAND_TYPE_DEBUFF:
-        return DeBuffTargetPicker::create();
-    case COMMAND_TYPE_STATUS:
-        return StatusTargetPicker::create();
-    case COMMAND_TYPE_STATUS_RECOVERY:
-        return StatusRecoveryTargetPicker::create();
-    case COMMAND_TYPE_SPECIAL:
-        return SpecialTargetPicker::create();
-    case COMMAND_TYPE_ATTACK_PLUS:
-        return AttackPlusTargetPicker::create();
-    case COMMAND_TYPE_RECOVERY_PLUS:
-        return RecoveryPlusTargetPicker::create();
-    case COMMAND_TYPE_TO_OPPONENT:
-        return ToOpponentTargetPicker::create();
-    case COMMAND_TYPE_TO_PARTY:
-        return ToPartyTargetPicker::create();
-    default:
-        return nullptr;
-    }
-}
-
 // A drop record of the type for the dropper with the collectors (ascending numbers) and counts.
 BattleResultDropItemData* dropRecord(int type, BattleCharacter* dropper, const std::map<int, int>& counts)
 {
@@ -254,7 +214,8 @@ bool BattleLogics::init()
 
 engine::Array* BattleLogics::targetsForAction(BattleActionData* action, CharacterCommand* command)
 {
-    BattleTargetPicker* picker = command != nullptr ? pickerOfType(command->getType()) : nullptr;
+    BattleTargetPicker* picker =
+        command != nullptr ? BattleTargetPicker::createForCommandType(command->getType()) : nullptr;
     return picker != nullptr ? picker->pickupTargets(action, command) : nullptr;
 }
 

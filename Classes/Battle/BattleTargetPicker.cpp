@@ -1,11 +1,22 @@
 #include "Battle/BattleTargetPicker.h"
 
+#include "Battle/AttackPlusTargetPicker.h"
+#include "Battle/AttackTargetPicker.h"
 #include "Battle/BattleActionData.h"
 #include "Battle/BattleCharacter.h"
 #include "Battle/BattleDataManager.h"
 #include "Battle/BattleLogics.h"
+#include "Battle/BuffTargetPicker.h"
+#include "Battle/DeBuffTargetPicker.h"
+#include "Battle/RecoveryPlusTargetPicker.h"
+#include "Battle/RecoveryTargetPicker.h"
+#include "Battle/SpecialTargetPicker.h"
+#include "Battle/StatusRecoveryTargetPicker.h"
+#include "Battle/StatusTargetPicker.h"
 #include "Battle/System.h"
 #include "Battle/TargetRestrictor.h"
+#include "Battle/ToOpponentTargetPicker.h"
+#include "Battle/ToPartyTargetPicker.h"
 #include "Core/Save/PreparedRandom.h"
 #include "Core/Save/PreparedRandomAccessor.h"
 #include "engine/base/Array.h"
@@ -209,4 +220,34 @@ engine::Array* BattleTargetPicker::pickOneRandomByStatusEffect(CharacterCommand*
 {
     engine::Array* narrowed = TargetRestrictor().byStatusEffect(candidates, effectsOf(command), carrying);
     return pickOneRandom(narrowed->count() > 0 ? narrowed : candidates, character);
+}
+
+BattleTargetPicker* BattleTargetPicker::createForCommandType(int type)
+{
+    switch (type) {
+    case COMMAND_TYPE_ATTACK:
+        return AttackTargetPicker::create();
+    case COMMAND_TYPE_RECOVERY:
+        return RecoveryTargetPicker::create();
+    case COMMAND_TYPE_BUFF:
+        return BuffTargetPicker::create();
+    case COMMAND_TYPE_DEBUFF:
+        return DeBuffTargetPicker::create();
+    case COMMAND_TYPE_STATUS:
+        return StatusTargetPicker::create();
+    case COMMAND_TYPE_STATUS_RECOVERY:
+        return StatusRecoveryTargetPicker::create();
+    case COMMAND_TYPE_SPECIAL:
+        return SpecialTargetPicker::create();
+    case COMMAND_TYPE_ATTACK_PLUS:
+        return AttackPlusTargetPicker::create();
+    case COMMAND_TYPE_RECOVERY_PLUS:
+        return RecoveryPlusTargetPicker::create();
+    case COMMAND_TYPE_TO_OPPONENT:
+        return ToOpponentTargetPicker::create();
+    case COMMAND_TYPE_TO_PARTY:
+        return ToPartyTargetPicker::create();
+    default:
+        return nullptr;
+    }
 }

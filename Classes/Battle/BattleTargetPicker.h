@@ -22,6 +22,9 @@ class BattleTargetPicker : public engine::Ref {
 public:
     ENGINE_CREATE_FUNC(BattleTargetPicker)
 
+    // The picker of a command type (autoreleased); null for a type without one.
+    static BattleTargetPicker* createForCommandType(int type);
+
     virtual bool init();
     // The targets, in hit order (a character may appear more than once); an empty array
     // (autoreleased) when the executor, the command or every candidate is missing.

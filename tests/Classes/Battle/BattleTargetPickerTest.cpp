@@ -1,21 +1,12 @@
-#include "Battle/AttackPlusTargetPicker.h"
+#include "Battle/BattleTargetPicker.h"
 #include "Battle/AttackTargetPicker.h"
 #include "Battle/BattleActionData.h"
 #include "Battle/BattleCharacter.h"
 #include "Battle/BattleDataManager.h"
 #include "Battle/BattleStageData.h"
 #include "Battle/BuffRecoveryTargetPicker.h"
-#include "Battle/BuffTargetPicker.h"
-#include "Battle/DeBuffTargetPicker.h"
-#include "Battle/RecoveryPlusTargetPicker.h"
-#include "Battle/RecoveryTargetPicker.h"
-#include "Battle/SpecialTargetPicker.h"
 #include "Battle/StatusEffect.h"
-#include "Battle/StatusRecoveryTargetPicker.h"
-#include "Battle/StatusTargetPicker.h"
 #include "Battle/TargetRestrictor.h"
-#include "Battle/ToOpponentTargetPicker.h"
-#include "Battle/ToPartyTargetPicker.h"
 #include "BattleRulesFixture.h"
 #include "Core/Save/PreparedRandomAccessor.h"
 #include "engine/base/Array.h"
@@ -33,35 +24,14 @@ using battletest::numbersOf;
 using battletest::Texts;
 using Numbers = std::vector<unsigned int>;
 
-// The picker of each command type, as the battle rules choose it.
+// The picker of each command type, as the battle rules choose it; the cases of a type without one
+// use the buff-and-recovery picker.
 BattleTargetPicker* pickerFor(int type)
 {
-    switch (type) {
-    case COMMAND_TYPE_ATTACK:
-        return AttackTargetPicker::create();
-    case COMMAND_TYPE_RECOVERY:
-        return RecoveryTargetPicker::create();
-    case COMMAND_TYPE_BUFF:
-        return BuffTargetPicker::create();
-    case COMMAND_TYPE_DEBUFF:
-        return DeBuffTargetPicker::create();
-    case COMMAND_TYPE_STATUS:
-        return StatusTargetPicker::create();
-    case COMMAND_TYPE_STATUS_RECOVERY:
-        return StatusRecoveryTargetPicker::create();
-    case COMMAND_TYPE_SPECIAL:
-        return SpecialTargetPicker::create();
-    case COMMAND_TYPE_ATTACK_PLUS:
-        return AttackPlusTargetPicker::create();
-    case COMMAND_TYPE_RECOVERY_PLUS:
-        return RecoveryPlusTargetPicker::create();
-    case COMMAND_TYPE_TO_OPPONENT:
-        return ToOpponentTargetPicker::create();
-    case COMMAND_TYPE_TO_PARTY:
-        return ToPartyTargetPicker::create();
-    default:
-        return BuffRecoveryTargetPicker::create();
+    if (BattleTargetPicker* picker = BattleTargetPicker::createForCommandType(type)) {
+        return picker;
     }
+    return BuffRecoveryTargetPicker::create();
 }
 
 // Three units (1 to 3) against three enemies (11 to 13), every one at 100 of 100 HP unless a case
