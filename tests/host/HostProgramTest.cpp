@@ -180,6 +180,14 @@ class HostProgramTest : public ::testing::Test {
 protected:
     void SetUp() override { fs::create_directories(_tmp); }
 
+    // The bundled battle road from a fresh install at a fixed step, the tree dumped every
+    // `dumpEvery` seconds.
+    std::vector<std::string> battleRoadArgs(const char* dumpEvery) const
+    {
+        const std::string script = std::string(DH_SOURCE_DIR) + "/host/scripts/battle-road.txt";
+        return {"--writable", _writable, "--fixed-step", "--dump-every", dumpEvery, "--script", script};
+    }
+
     testsupport::TempAppDir _dir;
     const std::string _tmp = _dir.file("tmp");
     const std::string _writable = _dir.file("writable");
@@ -414,9 +422,7 @@ std::vector<std::string> battleLayerChildren(const std::string& out)
 // web scene, and a result whose auto cycle starts the next battle.
 TEST_F(HostProgramTest, TheBundledBattleScriptWalksIntoABattleAndBack)
 {
-    HostProcess run({"--writable", _writable, "--fixed-step", "--dump-every", "1", "--script",
-                     std::string(DH_SOURCE_DIR) + "/host/scripts/battle-road.txt"},
-                    _tmp);
+    HostProcess run(battleRoadArgs("1"), _tmp);
     ASSERT_TRUE(run.started());
     EXPECT_EQ(run.finish(120s), 0) << run.err;
     std::size_t at = 0;
@@ -484,6 +490,29 @@ TEST_F(HostProgramTest, TheBundledBattleScriptWalksIntoABattleAndBack)
         EXPECT_EQ(run.out.find(secret), std::string::npos) << secret;
         EXPECT_EQ(run.err.find(secret), std::string::npos) << secret;
     }
+}
+
+// The first battle of the battle road dumped every 6 frames, so that no part of an action falls
+// between two dumps: the dumps of scene 8 show, in order, the executor dashing to its target under
+// the command's name, its attack, the hit's number, its dash back, and later an enemy dead with
+// its drops.
+TEST_F(HostProgramTest, TheBattleRoadsDumpsShowItsActionsPlayed)
+{
+    HostProcess run(battleRoadArgs("0.1"), _tmp);
+    ASSERT_TRUE(run.started());
+    EXPECT_EQ(run.finish(120s), 0) << run.err;
+    const std::size_t begin = run.out.find("scene 8 BattleScene");
+    ASSERT_NE(begin, std::string::npos);
+    const std::string battle = run.out.substr(begin, run.out.find("scene 4 WebScene", begin) - begin);
+    std::size_t at = 0;
+    for (const char* part : {" motion=dash-to-target", "text=\"Flame Edge\"", " motion=attack1",
+                             "DamageValueTotalEffect", " motion=back-dash", " motion=dead"}) {
+        std::size_t found = battle.find(part, at);
+        EXPECT_NE(found, std::string::npos) << "in order in the battle's dumps: " << part;
+        at = found == std::string::npos ? at : found;
+    }
+    EXPECT_NE(battle.find(" BattleCCBFxDamage pos="), std::string::npos) << "a hit effect";
+    EXPECT_NE(battle.find(" BattleDropItemLayer pos="), std::string::npos) << "a drop";
 }
 
 TEST_F(HostProgramTest, HelpNamesTheDefaults)

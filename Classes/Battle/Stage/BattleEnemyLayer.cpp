@@ -1,5 +1,7 @@
 #include "Battle/Stage/BattleEnemyLayer.h"
 
+#include "Battle/Action/BattleActionDirector.h"
+
 #include "engine/scene/ParticleSystem.h"
 
 namespace {
@@ -15,7 +17,14 @@ void BattleEnemyLayer::startDeadAnimation()
     removeChildByTag(kSoulTag, true);
     _soulShown = false;
     scheduleOnce([this](float dt) { addSoulParticles(dt); }, kSoulDelay, kSoulKey);
-    // The drop directions of this enemy come with the action director's drops.
+    // What the enemy leaves falls from it as it dies; a master without a drop item gives no box.
+    for (engine::Dictionary* drop : {BattleActionDirector::createSilverCoinDropEffect(_character.get()),
+                                     BattleActionDirector::createManaDropEffect(_character.get()),
+                                     BattleActionDirector::createTresureBoxDropEffect(_character.get())}) {
+        if (drop != nullptr) {
+            playDropEffect(drop);
+        }
+    }
     scheduleOnce([this](float dt) { finishDeadAnimation(dt); }, kDeadAnimationDuration, kFinishKey);
 }
 

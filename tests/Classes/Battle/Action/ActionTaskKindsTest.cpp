@@ -8,6 +8,7 @@
 #include "Battle/Action/EffectTask.h"
 #include "Battle/Action/MotionTask.h"
 #include "Battle/Action/TransformationDataTask.h"
+#include "Battle/Character.h"
 #include "Battle/Stage/BattleCombo.h"
 #include "Core/Json/DataConverter.h"
 #include "MotionFamilyFixture.h"
@@ -131,6 +132,36 @@ TEST_F(ActionTaskKindsTest, ABackgroundTaskHandsItsActionToTheBackground)
     shake->addToMap(_stage->getBGLayer(), "executor");
     play({shake});
     EXPECT_EQ(_stage->getBGLayer()->getLastActionName(), "shake");
+}
+
+// The task reaches the battle data by the executor's number, so a wrong number in the request
+// would transform someone else or nobody.
+TEST_F(ActionTaskKindsTest, ATransformationTaskTransformsItsExecutorAndEndsInTheFrameItPlays)
+{
+    engine::Dictionary* next = engine::Dictionary::create();
+    next->setObject(engine::String::create("Dire Slime"), "name");
+    next->setObject(engine::String::create("300"), "hp");
+    next->setObject(engine::String::create("300"), "hp_max");
+    engine::Dictionary* record = engine::Dictionary::create();
+    record->setObject(engine::String::create("Slime"), "name");
+    record->setObject(engine::String::create("100"), "hp");
+    record->setObject(engine::String::create("100"), "hp_max");
+    record->setObject(next, "transformation");
+    BattleCharacter* slime = character(11);
+    slime->getCharacterData()->setupWithData(record);
+    slime->setTransformationStatus(Character::TRANSFORMATION_STATUS_PENDING);
+
+    ActionTaskProperty* transformation = property<TransformationDataTask>("Transformation");
+    transformation->setExecutorNumber(11);
+    transformation->setTargetNumber(1);
+    transformation->setWaitFinish(true);
+    ActionItem* item = play({transformation});
+
+    EXPECT_EQ(slime->getCharacterData()->getName(), "Dire Slime");
+    EXPECT_EQ(slime->getHPMax(), 300);
+    EXPECT_EQ(slime->getTransformationStatus(), Character::TRANSFORMATION_STATUS_TRANSFORMED);
+    EXPECT_EQ(character(1)->getTransformationStatus(), Character::TRANSFORMATION_STATUS_NONE) << "not the target";
+    EXPECT_TRUE(item->isFinishedAll()) << "a data change has nothing to wait for";
 }
 
 // A node the kind needs that is missing, or an effect name that gives no effect, ends the task in

@@ -29,6 +29,8 @@ struct Expected {
     Script script;
     std::map<std::string, std::string> fields;
     std::vector<BStepID> mustPass;
+    // "comb" once the direction files play: the highest hit count the screen showed.
+    const char* combWithDirections;
 };
 
 // Every draw of the prepared list is 0.5: no damage spread, no critical, the middle candidate of
@@ -54,7 +56,8 @@ std::vector<Expected> expectedCases()
           {"vs_damage", "0"},
           {"my_alives", "111011"},
           {"vs_alives", "0"}},
-         {BStepID::BATTLE_CHANGE_UNIT, BStepID::END_TALK, BStepID::STAGE_WIN, BStepID::NEXT_STAGE, BStepID::CLEAR}},
+         {BStepID::BATTLE_CHANGE_UNIT, BStepID::END_TALK, BStepID::STAGE_WIN, BStepID::NEXT_STAGE, BStepID::CLEAR},
+         "2"},
         {"GameOverWithoutContinues",
          "battle_whole_lost.json",
          {{}, 0},
@@ -67,7 +70,8 @@ std::vector<Expected> expectedCases()
           {"vs_damage", "244"},
           {"my_alives", "0"},
           {"vs_alives", "1"}},
-         {BStepID::GAME_OVER}},
+         {BStepID::GAME_OVER},
+         "1"},
         {"ContinueOnceThenClear",
          "battle_whole_continue.json",
          {{}, 1},
@@ -80,7 +84,8 @@ std::vector<Expected> expectedCases()
           {"vs_damage", "244"},
           {"my_alives", "1"},
           {"vs_alives", "0"}},
-         {BStepID::CONTINUE, BStepID::RESURRECTION, BStepID::CLEAR}},
+         {BStepID::CONTINUE, BStepID::RESURRECTION, BStepID::CLEAR},
+         "1"},
     };
 }
 
@@ -125,9 +130,11 @@ TEST_P(WholeBattleFixtureTest, PlaysItsDirectionFilesToTheSameResult)
     ASSERT_TRUE(play(c.script, 40000)) << "the battle reached the web scene; last step "
                                        << BattleStepProgressors::getStepString(static_cast<int>(system()->getStep()));
     // The combo counts the hits the screen shows, so only a battle that shows its directions has
-    // one; every other field is the same.
+    // one (worked out beside the fixture); every other field, "damage_comb" too, is the same.
     const Outcome got = outcome();
-    expectPostedFields(got, c, {"comb", "damage_comb"});
+    expectPostedFields(got, c, {"comb"});
+    ASSERT_TRUE(got.fields.count("comb"));
+    EXPECT_EQ(got.fields.at("comb"), c.combWithDirections);
 }
 
 void WholeBattleFixtureTest::playAndCheck(const Expected& c)
