@@ -1,12 +1,71 @@
 #include "Battle/Loading/BattleDataSettingLayer.h"
 
+#include "Battle/BattleDataManager.h"
 #include "Battle/Loading/BattleDataSettingLayerBase.h"
+#include "Battle/Loading/BattleLoadingImageLayer.h"
+#include "Battle/Loading/BattleLoadingIntroductionLayer.h"
+#include "Core/Json/KWJSON.h"
+#include "Core/Save/SaveData.h"
+#include "Core/Save/SaveDataManager.h"
 #include "Core/Scene/KWScene.h"
+
+#include "engine/base/Dictionary.h"
+#include "engine/base/ValueObjects.h"
+#include "engine/platform/Log.h"
+
+namespace {
+
+constexpr const char* kTag = "BattleDataSettingLayer";
+
+// The battle-start reply kept in the scrambled battle file; null when the file, its
+// "stage_data_dic" text or the text's JSON is missing.
+KWJSON* loadBattleStartDocument(bool& fileRead)
+{
+    fileRead = false;
+    SaveData* save = SaveData::create(BattleDataManager::kBattleJsonFileName);
+    SaveDataManager* manager = SaveDataManager::create();
+    if (save == nullptr || manager == nullptr) {
+        return nullptr;
+    }
+    manager->load(save, false);
+    engine::Dictionary* file = save->getDataDictionary();
+    if (file == nullptr) {
+        return nullptr;
+    }
+    fileRead = true;
+    auto* text = dynamic_cast<engine::String*>(file->objectForKey("stage_data_dic"));
+    if (text == nullptr) {
+        return nullptr;
+    }
+    const std::string& json = text->getString();
+    return KWJSON::createWithJSONString(json.data(), json.size());
+}
+
+} // namespace
+
+BattleDataSettingLayer::~BattleDataSettingLayer() = default;
 
 void BattleDataSettingLayer::setupWithJSON()
 {
     setContentSize(KWScene::getVisibleSize());
     setPosition(KWScene::getVisibleOrigin());
+    bool fileRead = false;
+    KWJSON* json = loadBattleStartDocument(fileRead);
+    if (!fileRead) {
+        engine::Log::warning(kTag, "no battle data file: the battle starts without a loading screen");
+        return;
+    }
+    if (json == nullptr) {
+        engine::Log::warning(kTag, "the battle-start document does not parse: no loading screen");
+    }
+    if (!setupLoadingIntroductionLayer(json)) {
+        setupLoadingImageLayer(json);
+    }
+}
+
+BattleDataSettingLayerBase* BattleDataSettingLayer::getBaseLayer()
+{
+    return _baseLayer.get();
 }
 
 void BattleDataSettingLayer::update(float seconds)
@@ -34,4 +93,40 @@ bool BattleDataSettingLayer::isFinishedAction(int actionId)
 {
     BattleDataSettingLayerBase* base = getBaseLayer();
     return !base || base->isFinishedAction(actionId);
+}
+
+bool BattleDataSettingLayer::setupLoadingIntroductionLayer(KWJSON* json)
+{
+    if (json == nullptr) {
+        return false;
+    }
+    engine::RefPtr<BattleLoadingIntroductionLayer> layer = BattleLoadingIntroductionLayer::create();
+    if (!layer || !layer->setupWithJSON(json, getContentSize())) {
+        return false;
+    }
+    keepBaseLayer(layer.get());
+    return true;
+}
+
+void BattleDataSettingLayer::setupLoadingImageLayer(KWJSON* json)
+{
+    if (json == nullptr) {
+        return;
+    }
+    engine::RefPtr<BattleLoadingImageLayer> layer = BattleLoadingImageLayer::create();
+    if (!layer) {
+        return;
+    }
+    layer->setupImagePathsFromJSON(json);
+    keepBaseLayer(layer.get());
+    layer->updateLayer(0.0f);
+}
+
+void BattleDataSettingLayer::keepBaseLayer(BattleDataSettingLayerBase* layer)
+{
+    if (_baseLayer) {
+        _baseLayer->removeFromParent();
+    }
+    addChild(layer);
+    _baseLayer = layer;
 }

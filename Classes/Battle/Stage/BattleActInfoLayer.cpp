@@ -4,6 +4,7 @@
 #include "Battle/Stage/BattleActInfoLayerLoader.h"
 #include "Battle/Stage/BattleActInfoLayerObserver.h"
 #include "Core/Audio/KWAudioEngine.h"
+#include "Core/Layout/MemberBinding.h"
 #include "Resource/ResourcesManager.h"
 
 #include "engine/base/Color.h"
@@ -15,18 +16,6 @@
 namespace {
 
 constexpr const char* kTag = "BattleActInfoLayer";
-
-// Binds a layout node to a member when it is of the member's kind.
-template <typename T> bool bindAs(engine::RefPtr<T>& member, engine::Node* node, const std::string& name)
-{
-    auto* typed = dynamic_cast<T*>(node);
-    if (typed == nullptr) {
-        engine::Log::error(kTag, "the layout's \"" + name + "\" is not of the kind the panel needs; left unbound");
-        return false;
-    }
-    member = typed;
-    return true;
-}
 
 } // namespace
 
@@ -51,25 +40,25 @@ bool BattleActInfoLayer::onAssignMember(engine::Ref* target, const std::string& 
         return false;
     }
     if (memberName == "RecoveryItemBotton") {
-        return bindAs(_recoveryItemButton, node, memberName);
+        return MemberBinding::bindAs(_recoveryItemButton, node, kTag, memberName);
     }
     if (memberName == "RecoveryItemSprite") {
-        return bindAs(_recoveryItemSprite, node, memberName);
+        return MemberBinding::bindAs(_recoveryItemSprite, node, kTag, memberName);
     }
     if (memberName == "RecoverItemCnt") {
-        return bindAs(_recoveryItemCntLabel, node, memberName);
+        return MemberBinding::bindAs(_recoveryItemCntLabel, node, kTag, memberName);
     }
     if (memberName == "RetryBotton") {
-        return bindAs(_retryButton, node, memberName);
+        return MemberBinding::bindAs(_retryButton, node, kTag, memberName);
     }
     if (memberName == "RetryBottonSprite") {
-        return bindAs(_retrySprite, node, memberName);
+        return MemberBinding::bindAs(_retrySprite, node, kTag, memberName);
     }
     if (memberName == "Act") {
-        return bindAs(_actLabel, node, memberName);
+        return MemberBinding::bindAs(_actLabel, node, kTag, memberName);
     }
     if (memberName == "UseAct") {
-        return bindAs(_useActLabel, node, memberName);
+        return MemberBinding::bindAs(_useActLabel, node, kTag, memberName);
     }
     return false;
 }

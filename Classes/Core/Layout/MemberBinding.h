@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/platform/Log.h"
+#include "engine/scene/Node.h"
+
+#include <string>
+
+// Binding of the named nodes of a layout file to a screen's members. A node of the wrong kind
+// under a member's name is refused with a log line under the screen's tag, so the screen runs
+// without that member rather than on a node it cannot use.
+class MemberBinding {
+public:
+    // True when the node is of the member's kind and now held by it.
+    template <typename T>
+    static bool bindAs(engine::RefPtr<T>& member, engine::Node* node, const char* tag, const std::string& name)
+    {
+        auto* typed = dynamic_cast<T*>(node);
+        if (typed == nullptr) {
+            engine::Log::error(tag, "the layout's \"" + name + "\" is not of the kind the screen needs; left unbound");
+            return false;
+        }
+        member = typed;
+        return true;
+    }
+};
