@@ -9,6 +9,8 @@
 #include "Battle/Stage/BattleCharacterLayer.h"
 #include "Battle/Stage/BattleStageLayer.h"
 #include "Battle/System.h"
+#include "Core/Audio/AudioManager.h"
+#include "Core/Audio/KWAudioEngine.h"
 #include "Core/Save/SaveDataManager.h"
 #include "Core/Scene/KWScene.h"
 #include "Resource/ResourcesManager.h"
@@ -16,6 +18,8 @@
 #include "support/ResourcePack.h"
 #include "support/TempAppDir.h"
 
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/SimpleAudioEngine.h"
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
@@ -29,6 +33,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -44,6 +49,9 @@ public:
 
     BattleStageLayer* getStageLayer() override { return _stage.get(); }
     void setStage(BattleStageLayer* stage) { _stage = stage; }
+    // The AT gauge a test builds, in place of the one the battle layer makes.
+    BattleATLayer* getATLayer() override { return _gauge ? _gauge.get() : BattleLayer::getATLayer(); }
+    void setATLayer(BattleATLayer* gauge) { _gauge = gauge; }
     void onEnter() override
     {
         BattleLayer::onEnter();
@@ -59,6 +67,7 @@ public:
 
 private:
     engine::RefPtr<BattleStageLayer> _stage;
+    engine::RefPtr<BattleATLayer> _gauge;
 };
 
 // A battle of units and waves of enemies in the battle's own data manager, with its stage built
@@ -92,6 +101,8 @@ protected:
         engine::Director::resetForTests();
         Battle::System::Destroy();
         engine::UserDefault::destroyInstance();
+        KWAudioEngine::resetForTests();
+        AudioManager::resetForTests();
         SaveDataManager::drainWriters();
         ResourcesManager::Destroy();
         engine::SpriteFrameCache::destroyInstance();
@@ -124,8 +135,10 @@ protected:
         return list;
     }
 
-    // The battle's data: the stage texts, `units` units and one wave per entry of `waves`.
-    void setUpBattle(int units, const std::vector<int>& waves, const Texts& stage = {}, const Texts& enemyMaster = {})
+    // The battle's data: the stage texts, `units` units and one wave per entry of `waves`, wave i
+    // with the texts `waveTexts[i]` when there are that many.
+    void setUpBattle(int units, const std::vector<int>& waves, const Texts& stage = {}, const Texts& enemyMaster = {},
+                     const std::vector<Texts>& waveTexts = {})
     {
         engine::Dictionary* stageData = engine::Dictionary::create();
         const std::string count = std::to_string(waves.size());
@@ -137,9 +150,12 @@ protected:
         _data->setupStageWithData(stageData);
         _data->setupUnitsWithData(characters(units));
         engine::Array* list = engine::Array::create();
-        for (int enemies : waves) {
+        for (std::size_t i = 0; i < waves.size(); ++i) {
             engine::Dictionary* wave = engine::Dictionary::create();
-            wave->setObject(characters(enemies, enemyMaster), "vss");
+            wave->setObject(characters(waves[i], enemyMaster), "vss");
+            for (const auto& [key, value] : i < waveTexts.size() ? waveTexts[i] : Texts{}) {
+                wave->setObject(engine::String::create(value), key);
+            }
             list->addObject(wave);
         }
         _data->setupBattleAndEnemiesWithData(list);
@@ -168,6 +184,29 @@ protected:
             _stage->setupForBattleStart();
         }
         _driver.stepFrames(1);
+    }
+
+    // Sounds go to a recording back end from now on, through a fresh audio manager (which reads
+    // the sound mapping found through the search paths then). TearDown lets go of both.
+    engine::NullAudioBackend* recordAudio()
+    {
+        auto backend = std::make_unique<engine::NullAudioBackend>();
+        engine::NullAudioBackend* audio = backend.get();
+        engine::SimpleAudioEngine::getInstance().setBackend(std::move(backend));
+        KWAudioEngine::resetForTests();
+        AudioManager::resetForTests();
+        return audio;
+    }
+    // The first argument of every recorded call of that name.
+    static std::vector<std::string> audioCalls(const engine::NullAudioBackend* audio, const std::string& name)
+    {
+        std::vector<std::string> found;
+        for (const engine::AudioCall& call : audio->calls()) {
+            if (call.name == name) {
+                found.push_back(call.args.empty() ? std::string() : call.args.front());
+            }
+        }
+        return found;
     }
 
     BattleCharacterLayer* view(unsigned int number) const { return _stage->getCharacterLayerByNo(number); }

@@ -1,5 +1,7 @@
 #include "Battle/Action/BattleActionDirector.h"
 
+#include "Battle/AT/BattleATIcon.h"
+#include "Battle/AT/BattleATLayer.h"
 #include "Battle/Action/ActionDataConverter.h"
 #include "Battle/Action/ActionItem.h"
 #include "Battle/Action/ActionItemOperator.h"
@@ -120,6 +122,19 @@ void BattleActionDirector::setRunningAction(BattleActionData* action)
     holdRetained(_runningAction, action);
 }
 
+void BattleActionDirector::placeExecutorIconAtActionEnd(int executorNumber)
+{
+    BattleLayerManager* layers = layerManager();
+    BattleATLayer* gauge = layers ? layers->getATLayer() : nullptr;
+    BattleATIcon* icon = gauge && executorNumber > 0
+                             ? gauge->getATIconByCharacterNumber(static_cast<unsigned int>(executorNumber))
+                             : nullptr;
+    if (icon) {
+        // Not forced: a figure held by an abnormal state stays where it stands.
+        icon->setPositionOnBar(engine::Vec2(kExecutorIconX, icon->getPositionY()), false);
+    }
+}
+
 bool BattleActionDirector::executeAction()
 {
     BattleDataManager* data = dataManager();
@@ -131,6 +146,7 @@ bool BattleActionDirector::executeAction()
     setRunningAction(action);
     BattleCharacter* executor = data->getCharacterByNumber(action->getActionCharaNumber());
     if (action->isExecutable()) {
+        placeExecutorIconAtActionEnd(action->getActionCharaNumber());
         _phase = PHASE_SETUP_ACTION;
         return true;
     }

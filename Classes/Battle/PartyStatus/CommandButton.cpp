@@ -16,8 +16,6 @@
 #include "engine/actions/Spawn.h"
 #include "engine/base/ValueObjects.h"
 #include "engine/director/Director.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
@@ -423,26 +421,14 @@ void CommandButton::onExit()
 
 void CommandButton::registerTouchEvent()
 {
-    engine::EventDispatcher* dispatcher = getEventDispatcher();
-    if (dispatcher == nullptr || _touchListener != nullptr) {
-        return;
-    }
-    engine::EventListenerTouchOneByOne* listener = engine::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
-    dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
-    _touchListener = listener;
+    _touchListener.add(
+        this, [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); },
+        [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); });
 }
 
 void CommandButton::removeTouchEvent()
 {
-    if (_touchListener == nullptr) {
-        return;
-    }
-    if (engine::EventDispatcher* dispatcher = getEventDispatcher()) {
-        dispatcher->removeEventListener(_touchListener);
-    }
-    _touchListener = nullptr;
+    _touchListener.remove(this);
 }
 
 bool CommandButton::onTouchBegan(engine::Touch* touch, engine::Event* /*event*/)

@@ -3,6 +3,7 @@
 #include "Battle/CharacterCommand.h"
 #include "Battle/PartyStatus/CommandButtonResource.h"
 #include "Battle/Stage/DragItem.h"
+#include "Core/Touch/NodeTouchListener.h"
 
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -12,10 +13,6 @@
 
 class BattleCharacter;
 class CommandButtonObserver;
-
-namespace engine {
-class EventListener;
-} // namespace engine
 
 // One command button: a frame telling whether the command can be used, its type and target
 // badges, a selected frame, its name, and the effects of selection and of a banned command. The
@@ -145,5 +142,5 @@ private:
     CommandButtonObserver* _observer = nullptr;
     engine::Node* _childsParent = nullptr;
     engine::Vec2 _childsAdjust;
-    engine::EventListener* _touchListener = nullptr;
+    NodeTouchListener _touchListener;
 };

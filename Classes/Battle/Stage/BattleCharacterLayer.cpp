@@ -1,5 +1,6 @@
 #include "Battle/Stage/BattleCharacterLayer.h"
 
+#include "Battle/AT/BattleATLayer.h"
 #include "Battle/Action/ActionTaskProperty.h"
 #include "Battle/Action/BattleCCBEffect.h"
 #include "Battle/Action/BattleCharacterMotionCreator.h"
@@ -766,7 +767,11 @@ void BattleCharacterLayer::playDeadMotion()
     startDeadAnimation();
     setEnable(false);
     setInfoDisplay(false);
-    // The AT gauge's icon plays its own dead motion once the gauge shows icons.
+    Battle::System* system = Battle::System::sharedSystem();
+    BattleLayerManager* layers = system ? system->getLayerManager() : nullptr;
+    if (BattleATLayer* gauge = layers ? layers->getATLayer() : nullptr) {
+        gauge->playIconMotion(getTargetCharacterNumber(), BattleCharacterMotionCreator::kATDead);
+    }
     playDeadActionOfAddedEffectLayers();
 }
 

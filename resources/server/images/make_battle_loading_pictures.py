@@ -4,7 +4,7 @@
 images/battle_loading/N.png            the loading pictures of loading ids 1 to 8, 480 x 320
 images/battle_loading/standN.png       the attribute stands of attributes 1 to 6, 300 x 120
 images/battle_loading/rarity_N.png     the rarity marks of rarities 1 to 5, 40 * N x 40
-phtml/sp/image/card/char/ID.png        the card pictures of the introduced units, 320 x 320
+phtml/sp/image/card/char/ID.png        the card pictures of the introduced units, 320 x 400
 phtml/sp/image/char/colle/ID.png       the full collection pictures of the introduced units, 640 x 800
 
 The card ids are the default introduction's (30011) and the built-in demo entries'. Only the sizes
@@ -37,7 +37,7 @@ def pictures():
     for rarity in range(1, 6):
         listed.append(("images/battle_loading/rarity_%d.png" % rarity, 40 * rarity, 40, GOLD))
     for card_id in CARD_IDS:
-        listed.append(("phtml/sp/image/card/char/%d.png" % card_id, 320, 320, WHITE))
+        listed.append(("phtml/sp/image/card/char/%d.png" % card_id, 320, 400, GREY))
     for card_id in FULL_IDS:
         listed.append(("phtml/sp/image/char/colle/%d.png" % card_id, 640, 800, WHITE))
     return listed

@@ -6,7 +6,9 @@ battle/bar_v3.png       the wide HP bar frame, 380 x 47 (its gauge sits in (62, 
 common/gageN.png        the HP gauge of attribute N (1 to 6), 160 x 23
 common/attr_markN.png   the mark of attribute N (1 to 6), 64 x 64
 battle_pack.plist/.png  the battle sheet: the target marks "target_red.png" and "target_blue.png",
-                        100 x 100 each, side by side on a 200 x 100 page
+                        the AT gauge's action-end marker "action.png" and the face icons' backing
+                        "unit_frame_bg.png",
+                        100 x 100 each, side by side on a 400 x 100 page
 
 Only the pictures' sizes are read, so every picture is one colour.
 Run this from anywhere: python3 resources/server/images/make_battle_stage_pictures.py
@@ -21,7 +23,7 @@ sys.path.insert(0, os.path.join(ROOT, "tests", "data"))
 from pngwriter import png  # noqa: E402  (the fixture scripts' shared writer)
 
 WHITE = (255, 255, 255, 255)
-MARKS = ["target_red.png", "target_blue.png"]
+MARKS = ["target_red.png", "target_blue.png", "action.png", "unit_frame_bg.png"]
 MARK_SIDE = 100
 
 

@@ -177,6 +177,9 @@ void WholeBattleTest::playerActs(const Script& script)
         BattleCharacter* actor = action ? data->getCharacterByNumber(action->getActionCharaNumber()) : nullptr;
         if (actor != nullptr && actor->getCharacterType() == BattleCharacter::CHARACTER_TYPE_UNIT) {
             const int number = static_cast<int>(actor->getCharacterNumber());
+            if (script.byCommandRow.count(number) > 0) {
+                return;
+            }
             const int turn = _turnsTaken[number]++;
             const auto listed = script.slots.find(number);
             const bool scripted = listed != script.slots.end() && turn < static_cast<int>(listed->second.size());

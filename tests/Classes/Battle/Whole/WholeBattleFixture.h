@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,8 @@ namespace wholebattle {
 struct Script {
     std::map<int, std::vector<int>> slots;
     int continues = 0;
+    // Units whose commands the player chooses on their command rows: their turns are left alone.
+    std::set<int> byCommandRow = {};
 };
 
 // The result fields of one battle as posted, the Base64 ones decoded; and how the battle got there.
