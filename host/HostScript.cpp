@@ -18,7 +18,10 @@ constexpr double kMaxSeconds = 86400.0;
 constexpr double kMaxCoordinate = 100000.0;
 constexpr long long kMaxFrames = 100000000;
 
-const char* const kStepWords = "wait, tap, drag, type, key, follow, background, foreground, open, expect";
+const char* const kStepWords =
+    "wait, tap, drag, type, key, follow, background, foreground, open, expect, serve, random";
+// The login blob: a script never names it, so no step can be made to tell anything of it.
+constexpr std::string_view kLoginBlobField = "ldata";
 
 // One word of a line: "key=value" words keep the key apart, so that a quoted value holding "=" is
 // still one value.
@@ -53,10 +56,13 @@ std::string inQuotes(std::string_view text)
     return out + "\"";
 }
 
-// A key of "key=value" words: lower-case letters (so a URL holding "=" stays one plain word).
+// A key of "key=value" words: a lower-case letter, then lower-case letters, digits and "_" (the
+// posted fields' names); a URL holding "=" stays one plain word, as its ":" or "/" comes first.
 bool isKey(std::string_view text)
 {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+    return !text.empty() && text.front() >= 'a' && text.front() <= 'z' &&
+           std::all_of(text.begin(), text.end(),
+                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; });
 }
 
 // Splits a line into words at blanks. A "..." part is one piece of its word whatever it holds, with
@@ -269,6 +275,45 @@ public:
         return true;
     }
 
+    // NAME=VALUE words, as many as follow, each name once and never the login blob; at least one.
+    bool postedFields(std::vector<std::pair<std::string, std::string>>& out)
+    {
+        while (const Word* word = peek()) {
+            if (!word->hasKey) {
+                break;
+            }
+            if (word->key == kLoginBlobField) {
+                return fail("expect post never checks " + std::string(kLoginBlobField) + " (the login blob)");
+            }
+            if (std::any_of(out.begin(), out.end(), [word](const auto& field) { return field.first == word->key; })) {
+                return fail("expect post names " + word->key + "= once");
+            }
+            out.emplace_back(word->key, word->value);
+            ++_at;
+        }
+        if (out.empty()) {
+            return fail("expect post needs the fields to check, as NAME=VALUE" + found());
+        }
+        return true;
+    }
+
+    // METHOD PATH FILE TYPE, as a line of the fixture manifest (its reader checks them when the
+    // step runs); TYPE is one word, quoted when it holds blanks.
+    bool manifestLine(std::string& out)
+    {
+        const char* form = "serve needs METHOD PATH FILE TYPE, as a line of the fixture manifest";
+        for (int i = 0; i < 4; ++i) {
+            const Word* word = peek();
+            const bool bare = word != nullptr && !word->hasKey && !word->quoted;
+            if (word == nullptr || (i < 3 && !bare) || word->written().empty()) {
+                return fail(form + found());
+            }
+            out += (i > 0 ? " " : "") + word->written();
+            ++_at;
+        }
+        return true;
+    }
+
     // ", not ..." naming the word that stands where something else was wanted.
     std::string found() const
     {
@@ -392,8 +437,25 @@ bool readStep(const std::vector<Word>& words, ScriptStep& step, std::string& why
             if (!in.query("expect node", step.node)) {
                 return false;
             }
+        } else if (in.takeIf("post")) {
+            step.kind = Kind::ExpectPost;
+            if (!in.text("expect post needs the path of the request", step.text) || !in.postedFields(step.fields)) {
+                return false;
+            }
         } else {
-            return in.fail("expect needs scene N or node NODE" + in.found());
+            return in.fail("expect needs scene N, node NODE or post PATH" + in.found());
+        }
+    } else if (word == "serve") {
+        step.kind = Kind::Serve;
+        withinAllowed = false;
+        if (!in.manifestLine(step.text)) {
+            return false;
+        }
+    } else if (word == "random") {
+        step.kind = Kind::RandomMiddle;
+        withinAllowed = false;
+        if (!in.takeIf("middle")) {
+            return in.fail("random needs middle" + in.found());
         }
     } else {
         return in.fail("unknown step " + inQuotes(word) + " (steps: " + kStepWords + ")");
@@ -401,7 +463,7 @@ bool readStep(const std::vector<Word>& words, ScriptStep& step, std::string& why
 
     if (in.peekIs("within")) {
         if (!withinAllowed) {
-            return in.fail("within is for steps that look for a node, a link or a scene");
+            return in.fail("within is for steps that look for a node, a link, a scene or a request");
         }
         in.take();
         if (!in.duration("within", true, step.within)) {
@@ -522,10 +584,19 @@ const char* hostScriptUsage()
            "  open URL                     the app is opened through the URL\n"
            "  expect scene N               the scene on screen has the id N\n"
            "  expect node NODE             the running scene's node tree holds such a node\n"
+           "  expect post PATH NAME=VALUE...\n"
+           "                               the last request the embedded server had on PATH posted\n"
+           "                               each field with its value (the battle result's Base64\n"
+           "                               fields decoded); prints only which field differs, never\n"
+           "                               a value; ldata is never named\n"
+           "  serve METHOD PATH FILE TYPE  the embedded server answers PATH from then on as a line\n"
+           "                               of its fixture manifest would (FILE in its folder)\n"
+           "  random middle                every lrand48 and drand48 draw from then on is the middle\n"
+           "                               of its range (every prepared battle number 0.5)\n"
            "NODE is one or more of class=NAME, tag=N and text=TEXT, matched whole against the tree\n"
            "dump (--dump-every); a finger goes to the first visible match. Steps that look for a node,\n"
-           "a link or a scene wait up to 10s of frame time for it; \"within 30s\" after the step\n"
-           "changes that. The run ends with the script.\n";
+           "a link, a scene or a request wait up to 10s of frame time for it; \"within 30s\" after\n"
+           "the step changes that. The run ends with the script.\n";
 }
 
 } // namespace host

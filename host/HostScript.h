@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace host {
@@ -53,21 +54,28 @@ struct ScriptStep {
         OpenUrl,
         ExpectScene,
         ExpectNode,
+        ExpectPost,
+        Serve,
+        RandomMiddle,
     };
 
     Kind kind = Kind::WaitSeconds;
     int line = 0;
     std::string source; // the line as written, without surrounding blanks
 
-    double seconds = 0.0;          // WaitSeconds; Drag: how long the finger moves
-    long long frames = 0;          // WaitFrames
-    ScriptTarget target;           // Tap; Drag: where the finger starts
-    ScriptTarget to;               // Drag: where it ends
-    std::string text;              // Type: the characters; FollowText/FollowHref: the link; OpenUrl: the URL
+    double seconds = 0.0; // WaitSeconds; Drag: how long the finger moves
+    long long frames = 0; // WaitFrames
+    ScriptTarget target;  // Tap; Drag: where the finger starts
+    ScriptTarget to;      // Drag: where it ends
+    // Type: the characters; FollowText/FollowHref: the link; OpenUrl: the URL; ExpectPost: the
+    // path; Serve: the route as a fixture manifest's line, "METHOD PATH FILE TYPE"
+    std::string text;
     std::optional<NodeQuery> into; // Type: the edit box; none: the one being edited, else the first
     ScriptKey key = ScriptKey::Back;
-    int sceneId = 0;                // ExpectScene
-    NodeQuery node;                 // ExpectNode
+    int sceneId = 0; // ExpectScene
+    NodeQuery node;  // ExpectNode
+    // ExpectPost: each field's name and the value it must have, in the script's order
+    std::vector<std::pair<std::string, std::string>> fields;
     double within = kDefaultWithin; // steps that look for a node, a link or a scene
 };
 

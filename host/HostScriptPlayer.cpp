@@ -6,6 +6,7 @@
 #include "engine/input/EventKeyboard.h"
 #include "engine/input/EventTouch.h"
 #include "engine/network/WebView.h"
+#include "engine/platform/Random.h"
 #include "engine/ui/EditBox.h"
 
 #include <algorithm>
@@ -19,6 +20,7 @@ namespace {
 constexpr double kSlack = 1e-6;
 // One finger is enough for every step; the id keeps it apart from nothing else.
 constexpr int kFinger = 0;
+constexpr const char* kNoEmbeddedServer = "the run has no embedded game server (--server was given)";
 
 bool matches(const engine::Node* node, const NodeQuery& query)
 {
@@ -187,6 +189,13 @@ HostScriptPlayer::Progress HostScriptPlayer::run(const ScriptStep& step, double 
             return Progress::Done;
         }
         return waitOrFail(step, frameTime, "the running scene has no such node");
+    case Kind::ExpectPost:
+        return runExpectPost(step, frameTime);
+    case Kind::Serve:
+        return runServe(step);
+    case Kind::RandomMiddle:
+        engine::Random::holdAtMiddle(true);
+        return Progress::Done;
     }
     return fail(step, "the step cannot be run");
 }
@@ -285,6 +294,44 @@ HostScriptPlayer::Progress HostScriptPlayer::runFollow(const ScriptStep& step, d
     }
     print("link followed: " + *href);
     view->followLink(*href);
+    return Progress::Done;
+}
+
+HostScriptPlayer::Progress HostScriptPlayer::runExpectPost(const ScriptStep& step, double frameTime)
+{
+    if (!_hooks.lastRequestFields) {
+        return fail(step, kNoEmbeddedServer);
+    }
+    std::optional<HostScriptHooks::Fields> posted = _hooks.lastRequestFields(step.text);
+    if (!posted) {
+        return waitOrFail(step, frameTime, "the embedded server had no request on " + step.text);
+    }
+    // Only the names go into the trace: the values posted hold the player's ids.
+    std::string faults;
+    for (const auto& [name, value] : step.fields) {
+        auto found = std::find_if(posted->begin(), posted->end(),
+                                  [&wanted = name](const auto& field) { return field.first == wanted; });
+        if (found != posted->end() && found->second == value) {
+            continue;
+        }
+        faults += (faults.empty() ? "" : ", ") + name + (found == posted->end() ? " is not posted" : " differs");
+    }
+    if (!faults.empty()) {
+        return fail(step, "the last request on " + step.text + ": " + faults);
+    }
+    print("post " + step.text + ": " + std::to_string(step.fields.size()) + " fields as expected");
+    return Progress::Done;
+}
+
+HostScriptPlayer::Progress HostScriptPlayer::runServe(const ScriptStep& step)
+{
+    if (!_hooks.serve) {
+        return fail(step, kNoEmbeddedServer);
+    }
+    std::string error;
+    if (!_hooks.serve(step.text, error)) {
+        return fail(step, error);
+    }
     return Progress::Done;
 }
 

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -26,6 +27,15 @@ struct HostScriptHooks {
     std::function<void(const std::string& url)> openUrl;
     // One line of the run's trace (without its line break).
     std::function<void(const std::string& line)> print;
+
+    // The embedded game server's part; both are empty when the run has none (--server).
+    // The form fields of the last request it had on the path, in order, the battle result's Base64
+    // fields decoded; nothing while it had none there.
+    using Fields = std::vector<std::pair<std::string, std::string>>;
+    std::function<std::optional<Fields>(const std::string& path)> lastRequestFields;
+    // Answers as the fixture manifest's line says from now on; false with the reason when the line
+    // does not read.
+    std::function<bool(const std::string& manifestLine, std::string& error)> serve;
 };
 
 // Plays a script's steps into the running engine, between frames. Fingers and keys are queued on
@@ -61,6 +71,8 @@ private:
     Progress runDrag(const ScriptStep& step, double frameTime);
     Progress runType(const ScriptStep& step, double frameTime);
     Progress runFollow(const ScriptStep& step, double frameTime);
+    Progress runExpectPost(const ScriptStep& step, double frameTime);
+    Progress runServe(const ScriptStep& step);
     // NextFrame while the step's within bound lasts, else fails with the reason.
     Progress waitOrFail(const ScriptStep& step, double frameTime, const std::string& reason);
     Progress fail(const ScriptStep& step, const std::string& reason);

@@ -12,6 +12,7 @@
 #include "HostStopSignal.h"
 
 #include "AppDelegate.h"
+#include "Battle/System.h"
 #include "Connection/KWHttpConnection.h"
 #include "Connection/ServerSettings.h"
 #include "Core/Platform/PlatformSupportJni.h"
@@ -22,6 +23,7 @@
 #include "Resource/Update/UpdateLayer.h"
 #include "Resource/Update/UpdateList.h"
 
+#include "engine/base/Base64.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionScene.h"
 #include "engine/java/JavaBridge.h"
@@ -34,6 +36,7 @@
 #include "engine/platform/UserDefault.h"
 #include "engine/render/TreeDump.h"
 #include "jni/ApplicationLifecycle.h"
+#include "server/FixtureSet.h"
 #include "server/LoopbackGameServer.h"
 
 #include <algorithm>
@@ -45,6 +48,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -179,6 +183,48 @@ host::HostScriptHooks scriptHooks()
     return hooks;
 }
 
+// The embedded server's part of a script: the fields of the last request on a path (the battle
+// result's Base64 fields decoded, as the game encoded them), and routes served from a manifest's
+// line with its files in the fixture set's folder.
+void addServerHooks(host::HostScriptHooks& hooks, server::LoopbackGameServer& server, const std::string& manifest)
+{
+    hooks.lastRequestFields = [&server](const std::string& path) -> std::optional<host::HostScriptHooks::Fields> {
+        const std::vector<server::LoopbackGameServer::Request> requests = server.requests();
+        auto last = std::find_if(requests.rbegin(), requests.rend(),
+                                 [&path](const auto& request) { return request.path == path; });
+        if (last == requests.rend()) {
+            return std::nullopt;
+        }
+        host::HostScriptHooks::Fields fields = last->fields;
+        for (auto& [name, value] : fields) {
+            const auto& encoded = Battle::System::kEncodedResultFields;
+            if (std::find(encoded.begin(), encoded.end(), name) == encoded.end()) {
+                continue;
+            }
+            // A value that is no Base64 stays as posted, so it matches no decoded text.
+            if (std::optional<std::vector<unsigned char>> bytes = engine::Base64::decode(value)) {
+                value.assign(bytes->begin(), bytes->end());
+            }
+        }
+        return fields;
+    };
+    const std::string folder = std::filesystem::path(manifest).parent_path().string();
+    hooks.serve = [&server, folder](const std::string& line, std::string& error) {
+        constexpr std::string_view kName = "serve";
+        std::optional<server::FixtureSet> set = server::FixtureSet::parse(line, std::string(kName), folder, error);
+        if (!set) {
+            // The reason names the one line read as "serve:1: "; the step's own line says it better.
+            const std::string where = std::string(kName) + ":1: ";
+            if (error.rfind(where, 0) == 0) {
+                error.erase(0, where.size());
+            }
+            return false;
+        }
+        server.addFixtures(*set);
+        return true;
+    };
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -195,13 +241,12 @@ int main(int argc, char** argv)
         std::fputs(host::hostScriptUsage(), stdout);
         return 0;
     }
-    std::unique_ptr<host::HostScriptPlayer> player;
+    std::optional<std::vector<host::ScriptStep>> steps;
     if (!options.scriptPath.empty()) {
-        auto steps = host::readHostScript(options.scriptPath, error);
+        steps = host::readHostScript(options.scriptPath, error);
         if (!steps) {
             return refuse(error);
         }
-        player = std::make_unique<host::HostScriptPlayer>(std::move(*steps), scriptHooks());
     }
 
     auto writable = host::prepareWritableFolder(
@@ -254,6 +299,14 @@ int main(int argc, char** argv)
         serverUrl += '/';
     }
     ServerSettings::setGameServerUrl(serverUrl);
+    std::unique_ptr<host::HostScriptPlayer> player;
+    if (steps) {
+        host::HostScriptHooks hooks = scriptHooks();
+        if (embeddedServer) {
+            addServerHooks(hooks, *embeddedServer, *fixtures);
+        }
+        player = std::make_unique<host::HostScriptPlayer>(std::move(*steps), std::move(hooks));
+    }
     std::printf("duskhollow-host: writable %s, resources %s, game server %s%s\n", files->getWritablePath().c_str(),
                 files->getDefaultResourceRootPath().c_str(), serverUrl.c_str(), embeddedServer ? " (embedded)" : "");
     std::fflush(stdout);

@@ -259,10 +259,15 @@ bool LoopbackGameServer::loadFixtures(const std::string& manifestPath, std::stri
         engine::Log::error(kLogTag, "fixture set not loaded");
         return false;
     }
-    for (const FixtureSet::Route& route : set->routes()) {
+    addFixtures(*set);
+    return true;
+}
+
+void LoopbackGameServer::addFixtures(const FixtureSet& set)
+{
+    for (const FixtureSet::Route& route : set.routes()) {
         addRoute(route.method, route.path, Route{route.body, route.contentType, {}}, false);
     }
-    return true;
 }
 
 std::optional<LoopbackGameServer::Route> LoopbackGameServer::findRoute(const std::string& method,

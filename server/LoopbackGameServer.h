@@ -23,6 +23,7 @@ struct Response;
 
 namespace server {
 
+class FixtureSet;
 class ResourcePack;
 
 // The game server on loopback, for tests and for the host's embedded default: HTTPS on 127.0.0.1
@@ -107,6 +108,8 @@ public:
     // the routes there are. False, with the reason in error and no route changed, when the set
     // does not read.
     bool loadFixtures(const std::string& manifestPath, std::string& error);
+    // The same for a set already read: each of its routes replaces the route of its method and path.
+    void addFixtures(const FixtureSet& set);
 
     // Serves the resource pack made from folder (ResourcePack) as data version `version`: each
     // archive at "data/VERSION/SIZE/NAME" for the size folders "s", "l" and "xl"; "ver/dup" answers

@@ -4,6 +4,7 @@
 
 #include "engine/base/Ref.h"
 
+#include <array>
 #include <memory>
 #include <string>
 
@@ -46,6 +47,9 @@ public:
     static constexpr int kResultClear = 1;
     static constexpr int kResultDraw = 2;
     static constexpr int kResultGameOver = 9;
+    // The result fields makePostData writes as the Base64 of their text; the others go as they are.
+    static constexpr std::array<const char*, 8> kEncodedResultFields = {
+        "damage", "rest_hp", "my_hp_rest", "vs_hp_rest", "my_damage", "vs_damage", "my_alives", "vs_alives"};
 
     // Made and initialised on first use; lives until Destroy().
     static System* sharedSystem();

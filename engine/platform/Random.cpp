@@ -14,10 +14,14 @@ constexpr std::uint64_t kIncrement = 0xB;
 struct Lcg48 {
     std::mutex mutex;
     std::uint64_t x = 0;
+    bool held = false;
 
     std::uint64_t next()
     {
         std::lock_guard<std::mutex> lock(mutex);
+        if (held) {
+            return std::uint64_t{1} << 47;
+        }
         x = (kMultiplier * x + kIncrement) & kMask48;
         return x;
     }
@@ -136,6 +140,13 @@ void Random::seedArc4random(std::uint64_t seed)
     Xoshiro256& g = xoshiro();
     std::lock_guard<std::mutex> lock(g.mutex);
     g.seed(seed);
+}
+
+void Random::holdAtMiddle(bool held)
+{
+    Lcg48& g = lcg();
+    std::lock_guard<std::mutex> lock(g.mutex);
+    g.held = held;
 }
 
 } // namespace engine

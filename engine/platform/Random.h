@@ -28,6 +28,11 @@ public:
     static std::uint32_t arc4random_uniform(std::uint32_t upperBound);
     // Makes arc4random's sequence a function of the seed from now on (tests).
     static void seedArc4random(std::uint64_t seed);
+
+    // While held, lrand48 gives 2^30 and drand48 0.5 on every draw, whatever the seed: the middle
+    // of their ranges, at which the battle fixtures' rolls are worked out, so a whole run rolls as
+    // they do. srand48 still sets the sequence that goes on once released. arc4random is not held.
+    static void holdAtMiddle(bool held);
 };
 
 } // namespace engine

@@ -1,18 +1,22 @@
 // The built host program, run as a child process: what a user sees of it on the command line.
 #include "support/ResourcePack.h"
 #include "support/TempAppDir.h"
+#include "support/TreeDumpReader.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <ostream>
 #include <poll.h>
+#include <set>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -306,7 +310,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadStartCase{"ScriptThatDoesNotRead",
                      {"--writable", "{dir}w", "--script", "{dir}file"},
                      "{dir}file: line 1: unknown step \"x\" (steps: wait, tap, drag, type, key, follow, background, "
-                     "foreground, open, expect)"}),
+                     "foreground, open, expect, serve, random)"}),
     [](const testing::TestParamInfo<BadStartCase>& info) { return std::string(info.param.name); });
 
 // A script ends the run when its last step is done; the steps and the result are in the trace.
@@ -515,6 +519,281 @@ TEST_F(HostProgramTest, TheBattleRoadsDumpsShowItsActionsPlayed)
     EXPECT_NE(battle.find(" BattleDropItemLayer pos="), std::string::npos) << "a drop";
 }
 
+// The tree dumps of a run's battle (from scene 8 to the web scene), each as its tree.
+std::vector<testsupport::DumpTree> battleDumps(const std::string& out)
+{
+    const std::size_t begin = out.find("scene 8 BattleScene");
+    const std::size_t end = out.find("scene 4 WebScene", begin);
+    std::vector<testsupport::DumpTree> dumps;
+    if (begin == std::string::npos) {
+        return dumps;
+    }
+    const std::string battle = out.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+    // A dump starts with its scene's line, at the margin; the trace's own lines are not part of it.
+    std::string dump;
+    auto flush = [&] {
+        if (!dump.empty()) {
+            dumps.emplace_back(dump);
+        }
+        dump.clear();
+    };
+    for (std::size_t at = 0; at < battle.size();) {
+        const std::size_t lineEnd = std::min(battle.find('\n', at), battle.size());
+        const std::string line = battle.substr(at, lineEnd - at);
+        at = lineEnd + 1;
+        if (line.rfind("BattleScene pos=", 0) == 0) {
+            flush();
+            dump = line + "\n";
+        } else if (!dump.empty() && line.rfind(" ", 0) == 0) {
+            dump += line + "\n";
+        } else {
+            flush();
+        }
+    }
+    flush();
+    return dumps;
+}
+
+// What the dumps of the battle-directions script showed of one action, dump after dump.
+struct DumpedAction {
+    unsigned unit = 0;
+    std::vector<std::string> motions; // repeats dropped
+    std::set<std::string> preludes;   // the texts of the cut-in or serif before and during it
+    bool hit = false;
+    std::set<std::string> numbers;
+    std::string hpBefore;
+    std::string hpAfter;
+    float barBefore = -1.0f;
+    float barAfter = -1.0f;
+    int drops = 0;
+};
+
+// Reads the road battle's dumps into its actions: the units 1 to 3 act (dash-to-target, attack1,
+// back-dash) on the enemies 11 and 12, each enemy taken until it dies.
+class RoadDumpReader {
+public:
+    static constexpr const char* kDrop = "BattleDropItemLayer";
+
+    void read(const testsupport::DumpTree& tree)
+    {
+        std::map<unsigned, std::string> motions;
+        for (unsigned number : {1u, 2u, 3u, 11u, 12u}) {
+            const testsupport::DumpNode* view = tree.view(number);
+            if (view == nullptr) {
+                continue;
+            }
+            motions[number] = view->field("motion");
+            if (!_homes.count(number) && motions[number].rfind("idling", 0) == 0) {
+                _homes[number] = {view->x(), view->y()};
+            }
+            if (number > 10 && motions[number] == "dead") {
+                _dead.insert(number);
+                dropsAfterDeath[number] =
+                    std::max(dropsAfterDeath[number], tree.countBelow(tree.viewOf(number), kDrop));
+            }
+        }
+        for (const char* kind : {"CharacterCutinV3Effect", "CharacterSerifEffect"}) {
+            for (int prelude : tree.ofKind(kind)) {
+                for (const std::string& text : tree.shownTexts(prelude)) {
+                    _preludes.insert(text);
+                }
+            }
+        }
+        unsigned actor = 0;
+        for (unsigned unit : {1u, 2u, 3u}) {
+            const std::string& motion = motions[unit];
+            if (motion == "dash-to-target" || motion == "attack1" || motion == "back-dash") {
+                actor = unit;
+            }
+        }
+        if (actor == 0) {
+            checkHomes(tree);
+            _inAction = false;
+            return;
+        }
+        if (!_inAction) {
+            _inAction = true;
+            _target = _dead.count(11) ? 12 : 11;
+            DumpedAction action;
+            action.unit = actor;
+            const testsupport::HitPoints before = hitPoints(tree);
+            action.hpBefore = before.number;
+            action.barBefore = before.bar;
+            actions.push_back(action);
+        }
+        DumpedAction& action = actions.back();
+        if (action.motions.empty() || action.motions.back() != motions[actor]) {
+            action.motions.push_back(motions[actor]);
+        }
+        action.preludes.insert(_preludes.begin(), _preludes.end());
+        _preludes.clear();
+        for (int hit : tree.ofKind("BattleCCBFxDamage")) {
+            action.hit = action.hit || (tree.shown(hit) && overTarget(tree.nodes()[static_cast<std::size_t>(hit)]));
+        }
+        for (int number : tree.ofKind("DamageValueTotalEffect")) {
+            if (overTarget(tree.nodes()[static_cast<std::size_t>(number)])) {
+                for (const std::string& text : tree.shownTexts(number)) {
+                    action.numbers.insert(text);
+                }
+            }
+        }
+        const testsupport::HitPoints now = hitPoints(tree);
+        action.hpAfter = now.number;
+        action.barAfter = now.bar;
+        action.drops = std::max(action.drops, tree.countBelow(tree.viewOf(_target), kDrop));
+    }
+
+    std::vector<DumpedAction> actions;
+    std::vector<std::string> away;
+    std::map<unsigned, int> dropsAfterDeath;
+
+private:
+    struct Point {
+        float x = 0.0f;
+        float y = 0.0f;
+    };
+
+    testsupport::HitPoints hitPoints(const testsupport::DumpTree& tree) const
+    {
+        const Point home = _homes.count(_target) ? _homes.at(_target) : Point{};
+        return testsupport::hitPointsAt(tree, home.x, home.y);
+    }
+
+    // Effects and numbers stand over the target: about its middle, within its 120-point height.
+    bool overTarget(const testsupport::DumpNode& node) const
+    {
+        const Point home = _homes.count(_target) ? _homes.at(_target) : Point{};
+        return std::fabs(node.x() - home.x) <= 30.0f && node.y() >= home.y && node.y() <= home.y + 120.0f;
+    }
+
+    void checkHomes(const testsupport::DumpTree& tree)
+    {
+        for (unsigned unit : {1u, 2u, 3u}) {
+            const testsupport::DumpNode* view = tree.view(unit);
+            auto home = _homes.find(unit);
+            if (view != nullptr && home != _homes.end() &&
+                (std::fabs(view->x() - home->second.x) > 1.0f || std::fabs(view->y() - home->second.y) > 1.0f)) {
+                away.push_back("unit " + std::to_string(unit) + " away after action " + std::to_string(actions.size()));
+            }
+        }
+    }
+
+    std::map<unsigned, Point> _homes;
+    std::set<unsigned> _dead;
+    std::set<std::string> _preludes;
+    bool _inAction = false;
+    unsigned _target = 11;
+};
+
+// The battle-directions script: the road battle of the direction files (the one the headless road
+// plays) on the embedded game server, with the random draws held at the middle. Its dumps of scene
+// 8 show each action: the command's cut-in or serif, the dash, the attack in front
+// of the target, the hit and its number on the target, the HP number and bar falling, the dash
+// back, the units at home between actions, the enemies dying with their drops. The result it posts
+// is checked inside the host, which prints only that the fields matched.
+TEST_F(HostProgramTest, TheBattleDirectionsScriptShowsTheRoadBattleAndChecksItsResult)
+{
+    const std::string script = std::string(DH_SOURCE_DIR) + "/host/scripts/battle-directions.txt";
+    // Every frame dumped (an interval below the frame's 1/60 s): a dead enemy's drops show for
+    // three frames only.
+    HostProcess run({"--writable", _writable, "--fixed-step", "--dump-every", "0.016", "--script", script}, _tmp);
+    ASSERT_TRUE(run.started());
+    EXPECT_EQ(run.finish(120s), 0) << run.err;
+    std::size_t at = 0;
+    for (const char* part : {"request POST battle/start 200", "scene 8 BattleScene", "scene 4 WebScene",
+                             "request POST battleend/start 200", "post battleend/start: 15 fields as expected",
+                             "script passed: 17 steps"}) {
+        std::size_t found = run.out.find(part, at);
+        EXPECT_NE(found, std::string::npos) << "in order: " << part;
+        at = found == std::string::npos ? at : found;
+    }
+
+    RoadDumpReader reader;
+    for (const testsupport::DumpTree& tree : battleDumps(run.out)) {
+        reader.read(tree);
+    }
+    struct Expected {
+        unsigned unit;
+        const char* prelude;
+        const char* hpAfter;
+    };
+    const Expected road[] = {{1, "BlazeEdge", "0"}, {2, "Strike", "170"}, {3, "Strike", "0"}};
+    ASSERT_EQ(reader.actions.size(), std::size(road));
+    for (std::size_t i = 0; i < std::size(road); ++i) {
+        const DumpedAction& action = reader.actions[i];
+        SCOPED_TRACE("action " + std::to_string(i + 1));
+        EXPECT_EQ(action.unit, road[i].unit);
+        EXPECT_EQ(action.motions, (std::vector<std::string>{"dash-to-target", "attack1", "back-dash"}));
+        EXPECT_EQ(action.preludes, std::set<std::string>{road[i].prelude});
+        EXPECT_TRUE(action.hit) << "the hit effect plays on the target";
+        EXPECT_EQ(action.numbers, std::set<std::string>{"170"});
+        EXPECT_EQ(action.hpAfter, road[i].hpAfter);
+        EXPECT_NE(action.hpBefore, action.hpAfter);
+        EXPECT_LT(action.barAfter, action.barBefore) << "the HP bar falls";
+        EXPECT_GE(action.drops, 1) << "the hit's HP drops fall from the target";
+    }
+    EXPECT_EQ(reader.dropsAfterDeath, (std::map<unsigned, int>{{11, 3}, {12, 3}})) << "coins, mana and a box";
+    EXPECT_EQ(reader.away, std::vector<std::string>{}) << "the units stand at home between actions";
+    for (const char* secret : {"loopback-user-data-100000001", "ldata="}) {
+        EXPECT_EQ(run.out.find(secret), std::string::npos) << secret;
+        EXPECT_EQ(run.err.find(secret), std::string::npos) << secret;
+    }
+}
+
+// A step on the embedded server that fails ends the run with its reason, which names the fields
+// that differ but never a value posted (the uid here is the device's id).
+struct ServerStepCase {
+    const char* name;
+    std::vector<std::string> args; // before --script
+    const char* script;
+    std::string reason; // the end of standard error, after "SCRIPT: "
+};
+
+void PrintTo(const ServerStepCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class HostProgramServerStepTest : public HostProgramTest, public testing::WithParamInterface<ServerStepCase> {};
+
+TEST_P(HostProgramServerStepTest, FailsWithTheReasonAndNoValue)
+{
+    const std::string script = _dir.file("steps.txt");
+    std::ofstream(script) << GetParam().script;
+    std::vector<std::string> args{"--writable", _writable, "--fixed-step"};
+    args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+    args.insert(args.end(), {"--script", script});
+    HostProcess run(args, _tmp);
+    ASSERT_TRUE(run.started());
+    EXPECT_EQ(run.finish(60s), 2) << run.out << run.err;
+    EXPECT_EQ(lastLine(run.err), "duskhollow-host: " + script + ": " + GetParam().reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, HostProgramServerStepTest,
+    testing::Values(
+        ServerStepCase{"FieldsThatDiffer",
+                       {},
+                       "expect scene 3 within 10s\nexpect post entry/pre_entry uid=0 nosuch=1 within 2s\n",
+                       "line 2: expect post entry/pre_entry uid=0 nosuch=1 within 2s: the last request on "
+                       "entry/pre_entry: uid differs, nosuch is not posted"},
+        ServerStepCase{"NoRequestOnThePath",
+                       {},
+                       "expect post battleend/start result=1 within 0.5s\n",
+                       "line 1: expect post battleend/start result=1 within 0.5s: the embedded server had no request "
+                       "on battleend/start (waited 0.5s)"},
+        ServerStepCase{"ServeAMissingFile",
+                       {},
+                       "serve POST battle/start api/missing.json base64-json\n",
+                       "line 1: serve POST battle/start api/missing.json base64-json: no file " +
+                           std::string(DH_SOURCE_DIR) + "/server/fixtures/api/missing.json"},
+        ServerStepCase{"NoEmbeddedServer",
+                       {"--server", "https://127.0.0.1:1/"},
+                       "expect post battleend/start result=1\n",
+                       "line 1: expect post battleend/start result=1: the run has no embedded game server (--server "
+                       "was given)"}),
+    [](const testing::TestParamInfo<ServerStepCase>& info) { return std::string(info.param.name); });
+
 TEST_F(HostProgramTest, HelpNamesTheDefaults)
 {
     HostProcess run({"--help"}, _tmp);
@@ -524,7 +803,8 @@ TEST_F(HostProgramTest, HelpNamesTheDefaults)
     for (const char* part :
          {"(default: duskhollow-host in $TMPDIR, or in /tmp)", "resources/packaged", "(default: no bound)",
           "(default: 0, off)", "Without --frames, --seconds or --script the run is unbounded", "128+N after signal N",
-          "--script FILE", "expect scene N", "2 when a script step failed"}) {
+          "--script FILE", "expect scene N", "expect post PATH NAME=VALUE", "ldata is never named",
+          "serve METHOD PATH FILE TYPE", "random middle", "2 when a script step failed"}) {
         EXPECT_NE(run.out.find(part), std::string::npos) << part;
     }
 }

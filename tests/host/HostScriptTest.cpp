@@ -44,6 +44,17 @@ std::string summary(const ScriptStep& step)
         return "expect scene " + std::to_string(step.sceneId) + within();
     case Kind::ExpectNode:
         return "expect node " + step.node.describe() + within();
+    case Kind::ExpectPost: {
+        std::string fields;
+        for (const auto& [name, value] : step.fields) {
+            fields += " " + name + " [" + value + "]";
+        }
+        return "expect post [" + step.text + "]" + fields + within();
+    }
+    case Kind::Serve:
+        return "serve [" + step.text + "]";
+    case Kind::RandomMiddle:
+        return "random middle";
     }
     return "?";
 }
@@ -93,7 +104,12 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"OpenUrl", "open \"duskhollow://open?redirect=mypage/index\"",
                  "open [duskhollow://open?redirect=mypage/index]"},
         ReadCase{"ExpectScene", "expect scene 4 within 0s", "expect scene 4 within 0ms"},
-        ReadCase{"ExpectNodeTextWithEquals", "expect node text=\"a=b\"", "expect node text=\"a=b\" within 10000ms"}),
+        ReadCase{"ExpectNodeTextWithEquals", "expect node text=\"a=b\"", "expect node text=\"a=b\" within 10000ms"},
+        ReadCase{"ExpectPost", "expect post battleend/start my_alives=111 key=\"a b=c\" comb= within 5s",
+                 "expect post [battleend/start] my_alives [111] key [a b=c] comb [] within 5000ms"},
+        ReadCase{"Serve", "serve POST battle/start api/battle_road_start.json \"text/html; charset=utf-8\"",
+                 "serve [POST battle/start api/battle_road_start.json text/html; charset=utf-8]"},
+        ReadCase{"RandomMiddle", "random middle", "random middle"}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 struct RefusedCase {
@@ -121,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RefusedCase{"UnknownStep", "tapp 1 2",
                     "unknown step \"tapp\" (steps: wait, tap, drag, type, key, follow, background, foreground, "
-                    "open, expect)"},
+                    "open, expect, serve, random)"},
         RefusedCase{"WaitNothing", "wait", "wait needs seconds (wait 2s) or frames (wait 30 frames)"},
         RefusedCase{"WaitZero", "wait 0s", "wait needs seconds such as 2s or 0.5s (above 0 to 86400), not \"0s\""},
         RefusedCase{"WaitExponent", "wait 1e3s",
@@ -139,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"TapTagNotANumber", "tap tag=1.5", "tag= is given once, with a whole number"},
         RefusedCase{"TapEmptyClass", "tap class=", "class= is given once, with a class name"},
         RefusedCase{"TapPointWithin", "tap 1 2 within 2s",
-                    "within is for steps that look for a node, a link or a scene"},
+                    "within is for steps that look for a node, a link, a scene or a request"},
         RefusedCase{"DragWithoutTo", "drag 1 2 3 4", "drag needs \"to\" and where the finger ends, not \"3\""},
         RefusedCase{"DragWithoutEnd", "drag 1 2 to",
                     "drag ... to needs a point (X Y) or a node (class=NAME, tag=N, text=TEXT)"},
@@ -150,7 +166,17 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"FollowBare", "follow Quests", "follow needs text=TEXT or href=HREF of a link, not \"Quests\""},
         RefusedCase{"ExpectSceneWord", "expect scene four",
                     "expect scene needs a whole number from 1 to 2147483647, not \"four\""},
-        RefusedCase{"ExpectWhat", "expect nodes", "expect needs scene N or node NODE, not \"nodes\""},
+        RefusedCase{"ExpectWhat", "expect nodes", "expect needs scene N, node NODE or post PATH, not \"nodes\""},
+        RefusedCase{"ExpectPostNoFields", "expect post battleend/start within 1s",
+                    "expect post needs the fields to check, as NAME=VALUE, not \"within\""},
+        RefusedCase{"ExpectPostLoginBlob", "expect post battleend/start result=1 ldata=x",
+                    "expect post never checks ldata (the login blob)"},
+        RefusedCase{"ExpectPostFieldTwice", "expect post a result=1 result=2", "expect post names result= once"},
+        RefusedCase{"ServeWithoutType", "serve POST battle/start api/a.json",
+                    "serve needs METHOD PATH FILE TYPE, as a line of the fixture manifest"},
+        RefusedCase{"ServeWithin", "serve POST a api/a.json base64-json within 1s",
+                    "within is for steps that look for a node, a link, a scene or a request"},
+        RefusedCase{"RandomWhat", "random 0.5", "random needs middle, not \"0.5\""},
         RefusedCase{"ExpectNodeNothing", "expect node", "expect node needs a node (class=NAME, tag=N, text=TEXT)"},
         RefusedCase{"QuoteOpen", "tap text=\"a", "a quote is not closed"},
         RefusedCase{"QuoteThenMore", "tap text=\"a\"b", "a closing quote must end its word"},

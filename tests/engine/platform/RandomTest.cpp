@@ -43,6 +43,23 @@ TEST(RandomTest, Lrand48StaysInItsRange)
     }
 }
 
+// Held, both draws sit at the middle whatever the seed; a seed given meanwhile is where the
+// sequence starts once released, and the draws held did not step it.
+TEST(RandomTest, HeldDrawsGiveTheMiddleAndReleasedOnesTheSeededSequence)
+{
+    Random::holdAtMiddle(true);
+    Random::srand48(42);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(Random::lrand48(), 1L << 30);
+        EXPECT_EQ(Random::drand48(), 0.5);
+    }
+    Random::holdAtMiddle(false);
+    ::srand48(42);
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_EQ(Random::lrand48(), ::lrand48()) << "draw " << i;
+    }
+}
+
 std::vector<std::uint32_t> draws(std::uint64_t seed, int count)
 {
     Random::seedArc4random(seed);

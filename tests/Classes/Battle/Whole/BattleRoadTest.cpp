@@ -12,16 +12,19 @@
 
 namespace {
 
+using testsupport::HitPoints;
+using testsupport::hitPointsAt;
 using wholebattle::BattleRoadTest;
 using wholebattle::DumpNode;
 using wholebattle::DumpTree;
 using wholebattle::RoadFrame;
 
-// battle_road.json: Aria, Bram and Cyra (units 1 to 3, attack 300) against a Bog Slime (11, 170
-// HP) and a Mud Golem (12, 340 HP) that are too slow to act. Every hit does 170 (see
-// battle_whole_expected.txt for the damage rule). The units act in number order, each on the first
-// enemy standing: Aria opens with Blaze#Edge, a level-3 command, so with a cut-in of its name
-// without the '#'; Bram and Cyra use Strike, level 1, so with its name over the executor.
+// The embedded game server's battle_road_start.json, which the host plays too: Aria, Bram and Cyra
+// (units 1 to 3, attack 300) against a Bog Slime (11, 170 HP) and a Mud Golem (12, 340 HP) that are
+// too slow to act. Every hit does 170 (see battle_whole_expected.txt for the damage rule). The units
+// act in number order, each with its first command on the first enemy standing: Aria opens with
+// Blaze#Edge, a level-3 command, so with a cut-in of its name without the '#'; Bram and Cyra use
+// Strike, level 1, so with its name over the executor.
 struct Action {
     unsigned executor;
     unsigned target;
@@ -79,52 +82,6 @@ struct ActionSeen {
     int dropsOnTarget = 0;
 };
 
-// The character information layer standing at a view's home: its HP bar and HP number.
-struct HitPoints {
-    std::string number;
-    float bar = -1.0f;
-};
-
-HitPoints hitPointsAt(const DumpTree& tree, const Point& home)
-{
-    HitPoints seen;
-    for (int index : tree.ofKind("Layer")) {
-        const std::vector<int> inside = tree.below(index);
-        const DumpNode& layer = tree.nodes()[static_cast<std::size_t>(index)];
-        if (!near(positionOf(layer), home) || inside.empty() ||
-            tree.nodes()[static_cast<std::size_t>(inside.front())].depth != layer.depth + 1) {
-            continue;
-        }
-        int spritesInBar = 0;
-        int bar = -1;
-        for (int i : inside) {
-            const DumpNode& node = tree.nodes()[static_cast<std::size_t>(i)];
-            if (node.kind == "SpriteBar") {
-                bar = node.depth;
-            } else if (bar >= 0 && node.depth == bar + 1 && node.kind == "Sprite" && ++spritesInBar == 2) {
-                // Drawn in z order: the grey damage picture, then the value picture, then the frame.
-                seen.bar = node.x("scale");
-            } else if (node.kind == "KWLabel" && node.depth == layer.depth + 1) {
-                seen.number = node.field("text");
-            }
-        }
-        if (bar >= 0) {
-            return seen;
-        }
-    }
-    return seen;
-}
-
-// Drop-item layers below a view's drop layer.
-int dropsBelow(const DumpTree& tree, int view)
-{
-    int drops = 0;
-    for (int i : tree.below(view)) {
-        drops += tree.nodes()[static_cast<std::size_t>(i)].kind == "BattleDropItemLayer" ? 1 : 0;
-    }
-    return drops;
-}
-
 class BattleRoad : public BattleRoadTest {
 protected:
     // Reads one frame into the action it belongs to, or, between actions, checks that every unit
@@ -173,7 +130,7 @@ protected:
             if (const DumpNode* target = tree.view(kRoad[index].target)) {
                 seen.targetHome = positionOf(*target);
             }
-            const HitPoints before = hitPointsAt(tree, seen.targetHome);
+            const HitPoints before = hitPointsAt(tree, seen.targetHome.x, seen.targetHome.y);
             seen.hpBefore = before.number;
             seen.barBefore = before.bar;
         }
@@ -219,10 +176,11 @@ protected:
                 }
             }
         }
-        const HitPoints now = hitPointsAt(tree, seen.targetHome);
+        const HitPoints now = hitPointsAt(tree, seen.targetHome.x, seen.targetHome.y);
         seen.hpAfter = now.number;
         seen.barAfter = now.bar;
-        seen.dropsOnTarget = std::max(seen.dropsOnTarget, dropsBelow(tree, tree.viewOf(expected.target)));
+        seen.dropsOnTarget =
+            std::max(seen.dropsOnTarget, tree.countBelow(tree.viewOf(expected.target), "BattleDropItemLayer"));
     }
 
     // The drops an enemy leaves are counted from the frame its view shows it dead.
@@ -231,7 +189,8 @@ protected:
         for (unsigned enemy : {11u, 12u}) {
             const int view = tree.viewOf(enemy);
             if (view >= 0 && tree.nodes()[static_cast<std::size_t>(view)].field("motion") == "dead") {
-                _dropsAfterDeath[enemy] = std::max(_dropsAfterDeath[enemy], dropsBelow(tree, view));
+                _dropsAfterDeath[enemy] =
+                    std::max(_dropsAfterDeath[enemy], tree.countBelow(view, "BattleDropItemLayer"));
             }
         }
     }
@@ -245,8 +204,9 @@ protected:
 
 TEST_F(BattleRoad, EachActionPlaysItsDirectionsOnTheScreenToAClear)
 {
-    ASSERT_TRUE(playRoad("battle_road.json", {{{1, {1}}}, 0}, [this](const RoadFrame& frame) { see(frame); }))
-        << "the battle reached the web scene";
+    ASSERT_TRUE(playRoad(wholebattle::serverFixtureText("battle_road_start.json"), {}, [this](const RoadFrame& frame) {
+        see(frame);
+    })) << "the battle reached the web scene";
 
     ASSERT_EQ(_seen.size(), std::size(kRoad));
     ASSERT_EQ(_unitHomes.size(), 3u);

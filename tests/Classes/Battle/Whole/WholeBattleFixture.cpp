@@ -29,10 +29,6 @@ namespace wholebattle {
 
 namespace {
 
-// The fields the battle writes as Base64 of a decimal.
-const char* const kEncodedFields[] = {"damage",    "rest_hp",   "my_hp_rest", "vs_hp_rest",
-                                      "my_damage", "vs_damage", "my_alives",  "vs_alives"};
-
 bool writesResult(BStepID id)
 {
     return id == BStepID::CLEAR || id == BStepID::GAME_OVER || id == BStepID::DRAW;
@@ -251,7 +247,7 @@ std::map<std::string, std::string> WholeBattleTest::postedFields()
             fields[key] = std::to_string(number->getValue());
         }
     }
-    for (const char* key : kEncodedFields) {
+    for (const char* key : Battle::System::kEncodedResultFields) {
         auto found = fields.find(key);
         if (found == fields.end()) {
             continue;
