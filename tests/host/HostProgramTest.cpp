@@ -732,7 +732,9 @@ TEST_F(HostProgramTest, TheBattleDirectionsScriptShowsTheRoadBattleAndChecksItsR
         EXPECT_LT(action.barAfter, action.barBefore) << "the HP bar falls";
         EXPECT_GE(action.drops, 1) << "the hit's HP drops fall from the target";
     }
-    EXPECT_EQ(reader.dropsAfterDeath, (std::map<unsigned, int>{{11, 3}, {12, 3}})) << "coins, mana and a box";
+    // Coins, mana and a box, beside the killing hit's HP drop, which lies there until the units
+    // collect it after the action.
+    EXPECT_EQ(reader.dropsAfterDeath, (std::map<unsigned, int>{{11, 4}, {12, 4}}));
     EXPECT_EQ(reader.away, std::vector<std::string>{}) << "the units stand at home between actions";
     for (const char* secret : {"loopback-user-data-100000001", "ldata="}) {
         EXPECT_EQ(run.out.find(secret), std::string::npos) << secret;

@@ -85,6 +85,7 @@ protected:
         files->addSearchPath(serverResourcesPath());
         engine::Director::resetForTests();
         engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("images/battle_pack.plist");
+        engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("images/common/drop_items.plist");
         Battle::System::Destroy();
         _system = Battle::System::sharedSystem();
         ASSERT_NE(_system, nullptr);

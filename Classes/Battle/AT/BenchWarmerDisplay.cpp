@@ -1,12 +1,23 @@
 #include "Battle/AT/BenchWarmerDisplay.h"
 
 #include "Battle/BattleCharacter.h"
-
-#include <algorithm>
+#include "Battle/BattleDataManager.h"
+#include "Battle/PartyStatus/BattleUnitStatusIcon.h"
+#include "Battle/System.h"
 
 #include "engine/base/Array.h"
 
+#include <algorithm>
+#include <map>
+
 namespace Battle {
+
+namespace {
+
+constexpr float kIconScale = 0.6f;
+const engine::Rect kIconRect(0.0f, 0.0f, 100.0f, 100.0f);
+
+} // namespace
 
 BenchWarmerDisplay* BenchWarmerDisplay::create(int count)
 {
@@ -19,31 +30,100 @@ bool BenchWarmerDisplay::initWithCount(int count)
     if (!engine::Node::init()) {
         return false;
     }
-    _count = count < 0 ? 0 : count;
+    for (int i = 0; i < count; ++i) {
+        BattleUnitStatusIcon* face = BattleUnitStatusIcon::createWithRect(kIconRect);
+        if (face == nullptr) {
+            return false;
+        }
+        _icons.push_back(std::make_unique<BenchWarmerIcon>(face));
+        addChild(face);
+    }
     return true;
+}
+
+void BenchWarmerDisplay::createIconPosition(std::vector<engine::Vec2>& positions) const
+{
+    System* system = System::sharedSystem();
+    BattleDataManager* data = system ? system->getDataManager() : nullptr;
+    const float step = data != nullptr && data->isAutoBattle() ? 60.0f : 70.0f;
+    positions.clear();
+    for (int i = 0; i < kPlaces; ++i) {
+        positions.emplace_back(static_cast<float>(i) * step, 0.0f);
+    }
 }
 
 void BenchWarmerDisplay::setup(engine::Array* characters)
 {
-    update(characters);
+    std::vector<engine::Vec2> positions;
+    createIconPosition(positions);
+    const std::size_t places = std::min(_icons.size(), positions.size());
+    std::size_t shown = 0;
+    for (std::size_t i = 0; characters != nullptr && i < characters->count() && shown < places; ++i) {
+        auto* character = dynamic_cast<BattleCharacter*>(characters->getObjectAtIndex(i));
+        if (character == nullptr) {
+            continue;
+        }
+        BenchWarmerIcon& icon = *_icons[shown];
+        icon.getNode()->setupForDisplayOnly(character);
+        BenchWarmerIcon::Parameter parameter;
+        parameter.characterNumber = static_cast<int>(character->getCharacterNumber());
+        parameter.position = positions[shown];
+        parameter.scaleX = kIconScale;
+        parameter.scaleY = kIconScale;
+        icon.setup(parameter);
+        ++shown;
+    }
+    // The icons past the bench show nobody; their numbers go with the next update.
+    for (std::size_t i = shown; i < _icons.size(); ++i) {
+        _icons[i]->getNode()->setupForDisplayOnly(nullptr);
+    }
 }
 
 void BenchWarmerDisplay::update(engine::Array* characters)
 {
     std::vector<int> numbers;
-    if (characters != nullptr) {
-        for (std::size_t i = 0; i < characters->count(); ++i) {
-            if (auto* character = dynamic_cast<BattleCharacter*>(characters->getObjectAtIndex(i))) {
-                numbers.push_back(static_cast<int>(character->getCharacterNumber()));
-            }
+    for (std::size_t i = 0; characters != nullptr && i < characters->count(); ++i) {
+        if (auto* character = dynamic_cast<BattleCharacter*>(characters->getObjectAtIndex(i))) {
+            numbers.push_back(static_cast<int>(character->getCharacterNumber()));
         }
     }
-    updateIconPosition(numbers);
+    for (const std::unique_ptr<BenchWarmerIcon>& icon : _icons) {
+        icon->update(numbers);
+    }
 }
 
 void BenchWarmerDisplay::updateIconPosition(const std::vector<int>& numbers)
 {
-    _numbers.assign(numbers.begin(), numbers.begin() + std::min(numbers.size(), static_cast<std::size_t>(_count)));
+    std::vector<engine::Vec2> positions;
+    createIconPosition(positions);
+    std::map<int, engine::Vec2> places;
+    for (std::size_t i = 0; i < numbers.size() && i < positions.size(); ++i) {
+        places[numbers[i]] = positions[i];
+    }
+    for (const std::unique_ptr<BenchWarmerIcon>& icon : _icons) {
+        icon->setPositionIfMatched(places);
+    }
+}
+
+BattleUnitStatusIcon* BenchWarmerDisplay::getIcon(int number) const
+{
+    for (const std::unique_ptr<BenchWarmerIcon>& icon : _icons) {
+        if (icon->getCharacterNumber() == number) {
+            return icon->getNode();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<int> BenchWarmerDisplay::getNumbers() const
+{
+    std::vector<int> numbers;
+    for (const std::unique_ptr<BenchWarmerIcon>& icon : _icons) {
+        if (icon->getCharacterNumber() != BenchWarmerIcon::kNoCharacter) {
+            numbers.push_back(icon->getCharacterNumber());
+        }
+    }
+    return numbers;
 }
 
 } // namespace Battle

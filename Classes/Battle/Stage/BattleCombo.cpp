@@ -1,5 +1,8 @@
 #include "Battle/Stage/BattleCombo.h"
 
+#include "Battle/BattleDataManager.h"
+#include "Battle/BattleStageData.h"
+#include "Battle/System.h"
 #include "Core/Json/DataConverter.h"
 #include "Core/Json/LeadingInteger.h"
 
@@ -7,8 +10,12 @@
 #include "engine/base/ValueObjects.h"
 
 #include <cstdlib>
-#include <string>
-#include <vector>
+
+namespace {
+
+constexpr std::size_t kSaveValues = 6;
+
+} // namespace
 
 bool BattleCombo::init()
 {
@@ -19,20 +26,26 @@ bool BattleCombo::init()
 void BattleCombo::setup()
 {
     _aliveTime = 0.0f;
-    _gaugeMax = 0.0f;
+    _gaugeMax = kGaugeMax;
     _gauge = 0.0f;
     _count = 0;
-    _addPercentage = 0;
-    _lastAttackTarget = 0;
+    _addPer = 0;
+    _beforeAttackTarget = 0;
+}
+
+std::vector<std::string> BattleCombo::convertSaveDataToList(const std::string& text)
+{
+    std::vector<std::string> values;
+    DataConverter::splitString(values, text, ",");
+    return values;
 }
 
 void BattleCombo::setupWithData(engine::Dictionary* data)
 {
-    std::vector<std::string> values;
-    if (data != nullptr) {
-        DataConverter::splitString(values, DataConverter::toString(data->objectForKey("combo_data"), ""), ",");
-    }
-    if (values.size() < 6) {
+    engine::Ref* saved = data != nullptr ? data->objectForKey("combo_data") : nullptr;
+    const std::vector<std::string> values =
+        saved != nullptr ? convertSaveDataToList(DataConverter::toString(saved, "")) : std::vector<std::string>();
+    if (values.size() < kSaveValues) {
         setup();
         return;
     }
@@ -40,8 +53,8 @@ void BattleCombo::setupWithData(engine::Dictionary* data)
     _gaugeMax = std::strtof(values[1].c_str(), nullptr);
     _gauge = std::strtof(values[2].c_str(), nullptr);
     _count = leadingInteger<int>(values[3]);
-    _addPercentage = leadingInteger<int>(values[4]);
-    _lastAttackTarget = leadingInteger<int>(values[5]);
+    _addPer = leadingInteger<int>(values[4]);
+    _beforeAttackTarget = leadingInteger<int>(values[5]);
 }
 
 void BattleCombo::addSaveData(engine::Dictionary* data) const
@@ -51,16 +64,29 @@ void BattleCombo::addSaveData(engine::Dictionary* data) const
     }
     data->setObject(engine::String::createWithFormat("%f,%f,%f,%d,%d,%d", static_cast<double>(_aliveTime),
                                                      static_cast<double>(_gaugeMax), static_cast<double>(_gauge),
-                                                     _count, _addPercentage, _lastAttackTarget),
+                                                     _count, _addPer, _beforeAttackTarget),
                     "combo_data");
 }
 
-void BattleCombo::updateAT(float dt)
+void BattleCombo::updateAT(float t)
 {
-    _gauge -= 2.0f * dt;
-    _aliveTime -= 2.0f * dt;
+    _gauge -= 2.0f * t;
+    _aliveTime -= 2.0f * t;
     if (_aliveTime < 0.0f) {
         _count = 0;
+    }
+}
+
+void BattleCombo::countupAttackWithTargetNumber(int target)
+{
+    ++_count;
+    _gauge += kGaugeOfHit;
+    _aliveTime = kAliveTimeOfHit;
+    _beforeAttackTarget = target;
+    Battle::System* system = Battle::System::sharedSystem();
+    BattleDataManager* manager = system != nullptr ? system->getDataManager() : nullptr;
+    if (BattleStageData* stage = manager != nullptr ? manager->getStageData() : nullptr) {
+        stage->setHitCountMax(_count);
     }
 }
 
@@ -69,4 +95,9 @@ void BattleCombo::resetHit()
     _aliveTime = 0.0f;
     _count = 0;
     _gauge = 0.0f;
+}
+
+float BattleCombo::getDamageRateFromCount() const
+{
+    return _count > 0 ? 100.0f + static_cast<float>(_count) * 0.1f : 100.0f;
 }

@@ -1,40 +1,71 @@
 #pragma once
 
+#include "Battle/Stage/BattleDropItemEffect.h"
+#include "Battle/Stage/BattleHeaderSource.h"
+
 #include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
 
-class BattleStageHeaderItem;
+#include <map>
+#include <memory>
 
-// The strip at the top of the stage with the counters of what the stage gathered. This form
-// draws nothing: it holds the silver-coin (1), mana (2) and treasure-box (3) counters and an
-// empty act information layer, and has no drop effects to play.
+class BattleActInfoLayer;
+class BattleHeaderItem;
+class BattleProgressController;
+class BattleQuestRetryData;
+
+// The strip at the top of the stage: the counters of what the stage gathered (by the stage's
+// "head_ui" set), the progress controller and, outside the tutorial, the act and quest-retry
+// panel. Collected drops fly to its counters, and each arrival restarts the counter's burst.
 class BattleStageHeaderLayer : public engine::Layer {
 public:
-    static constexpr int kTagSilverCoin = 1;
-    static constexpr int kTagMana = 2;
-    static constexpr int kTagTresureBox = 3;
+    static constexpr int kTagSilverCoin = BattleHeaderSource::TAG_SILVER_COIN;
+    static constexpr int kTagMana = BattleHeaderSource::TAG_MANA;
+    static constexpr int kTagTresureBox = BattleHeaderSource::TAG_TRESURE_BOX;
+    static constexpr int kTagTime = BattleHeaderSource::TAG_TIME;
 
-    // The header of the stage's "head_ui" set.
+    // The header of the stage's "head_ui" set; null when it cannot be made.
     static BattleStageHeaderLayer* create(int set);
 
-    virtual bool initWithSet(int set);
-    // Content size and position from the rectangle.
+    ~BattleStageHeaderLayer() override;
+
+    using engine::Layer::init;
+    virtual bool init(int set);
+    virtual BattleProgressController* getProgressController() const { return _progressController.get(); }
+    // Null in the tutorial.
+    virtual BattleActInfoLayer* getActInfoLayer() const { return _actInfoLayer.get(); }
+
+    // Content size and position from the rectangle; unless the tutorial hides the upper interface,
+    // the act panel shown only while the quest retry is open, and the stage's totals so far.
     void setup(const engine::Rect& rect);
 
+    bool isContainsInList(int tag) const { return _items.count(tag) != 0; }
     // The counter of the tag, or null.
-    BattleStageHeaderItem* getItem(int tag) const;
-    // The counter's place in the node's space; the zero point without the counter or the node.
+    BattleHeaderItem* getItem(int tag) const;
+    // The counter's icon in the node's space, where drops fly; the zero point without the counter,
+    // its icon or the node.
     engine::Vec2 getAimPositionAtItem(int tag, engine::Node* node) const;
-    void playDropItemEffect(int /*dropType*/) {}
-    // The act information layer's height; the part of the header the quest retry adds.
+    // Restarts the burst of the drop type (3 coins, 4 mana, 5 boxes); nothing without one.
+    void playDropItemEffect(int dropType);
+    // Nothing without the act panel or the data.
+    void updateRetryInfoLayer(BattleQuestRetryData* retryData);
+    // The act panel's height, 0 without it.
     float getHeightOfRetryInfoLayer() const;
-    engine::Layer* getRetryInfoLayer() const { return _retryInfoLayer; }
-    int getSet() const { return _set; }
+    void releaseEffects();
+
+    // The burst of the drop type, or null.
+    BattleDropItemEffect* getDropItemEffect(int dropType) const;
 
     std::string getDumpClassName() const override { return "BattleStageHeaderLayer"; }
 
 private:
-    int _set = 0;
-    // A child of this layer, not counted.
-    engine::Layer* _retryInfoLayer = nullptr;
+    void initSubLayers(int set);
+    void initEffects();
+
+    std::map<int, std::unique_ptr<BattleDropItemEffect>> _effects;
+    // Children of this layer, by tag.
+    std::map<int, BattleHeaderItem*> _items;
+    engine::RefPtr<BattleProgressController> _progressController;
+    engine::RefPtr<BattleActInfoLayer> _actInfoLayer;
 };

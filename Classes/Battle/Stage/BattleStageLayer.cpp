@@ -2,15 +2,20 @@
 
 #include "Battle/AT/BattleEndMonitor.h"
 #include "Battle/AT/BenchWarmerDisplay.h"
+#include "Battle/Action/BattleCCBEffect.h"
+#include "Battle/Action/BattleCharacterMotion.h"
+#include "Battle/Action/BattleCharacterMotionCreator.h"
 #include "Battle/Action/BattleEffectBaseLayer.h"
 #include "Battle/Action/BattleEffectCreator.h"
 #include "Battle/Action/BattleLayerEffect.h"
+#include "Battle/Action/EffectID.h"
 #include "Battle/BattleCharacter.h"
 #include "Battle/BattleDataManager.h"
 #include "Battle/BattleEnemy.h"
 #include "Battle/BattleFormation.h"
 #include "Battle/BattleFormationDummy.h"
 #include "Battle/BattleFormationSource.h"
+#include "Battle/BattlePartyStatus.h"
 #include "Battle/BattleQuestRetryData.h"
 #include "Battle/BattleStageData.h"
 #include "Battle/BattleUnit.h"
@@ -19,8 +24,9 @@
 #include "Battle/Stage/BattleClearTimeRecord.h"
 #include "Battle/Stage/BattleComboLayer.h"
 #include "Battle/Stage/BattleEnemyLayer.h"
+#include "Battle/Stage/BattlePartyStatusEffectLayer.h"
 #include "Battle/Stage/BattleStageEffectLayer.h"
-#include "Battle/Stage/BattleStageHeaderItem.h"
+#include "Battle/Stage/BattleHeaderItem.h"
 #include "Battle/Stage/BattleStageHeaderLayer.h"
 #include "Battle/Stage/BattleUnitLayer.h"
 #include "Battle/Stage/PartyEffectController.h"
@@ -28,6 +34,8 @@
 #include "Core/Json/DataConverter.h"
 #include "Core/Scene/KWScene.h"
 #include "Core/Widget/KWLabel.h"
+#include "Resource/ResourceNameCheck.h"
+#include "Resource/ResourcesManager.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/ValueObjects.h"
@@ -57,6 +65,11 @@ constexpr float kDefaultEnterDuration = 1.0f;
 const engine::Vec2 kBenchPosition(-200.0f, -200.0f);
 constexpr int kBenchZOrder = 100;
 constexpr float kCountupDelay = 0.5f;
+constexpr int kZPartyStatusBanner = 1000;
+// Stage effects last the whole battle or the wave; they end by delete effects, not by time.
+constexpr float kStageEffectDuration = 9999.0f;
+constexpr const char* kAddLayerStageBack = "stage_back";
+constexpr const char* kAddLayerStageFront = "stage_front";
 
 void logAssertion(const char* condition, const char* operation)
 {
@@ -116,8 +129,8 @@ bool BattleStageLayer::init()
     if (!engine::Layer::init()) {
         return false;
     }
-    _stageEffectsInStage = engine::Array::create();
-    _stageEffectsInBattle = engine::Array::create();
+    initStageEffectsInStage();
+    initStageEffectsInBattle();
     _progressController = BattleProgressController::create();
     return _progressController.get() != nullptr;
 }
@@ -526,13 +539,7 @@ void BattleStageLayer::playComboCountsEffect(int targetNumber)
     if (combo == nullptr) {
         return;
     }
-    combo->setCount(combo->getCount() + 1);
-    combo->setGauge(combo->getGauge() + 10.0f);
-    combo->setAliveTime(120.0f);
-    combo->setLastAttackTarget(targetNumber);
-    if (BattleStageData* stage = stageData()) {
-        stage->setHitCountMax(combo->getCount());
-    }
+    combo->countupAttackWithTargetNumber(targetNumber);
     if (_comboLayer) {
         _comboLayer->animationComboCountUp(combo->getCount());
     }
@@ -585,8 +592,8 @@ void BattleStageLayer::setupForAfterAction()
     forEachView<BattleCharacterLayer>(_characterLayers.get(),
                                       [](BattleCharacterLayer* view) { view->setupForAfterAction(); });
     if (_partyEffectController) {
-        _partyEffectController->appearEffectsIfNeeded();
         _partyEffectController->dismissEffectsIfNeeded();
+        _partyEffectController->appearEffectsIfNeeded();
     }
 }
 
@@ -728,7 +735,7 @@ void BattleStageLayer::itemCountupFromCollect()
                                           {BattleStageHeaderLayer::kTagMana, stage->getManaNum()},
                                           {BattleStageHeaderLayer::kTagTresureBox, stage->getTresureBoxNumAll()}};
     for (const auto& [tag, total] : totals) {
-        if (BattleStageHeaderItem* item = _headerLayer->getItem(tag)) {
+        if (BattleHeaderItem* item = _headerLayer->getItem(tag)) {
             item->updateStringAfterDelay(decimal(total), kCountupDelay);
         }
     }
@@ -832,17 +839,60 @@ void BattleStageLayer::updateBenchWarmersPosition()
 
 // ---- stage effects -----------------------------------------------------------------------------
 
+BattleStageEffectLayer* BattleStageLayer::stageEffectLayerFor(BattleLayerEffect* effect)
+{
+    const bool back = effect->getAddLayerName() == kAddLayerStageBack;
+    return back ? _stageEffectBackLayer.get() : _stageEffectFrontLayer.get();
+}
+
 BattleLayerEffect* BattleStageLayer::createStageEffect(engine::Dictionary* data)
 {
     if (data == nullptr) {
         return nullptr;
     }
+    data->setObject(engine::Integer::create(1), "executor_number");
+    data->setObject(engine::Integer::create(1), "target_number");
     BattleLayerEffect* effect =
         BattleEffectCreator::createEffectByName(DataConverter::toString(data->objectForKey("Name"), ""));
-    if (effect != nullptr) {
-        effect->setup(data);
+    if (effect == nullptr) {
+        return nullptr;
+    }
+    effect->setup(data);
+    effect->setWaitFinish(false);
+    effect->setFinishedRemoveFlag(false);
+    // The tag is taken now and the layer counts only what it plays, so effects made one after
+    // another before any plays share a tag.
+    if (effect->getLayerTag() == 0) {
+        if (BattleStageEffectLayer* layer = stageEffectLayerFor(effect)) {
+            effect->setLayerTag(layer->getNextTagOfStageLayerEffect());
+        }
     }
     return effect;
+}
+
+engine::Array* BattleStageLayer::createStageEffectsData(const std::vector<std::string>& names,
+                                                        const std::string& addLayer)
+{
+    if (names.empty() || addLayer.empty()) {
+        return nullptr;
+    }
+    engine::Array* effects = engine::Array::create();
+    for (const std::string& name : names) {
+        // The name becomes part of a file path: only a plain relative name may reach the search.
+        if (!ResourceNameCheck::isSafeName(name)) {
+            engine::Log::writef(engine::LogLevel::Warning, kTag, "a stage background effect id was refused");
+            continue;
+        }
+        engine::Dictionary* data = engine::Dictionary::create();
+        data->setObject(engine::Float::create(kStageEffectDuration), "Duration");
+        data->setObject(engine::String::create(BattleEffectCreator::getEffectName(EFFECT_CCB_ON_STAGE)), "Name");
+        data->setObject(engine::String::createWithFormat("ccbi/effects/bg/%s.ccbi", name.c_str()), "Filepath");
+        data->setObject(engine::String::create(addLayer), "AddLayer");
+        if (BattleLayerEffect* effect = createStageEffect(data)) {
+            effects->addObject(effect);
+        }
+    }
+    return effects;
 }
 
 void BattleStageLayer::addStageEffectsInStage(engine::Array* effects)
@@ -862,10 +912,7 @@ void BattleStageLayer::addStageEffectsInBattle(engine::Array* effects)
 void BattleStageLayer::playStageEffects(engine::Array* effects)
 {
     forEachView<BattleLayerEffect>(effects, [this](BattleLayerEffect* effect) {
-        engine::Dictionary* data = effect->getSetupData();
-        const bool back = data && DataConverter::toString(data->objectForKey("AddLayer"), "") == "stage_back";
-        BattleStageEffectLayer* layer = back ? _stageEffectBackLayer.get() : _stageEffectFrontLayer.get();
-        if (layer != nullptr) {
+        if (BattleStageEffectLayer* layer = stageEffectLayerFor(effect)) {
             layer->addToStageLayerEffect(effect);
         }
     });
@@ -873,6 +920,21 @@ void BattleStageLayer::playStageEffects(engine::Array* effects)
 
 void BattleStageLayer::startStageEffectsInBattle()
 {
+    initStageEffectsInBattle();
+    BattleStageData* stage = stageData();
+    if (stage != nullptr) {
+        const std::pair<const std::string&, const char*> sides[] = {
+            {stage->getBackgroundEffectIDBack(), kAddLayerStageBack},
+            {stage->getBackgroundEffectIDFront(), kAddLayerStageFront}};
+        for (const auto& [ids, addLayer] : sides) {
+            if (ids.empty()) {
+                continue;
+            }
+            std::vector<std::string> names;
+            DataConverter::splitString(names, ids, "#");
+            addStageEffectsInBattle(createStageEffectsData(names, addLayer));
+        }
+    }
     playStageEffects(_stageEffectsInBattle.get());
 }
 
@@ -883,12 +945,146 @@ void BattleStageLayer::startStageEffectsInStage()
 
 void BattleStageLayer::endStageEffectsInStage()
 {
-    // The wave's effects end with it; the special bosses of the next wave add their own.
-    forEachView<BattleLayerEffect>(_stageEffectsInStage.get(),
-                                   [](BattleLayerEffect* effect) { effect->removeFromParent(); });
+    endStageEffects(_stageEffectsInStage.get());
+}
+
+void BattleStageLayer::endStageEffects(engine::Array* effects)
+{
+    if (effects == nullptr) {
+        return;
+    }
+    engine::Array* deletes = engine::Array::create();
+    forEachView<BattleLayerEffect>(effects, [&](BattleLayerEffect* effect) {
+        if (BattleLayerEffect* end = createStageEffectDelete(effect)) {
+            deletes->addObject(end);
+        }
+    });
+    if (deletes->count() > 0) {
+        playStageEffects(deletes);
+    }
+}
+
+BattleLayerEffect* BattleStageLayer::createStageEffectDelete(BattleLayerEffect* effect)
+{
+    if (effect == nullptr) {
+        return nullptr;
+    }
+    BattleLayerEffect* end = BattleEffectCreator::createEffectByID(EFFECT_DELETE_CCB);
+    if (end == nullptr) {
+        return nullptr;
+    }
+    engine::Dictionary* data = engine::Dictionary::create();
+    data->setObject(engine::Integer::create(1), "executor_number");
+    data->setObject(engine::Integer::create(1), "target_number");
+    data->setObject(engine::String::create(effect->getAddLayerName()), "AddLayer");
+    data->setObject(engine::Integer::create(effect->getLayerTag() - BattleLayerEffect::kLayerTagOffset), "Tag");
+    end->setup(data);
+    return end;
+}
+
+void BattleStageLayer::changeStageEffectTimeLine(engine::Array* effects, const std::string& timeline)
+{
+    if (timeline.empty()) {
+        return;
+    }
+    forEachView<BattleCCBEffect>(effects, [&](BattleCCBEffect* effect) { effect->runAnimationForTimeLine(timeline); });
+}
+
+void BattleStageLayer::setupForStageInfoInit()
+{
+    changeStageEffectTimeLine(_stageEffectsInBattle.get(), "scroll");
+}
+
+void BattleStageLayer::releaseStageEffectsInStage()
+{
     if (_stageEffectsInStage) {
         _stageEffectsInStage->removeAllObjects();
     }
+    _stageEffectsInStage.reset();
+}
+
+void BattleStageLayer::releaseStageEffectsInBattle()
+{
+    if (_stageEffectsInBattle) {
+        _stageEffectsInBattle->removeAllObjects();
+    }
+    _stageEffectsInBattle.reset();
+}
+
+void BattleStageLayer::initStageEffectsInStage()
+{
+    releaseStageEffectsInStage();
+    _stageEffectsInStage = engine::Array::create();
+}
+
+void BattleStageLayer::initStageEffectsInBattle()
+{
+    releaseStageEffectsInBattle();
+    _stageEffectsInBattle = engine::Array::create();
+}
+
+// ---- party-status banner -------------------------------------------------------------------------
+
+bool BattleStageLayer::playPartyStatusEffects()
+{
+    BattleStageData* stage = stageData();
+    BattlePartyStatus* status = stage != nullptr ? stage->getPartyStatus() : nullptr;
+    if (status == nullptr || !status->isEnabledData()) {
+        return false;
+    }
+    if (BattlePartyStatusEffectLayer* banner = BattlePartyStatusEffectLayer::create()) {
+        banner->setPosition(engine::Vec2(0.0f, 0.0f));
+        banner->setContentSize(getVisibleSizeForFitTop());
+        addChild(banner, kZPartyStatusBanner, kPartyStatusEffectTag);
+        banner->play(status);
+    }
+    const std::vector<int> targets = status->getTargetAttributes();
+    forEachView<BattleCharacterLayer>(_unitLayers.get(), [&](BattleCharacterLayer* view) {
+        BattleCharacter* unit = view->getCharacter();
+        if (view->isEnable() && unit != nullptr &&
+            std::find(targets.begin(), targets.end(), unit->getAttackAttributeType()) != targets.end()) {
+            powerDownUnit(view);
+        }
+    });
+    return true;
+}
+
+void BattleStageLayer::powerDownUnit(BattleCharacterLayer* view)
+{
+    if (BattleCharacterMotion* motion =
+            BattleCharacterMotionCreator::createByID(BattleCharacterMotionCreator::kPowerDown)) {
+        motion->setup(view, nullptr, engine::Dictionary::create());
+        motion->setWaitFinish(false);
+        motion->setLoop(true);
+        view->playMotion(motion);
+    }
+    BattleLayerEffect* effect = BattleEffectCreator::createEffectByID(EFFECT_CHARACTER_BOTTOM_CCB);
+    if (effect == nullptr) {
+        return;
+    }
+    const int number = static_cast<int>(view->getTargetCharacterNumber());
+    engine::Dictionary* data = engine::Dictionary::create();
+    data->setObject(ResourcesManager::makeFileUrl("ccbi", "effects/magic/power_down.ccbi"), "Filepath");
+    data->setObject(engine::Integer::create(number), "executor_number");
+    data->setObject(engine::Integer::create(number), "target_number");
+    data->setObject(engine::Float::create(3.0f), "Delay");
+    data->setObject(engine::Float::create(2.0f), "Duration");
+    effect->setup(data);
+    effect->setWaitFinish(false);
+    effect->execute(_effectBaseLayer.get());
+}
+
+bool BattleStageLayer::isFinishedPartyStatusEffects()
+{
+    auto* banner = getChildByTag<BattlePartyStatusEffectLayer>(kPartyStatusEffectTag);
+    if (banner == nullptr) {
+        return true;
+    }
+    if (!banner->isFinished()) {
+        return false;
+    }
+    banner->removeFromParentAndCleanup(true);
+    return true;
 }
 
 // ---- end of a wave and of the battle -----------------------------------------------------------

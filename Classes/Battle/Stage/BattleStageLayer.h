@@ -13,6 +13,9 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/Layer.h"
 
+#include <string>
+#include <vector>
+
 namespace engine {
 class Dictionary;
 class Node;
@@ -137,17 +140,43 @@ public:
     void updateBenchWarmersPosition();
 
     // ---- stage effects (the stage's background effects and the special bosses' decorations) ---
-    // An effect for the dictionary, not yet played; null for none.
+    // An effect for the dictionary, not yet played, with executor and target 1, that neither holds
+    // up the action nor leaves its layer when it ends; an effect without a tag takes the next tag
+    // of its stage-effect layer. Null for a null dictionary or a name that gives no effect.
     BattleLayerEffect* createStageEffect(engine::Dictionary* data);
+    // A stage layout effect of "ccbi/effects/bg/<name>.ccbi" for each name, on the add-layer
+    // ("stage_back" or "stage_front"). The names come from the server: a name that is not a plain
+    // relative one is refused with a log line. Null for no names or no add-layer.
+    engine::Array* createStageEffectsData(const std::vector<std::string>& names, const std::string& addLayer);
     void addStageEffectsInStage(engine::Array* effects);
     void addStageEffectsInBattle(engine::Array* effects);
+    // The stage's back and front background effects, made anew and played.
     void startStageEffectsInBattle();
     void startStageEffectsInStage();
     void endStageEffectsInStage();
-    void setupForStageInfoInit() {}
-    // False: no party status banner is shown yet.
-    bool playPartyStatusEffects() { return false; }
-    bool isFinishedPartyStatusEffects() const { return true; }
+    // Each effect on the back layer for "stage_back", else on the front one; an effect already
+    // shown there is not played again.
+    void playStageEffects(engine::Array* effects);
+    // Ends every effect of the array by a delete effect on the effect's own layer; the array keeps
+    // the ended effects.
+    void endStageEffects(engine::Array* effects);
+    // The delete effect that ends the effect; null for null.
+    BattleLayerEffect* createStageEffectDelete(BattleLayerEffect* effect);
+    // Every layout effect of the array runs the timeline (a layout without it ignores it).
+    void changeStageEffectTimeLine(engine::Array* effects, const std::string& timeline);
+    // The in-battle effects run "scroll" while the stage-start movie plays.
+    void setupForStageInfoInit();
+    void initStageEffectsInStage();
+    void initStageEffectsInBattle();
+    void releaseStageEffectsInStage();
+    void releaseStageEffectsInBattle();
+
+    // ---- party-status banner -----------------------------------------------------------------
+    // Shows the banner of the stage's party status and powers down the units of its target
+    // attributes; false, with nothing shown, when the stage has no status with data.
+    bool playPartyStatusEffects();
+    // True once no banner is left: a banner whose leaving move has ended is removed here.
+    bool isFinishedPartyStatusEffects();
 
     // ---- end of a wave and of the battle ------------------------------------------------------
     void setupForStageWin();
@@ -170,7 +199,8 @@ private:
     void setupEnemyViews(int wave, bool dummyByViewCount);
     void enterStage(engine::Array* views, float duration);
     void completedEnterStage(engine::Array* views);
-    void playStageEffects(engine::Array* effects);
+    BattleStageEffectLayer* stageEffectLayerFor(BattleLayerEffect* effect);
+    void powerDownUnit(BattleCharacterLayer* view);
     void placeView(unsigned int number, const engine::Vec2& position, int zOrder);
     float retryInfoHeight() const;
     static BattleDataManager* dataManager();

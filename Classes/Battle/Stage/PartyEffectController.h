@@ -14,9 +14,8 @@ namespace Battle {
 
 class PartyData;
 
-// The party-wide effects of the two sides (the wall buff's visual) on the front stage-effect
-// layer. This form shows no effect of its own accord: it keeps the records it is given, and
-// dismisses those whose buff the side no longer holds.
+// Shows and removes the party-wide effects of the two sides: while a side holds the wall buff
+// (id 6) a wall effect stands on the stage-effect layer, one per side at most.
 class PartyEffectController : public engine::Ref {
 public:
     // One shown effect: the buff id and its effect node (retained, a child of the effect layer).
@@ -34,16 +33,21 @@ public:
     // when there is none.
     bool getBuff(Buff& out, int force, int buffId) const;
     void addBuff(int force, const Buff& buff);
-    // The effects of buffs that newly appeared; none in this form.
-    void appearEffectsIfNeeded() {}
+    // Plays the effect when the effect node is a stage-effect layer; nothing for null.
+    void playOnStageEffectLayer(BattleLayerEffect* effect);
+    // A wall for each side that newly holds the wall buff, units first.
+    void appearEffectsIfNeeded();
     // Dismisses and drops the records whose side no longer holds a buff of their id.
     void dismissEffectsIfNeeded();
 
+    // The records of side 1 for force 1, else those of side 2.
+    std::vector<Buff>& referBuffStorage(int force) { return force == 1 ? _unitBuffs : _enemyBuffs; }
+    const std::vector<Buff>& referBuffStorage(int force) const { return force == 1 ? _unitBuffs : _enemyBuffs; }
     engine::Node* getEffectNode() const { return _effectNode; }
 
 private:
-    std::vector<Buff>& referBuffStorage(int force) { return force == 1 ? _unitBuffs : _enemyBuffs; }
-    const std::vector<Buff>& referBuffStorage(int force) const { return force == 1 ? _unitBuffs : _enemyBuffs; }
+    // The wall's effect for the side, shown; null when it cannot be made.
+    BattleLayerEffect* appearWall(int force);
 
     // Owned by the data manager and the stage layer, which outlive the controller.
     PartyData* _partyData = nullptr;

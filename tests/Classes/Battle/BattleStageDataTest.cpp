@@ -127,8 +127,8 @@ protected:
         combo->setGaugeMax(10.0f);
         combo->setGauge(4.25f);
         combo->setCount(7);
-        combo->setAddPercentage(3);
-        combo->setLastAttackTarget(12);
+        combo->setAddPer(3);
+        combo->setBeforeAttackTarget(12);
         return running;
     }
 };

@@ -120,7 +120,7 @@ TEST_F(ActionTaskKindsTest, ADamageTaskShowsTheNumberOnTheTargetAndCountsTheComb
     EXPECT_EQ(number(set, "type"), COMMAND_TYPE_ATTACK);
     EXPECT_EQ(view(11)->getTotalDamage(), 30);
     EXPECT_EQ(_data->getComboData()->getCount(), combo + 1);
-    EXPECT_EQ(_data->getComboData()->getLastAttackTarget(), 11);
+    EXPECT_EQ(_data->getComboData()->getBeforeAttackTarget(), 11);
     EXPECT_TRUE(item->isFinishedAll());
 }
 
@@ -128,10 +128,12 @@ TEST_F(ActionTaskKindsTest, ABackgroundTaskHandsItsActionToTheBackground)
 {
     engine::Dictionary* data = engine::Dictionary::create();
     data->setObject(engine::String::create("shake"), "Name");
+    data->setObject(engine::Integer::create(1), "Count");
+    data->setObject(engine::Float::create(1.0f), "Speed");
     ActionTaskProperty* shake = property<BGEffectTask>("bg", data);
     shake->addToMap(_stage->getBGLayer(), "executor");
     play({shake});
-    EXPECT_EQ(_stage->getBGLayer()->getLastActionName(), "shake");
+    EXPECT_NE(_stage->getBGLayer()->getChildByTag(BattleBGLayer::kDefaultShakeTag), nullptr);
 }
 
 // The task reaches the battle data by the executor's number, so a wrong number in the request

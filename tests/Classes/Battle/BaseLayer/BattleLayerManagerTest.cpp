@@ -7,6 +7,7 @@
 #include "Battle/PartyStatus/BattlePartyStatusLayer.h"
 #include "Battle/Stage/BattleBGLayer.h"
 #include "Core/Widget/KWLabel.h"
+#include "Core/Widget/ScrolledSpriteLayer.h"
 #include "support/BattleStageFixture.h"
 
 #include <gtest/gtest.h>
@@ -171,7 +172,8 @@ TEST_F(BattleLayerManagerTest, TheStageStartMovieScrollsTheStageAndDashesTheUnit
     setUpBattle(2, {2});
     buildStage();
     manager()->startMovieOfStageInfo();
-    EXPECT_FLOAT_EQ(_stage->getBGLayer()->getFrontSpeed(), 10.0f);
+    // The floor scrolls at the front speed (stored negated: the row moves left).
+    EXPECT_FLOAT_EQ(_stage->getBGLayer()->getBackGroundByType(BattleBGLayer::BG_TYPE_FLOOR)->getScrollSpeed(), -10.0f);
     _driver.stepFrames(1);
     auto motionOf = [&](unsigned int number) {
         BattleCharacterMotion* motion = view(number)->getMotion();

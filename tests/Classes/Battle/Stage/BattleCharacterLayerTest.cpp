@@ -401,11 +401,13 @@ TEST_F(BattleCharacterLayerTest, DropDictionariesMakeDropsOfTheirTypeAboveTheDro
         auto* drop = dynamic_cast<BattleDropItemLayer*>(drops->getChildren().back());
         ASSERT_NE(drop, nullptr) << kind.type;
         EXPECT_EQ(drop->getDropItemType(), kind.type);
-        EXPECT_EQ(drop->getItemsZOrder(), enemy->getDefaultZOrder() + kind.zOffset) << kind.type;
-        EXPECT_EQ(drop->getItemsParent(), _stage.get());
+        EXPECT_EQ(drop->getPhase(), BattleDropItemLayer::PHASE_DROPPING) << kind.type;
+        ASSERT_NE(drop->getItemsBatchNode(), nullptr) << kind.type;
+        EXPECT_EQ(drop->getItemsBatchNode()->getLocalZOrder(), enemy->getDefaultZOrder() + kind.zOffset) << kind.type;
+        EXPECT_EQ(drop->getItemsBatchNode()->getParent(), _stage.get());
         EXPECT_EQ(drop->getDropItemRare(), kind.type == 5 ? 3 : 0) << kind.type;
-        EXPECT_FLOAT_EQ(drop->getDropDelay(), 0.25f);
-        EXPECT_EQ(drop->getDropPosition(), enemy->getPosition());
+        auto* item = static_cast<engine::Node*>(drop->getItems()->getObjectAtIndex(0));
+        EXPECT_EQ(item->getPositionX(), enemy->getPosition().x) << "the items burst from the dropper";
     }
     ASSERT_EQ(drops->getChildrenCount(), 5u);
 
@@ -419,17 +421,26 @@ TEST_F(BattleCharacterLayerTest, DropDictionariesMakeDropsOfTheirTypeAboveTheDro
     EXPECT_EQ(drops->getChildrenCount(), 5u);
 
     // The drops land, fly off when collected and are gone once they have arrived.
-    _driver.stepFrames(1);
-    for (engine::Node* child : drops->getChildren()) {
-        EXPECT_EQ(static_cast<BattleDropItemLayer*>(child)->getPhase(), BattleDropItemLayer::PHASE_DROPPED);
-    }
+    const auto phases = [&](int phase) {
+        for (engine::Node* child : drops->getChildren()) {
+            if (static_cast<BattleDropItemLayer*>(child)->getPhase() != phase) {
+                return false;
+            }
+        }
+        return true;
+    };
+    EXPECT_FALSE(enemy->isFinishDropItems());
+    EXPECT_TRUE(_driver.stepUntil([&] { return phases(BattleDropItemLayer::PHASE_DROPPED); }, 180));
     EXPECT_TRUE(enemy->isFinishDropItems());
     _data->addDropItem(1, 2, 11, 1);
     _stage->collectDropItems(false);
     auto* heart = static_cast<BattleDropItemLayer*>(drops->getChildren().front());
-    EXPECT_EQ(heart->getCollectAim(), view(1)->getDefaultPosition());
-    EXPECT_EQ(heart->getCollectCount(), 2);
-    _driver.stepFrames(2);
+    int flying = 0;
+    for (engine::Ref* item : *heart->getItems()) {
+        flying += static_cast<engine::Node*>(item)->getActionByTag(BattleDropItemLayer::kActionTagCollect) != nullptr;
+    }
+    EXPECT_EQ(flying, 2) << "the unit took two of the four hearts";
+    _driver.stepSeconds(1.5);
     EXPECT_EQ(drops->getChildrenCount(), 1u) << "only the crystal, which no unit took, stays";
 }
 

@@ -4,12 +4,14 @@
 #include "Battle/Action/BattleCharacterMotionCreator.h"
 #include "Battle/BattleFormationDummy.h"
 #include "Battle/BattleFormationSource.h"
+#include "Battle/Stage/BattleActInfoLayer.h"
 #include "Battle/Stage/BattleBGLayer.h"
 #include "Battle/Stage/BattleClearTimeRecord.h"
 #include "Battle/Stage/BattleComboLayer.h"
 #include "Battle/Stage/BattleEnemyLayer.h"
-#include "Battle/Stage/BattleStageHeaderItem.h"
+#include "Battle/Stage/BattleHeaderItem.h"
 #include "Battle/Stage/BattleStageHeaderLayer.h"
+#include "Core/Widget/ScrolledSpriteLayer.h"
 #include "support/BattleStageFixture.h"
 
 #include "engine/base/Value.h"
@@ -199,13 +201,19 @@ INSTANTIATE_TEST_SUITE_P(Durations, BattleStageEnterTest, ::testing::Values(0.0f
 
 TEST_F(BattleStageLayerTest, ABackgroundIdBelowOneUsesBackground101)
 {
+    const auto floorPicture = [this]() -> std::string {
+        engine::Texture2D* texture =
+            _stage->getBGLayer()->getBackGroundByType(BattleBGLayer::BG_TYPE_FLOOR)->getTexture();
+        return texture ? texture->getPath() : "";
+    };
     setUpBattle(1, {1}, {{"background_id", "0"}});
     buildStage();
-    EXPECT_EQ(_stage->getBGLayer()->getBackGroundId(), 101);
+    EXPECT_TRUE(floorPicture().ends_with("images/battle_bg/101-1.png")) << floorPicture();
 
+    // The pack has no pictures of background 7: the floor keeps the picture it had.
     setUpBattle(1, {1}, {{"background_id", "7"}});
     _stage->setupBackGround(_data->getStageData()->getBackgroundID());
-    EXPECT_EQ(_stage->getBGLayer()->getBackGroundId(), 7);
+    EXPECT_TRUE(floorPicture().ends_with("images/battle_bg/101-1.png")) << floorPicture();
 }
 
 TEST_F(BattleStageLayerTest, WithTheQuestRetryOpenTheUpperLayersSitLowerByTheRetryInformation)
@@ -224,7 +232,7 @@ TEST_F(BattleStageLayerTest, WithTheQuestRetryOpenTheUpperLayersSitLowerByTheRet
             _data->getStageData()->setupWithData(stageData);
         }
         buildStage(false);
-        _stage->getHeaderLayer()->getRetryInfoLayer()->setContentSize(engine::Size(640.0f, 30.0f));
+        _stage->getHeaderLayer()->getActInfoLayer()->setContentSize(engine::Size(640.0f, 30.0f));
         _stage->setupForBattleStart();
         _stage->startClearTimeRecordCheck();
         _stage->playClearTimeRecordEffect();
@@ -277,13 +285,15 @@ TEST_F(BattleStageLayerTest, DeadEnemiesAreDisabledAndTheirCoinsAndManaCountInto
     EXPECT_TRUE(view(12)->isEnable());
     EXPECT_EQ(_stage->getPlayedEnemyDead()->count(), 2u);
     EXPECT_TRUE(_system->getLayerManager()->isPlayingEnemyDead());
-    EXPECT_TRUE(_stage->isFinishDropItems());
+    // The drops burst from the fallen and lie on the stage.
+    EXPECT_FALSE(_stage->isFinishDropItems());
+    EXPECT_TRUE(_driver.stepUntil([&] { return _stage->isFinishDropItems(); }, 120));
 
     _stage->collectDropItems(true);
     EXPECT_EQ(_data->getStageData()->getSilverCoinNum(), 60);
     EXPECT_EQ(_data->getStageData()->getManaNum(), 10);
     EXPECT_EQ(_data->getStageData()->getTresureBoxCountByRare(2), 2);
-    BattleStageHeaderItem* coins = _stage->getHeaderLayer()->getItem(1);
+    BattleHeaderItem* coins = _stage->getHeaderLayer()->getItem(1);
     _driver.stepSeconds(0.4);
     EXPECT_EQ(coins->getString(), "0");
     _driver.stepSeconds(0.2);

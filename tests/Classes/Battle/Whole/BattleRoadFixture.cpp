@@ -4,6 +4,7 @@
 #include "Battle/System.h"
 #include "Core/File/KWFileUtils.h"
 #include "Core/Layout/KWPlistCache.h"
+#include "Resource/ResourcesManager.h"
 #include "support/ResourcePack.h"
 
 #include "engine/director/Director.h"
@@ -32,6 +33,8 @@ void BattleRoadTest::SetUp()
     engine::FileUtils::getInstance()->addSearchPath(KWFileUtils::writablePathForApp());
     engine::FileUtils::getInstance()->addSearchPath(testsupport::serverResourcesPath());
     KWPlistCache::getInstance()->removeAllCache();
+    // As the battle scene does before it builds the battle layer.
+    ResourcesManager::sharedManager()->addResourcesCacheForBattle();
 }
 
 bool BattleRoadTest::playRoad(const std::string& document, const Script& script,

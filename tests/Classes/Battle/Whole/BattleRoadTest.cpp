@@ -227,8 +227,9 @@ TEST_F(BattleRoad, EachActionPlaysItsDirectionsOnTheScreenToAClear)
         EXPECT_LT(seen.barAfter, seen.barBefore) << "the HP bar falls";
         EXPECT_GE(seen.dropsOnTarget, 1) << "the HP drops of the hit fall from the target";
         if (expected.kills) {
-            // Dying, the enemy leaves its silver coins, its mana and its treasure box.
-            EXPECT_EQ(_dropsAfterDeath[expected.target], 3);
+            // Dying, the enemy leaves its silver coins, its mana and its treasure box, beside the HP
+            // drop of the hit, which lies there until the units collect it after the action.
+            EXPECT_EQ(_dropsAfterDeath[expected.target], 4);
         }
     }
     EXPECT_EQ(_away, std::vector<std::string>{}) << "the units stand at home between actions";

@@ -189,7 +189,7 @@ protected:
 
 TEST_F(HudRoad, TheGaugeTheStageTextsAndTheMusicFollowTheBattle)
 {
-    ASSERT_TRUE(playRoad("battle_hud.json", {}, [this](const RoadFrame& frame) { see(frame); }));
+    ASSERT_TRUE(playRoad(wholebattle::fixtureText("battle_hud.json"), {}, [this](const RoadFrame& frame) { see(frame); }));
 
     // The five units on the field and the wave's enemy walk on the gauge; the empty slots and
     // the bench stay hidden.

@@ -9,6 +9,7 @@
 #include "Battle/Step/BattleStepProgressors.h"
 #include "Battle/System.h"
 #include "Connection/PostData.h"
+#include "Core/Layout/KWPlistCache.h"
 #include "Core/Save/PreparedRandom.h"
 #include "Core/Save/SaveDataManager.h"
 #include "Core/Scene/SceneManager.h"
@@ -101,6 +102,9 @@ void WholeBattleTest::TearDown()
 void WholeBattleTest::resetMore()
 {
     testsupport::resetBattleSystem();
+    // A direction file cached by one battle must not play in the next, whose search paths may
+    // not have it.
+    KWPlistCache::getInstance()->removeAllCache();
     _system = nullptr;
 }
 
