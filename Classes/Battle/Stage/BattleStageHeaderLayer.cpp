@@ -123,6 +123,9 @@ void BattleStageHeaderLayer::setup(const engine::Rect& rect)
     if (system != nullptr && system->isTutorialHideUpperUI()) {
         return;
     }
+    if (_progressController) {
+        _progressController->setupWithRect(engine::Rect(410.0f, 52.0f, 200.0f, 90.0f));
+    }
     BattleStageData* stage = stageData();
     if (_actInfoLayer) {
         BattleQuestRetryData* retry = stage ? stage->getBattleQuestRetryData() : nullptr;

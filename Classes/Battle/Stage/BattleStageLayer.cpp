@@ -131,8 +131,12 @@ bool BattleStageLayer::init()
     }
     initStageEffectsInStage();
     initStageEffectsInBattle();
-    _progressController = BattleProgressController::create();
-    return _progressController.get() != nullptr;
+    return true;
+}
+
+BattleProgressController* BattleStageLayer::getProgressController() const
+{
+    return _headerLayer ? _headerLayer->getProgressController() : nullptr;
 }
 
 template <typename T> bool BattleStageLayer::addSubLayer(engine::RefPtr<T>& member, T* made, int zOrder)

@@ -65,7 +65,8 @@ public:
     BattleComboLayer* getComboLayer() const { return _comboLayer.get(); }
     Battle::BenchWarmerDisplay* getBenchWarmerDisplay() const { return _benchWarmers.get(); }
     Battle::PartyEffectController* getPartyEffectController() const { return _partyEffectController.get(); }
-    BattleProgressController* getProgressController() const { return _progressController.get(); }
+    // The pause, play-speed and auto buttons ride on the header; none before the header is made.
+    BattleProgressController* getProgressController() const;
     engine::Array* getCharacterLayers() const { return _characterLayers.get(); }
     engine::Array* getUnitLayers() const { return _unitLayers.get(); }
     engine::Array* getEnemyLayers() const { return _enemyLayers.get(); }
@@ -220,5 +221,4 @@ private:
     engine::RefPtr<Battle::PartyEffectController> _partyEffectController;
     engine::RefPtr<engine::Array> _stageEffectsInStage;
     engine::RefPtr<engine::Array> _stageEffectsInBattle;
-    engine::RefPtr<BattleProgressController> _progressController;
 };

@@ -160,6 +160,9 @@ TEST_F(BattleStageHeaderLayerTest, SetUpShowsTheStageTotalsAndTheActPanelOnlyWhi
     BattleStageHeaderLayer* closed = setUpWith(0);
     EXPECT_EQ(closed->getPosition(), engine::Vec2(320.0f, 900.0f));
     EXPECT_EQ(closed->getContentSize(), engine::Size(640.0f, 90.0f));
+    ASSERT_NE(closed->getProgressController(), nullptr);
+    EXPECT_EQ(closed->getProgressController()->getPosition(), engine::Vec2(410.0f, 52.0f));
+    EXPECT_EQ(closed->getProgressController()->getContentSize(), engine::Size(200.0f, 90.0f));
     EXPECT_EQ(closed->getItem(1)->getString(), "120");
     EXPECT_EQ(closed->getItem(2)->getString(), "7");
     EXPECT_EQ(closed->getItem(3)->getString(), "3");
