@@ -448,7 +448,7 @@ TEST_F(HostProgramTest, TheBundledBattleScriptWalksIntoABattleAndBack)
           "expect node class=BREquipDetailLayer", "expect node class=BRFirstClearLayer",
           "expect node class=BRRewardLayer", "expect node class=BRRewardLayer", "expect node class=BRFriendLayer",
           // The friend page's decline follows RESULT_URL.
-          "scene 4 WebScene", "script line 77: expect scene 4",
+          "scene 4 WebScene", "script line 80: expect scene 4",
           // The arena result: the rows rolled, a win mark, the friend page, back to the web scene.
           "link followed: native://pvpresult/pvpj%2Fresult%2F1", "scene 11 BattleResultScene",
           "expect node class=PvPBRStartLayer", "request POST pvpj/result/1 200 fields ldata",
@@ -456,7 +456,7 @@ TEST_F(HostProgramTest, TheBundledBattleScriptWalksIntoABattleAndBack)
           "request POST quest/after 200", "scene 11 BattleResultScene", "request POST questj/result/auto 200",
           "expect node class=BRAutoLayer", "expect scene 8",
           "request POST questj/autoStart 200 fields ldata,retry_recovery_on,retry_recovery_use",
-          "request POST battle/start 200", "scene 8 BattleScene", "script passed: 69 steps"}) {
+          "request POST battle/start 200", "scene 8 BattleScene", "script passed: 72 steps"}) {
         std::size_t found = run.out.find(part, at);
         EXPECT_NE(found, std::string::npos) << "in order: " << part << "\n" << run.out.substr(at, 4000);
         at = found == std::string::npos ? at : found;

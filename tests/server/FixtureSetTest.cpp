@@ -59,8 +59,8 @@ TEST(FixtureSetTest, AManifestWithAFaultIsRefusedNamingItsLine)
 }
 
 // The set the host serves: every API reply is the Base64 of a JSON object with the error_cd its
-// reader takes as success (0; 100000 for the battle's stamina use and the result scene's
-// requests, quest and PvP), and the registration carries the fields the title stores.
+// reader takes as success (0; 100000 for the battle's stamina use and continue and the result
+// scene's requests, quest and PvP), and the registration carries the fields the title stores.
 TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
 {
     std::string error;
@@ -77,8 +77,8 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
         ASSERT_TRUE(bytes.has_value());
         auto json = engine::JsonParser::parse(std::string(bytes->begin(), bytes->end()));
         ASSERT_NE(json, nullptr);
-        const bool resultCode =
-            route.path == "battle/onset" || route.path.rfind("questj/", 0) == 0 || route.path.rfind("pvpj/", 0) == 0;
+        const bool resultCode = route.path == "battle/onset" || route.path == "vvv/con" ||
+                                route.path.rfind("questj/", 0) == 0 || route.path.rfind("pvpj/", 0) == 0;
         EXPECT_EQ(json->getInt("error_cd", -1), resultCode ? 100000 : 0);
         if (route.path == "entry/pre_entry") {
             for (const char* field : {"member_id", "user_data", "num_key", "str_key"}) {
@@ -86,10 +86,10 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
             }
         }
     }
-    EXPECT_EQ(apiPaths,
-              (std::set<std::string>{"entry/pre_entry", "ver/cf", "elinej/isnew/*", "native/bdel", "dlj/state/*",
-                                     "ver/cdvCard", "ver/cdvCommand", "ver/cdvEq", "battle/onset", "battle/start",
-                                     "questj/result/1", "questj/result/auto", "questj/autoStart", "pvpj/result/1"}));
+    EXPECT_EQ(apiPaths, (std::set<std::string>{"entry/pre_entry", "ver/cf", "elinej/isnew/*", "native/bdel",
+                                               "dlj/state/*", "ver/cdvCard", "ver/cdvCommand", "ver/cdvEq",
+                                               "battle/onset", "battle/start", "questj/result/1", "questj/result/auto",
+                                               "questj/autoStart", "pvpj/result/1", "vvv/con"}));
 }
 
 // Each page of the set, as the web view shows it from the loopback server, has native links and

@@ -46,6 +46,8 @@ public:
     void restartSetBgm();
     // Stops the music without releasing it; the music path stays.
     void stopBgm();
+    // Whether music was started and not stopped since; the battle settings follow it.
+    bool isBgmPlaying() const { return _playing; }
 
     // With save, the volume is also the one restored by resume().
     void setBgmVolume(float volume, bool save);

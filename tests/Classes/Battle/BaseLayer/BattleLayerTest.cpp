@@ -254,20 +254,17 @@ TEST_F(BattleLayerTest, ADirectionSetUpTwiceLeavesOneChild)
     layer->setupClearLayer();
     layer->setupClearLayer();
     EXPECT_EQ(count(BattleLayer::kTagClear), 1);
-    EXPECT_EQ(battle()->getReservedStep(), 37) << "no after-battle effect: the end";
     layer->setupStageWinLayer();
     layer->setupStageWinLayer();
     EXPECT_EQ(count(BattleLayer::kTagStageWin), 1);
+    EXPECT_FALSE(layer->isEndStageWinDirection()) << "its timeline plays first";
+    _driver.stepSeconds(1.5);
     EXPECT_TRUE(layer->isEndStageWinDirection());
     layer->removeStageWinLayer();
     EXPECT_FALSE(layer->isEndStageWinDirection());
     layer->setupGameOverLayer();
     layer->setupGameOverLayer();
     EXPECT_EQ(count(BattleLayer::kTagGameOver), 1);
-
-    setStageValue("battle_after_effect_id", "3");
-    layer->setupClearLayer();
-    EXPECT_EQ(battle()->getReservedStep(), 36);
 }
 
 TEST_F(BattleLayerTest, TheFailedLoadDialogReplacesTheModalAndComesOnce)

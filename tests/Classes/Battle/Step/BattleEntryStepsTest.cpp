@@ -39,6 +39,18 @@ void nothing(Battle::System*)
 {
 }
 
+// The battle-start document without the talk before its first wave.
+std::string withoutTalkText()
+{
+    std::string text = steptest::battleStartText();
+    const std::string talk = R"("speaks_start": ["Halt!", "Who goes there?"],)";
+    const auto at = text.find(talk);
+    if (at != std::string::npos) {
+        text.erase(at, talk.size());
+    }
+    return text;
+}
+
 void unitsEntered(Battle::System* system)
 {
     system->getDataManager()->getStageData()->setEnteredStageByUnits(true);
@@ -63,7 +75,7 @@ const EntryCase kEntryCases[] = {
     {"StayWaveSkipsTheStageMovie", steptest::stayBattleText, nothing, BStepID::SETUP_STAGE_INFO,
      BStepID::ENTER_STAGE_ENEMIES, 1},
     {"EnemiesEntered", steptest::battleStartText, nothing, BStepID::ENTER_STAGE_ENEMIES, BStepID::TALK, 2},
-    {"TalkEnded", steptest::battleStartText, nothing, BStepID::TALK, BStepID::BATTLE_START, 2},
+    {"NoTalk", withoutTalkText, nothing, BStepID::TALK, BStepID::BATTLE_START, 2},
     {"UndecidedWaveStartsTheTurnLoop", steptest::battleStartText, nothing, BStepID::BATTLE_START,
      BStepID::BATTLE_PROGRESS_AT, 1},
     {"PvPPanelsEntered", steptest::pvpBattleText, nothing, BStepID::PVP_UNITS_STATUS, BStepID::PVP_STAGE_INFO, 1},
@@ -97,6 +109,20 @@ TEST_P(EntryStepTest, MovesToTheSameSuccessorWithoutABattleScreen)
 
 INSTANTIATE_TEST_SUITE_P(Outcomes, EntryStepTest, ::testing::ValuesIn(kEntryCases),
                          [](const ::testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.name); });
+
+// A talk on the screen holds its step for each of its lines' three seconds of frames (a frame
+// more for a line whose 1/60 s steps do not add up to exactly three seconds).
+TEST_F(BattleStepTest, TheTalkHoldsItsStepForEveryLine)
+{
+    ASSERT_TRUE(setUpBattle(steptest::battleStartText()));
+    ASSERT_NE(showBattleLayer(), nullptr);
+
+    const int frames = framesToLeave(BStepID::TALK);
+
+    EXPECT_GE(frames, 2 + 2 * 180);
+    EXPECT_LE(frames, 2 + 2 * 181);
+    EXPECT_EQ(system()->getStep(), BStepID::BATTLE_START);
+}
 
 // ---- what the steps leave behind --------------------------------------------------------------
 
