@@ -158,7 +158,9 @@ protected:
             return;
         }
         for (const std::string& text : tree.shownTexts()) {
-            if (text.find("STAGE") == std::string::npos) {
+            // The wave's own text, "STAGE n/m"; the clear direction's "STAGE CLEAR" is not the
+            // stage information's.
+            if (text.rfind("STAGE ", 0) != 0 || text.find('/') == std::string::npos) {
                 continue;
             }
             std::vector<std::string>& texts = _seen.stageTexts[static_cast<std::size_t>(wave)];
