@@ -24,10 +24,7 @@ protected:
     void SetUp() override
     {
         SceneTestFixture::SetUp();
-        engine::FileUtils::getInstance()->addSearchPath(testsupport::serverResourcesPath());
-        _scene = engine::Scene::create();
-        director()->runWithScene(_scene.get());
-        _driver.stepFrames(1);
+        _scene = runSceneWithServerResources();
         _log.emplace();
     }
 

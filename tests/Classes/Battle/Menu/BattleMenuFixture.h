@@ -1,33 +1,27 @@
 #pragma once
 
-#include "Classes/Battle/BaseLayer/BattleSceneFixture.h"
+#include "Classes/Battle/BaseLayer/BattleServerFixture.h"
 
 #include "Battle/BaseLayer/BattleLayer.h"
 #include "Battle/BattleDataManager.h"
 #include "Battle/BattleStageData.h"
-#include "Connection/ServerSettings.h"
-#include "Core/Save/PreparedRandom.h"
 #include "Core/Scene/ModalLayer.h"
 #include "Core/Widget/KWAlertLayer.h"
-#include "server/LoopbackGameServer.h"
 #include "support/TouchInjector.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/ValueObjects.h"
-#include "engine/network/HttpClient.h"
-#include "engine/platform/MainThread.h"
 #include "engine/ui/ControlButton.h"
 
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 // A battle scene on screen whose battle layer runs (an empty battle, or a whole one from its start
-// document), with the loopback game server as the
-// game-server root (its fixture routes loaded) and the sample pack's downloaded half on the search
-// paths, so the menus read their real layouts and texts. Frames run at 1/60 s.
-class BattleMenuFixture : public BattleSceneFixture {
+// document), with the loopback game server as the game-server root and the sample pack's
+// downloaded half on the search paths, so the menus read their real layouts and texts. Frames run
+// at 1/60 s.
+class BattleMenuFixture : public BattleServerFixture {
 protected:
     BattleMenuFixture() = default;
     // A fixture whose battle plays the start document from its first step, on the given prepared
@@ -39,14 +33,10 @@ protected:
 
     void SetUp() override
     {
-        BattleSceneFixture::SetUp();
-        engine::MainThread::clear();
-        engine::MainThread::markCurrentAsMain();
-        ASSERT_TRUE(_server.isRunning());
-        engine::HttpClient::getInstance()->setCaBundlePath(_server.caBundlePath());
-        ASSERT_TRUE(ServerSettings::setGameServerUrl(_server.url()));
-        std::string error;
-        ASSERT_TRUE(_server.loadFixtures(std::string(DH_SOURCE_DIR) + "/server/fixtures/routes.txt", error)) << error;
+        BattleServerFixture::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         if (_battleDocument.empty()) {
             _layer = enterBattle();
             ASSERT_NE(_layer, nullptr);
@@ -54,23 +44,8 @@ protected:
             _layer->setupForBattleStart();
             return;
         }
-        // A whole battle from its start document, on a prepared random list of 0.5s.
-        std::ofstream(_dir.file(PreparedRandom::kFileName), std::ios::binary) << _randomList;
-        engine::UserDefault::getInstance()->setIntegerForKey("autoBattleMode", 0);
-        ASSERT_TRUE(battle()->getDataManager()->saveBattleDataWithString(_battleDocument));
-        _layer = enterBattle();
+        _layer = enterWholeBattle(_battleDocument, _randomList);
         ASSERT_NE(_layer, nullptr);
-        // The stamina request has its own tests; this battle is one whose stamina was spent.
-        battle()->getDataManager()->setStaminaConnectionFlag(false);
-    }
-
-    void TearDown() override
-    {
-        // Every reply still out is delivered (to owners that have let go), before the world goes.
-        engine::HttpClient::getInstance()->drain();
-        engine::MainThread::drain();
-        BattleSceneFixture::TearDown();
-        engine::MainThread::clear();
     }
 
     // The stage values of the running battle, as its start data would give them.
@@ -108,7 +83,6 @@ protected:
 
     std::string _battleDocument;
     std::string _randomList;
-    server::LoopbackGameServer _server;
     BattleLayer* _layer = nullptr;
     testsupport::TouchInjector _touches{_driver};
 };

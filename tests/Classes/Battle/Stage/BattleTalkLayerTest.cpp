@@ -23,10 +23,7 @@ protected:
     void SetUp() override
     {
         SceneTestFixture::SetUp();
-        engine::FileUtils::getInstance()->addSearchPath(testsupport::serverResourcesPath());
-        _scene = engine::Scene::create();
-        director()->runWithScene(_scene.get());
-        _driver.stepFrames(1);
+        _scene = runSceneWithServerResources();
     }
 
     BattleTalkLayer* show(std::initializer_list<const char*> messages)

@@ -1,4 +1,4 @@
-#include "Classes/Battle/BaseLayer/BattleSceneFixture.h"
+#include "Classes/Battle/BaseLayer/BattleServerFixture.h"
 #include "WholeBattleFixture.h"
 
 #include "Battle/BattleCharacter.h"
@@ -12,22 +12,16 @@
 #include "Battle/Step/BattleStepCreator.h"
 #include "Battle/Step/BattleStepProgressors.h"
 #include "Connection/PostData.h"
-#include "Connection/ServerSettings.h"
-#include "Core/Save/PreparedRandom.h"
 #include "Core/Scene/ModalLayer.h"
-#include "server/LoopbackGameServer.h"
 #include "support/TouchInjector.h"
 
 #include "engine/base/ValueObjects.h"
 #include "engine/layout/AnimationManager.h"
-#include "engine/network/HttpClient.h"
-#include "engine/platform/MainThread.h"
 #include "engine/render/TreeDump.h"
 #include "engine/ui/ControlButton.h"
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -55,40 +49,13 @@ private:
 // A battle from a battle-start document, played on the real battle scene at 1/60 s with the
 // downloaded half of the pack and the loopback game server: nobody answers its screens but the
 // test, by taps and keys as a player gives them.
-class EndRoadTest : public BattleSceneFixture {
+class EndRoadTest : public BattleServerFixture {
 protected:
-    void SetUp() override
-    {
-        BattleSceneFixture::SetUp();
-        engine::MainThread::clear();
-        engine::MainThread::markCurrentAsMain();
-        ASSERT_TRUE(_server.isRunning());
-        engine::HttpClient::getInstance()->setCaBundlePath(_server.caBundlePath());
-        ASSERT_TRUE(ServerSettings::setGameServerUrl(_server.url()));
-        std::string error;
-        ASSERT_TRUE(_server.loadFixtures(std::string(DH_SOURCE_DIR) + "/server/fixtures/routes.txt", error)) << error;
-    }
-
-    void TearDown() override
-    {
-        engine::HttpClient::getInstance()->drain();
-        engine::MainThread::drain();
-        BattleSceneFixture::TearDown();
-        engine::MainThread::clear();
-    }
-
     // The battle scene on screen with the document as the battle to set up.
     void startBattle(const std::string& document)
     {
-        std::ofstream(_dir.file(PreparedRandom::kFileName), std::ios::binary) << wholebattle::constantRandomList(0.5f);
-        engine::UserDefault::getInstance()->setIntegerForKey("autoBattleMode", 0);
-        engine::UserDefault::getInstance()->flush();
-        ASSERT_TRUE(battle()->getDataManager()->saveBattleDataWithString(document));
-        _layer = enterBattle();
+        _layer = enterWholeBattle(document, wholebattle::constantRandomList(0.5f));
         ASSERT_NE(_layer, nullptr);
-        // The stamina request has its own tests; these battles are played as ones whose stamina
-        // was spent.
-        battle()->getDataManager()->setStaminaConnectionFlag(false);
         for (BattleStepProgressors* progressor : {battle()->getMainProgressor(), battle()->getInterruptProgressor()}) {
             auto* recorder = new StepRecorder(_trail);
             progressor->setStepCreator(recorder);
@@ -154,7 +121,6 @@ protected:
         _touches.tap(button->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY())));
     }
 
-    server::LoopbackGameServer _server;
     BattleLayer* _layer = nullptr;
     std::vector<BStepID> _trail;
     testsupport::TouchInjector _touches{_driver};

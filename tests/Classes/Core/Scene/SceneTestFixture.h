@@ -24,7 +24,9 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/SecureStore.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/scene/Scene.h"
 #include "support/FrameDriver.h"
+#include "support/ResourcePack.h"
 #include "support/TempAppDir.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +92,17 @@ protected:
     }
 
     static engine::Director* director() { return engine::Director::getInstance(); }
+
+    // A plain scene running, with the downloaded half of the pack on the search paths, stepped one
+    // frame so that what is added to it is on the stage.
+    engine::RefPtr<engine::Scene> runSceneWithServerResources()
+    {
+        engine::FileUtils::getInstance()->addSearchPath(testsupport::serverResourcesPath());
+        engine::RefPtr<engine::Scene> scene = engine::Scene::create();
+        director()->runWithScene(scene.get());
+        _driver.stepFrames(1);
+        return scene;
+    }
 
     // The in-house scene on screen: the running scene, or the one a transition brings in.
     static KWScene* shownScene()
