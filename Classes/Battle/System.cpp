@@ -15,6 +15,10 @@
 #include "Battle/Stage/BattleStageLayer.h"
 #include "Battle/Step/BattleStepCreator.h"
 #include "Battle/Step/BattleStepProgressors.h"
+#include "Battle/Tutorial/BattleTutoDataManager.h"
+#include "Battle/Tutorial/BattleTutoLayerManager.h"
+#include "Battle/Tutorial/BattleTutoLogics.h"
+#include "Battle/Tutorial/BattleTutoStepCreator.h"
 #include "Connection/PostData.h"
 #include "Core/Audio/AudioManager.h"
 #include "Core/Platform/Loading.h"
@@ -75,9 +79,9 @@ template <typename T> void releaseHeld(T*& held)
     }
 }
 
-template <typename T> void replaceHeld(T*& held)
+template <typename T, typename Made = T> void replaceHeld(T*& held)
 {
-    T* made = createRetained<T>();
+    T* made = createRetained<Made>();
     releaseHeld(held);
     held = made;
 }
@@ -185,17 +189,30 @@ void System::initSystem()
     init();
 }
 
+template <typename Creator> void System::installStepCreators()
+{
+    for (BattleStepProgressors* progressor : {_mainProgressor, _interruptProgressor}) {
+        if (progressor) {
+            progressor->setStepCreator(Creator::create());
+        }
+    }
+    _currentProgressor = _mainProgressor;
+}
+
 void System::changeManagerToNormal()
 {
     replaceHeld(_dataManager);
     replaceHeld(_layerManager);
     replaceHeld(_logics);
-    for (BattleStepProgressors* progressor : {_mainProgressor, _interruptProgressor}) {
-        if (progressor) {
-            progressor->setStepCreator(BattleStepCreator::create());
-        }
-    }
-    _currentProgressor = _mainProgressor;
+    installStepCreators<BattleStepCreator>();
+}
+
+void System::changeManagerToTuto()
+{
+    replaceHeld<BattleDataManager, BattleTutoDataManager>(_dataManager);
+    replaceHeld<BattleLayerManager, BattleTutoLayerManager>(_layerManager);
+    replaceHeld<BattleLogics, BattleTutoLogics>(_logics);
+    installStepCreators<BattleTutoStepCreator>();
 }
 
 void System::changeManagerToDebug()

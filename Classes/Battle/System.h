@@ -83,6 +83,8 @@ public:
     // New normal data manager, layer manager and logics; each progressor gets a new normal step
     // creator and the main one becomes current.
     void changeManagerToNormal();
+    // The same with the tutorial's data manager, layer manager, logics and step creator.
+    void changeManagerToTuto();
     // Debug mode on, with a fresh data manager.
     void changeManagerToDebug();
 
@@ -202,6 +204,8 @@ public:
 private:
     void releaseMembers();
     void createProgressors();
+    // A new step creator of that class for each progressor; the main one becomes current.
+    template <typename Creator> void installStepCreators();
     BattleStepProgressors* progressorFor(int stepId) const;
     PlayMode applyPlayMode(PlayMode mode);
     // The stage's speed and auto-battle buttons; none without a stage layer.

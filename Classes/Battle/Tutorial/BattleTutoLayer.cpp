@@ -1,0 +1,88 @@
+#include "Battle/Tutorial/BattleTutoLayer.h"
+
+#include "Battle/PartyStatus/BattleProgressController.h"
+#include "Battle/Stage/BattleCharacterLayer.h"
+#include "Battle/Stage/BattleStageLayer.h"
+#include "Battle/Stage/DragControllerLayer.h"
+#include "Battle/Stage/DragItem.h"
+#include "Battle/System.h"
+#include "Battle/Tutorial/BattleTutoInfoLayer.h"
+#include "Battle/Tutorial/BattleTutoLayerLoader.h"
+#include "Maintenance/KeyEventHandleLayer.h"
+#include "Resource/ResourcesManager.h"
+
+#include "engine/platform/Log.h"
+
+namespace {
+
+constexpr const char* kTag = "BattleTutoLayer";
+
+} // namespace
+
+BattleTutoLayer* BattleTutoLayer::createFromCcbi()
+{
+    ResourcesManager* resources = ResourcesManager::sharedManager();
+    BattleTutoLayerLoader* loader = BattleTutoLayerLoader::create();
+    engine::Node* root =
+        resources != nullptr && loader != nullptr ? resources->loadCcbi(kLayoutFile, kLoaderName, loader) : nullptr;
+    auto* layer = dynamic_cast<BattleTutoLayer*>(root);
+    if (layer == nullptr) {
+        engine::Log::warning(kTag, std::string("createFromCcbi: no tutorial layer from ") + kLayoutFile);
+        return nullptr;
+    }
+    layer->_tutoInfoLayer = BattleTutoInfoLayer::createFromCcbi();
+    if (layer->_tutoInfoLayer) {
+        layer->addChild(layer->_tutoInfoLayer.get());
+    }
+    return layer;
+}
+
+void BattleTutoLayer::setupForInit()
+{
+    BattleLayer::setupForInit();
+    setVisible(false);
+}
+
+void BattleTutoLayer::setupForBattleStart()
+{
+    setVisible(true);
+    BattleLayer::setupForBattleStart();
+    BattleStageLayer* stage = getStageLayer();
+    if (BattleCharacterLayer* view = stage ? stage->getCharacterLayerByNo(kRaisedViewNumber) : nullptr) {
+        engine::Vec2 home = view->getDefaultPosition();
+        home.y += kRaisedViewOffset;
+        view->setDefaultPosition(home);
+    }
+    setDragControllerVisible(false);
+    Battle::System* system = Battle::System::sharedSystem();
+    if (system != nullptr && system->isTutorialHideUpperUI()) {
+        return;
+    }
+    if (BattleProgressController* progress = stage ? stage->getProgressController() : nullptr) {
+        progress->setGlobalZOrder(kProgressButtonsZOrder);
+    }
+}
+
+void BattleTutoLayer::setDragControllerVisible(bool visible)
+{
+    DragControllerLayer* drag = getDragControllerLayer();
+    if (drag == nullptr) {
+        return;
+    }
+    for (DragItem* item : drag->getDragItemList()) {
+        if (visible) {
+            item->dragItemInit();
+        } else {
+            item->reregisterTouchEvent();
+        }
+    }
+    drag->setVisible(visible);
+}
+
+void BattleTutoLayer::keyClick(int key)
+{
+    if (key == KEY_BACK && _tutoInfoLayer) {
+        _tutoInfoLayer->keyClick(key);
+    }
+    BattleLayer::keyClick(key);
+}
