@@ -59,7 +59,7 @@ void BattleTutoLayer::setupForBattleStart()
         return;
     }
     if (BattleProgressController* progress = stage ? stage->getProgressController() : nullptr) {
-        progress->setGlobalZOrder(kProgressButtonsZOrder);
+        progress->setupTutorial(kProgressButtonsZOrder);
     }
 }
 
@@ -69,12 +69,12 @@ void BattleTutoLayer::setDragControllerVisible(bool visible)
     if (drag == nullptr) {
         return;
     }
-    for (DragItem* item : drag->getDragItemList()) {
-        if (visible) {
-            item->dragItemInit();
-        } else {
-            item->reregisterTouchEvent();
-        }
+    // While the controller shows, the overlay's hand drives it and the items' own touches would
+    // fight it; hidden, the items take their touches again.
+    if (visible) {
+        drag->deleteTouchEventOfDragItemList();
+    } else {
+        drag->reregisterTouchEventOfDragItemList();
     }
     drag->setVisible(visible);
 }

@@ -14,6 +14,7 @@
 
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/ui/ControlButton.h"
 
 #include <string>
 
@@ -80,7 +81,10 @@ TEST_F(BattleTutoSceneTest, TheLayerShowsAtBattleStartWithUnitTwoRaisedAndTheSpe
     ASSERT_NE(raised, nullptr);
     EXPECT_FLOAT_EQ(raised->getDefaultPosition().y, normalY + 50.0f);
     EXPECT_FALSE(_layer->getDragControllerLayer()->isVisible());
-    EXPECT_FLOAT_EQ(_layer->getStageLayer()->getProgressController()->getGlobalZOrder(), 10.0f);
+    BattleProgressController* progress = _layer->getStageLayer()->getProgressController();
+    ASSERT_NE(progress, nullptr);
+    ASSERT_NE(progress->getFastButton(), nullptr);
+    EXPECT_FLOAT_EQ(progress->getFastButton()->getGlobalZOrder(), 10.0f);
 }
 
 TEST_F(BattleTutoSceneTest, AStageThatHidesTheUpperInterfaceLeavesTheSpeedButtonsAlone)
@@ -90,7 +94,10 @@ TEST_F(BattleTutoSceneTest, AStageThatHidesTheUpperInterfaceLeavesTheSpeedButton
     ASSERT_TRUE(setUpBattle(text));
     ASSERT_TRUE(system()->isTutorialHideUpperUI());
     ASSERT_NE(showTutoLayer(false), nullptr);
-    EXPECT_FLOAT_EQ(_layer->getStageLayer()->getProgressController()->getGlobalZOrder(), 0.0f);
+    // Such a stage has no play-speed buttons to lift.
+    BattleProgressController* progress = _layer->getStageLayer()->getProgressController();
+    ASSERT_NE(progress, nullptr);
+    EXPECT_EQ(progress->getFastButton(), nullptr);
 }
 
 // Notes whether it takes its own touches.
