@@ -136,7 +136,8 @@ TEST_P(BattleBGShakeTest, TheSpriteMovesOutAndBackScalingOnTheFirstAndLastMoveTh
     data->setObject(engine::Float::create(c.delay), "Delay");
     _bg->actionWithData(data);
 
-    engine::Sprite* sprite = shakeSprite(c.expectedTag);
+    // Held, since the layer lets it go as its last move ends.
+    engine::RefPtr<engine::Sprite> sprite = shakeSprite(c.expectedTag);
     ASSERT_NE(sprite, nullptr);
     // The bottom of the drawn picture, the layer's size, upside up again, over every layer.
     const engine::Rect& rect = sprite->getTextureRect();
@@ -145,21 +146,22 @@ TEST_P(BattleBGShakeTest, TheSpriteMovesOutAndBackScalingOnTheFirstAndLastMoveTh
     EXPECT_TRUE(sprite->isFlippedY());
     EXPECT_EQ(sprite->getOpacity(), 255);
     EXPECT_GT(sprite->getLocalZOrder(), layer(BattleBGLayer::BG_TYPE_FLOOR)->getLocalZOrder());
-    EXPECT_FLOAT_EQ(distanceFromCentre(sprite), 0.0f);
+    EXPECT_FLOAT_EQ(distanceFromCentre(sprite.get()), 0.0f);
 
     const int delayFrames = static_cast<int>(std::lround(c.delay * 60.0f));
     _driver.stepFrames(delayFrames);
     EXPECT_FLOAT_EQ(sprite->getScale(), 1.0f);
     _driver.stepFrames(15);
     EXPECT_NEAR(sprite->getScale(), 1.2f, 1e-3f);
-    EXPECT_NEAR(distanceFromCentre(sprite), 12.0f, 0.05f);
+    EXPECT_NEAR(distanceFromCentre(sprite.get()), 12.0f, 0.05f);
     _driver.stepFrames(15);
-    EXPECT_NEAR(distanceFromCentre(sprite), 0.0f, 0.05f);
+    EXPECT_NEAR(distanceFromCentre(sprite.get()), 0.0f, 0.05f);
     EXPECT_NEAR(sprite->getScale(), c.count == 1 ? 1.0f : 1.2f, 1e-3f);
     _driver.stepFrames(30 * (c.count - 1));
     EXPECT_NEAR(sprite->getScale(), 1.0f, 1e-3f);
     _driver.stepFrames(2);
     EXPECT_EQ(shakeSprite(c.expectedTag), nullptr);
+    EXPECT_EQ(sprite->getParent(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shakes, BattleBGShakeTest,

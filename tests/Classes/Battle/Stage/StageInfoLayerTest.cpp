@@ -287,7 +287,8 @@ TEST_F(StageInfoLayerTest, TheEndCountShowsTheWaitsLeftOverTheTimeLeft)
         _gauge->updateSetupStage(0);
         _info->setupStageStart();
         stepSeconds(1.0 / 60.0);
-        Battle::BattleEndCountLayer* count = _info->getBattleEndCountLayer();
+        // Held, since the next wave lets it go.
+        engine::RefPtr<Battle::BattleEndCountLayer> count = _info->getBattleEndCountLayer();
         ASSERT_EQ(count != nullptr, c.counted);
         if (!count) {
             continue;
