@@ -1,12 +1,10 @@
 #include "Battle/Tutorial/BattleTutoLayerManager.h"
 
 #include "Battle/AT/BattleATLayer.h"
-#include "Battle/BattleDataManager.h"
 #include "Battle/PartyStatus/BattlePartyStatusLayer.h"
 #include "Battle/PartyStatus/BattleUnitStatusLayer.h"
 #include "Battle/PartyStatus/CommandSelector.h"
 #include "Battle/Stage/BattleStageLayer.h"
-#include "Battle/System.h"
 
 #include <cstddef>
 
@@ -27,24 +25,26 @@ constexpr PanelCommand kExpectedSelections[] = {
     {1, 12, 1003}, {2, 16, 1003}, {2, 21, 1002}, {3, 24, 1004}, {0, 35, 1003},
 };
 
-CommandSelector* commandsOfPanel(BattlePartyStatusLayer* party, int panel)
+BattleUnitStatusLayer* panelOf(BattlePartyStatusLayer* party, int panel)
 {
     if (party == nullptr || panel < 0) {
         return nullptr;
     }
     const std::vector<BattleUnitStatusLayer*>& panels = party->getUnitStatusLayers();
-    if (static_cast<std::size_t>(panel) >= panels.size() || panels[static_cast<std::size_t>(panel)] == nullptr) {
-        return nullptr;
-    }
-    return panels[static_cast<std::size_t>(panel)]->getCommandsLayer();
+    return static_cast<std::size_t>(panel) < panels.size() ? panels[static_cast<std::size_t>(panel)] : nullptr;
 }
 
-// Panel i shows unit i + 1; a panel without a unit of the battle is disabled.
-bool isPanelEnabled(int panel)
+CommandSelector* commandsOfPanel(BattlePartyStatusLayer* party, int panel)
 {
-    Battle::System* system = Battle::System::sharedSystem();
-    BattleDataManager* data = system ? system->getDataManager() : nullptr;
-    return data != nullptr && data->getUnitByNumber(panel + 1) != nullptr;
+    BattleUnitStatusLayer* status = panelOf(party, panel);
+    return status != nullptr ? status->getCommandsLayer() : nullptr;
+}
+
+// A panel without a unit of the battle is disabled and expects no choice.
+bool isPanelEnabled(BattlePartyStatusLayer* party, int panel)
+{
+    BattleUnitStatusLayer* status = panelOf(party, panel);
+    return status != nullptr && status->isEnable();
 }
 
 } // namespace
@@ -79,7 +79,7 @@ void BattleTutoLayerManager::setTutoLastAttack(int step)
 bool BattleTutoLayerManager::isTutoSelectCommand(int step)
 {
     for (const PanelCommand& row : kExpectedSelections) {
-        if (row.step != step || !isPanelEnabled(row.panel)) {
+        if (row.step != step || !isPanelEnabled(getPartyStatusLayer(), row.panel)) {
             continue;
         }
         CommandSelector* commands = commandsOfPanel(getPartyStatusLayer(), row.panel);

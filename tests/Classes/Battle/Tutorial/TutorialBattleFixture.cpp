@@ -2,6 +2,7 @@
 
 #include "Battle/BattleCharacter.h"
 #include "Battle/BattleStageData.h"
+#include "Battle/PartyStatus/BattlePartyStatusLayer.h"
 #include "Battle/System.h"
 #include "Battle/Tutorial/BattleTutoDataManager.h"
 #include "Battle/Tutorial/BattleTutoInfoLayer.h"
@@ -106,6 +107,10 @@ BattleTutoLayer* TutorialBattleTest::showTutoLayer(bool drive)
     _driver.emplace();
     _driver->stepFrames(1);
     _layer->setupForBattleStart();
+    // As the first wave's set-up does: the panels take the party's units.
+    if (BattlePartyStatusLayer* party = _layer->getPartyStatusLayer()) {
+        party->updateSetupStage(0);
+    }
     if (drive) {
         _layer->scheduleUpdate();
         _layer->setRunning(true);
