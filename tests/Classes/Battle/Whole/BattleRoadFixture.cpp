@@ -3,7 +3,6 @@
 #include "Battle/BattleActionData.h"
 #include "Battle/System.h"
 #include "Core/File/KWFileUtils.h"
-#include "Core/Layout/KWPlistCache.h"
 #include "Resource/ResourcesManager.h"
 #include "support/ResourcePack.h"
 
@@ -32,7 +31,6 @@ void BattleRoadTest::SetUp()
     // files there before it reads them back), then the downloaded resources.
     engine::FileUtils::getInstance()->addSearchPath(KWFileUtils::writablePathForApp());
     engine::FileUtils::getInstance()->addSearchPath(testsupport::serverResourcesPath());
-    KWPlistCache::getInstance()->removeAllCache();
     // As the battle scene does before it builds the battle layer.
     ResourcesManager::sharedManager()->addResourcesCacheForBattle();
 }

@@ -8,7 +8,6 @@
 #include "Core/Audio/AudioManager.h"
 #include "Core/Audio/KWAudioEngine.h"
 #include "Core/File/KWFileUtils.h"
-#include "Core/Layout/KWPlistCache.h"
 
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/audio/SimpleAudioEngine.h"
@@ -82,8 +81,6 @@ protected:
         BattleRoadTest::TearDown();
         KWAudioEngine::resetForTests();
         AudioManager::resetForTests();
-        // The direction files read through the cache would otherwise play in the next battle.
-        KWPlistCache::getInstance()->removeAllCache();
     }
 
     BattleATLayer* gauge() const

@@ -11,7 +11,6 @@
 #include "Battle/PartyStatus/BattleUnitStatusLayer.h"
 #include "Battle/PartyStatus/CommandButton.h"
 #include "Battle/System.h"
-#include "Core/Layout/KWPlistCache.h"
 #include "Resource/ResourcesManager.h"
 
 #include "engine/director/Director.h"
@@ -70,13 +69,6 @@ std::size_t occurrences(const std::string& text, const std::string& part)
 // The road battle (the pack's pictures, fonts and direction files), HP shown on the face icons.
 class PartyStatusRoadTest : public BattleRoadTest {
 protected:
-    void TearDown() override
-    {
-        BattleRoadTest::TearDown();
-        // The direction files read through the cache would otherwise play in the next battle.
-        KWPlistCache::getInstance()->removeAllCache();
-    }
-
     BattleDataManager* data() const { return system()->getDataManager(); }
     BattlePartyStatusLayer* party() const
     {

@@ -3,7 +3,6 @@
 #include "Battle/BattleDataManager.h"
 #include "Battle/Step/BattleStepProgressors.h"
 #include "Battle/System.h"
-#include "Core/Layout/KWPlistCache.h"
 #include "engine/platform/FileUtils.h"
 #include "support/ResourcePack.h"
 
@@ -125,7 +124,6 @@ TEST_P(WholeBattleFixtureTest, PlaysItsDirectionFilesToTheSameResult)
 {
     const Expected& c = GetParam();
     engine::FileUtils::getInstance()->addSearchPath(testsupport::serverResourcesPath());
-    KWPlistCache::getInstance()->removeAllCache();
     startBattle(wholebattle::fixtureText(c.fixture), wholebattle::constantRandomList(0.5f));
     ASSERT_TRUE(play(c.script, 40000)) << "the battle reached the web scene; last step "
                                        << BattleStepProgressors::getStepString(static_cast<int>(system()->getStep()));
