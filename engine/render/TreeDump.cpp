@@ -1,6 +1,7 @@
 #include "engine/render/TreeDump.h"
 
 #include "engine/director/ActionManager.h"
+#include "engine/layout/AnimationManager.h"
 #include "engine/scene/DumpText.h"
 #include "engine/scene/Node.h"
 
@@ -42,6 +43,13 @@ void dumpNode(const Node* node, int depth, std::string& out)
                 out += (i ? "," : "") + std::to_string(tags[i]);
             }
             out += "]";
+        }
+    }
+    // A layout's state is mostly which of its timelines runs: shown on the layout's root.
+    if (const AnimationManager* timelines = AnimationManager::getFromNode(node)) {
+        const std::string running = timelines->getRunningSequenceName();
+        if (!running.empty()) {
+            out += " timeline=" + DumpText::quoted(running);
         }
     }
     out += node->getDumpExtra();

@@ -10,7 +10,8 @@ class Node;
 // two spaces:
 //   Sprite tag=3 name="icon" pos=(10,20) size=(64,64) visible=1 opacity=255 color=(255,255,255)
 // followed, where they apply, by scale=(x,y) (when not 1), rotation=r (when not 0),
-// text="..." (labels), actions=[tags] (running actions by tag, -1 for untagged) and the fields
+// text="..." (labels), actions=[tags] (running actions by tag, -1 for untagged),
+// timeline="..." (a layout root's running timeline) and the fields
 // the node's kind adds (Node::getDumpExtra). Numbers have at most two decimals and no trailing
 // zeros. A null node gives an empty text.
 std::string dumpTree(const Node* node);

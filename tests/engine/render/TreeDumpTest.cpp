@@ -2,6 +2,7 @@
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/RotateBy.h"
 #include "engine/director/Director.h"
+#include "engine/layout/AnimationManager.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -73,6 +74,32 @@ TEST_F(TreeDumpTest, OneStableLinePerNodeInDrawOrder)
               "    Node tag=7 pos=(10.5,-3.25) size=(64,32) visible=0 opacity=128 color=(255,0,10) "
               "scale=(0.5,-1) rotation=-45 actions=[12,-1]\n");
     EXPECT_EQ(engine::dumpTree(nullptr), "");
+}
+
+TEST_F(TreeDumpTest, ALayoutRootShowsItsRunningTimeline)
+{
+    engine::Scene* scene = engine::Scene::create();
+    Node* root = Node::create();
+    scene->addChild(root);
+    std::vector<engine::AnimationSequence> sequences;
+    sequences.emplace_back("intro", 0, 0.5f, engine::AnimationSequence::NO_SEQUENCE);
+    engine::RefPtr<engine::AnimationManager> timelines(
+        new engine::AnimationManager(root, std::move(sequences), engine::AnimationSequence::NO_SEQUENCE));
+    timelines->release();
+    root->addComponent(timelines.get());
+    Director::getInstance()->runWithScene(scene);
+    driver.stepFrames(1);
+    const std::string idle = "  Node pos=(0,0) size=(0,0) visible=1 opacity=255 color=(255,255,255)\n";
+    EXPECT_NE(engine::dumpTree(scene).find(idle), std::string::npos) << engine::dumpTree(scene);
+
+    timelines->runAnimationsForSequenceNamed("intro");
+    EXPECT_NE(engine::dumpTree(scene).find("  Node pos=(0,0) size=(0,0) visible=1 opacity=255 color=(255,255,255) "
+                                           "timeline=\"intro\"\n"),
+              std::string::npos)
+        << engine::dumpTree(scene);
+    // Ended, it is no longer shown.
+    driver.stepFrames(40);
+    EXPECT_NE(engine::dumpTree(scene).find(idle), std::string::npos) << engine::dumpTree(scene);
 }
 
 class DrawCounter : public Node {
