@@ -88,7 +88,7 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
     }
     EXPECT_EQ(apiPaths, (std::set<std::string>{"entry/pre_entry", "ver/cf", "elinej/isnew/*", "native/bdel",
                                                "dlj/state/*", "ver/cdvCard", "ver/cdvCommand", "ver/cdvEq",
-                                               "battle/onset", "battle/start", "questj/result/1", "questj/result/auto",
+                                               "battle/onset", "battle/start", "battle/tutobattle", "questj/result/1", "questj/result/auto",
                                                "questj/autoStart", "pvpj/result/1", "vvv/con"}));
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace testsupport {
@@ -18,6 +20,16 @@ inline std::string packagedResourcesPath()
 inline std::string serverResourcesPath()
 {
     return std::string(DH_SOURCE_DIR) + "/resources/server/";
+}
+
+// The reply of that name in the embedded game server's fixture set (server/fixtures/api), so a
+// battle the host plays is the one a test plays; "" when there is no such file.
+inline std::string serverFixtureText(const std::string& name)
+{
+    std::ifstream in(std::string(DH_SOURCE_DIR) + "/server/fixtures/api/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
 } // namespace testsupport

@@ -37,6 +37,11 @@ protected:
 
 TEST_F(BattleTutoInfoLayerTest, AStepWithoutItsOwnTimelinesPlaysThoseOfStepZero)
 {
+    // The layout opens on step 0's intro by itself, and an intro is never replaced by another.
+    EXPECT_EQ(overlayTimeline(), "step_0_intro");
+    overlay()->playAnimationIntro();
+    EXPECT_EQ(overlayTimeline(), "step_0_intro");
+    ASSERT_TRUE(framesUntil([this] { return overlayTimeline() == "step_0_loop"; }, 120));
     BattleTutoScene::_step = 1;
     overlay()->playAnimationIntro();
     EXPECT_EQ(overlayTimeline(), "step_1_intro");

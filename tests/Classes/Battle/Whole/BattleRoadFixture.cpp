@@ -11,18 +11,8 @@
 #include "engine/render/TreeDump.h"
 #include "engine/scene/Scene.h"
 
-#include <fstream>
-#include <sstream>
 
 namespace wholebattle {
-
-std::string serverFixtureText(const std::string& name)
-{
-    std::ifstream in(std::string(DH_SOURCE_DIR) + "/server/fixtures/api/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 void BattleRoadTest::SetUp()
 {

@@ -3,6 +3,7 @@
 #include "WholeBattleFixture.h"
 
 #include "Battle/Action/BattleActionDirector.h"
+#include "support/ResourcePack.h"
 #include "support/TreeDumpReader.h"
 
 #include <functional>
@@ -14,9 +15,7 @@ namespace wholebattle {
 using testsupport::DumpNode;
 using testsupport::DumpTree;
 
-// The reply of that name in the embedded game server's fixture set (server/fixtures/api), so a
-// battle the host plays is the one played here.
-std::string serverFixtureText(const std::string& name);
+using testsupport::serverFixtureText;
 
 // What one frame of a road showed: its number, the step the battle was in after it, the action
 // director's phase and running executor, and the running scene's dump.
