@@ -14,6 +14,8 @@
 #include "Battle/Tutorial/BattleTutoLayer.h"
 #include "Battle/Tutorial/BattleTutoScene.h"
 #include "Connection/PostData.h"
+#include "Core/Widget/KWAlertLayer.h"
+#include "support/LogCapture.h"
 #include "support/TouchInjector.h"
 #include "support/TreeDumpReader.h"
 
@@ -23,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -124,6 +127,54 @@ protected:
         const engine::Rect box = node->getBoundingBox();
         _touches.tap(node->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY())));
     }
+    // The first node of that tag below `node`, depth first.
+    static engine::Node* findTagged(engine::Node* node, int tag)
+    {
+        if (node == nullptr) {
+            return nullptr;
+        }
+        for (engine::Node* child : node->getChildren()) {
+            if (child->getTag() == tag) {
+                return child;
+            }
+            if (engine::Node* deeper = findTagged(child, tag)) {
+                return deeper;
+            }
+        }
+        return nullptr;
+    }
+    // Taps the OK button of the alert on screen; false when none shows.
+    bool tapAlertOk()
+    {
+        engine::Node* alert = findTagged(director()->getRunningScene(), KWAlertLayer::kTagAlert);
+        engine::Node* ok = findTagged(alert, KWAlertLayer::kTagOkButton);
+        if (ok == nullptr) {
+            return false;
+        }
+        tap(ok);
+        return true;
+    }
+    std::vector<server::LoopbackGameServer::Request> requestsOn(const std::string& path) const
+    {
+        std::vector<server::LoopbackGameServer::Request> found;
+        for (const server::LoopbackGameServer::Request& request : _server.requests()) {
+            if (request.path == path) {
+                found.push_back(request);
+            }
+        }
+        return found;
+    }
+    static std::size_t pendingFields()
+    {
+        std::unique_ptr<PostData> pending = PostData::createWithLoadData();
+        return pending->getPostDatas()->count();
+    }
+    // Frames (letting the web view's requests come back) until the condition holds.
+    bool framesUntil(const std::function<bool()>& condition, int maxFrames = 600)
+    {
+        return _driver.stepUntil(condition, maxFrames, std::chrono::seconds(10), [] { return true; });
+    }
+
     bool webShown() const { return SceneManager::sharedManager()->isRunningScene(scene_def::SCENE_WEB); }
     int wave() const { return battle()->getDataManager()->getRunningBattleDataIndex(); }
     BattleCharacter* character(int number) const { return battle()->getDataManager()->getCharacterByNumber(number); }
@@ -274,6 +325,7 @@ protected:
 
 TEST_F(TutorialRoadTest, TheTutorialPlaysItsScriptFromItsSceneToTheTutorialPage)
 {
+    testsupport::LogCapture log;
     enterTutorial();
     play();
     ASSERT_TRUE(webShown()) << "stuck at tutorial step " << BattleTutoScene::_step << " in battle step "
@@ -403,15 +455,9 @@ TEST_F(TutorialRoadTest, TheTutorialPlaysItsScriptFromItsSceneToTheTutorialPage)
 
     // The web scene opens the tutorial page with the tutorial's fields, once; the page taken, the
     // fields are gone from the post file.
-    ASSERT_TRUE(_driver.stepUntil([&] { return _server.requestCount() > 0; }, 600, std::chrono::seconds(10),
-                                  [] { return true; }));
+    ASSERT_TRUE(framesUntil([&] { return !requestsOn("tuto/index/2").empty(); }));
     _driver.stepUntil([] { return false; }, 60, std::chrono::seconds(2), [] { return true; });
-    std::vector<server::LoopbackGameServer::Request> pages;
-    for (const server::LoopbackGameServer::Request& request : _server.requests()) {
-        if (request.path == "tuto/index/2") {
-            pages.push_back(request);
-        }
-    }
+    const std::vector<server::LoopbackGameServer::Request> pages = requestsOn("tuto/index/2");
     ASSERT_EQ(pages.size(), 1u);
     const std::map<std::string, std::string> expected = {
         {"key", "tut0ria1"}, {"result", "1"}, {"comb", "0"}, {"damage", "0"}, {"damage_comb", "0"}};
@@ -419,8 +465,36 @@ TEST_F(TutorialRoadTest, TheTutorialPlaysItsScriptFromItsSceneToTheTutorialPage)
         EXPECT_EQ(pages.front().field(name).value_or("(none)"), value) << name;
     }
     EXPECT_EQ(pages.front().queryField("bgm").value_or(""), "9");
-    std::unique_ptr<PostData> left = PostData::createWithLoadData();
-    EXPECT_EQ(left->getPostDatas()->count(), 0u);
+    EXPECT_EQ(pendingFields(), 0u);
+    // The battle's key went to the post file and the server only.
+    EXPECT_FALSE(log.contains("tut0ria1"));
+}
+
+// The player skips the tutorial from its first explanation: the confirmation's OK ends it as a
+// clear. The tutorial page fails to load at first: its fields stay on file until the retry has
+// brought them to the server.
+TEST_F(TutorialRoadTest, ASkippedTutorialKeepsItsResultUntilTheServerHasTakenIt)
+{
+    _server.failPath("tuto/index/2", server::LoopbackGameServer::Fault::serverError(503));
+    enterTutorial();
+    ASSERT_TRUE(framesUntil([&] { return BattleTutoScene::_step == 1 && overlay() != nullptr; }, 1200));
+    tap(overlay()->getTutorialSkipButton());
+    ASSERT_TRUE(tapAlertOk()) << "the skip asks first";
+    ASSERT_TRUE(framesUntil([&] { return webShown(); }, 120));
+
+    ASSERT_TRUE(framesUntil([&] { return findTagged(director()->getRunningScene(), KWAlertLayer::kTagAlert); }));
+    ASSERT_EQ(requestsOn("tuto/index/2").size(), 1u);
+    EXPECT_EQ(pendingFields(), 5u) << "the server never took the result";
+
+    _server.clearFaults();
+    ASSERT_TRUE(tapAlertOk()) << "the failed page offers a retry";
+    ASSERT_TRUE(framesUntil([&] { return pendingFields() == 0; }));
+    const std::vector<server::LoopbackGameServer::Request> tries = requestsOn("tuto/index/2");
+    ASSERT_EQ(tries.size(), 2u);
+    for (const server::LoopbackGameServer::Request& request : tries) {
+        EXPECT_EQ(request.field("key").value_or(""), "tut0ria1");
+        EXPECT_EQ(request.field("result").value_or(""), "1");
+    }
 }
 
 } // namespace
