@@ -22,6 +22,8 @@ const char* const kStepWords =
     "wait, tap, drag, type, key, follow, background, foreground, open, expect, serve, random";
 // The login blob: a script never names it, so no step can be made to tell anything of it.
 constexpr std::string_view kLoginBlobField = "ldata";
+// The ways of naming a node, for the reasons of steps that need one.
+constexpr const char* kNodeForms = "class=NAME, tag=N, text=TEXT, timeline=NAME";
 
 // One word of a line: "key=value" words keep the key apart, so that a quoted value holding "=" is
 // still one value.
@@ -204,7 +206,7 @@ public:
         return true;
     }
 
-    // class=NAME, tag=N and text=TEXT words, as many as follow (each once); at least one.
+    // class=NAME, tag=N, text=TEXT and timeline=NAME words, as many as follow (each once); at least one.
     bool query(const char* what, NodeQuery& out)
     {
         bool any = false;
@@ -233,14 +235,19 @@ public:
                     return fail("text= is given once");
                 }
                 out.text = word->value;
+            } else if (word->key == "timeline") {
+                if (out.timeline || word->value.empty() || hasControl(word->value)) {
+                    return fail("timeline= is given once, with a timeline's name");
+                }
+                out.timeline = word->value;
             } else {
-                return fail("a node is found by class=, tag= or text=, not " + word->key + "=");
+                return fail("a node is found by class=, tag=, text= or timeline=, not " + word->key + "=");
             }
             any = true;
             ++_at;
         }
         if (!any) {
-            return fail(std::string(what) + " needs a node (class=NAME, tag=N, text=TEXT)" + found());
+            return fail(std::string(what) + " needs a node (" + kNodeForms + ")" + found());
         }
         return true;
     }
@@ -260,7 +267,7 @@ public:
             out.isPoint = true;
             return true;
         }
-        return fail(std::string(what) + " needs a point (X Y) or a node (class=NAME, tag=N, text=TEXT)" + found());
+        return fail(std::string(what) + " needs a point (X Y) or a node (" + kNodeForms + ")" + found());
     }
 
     // A text word, quoted or not, with no key and no control characters.
@@ -491,6 +498,9 @@ std::string NodeQuery::describe() const
     if (text) {
         add("text=" + inQuotes(*text));
     }
+    if (timeline) {
+        add("timeline=" + *timeline);
+    }
     return out;
 }
 
@@ -586,17 +596,18 @@ const char* hostScriptUsage()
            "  expect node NODE             the running scene's node tree holds such a node\n"
            "  expect post PATH NAME=VALUE...\n"
            "                               the last request the embedded server had on PATH posted\n"
-           "                               each field with its value (the battle result's Base64\n"
-           "                               fields decoded); prints only which field differs, never\n"
-           "                               a value; ldata is never named\n"
+           "                               each field with its value (on battleend/start the battle\n"
+           "                               result's Base64 fields decoded); prints only which field\n"
+           "                               differs, never a value; ldata is never named\n"
            "  serve METHOD PATH FILE TYPE  the embedded server answers PATH from then on as a line\n"
            "                               of its fixture manifest would (FILE in its folder)\n"
            "  random middle                every lrand48 and drand48 draw from then on is the middle\n"
            "                               of its range (every prepared battle number 0.5)\n"
-           "NODE is one or more of class=NAME, tag=N and text=TEXT, matched whole against the tree\n"
-           "dump (--dump-every); a finger goes to the first visible match. Steps that look for a node,\n"
-           "a link, a scene or a request wait up to 10s of frame time for it; \"within 30s\" after\n"
-           "the step changes that. The run ends with the script.\n";
+           "NODE is one or more of class=NAME, tag=N, text=TEXT and timeline=NAME (the timeline\n"
+           "running on a layout's root), matched whole against the tree dump (--dump-every); a finger\n"
+           "goes to the first visible match. Steps that look for a node, a link, a scene or a request\n"
+           "wait up to 10s of frame time for it; \"within 30s\" after the step changes that. The run\n"
+           "ends with the script.\n";
 }
 
 } // namespace host

@@ -14,8 +14,10 @@ struct NodeQuery {
     std::optional<std::string> className; // the class name of the tree dump ("ControlButton")
     std::optional<int> tag;
     std::optional<std::string> text; // the node's text in the tree dump, whole
+    // The timeline the tree dump shows running on a layout's root ("step_3_loop"), whole
+    std::optional<std::string> timeline;
 
-    // As written in a script: class=ControlButton tag=3 text="Start".
+    // As written in a script: class=ControlButton tag=3 text="Start" timeline=intro.
     std::string describe() const;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/input/EventTouch.h"
 #include "engine/network/WebView.h"
 #include "engine/platform/Random.h"
+#include "engine/render/TreeDump.h"
 #include "engine/ui/EditBox.h"
 
 #include <algorithm>
@@ -25,7 +26,8 @@ constexpr const char* kNoEmbeddedServer = "the run has no embedded game server (
 bool matches(const engine::Node* node, const NodeQuery& query)
 {
     return (!query.className || node->getDumpClassName() == *query.className) &&
-           (!query.tag || node->getTag() == *query.tag) && (!query.text || node->getDumpText() == *query.text);
+           (!query.tag || node->getTag() == *query.tag) && (!query.text || node->getDumpText() == *query.text) &&
+           (!query.timeline || engine::dumpTimeline(node) == *query.timeline);
 }
 
 engine::Node* findIn(engine::Node* node, const NodeQuery& query, bool visibleOnly)
@@ -314,7 +316,8 @@ HostScriptPlayer::Progress HostScriptPlayer::runExpectPost(const ScriptStep& ste
         if (found != posted->end() && found->second == value) {
             continue;
         }
-        faults += (faults.empty() ? "" : ", ") + name + (found == posted->end() ? " is not posted" : " differs");
+        const char* fault = found == posted->end() ? " is not posted" : found->second ? " differs" : " does not decode";
+        faults += (faults.empty() ? "" : ", ") + name + fault;
     }
     if (!faults.empty()) {
         return fail(step, "the last request on " + step.text + ": " + faults);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "HostPostedFields.h"
 #include "HostScript.h"
 
 #include "engine/base/Geometry.h"
@@ -29,9 +30,9 @@ struct HostScriptHooks {
     std::function<void(const std::string& line)> print;
 
     // The embedded game server's part; both are empty when the run has none (--server).
-    // The form fields of the last request it had on the path, in order, the battle result's Base64
-    // fields decoded; nothing while it had none there.
-    using Fields = std::vector<std::pair<std::string, std::string>>;
+    // The form fields of the last request it had on the path, in order, as the game wrote them
+    // (decodePostedFields); nothing while it had none there.
+    using Fields = PostedFields;
     std::function<std::optional<Fields>(const std::string& path)> lastRequestFields;
     // Answers as the fixture manifest's line says from now on; false with the reason when the line
     // does not read.

@@ -7,11 +7,13 @@
 #include "HostDownloadProgress.h"
 #include "HostFolders.h"
 #include "HostOptions.h"
+#include "HostPostedFields.h"
 #include "HostScript.h"
 #include "HostScriptPlayer.h"
 #include "HostStopSignal.h"
 
 #include "AppDelegate.h"
+#include "Battle/BattleStageData.h"
 #include "Battle/System.h"
 #include "Connection/KWHttpConnection.h"
 #include "Connection/ServerSettings.h"
@@ -23,7 +25,6 @@
 #include "Resource/Update/UpdateLayer.h"
 #include "Resource/Update/UpdateList.h"
 
-#include "engine/base/Base64.h"
 #include "engine/director/Director.h"
 #include "engine/director/TransitionScene.h"
 #include "engine/java/JavaBridge.h"
@@ -183,9 +184,10 @@ host::HostScriptHooks scriptHooks()
     return hooks;
 }
 
-// The embedded server's part of a script: the fields of the last request on a path (the battle
-// result's Base64 fields decoded, as the game encoded them), and routes served from a manifest's
-// line with its files in the fixture set's folder.
+// The embedded server's part of a script: the fields of the last request on a path (on the battle
+// result's path its Base64 fields decoded, as the battle encoded them; other pages, such as the
+// tutorial's, get plain values), and routes served from a manifest's line with its files in the
+// fixture set's folder.
 void addServerHooks(host::HostScriptHooks& hooks, server::LoopbackGameServer& server, const std::string& manifest)
 {
     hooks.lastRequestFields = [&server](const std::string& path) -> std::optional<host::HostScriptHooks::Fields> {
@@ -195,18 +197,11 @@ void addServerHooks(host::HostScriptHooks& hooks, server::LoopbackGameServer& se
         if (last == requests.rend()) {
             return std::nullopt;
         }
-        host::HostScriptHooks::Fields fields = last->fields;
-        for (auto& [name, value] : fields) {
-            const auto& encoded = Battle::System::kEncodedResultFields;
-            if (std::find(encoded.begin(), encoded.end(), name) == encoded.end()) {
-                continue;
-            }
-            // A value that is no Base64 stays as posted, so it matches no decoded text.
-            if (std::optional<std::vector<unsigned char>> bytes = engine::Base64::decode(value)) {
-                value.assign(bytes->begin(), bytes->end());
-            }
+        std::vector<std::string> encoded;
+        if (path == BattleStageData::kResultPath) {
+            encoded.assign(Battle::System::kEncodedResultFields.begin(), Battle::System::kEncodedResultFields.end());
         }
-        return fields;
+        return host::decodePostedFields(last->fields, encoded);
     };
     const std::string folder = std::filesystem::path(manifest).parent_path().string();
     hooks.serve = [&server, folder](const std::string& line, std::string& error) {

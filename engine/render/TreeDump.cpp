@@ -45,12 +45,9 @@ void dumpNode(const Node* node, int depth, std::string& out)
             out += "]";
         }
     }
-    // A layout's state is mostly which of its timelines runs: shown on the layout's root.
-    if (const AnimationManager* timelines = AnimationManager::getFromNode(node)) {
-        const std::string running = timelines->getRunningSequenceName();
-        if (!running.empty()) {
-            out += " timeline=" + DumpText::quoted(running);
-        }
+    const std::string timeline = dumpTimeline(node);
+    if (!timeline.empty()) {
+        out += " timeline=" + DumpText::quoted(timeline);
     }
     out += node->getDumpExtra();
     out += '\n';
@@ -60,6 +57,13 @@ void dumpNode(const Node* node, int depth, std::string& out)
 }
 
 } // namespace
+
+std::string dumpTimeline(const Node* node)
+{
+    // A layout's state is mostly which of its timelines runs: shown on the layout's root.
+    const AnimationManager* timelines = node != nullptr ? AnimationManager::getFromNode(node) : nullptr;
+    return timelines != nullptr ? timelines->getRunningSequenceName() : std::string();
+}
 
 std::string dumpTree(const Node* node)
 {

@@ -16,4 +16,8 @@ class Node;
 // zeros. A null node gives an empty text.
 std::string dumpTree(const Node* node);
 
+// The timeline field of a node's dump line: the running timeline of the layout the node is the
+// root of; empty when it is no layout root or none runs (the line then has no such field).
+std::string dumpTimeline(const Node* node);
+
 } // namespace engine

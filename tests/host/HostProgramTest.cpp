@@ -9,11 +9,14 @@
 #include <chrono>
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <poll.h>
 #include <set>
@@ -178,6 +181,22 @@ std::string lastLine(const std::string& text)
 {
     std::string trimmed = text.substr(0, text.find_last_not_of('\n') + 1);
     return trimmed.substr(trimmed.rfind('\n') + 1);
+}
+
+// The parts that the text does not hold in their order, each looked for after the one before.
+std::vector<std::string> missingInOrder(const std::string& text, std::initializer_list<const char*> parts)
+{
+    std::vector<std::string> missing;
+    std::size_t at = 0;
+    for (const char* part : parts) {
+        const std::size_t found = text.find(part, at);
+        if (found == std::string::npos) {
+            missing.emplace_back(part);
+            continue;
+        }
+        at = found;
+    }
+    return missing;
 }
 
 class HostProgramTest : public ::testing::Test {
@@ -519,17 +538,19 @@ TEST_F(HostProgramTest, TheBattleRoadsDumpsShowItsActionsPlayed)
     EXPECT_NE(battle.find(" BattleDropItemLayer pos="), std::string::npos) << "a drop";
 }
 
-// The tree dumps of a run's battle (from scene 8 to the web scene), each as its tree.
-std::vector<testsupport::DumpTree> battleDumps(const std::string& out)
+// The tree dumps of a run's scene, from its line "scene ID ROOT" to the web scene's, each as its
+// tree (ROOT is the scene's class, the first word of each of its dumps).
+std::vector<testsupport::DumpTree> sceneDumps(const std::string& out, int id, const std::string& root)
 {
-    const std::size_t begin = out.find("scene 8 BattleScene");
-    const std::size_t end = out.find("scene 4 WebScene", begin);
+    const std::size_t begin = out.find("scene " + std::to_string(id) + " " + root);
     std::vector<testsupport::DumpTree> dumps;
     if (begin == std::string::npos) {
         return dumps;
     }
-    const std::string battle = out.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
+    const std::size_t end = out.find("scene 4 WebScene", begin);
+    const std::string scene = out.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
     // A dump starts with its scene's line, at the margin; the trace's own lines are not part of it.
+    const std::string first = root + " pos=";
     std::string dump;
     auto flush = [&] {
         if (!dump.empty()) {
@@ -537,11 +558,11 @@ std::vector<testsupport::DumpTree> battleDumps(const std::string& out)
         }
         dump.clear();
     };
-    for (std::size_t at = 0; at < battle.size();) {
-        const std::size_t lineEnd = std::min(battle.find('\n', at), battle.size());
-        const std::string line = battle.substr(at, lineEnd - at);
+    for (std::size_t at = 0; at < scene.size();) {
+        const std::size_t lineEnd = std::min(scene.find('\n', at), scene.size());
+        const std::string line = scene.substr(at, lineEnd - at);
         at = lineEnd + 1;
-        if (line.rfind("BattleScene pos=", 0) == 0) {
+        if (line.rfind(first, 0) == 0) {
             flush();
             dump = line + "\n";
         } else if (!dump.empty() && line.rfind(" ", 0) == 0) {
@@ -699,17 +720,13 @@ TEST_F(HostProgramTest, TheBattleDirectionsScriptShowsTheRoadBattleAndChecksItsR
     HostProcess run({"--writable", _writable, "--fixed-step", "--dump-every", "0.016", "--script", script}, _tmp);
     ASSERT_TRUE(run.started());
     EXPECT_EQ(run.finish(120s), 0) << run.err;
-    std::size_t at = 0;
-    for (const char* part : {"request POST battle/start 200", "scene 8 BattleScene", "scene 4 WebScene",
-                             "request POST battleend/start 200", "post battleend/start: 15 fields as expected",
-                             "script passed: 17 steps"}) {
-        std::size_t found = run.out.find(part, at);
-        EXPECT_NE(found, std::string::npos) << "in order: " << part;
-        at = found == std::string::npos ? at : found;
-    }
+    EXPECT_EQ(missingInOrder(run.out, {"request POST battle/start 200", "scene 8 BattleScene", "scene 4 WebScene",
+                                       "request POST battleend/start 200",
+                                       "post battleend/start: 15 fields as expected", "script passed: 17 steps"}),
+              std::vector<std::string>{});
 
     RoadDumpReader reader;
-    for (const testsupport::DumpTree& tree : battleDumps(run.out)) {
+    for (const testsupport::DumpTree& tree : sceneDumps(run.out, 8, "BattleScene")) {
         reader.read(tree);
     }
     struct Expected {
@@ -740,6 +757,118 @@ TEST_F(HostProgramTest, TheBattleDirectionsScriptShowsTheRoadBattleAndChecksItsR
         EXPECT_EQ(run.out.find(secret), std::string::npos) << secret;
         EXPECT_EQ(run.err.find(secret), std::string::npos) << secret;
     }
+}
+
+// The tutorial overlay in one dump: the tutorial step its hidden step label shows ("[d]step : N";
+// before the first step's start it still shows its initial "0") and the overlay's running timeline.
+struct OverlayState {
+    int step = 0;
+    std::string timeline;
+};
+
+std::optional<OverlayState> overlayIn(const testsupport::DumpTree& tree)
+{
+    const std::vector<int> overlays = tree.ofKind("BattleTutoInfoLayer");
+    if (overlays.empty()) {
+        return std::nullopt;
+    }
+    OverlayState state;
+    state.timeline = tree.nodes()[static_cast<std::size_t>(overlays.front())].field("timeline");
+    const std::string label = "[d]step : ";
+    for (int index : tree.below(overlays.front())) {
+        const testsupport::DumpNode& node = tree.nodes()[static_cast<std::size_t>(index)];
+        const std::string text = node.field("text");
+        if (node.kind == "Label" && text.rfind(label, 0) == 0) {
+            state.step = std::atoi(text.c_str() + label.size());
+        }
+    }
+    return state;
+}
+
+// The tutorial-battle script: from a fresh install to the tutorial page's link, the tutorial battle
+// (scene 9) through all its steps with the taps on the overlay and the five command choices, to
+// the web scene, which posts the tutorial's result once. A dump every 6 frames catches every step:
+// the shortest lasts 9 frames.
+TEST_F(HostProgramTest, TheTutorialBattleScriptPlaysEveryStepAndPostsTheResultOnce)
+{
+    const std::string script = std::string(DH_SOURCE_DIR) + "/host/scripts/tutorial-battle.txt";
+    HostProcess run({"--writable", _writable, "--fixed-step", "--dump-every", "0.1", "--script", script}, _tmp);
+    ASSERT_TRUE(run.started());
+    EXPECT_EQ(run.finish(120s), 0) << run.err;
+    EXPECT_EQ(missingInOrder(run.out, {"link followed: native://tutobattle", "request POST battle/tutobattle 200",
+                                       "scene 9 BattleTutoScene", "scene 4 WebScene", "request POST tuto/index/2 200",
+                                       "post tuto/index/2: 5 fields as expected", "script passed"}),
+              std::vector<std::string>{});
+    const std::string page = "request POST tuto/index/2 ";
+    const std::size_t first = run.out.find(page);
+    EXPECT_NE(first, std::string::npos);
+    EXPECT_EQ(run.out.find(page, first + 1), std::string::npos) << "the tutorial's result is posted once";
+
+    // Only the steps 1, 12, 55 and 61 have timelines of their own in the overlay's layout.
+    const std::set<int> ownTimelines{1, 12, 55, 61};
+    std::set<int> stepsShown;
+    std::vector<std::string> faults;
+    int step = 0;
+    int lastLoading = -1;
+    int firstWave = -1;
+    std::vector<std::string> bossMotions; // repeats dropped
+    std::set<int> bossAttackSteps;
+    const std::vector<testsupport::DumpTree> dumps = sceneDumps(run.out, 9, "BattleTutoScene");
+    for (std::size_t i = 0; i < dumps.size(); ++i) {
+        const testsupport::DumpTree& tree = dumps[i];
+        for (int loading : tree.ofKind("BattleDataSettingLayer")) {
+            if (tree.countBelow(loading, "BattleLoadingImageLayer") > 0) {
+                lastLoading = static_cast<int>(i);
+            }
+        }
+        const int boss = tree.viewOf(11);
+        if (firstWave < 0 && boss >= 0 && tree.shown(boss)) {
+            firstWave = static_cast<int>(i);
+        }
+        if (boss >= 0 && tree.shown(boss)) {
+            const std::string motion = tree.nodes()[static_cast<std::size_t>(boss)].field("motion");
+            if (!motion.empty() && (bossMotions.empty() || bossMotions.back() != motion)) {
+                bossMotions.push_back(motion);
+            }
+        }
+        const std::optional<OverlayState> overlay = overlayIn(tree);
+        if (!overlay) {
+            continue;
+        }
+        if (overlay->step < step) {
+            faults.push_back("step " + std::to_string(overlay->step) + " after step " + std::to_string(step));
+        }
+        step = overlay->step;
+        if (!tree.ofKind("BattleCCBEffectStage").empty()) {
+            bossAttackSteps.insert(step);
+        }
+        if (overlay->timeline.empty()) {
+            continue;
+        }
+        stepsShown.insert(step);
+        const std::string own = "step_" + std::to_string(ownTimelines.count(step) ? step : 0) + "_";
+        const std::string phase = overlay->timeline.substr(std::min(own.size(), overlay->timeline.size()));
+        if (overlay->timeline.rfind(own, 0) != 0 || (phase != "intro" && phase != "loop" && phase != "end")) {
+            faults.push_back("step " + std::to_string(step) + " shows " + overlay->timeline);
+        }
+    }
+    EXPECT_EQ(faults, std::vector<std::string>{});
+    // Every step up to the last explanation shows its timeline; step 62 ends the battle at once.
+    std::set<int> everyStep;
+    for (int n = 0; n <= 61; ++n) {
+        everyStep.insert(n);
+    }
+    EXPECT_EQ(stepsShown, everyStep);
+    EXPECT_GE(lastLoading, 0) << "the loading screen shows";
+    EXPECT_LT(lastLoading, firstWave) << "the loading screen is gone before the first wave shows";
+    // The third wave's enemy 11, the boss, falls to the last attack and rises again (shown in
+    // the dumps); its last attack plays on the stage while step 60 waits for it.
+    EXPECT_EQ(std::count(bossMotions.begin(), bossMotions.end(), "entry"), 3) << "an enemy 11 a wave";
+    const auto bossWave = std::find(bossMotions.rbegin(), bossMotions.rend(), "entry").base();
+    const auto dead = std::find(bossWave, bossMotions.end(), "dead");
+    EXPECT_NE(dead, bossMotions.end()) << "the boss dies";
+    EXPECT_NE(std::find(dead, bossMotions.end(), "resurrection"), bossMotions.end()) << "and is revived";
+    EXPECT_EQ(bossAttackSteps, std::set<int>{60});
 }
 
 // A step on the embedded server that fails ends the run with its reason, which names the fields

@@ -8,6 +8,7 @@
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
+#include "engine/layout/AnimationManager.h"
 #include "engine/network/HttpClient.h"
 #include "engine/network/WebView.h"
 #include "engine/network/WebViewDelegate.h"
@@ -23,6 +24,7 @@
 
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -107,6 +109,9 @@ protected:
         hooks.enterForeground = [this] { _events.push_back("foreground"); };
         hooks.openUrl = [this](const std::string& url) { _events.push_back("open " + url); };
         hooks.print = [this](const std::string& line) { _printed.push_back(line); };
+        hooks.lastRequestFields = [this](const std::string& path) {
+            return path == "battleend/start" ? _posted : std::nullopt;
+        };
         return hooks;
     }
 
@@ -157,6 +162,7 @@ protected:
     std::vector<std::string> _events;
     std::vector<std::string> _printed;
     int _sceneId = 3;
+    std::optional<host::HostScriptHooks::Fields> _posted;
     std::unique_ptr<HostScriptPlayer> _player;
     server::LoopbackGameServer _server;
     engine::HttpClient _client;
@@ -299,6 +305,51 @@ TEST_F(HostScriptPlayerTest, ExpectationsWaitForTheirSceneOrNode)
     play("expect node tag=99 within 0.25s");
     EXPECT_EQ(_player->failure(), "line 1: expect node tag=99 within 0.25s: the running scene has no such node (waited "
                                   "0.25s)");
+}
+
+// A layout's timeline is matched whole against the one running: a script waits for the loop that
+// follows an intro, then taps; neither the intro's name nor a part of the loop's matches meanwhile.
+TEST_F(HostScriptPlayerTest, ANodeIsFoundByItsRunningTimeline)
+{
+    std::vector<engine::AnimationSequence> sequences;
+    sequences.emplace_back("step_1_intro", 0, 0.5f, 1);
+    sequences.emplace_back("step_1_loop", 1, 1.0f, 1);
+    engine::RefPtr<engine::AnimationManager> timelines(
+        new engine::AnimationManager(_button, std::move(sequences), engine::AnimationSequence::NO_SEQUENCE));
+    timelines->release();
+    _button->addComponent(timelines.get());
+
+    play("expect node timeline=step_1_intro within 0s");
+    EXPECT_TRUE(_player->hasFailed()) << "no timeline runs yet";
+    timelines->runAnimationsForSequenceNamed("step_1_intro");
+    play("expect node tag=7 timeline=step_1_intro within 0s");
+    EXPECT_FALSE(_player->hasFailed()) << _player->failure();
+
+    long long frames = play("expect node class=Node timeline=step_1_loop within 2s\ntap timeline=step_1_loop");
+    EXPECT_FALSE(_player->hasFailed()) << _player->failure();
+    // The intro's half second at 1/60 s, then the tap's two frames.
+    EXPECT_EQ(frames, 30 + 2);
+    EXPECT_EQ(_events, (std::vector<std::string>{"began 250,320", "ended 250,320"}));
+
+    for (const char* other : {"step_1_intro", "step_1", "step_1_loop_2"}) {
+        play(std::string("expect node timeline=") + other + " within 0.25s");
+        EXPECT_EQ(_player->failure(), std::string("line 1: expect node timeline=") + other +
+                                          " within 0.25s: the running scene has no such node (waited 0.25s)");
+    }
+}
+
+// The check names each field that is missing, differs or did not decode, never a value.
+TEST_F(HostScriptPlayerTest, ExpectPostNamesEachFaultyField)
+{
+    _posted = host::HostScriptHooks::Fields{{"result", "1"}, {"damage", std::nullopt}, {"key", "s3cret"}};
+    play("expect post battleend/start result=1 key=s3cret within 0s");
+    EXPECT_FALSE(_player->hasFailed()) << _player->failure();
+    EXPECT_EQ(_printed.back(), "post battleend/start: 2 fields as expected");
+
+    play("expect post battleend/start result=2 damage=0 comb=0 key=s3cret within 0s");
+    EXPECT_EQ(_player->failure(), "line 1: expect post battleend/start result=2 damage=0 comb=0 key=s3cret within 0s: "
+                                  "the last request on battleend/start: result differs, damage does not decode, comb "
+                                  "is not posted");
 }
 
 // During a transition the scene coming in is where nodes are looked for.
