@@ -191,10 +191,8 @@ host::HostScriptHooks scriptHooks()
 void addServerHooks(host::HostScriptHooks& hooks, server::LoopbackGameServer& server, const std::string& manifest)
 {
     hooks.lastRequestFields = [&server](const std::string& path) -> std::optional<host::HostScriptHooks::Fields> {
-        const std::vector<server::LoopbackGameServer::Request> requests = server.requests();
-        auto last = std::find_if(requests.rbegin(), requests.rend(),
-                                 [&path](const auto& request) { return request.path == path; });
-        if (last == requests.rend()) {
+        std::optional<server::LoopbackGameServer::Request> last = server.lastRequest(path);
+        if (!last) {
             return std::nullopt;
         }
         std::vector<std::string> encoded;

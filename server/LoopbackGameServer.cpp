@@ -333,6 +333,17 @@ std::vector<LoopbackGameServer::Request> LoopbackGameServer::requests() const
     return _requests;
 }
 
+std::optional<LoopbackGameServer::Request> LoopbackGameServer::lastRequest(std::string_view path) const
+{
+    std::lock_guard<std::mutex> lock(_mutex);
+    auto last = std::find_if(_requests.rbegin(), _requests.rend(),
+                             [path](const Request& request) { return request.path == path; });
+    if (last == _requests.rend()) {
+        return std::nullopt;
+    }
+    return *last;
+}
+
 std::size_t LoopbackGameServer::requestCount() const
 {
     std::lock_guard<std::mutex> lock(_mutex);

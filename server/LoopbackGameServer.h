@@ -129,6 +129,9 @@ public:
     void clearFaults();
 
     std::vector<Request> requests() const;
+    // The latest recorded request on the path, or nothing; copies that one alone, for callers
+    // that poll while a wait lasts.
+    std::optional<Request> lastRequest(std::string_view path) const;
     std::size_t requestCount() const;
     // Forgets the recorded requests and the peak below.
     void clearRequests();

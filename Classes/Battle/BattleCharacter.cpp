@@ -1300,7 +1300,7 @@ void BattleCharacter::applyAllStAndBuffEffects(bool plus)
 {
     // 1 to 5 turns: 1 + truncate(5 r) with r = lrand48() / 2^31, limited to 5.
     auto turns = []() {
-        const double r = static_cast<double>(engine::Random::lrand48()) / 2147483648.0;
+        const double r = engine::Random::lrand48Fraction();
         return std::min(1 + static_cast<int>(5.0 * r), 5);
     };
     for (int id : StatusEffect::Abnormal::getIDList()) {

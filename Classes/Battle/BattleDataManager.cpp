@@ -22,6 +22,7 @@
 #include "Battle/Character.h"
 #include "Battle/CharacterCommand.h"
 #include "Battle/DownloadResourceProcessor.h"
+#include "Battle/ForEachCharacter.h"
 #include "Battle/JSONDataInitializer.h"
 #include "Battle/PartyData.h"
 #include "Battle/PartyStatus/BattlePartyStatusLayer.h"
@@ -499,16 +500,23 @@ bool BattleDataManager::saveBattleDataWithString(const std::string& text)
     return true;
 }
 
-KWJSON* BattleDataManager::loadBattleJson()
+KWJSON* BattleDataManager::readBattleJson(bool& fileRead)
 {
     engine::Dictionary* document = loadSaveFile(kBattleJsonFileName);
+    fileRead = document != nullptr;
     auto* text =
         document != nullptr ? dynamic_cast<engine::String*>(document->objectForKey("stage_data_dic")) : nullptr;
     if (text == nullptr) {
         return nullptr;
     }
     const std::string& json = text->getString();
-    KWJSON* root = KWJSON::createWithJSONString(json.data(), json.size());
+    return KWJSON::createWithJSONString(json.data(), json.size());
+}
+
+KWJSON* BattleDataManager::loadBattleJson()
+{
+    bool fileRead = false;
+    KWJSON* root = readBattleJson(fileRead);
     if (root == nullptr || root->getIntegerByKey("error_cd", -1) != 0) {
         return nullptr;
     }
@@ -1101,19 +1109,6 @@ void BattleDataManager::copyCharacterMotionFiles(BattleCharacter* character, boo
 // ---- set-up from data -------------------------------------------------------------------------
 
 namespace {
-
-// Calls `each` for every battle character of the array, in order; null arrays hold none.
-template <typename Each> void forEachCharacter(engine::Array* characters, Each each)
-{
-    if (characters == nullptr) {
-        return;
-    }
-    for (engine::Ref* object : *characters) {
-        if (auto* character = dynamic_cast<BattleCharacter*>(object)) {
-            each(character);
-        }
-    }
-}
 
 // A new array of the characters of the array that pass.
 template <typename Pass> engine::Array* charactersWhere(engine::Array* characters, Pass pass)

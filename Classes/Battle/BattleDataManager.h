@@ -324,6 +324,10 @@ public:
     virtual bool isSaveJsonData();
     // The kept document parsed (autoreleased), or null as isSaveJsonData() decides.
     KWJSON* loadBattleJson();
+    // The kept document parsed (autoreleased) whatever its "error_cd"; null when the file, its
+    // "stage_data_dic" text or the text's JSON is missing. `fileRead` tells whether the file was
+    // there to read, for callers that treat a missing file apart from an unreadable one.
+    static KWJSON* readBattleJson(bool& fileRead);
 
     // ---- conversion of the battle-start document into set-up dictionaries ----------------------
     // Each gives a new autoreleased container, or null for a missing document.
@@ -439,6 +443,10 @@ public:
     void copyCharacterMotionFiles(BattleCharacter* character, bool overwrite);
     void copyCharacterMotionFiles(BattleCharacter* character) { copyCharacterMotionFiles(character, true); }
 
+protected:
+    // The kept process made anew: created, given the keys and kept.
+    void keepProcess(OrderProcessor* process, const std::vector<std::string>& keys);
+
 private:
     // Installs this manager as the characters' owner.
     void holdBattle() { BattleCharacterOwner::setCurrent(this); }
@@ -446,8 +454,6 @@ private:
     bool stepDataInitializer();
     // One step of the kept process; the phase becomes `next` when it completes.
     void advanceWhenStepped(int next);
-    // The kept process made anew: created, given the keys and kept.
-    void keepProcess(OrderProcessor* process, const std::vector<std::string>& keys);
     // The decimal texts of the numbers (or master ids) of the characters.
     static std::vector<std::string> numberKeys(engine::Array* characters);
     // The units for a unit number, else the running wave's enemies.

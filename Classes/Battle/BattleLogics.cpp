@@ -1894,12 +1894,6 @@ float hpPercentage(const BattleCharacter* character)
     return static_cast<float>(character->getHP()) / static_cast<float>(character->getHPMax()) * 100.0f;
 }
 
-// A draw in [0, 1) on the platform's lrand48.
-double lrand48Fraction()
-{
-    return static_cast<double>(engine::Random::lrand48()) / 2147483648.0;
-}
-
 template <typename T> void shuffleOnLrand48(std::vector<T>& list)
 {
     engine::Random::srand48(static_cast<long>(engine::Clock::nowSeconds()));
@@ -1934,7 +1928,7 @@ engine::Array* BattleLogics::sortObjectsByWait(engine::Array* characters)
 
 float BattleLogics::wait(float a, float b)
 {
-    return a + static_cast<float>(engine::Random::lrand48() / 2147483648.0) * (b - a);
+    return a + static_cast<float>(engine::Random::lrand48Fraction()) * (b - a);
 }
 
 engine::Array* BattleLogics::sortByHPRate(engine::Array* characters)
@@ -1990,7 +1984,7 @@ int BattleLogics::randomChoiceFromRate(const std::map<int, int>& rates)
     for (const auto& [key, weight] : rates) {
         sum += weight;
     }
-    const double x = std::floor(1.0 + lrand48Fraction() * static_cast<double>(sum - 1));
+    const double x = std::floor(1.0 + engine::Random::lrand48Fraction() * static_cast<double>(sum - 1));
     return randomChoiceFromRate(rates, static_cast<float>(x));
 }
 

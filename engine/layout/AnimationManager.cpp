@@ -19,7 +19,9 @@ AnimationManager* AnimationManager::getFromNode(const Node* rootNode)
     if (rootNode == nullptr) {
         return nullptr;
     }
-    return dynamic_cast<AnimationManager*>(rootNode->getComponent(COMPONENT_NAME));
+    // Made once: tree dumps look every node up.
+    static const std::string componentName(COMPONENT_NAME);
+    return dynamic_cast<AnimationManager*>(rootNode->getComponent(componentName));
 }
 
 AnimationManager::AnimationManager(Node* rootNode, std::vector<AnimationSequence> sequences, int autoPlaySequenceId)

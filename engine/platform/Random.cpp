@@ -102,6 +102,11 @@ long Random::lrand48()
     return static_cast<long>(lcg().next() >> 17);
 }
 
+double Random::lrand48Fraction()
+{
+    return static_cast<double>(lrand48()) / static_cast<double>(std::uint64_t{1} << 31);
+}
+
 void Random::srand48(long seed)
 {
     Lcg48& g = lcg();

@@ -19,6 +19,8 @@ class Random {
 public:
     // A value in [0, 2^31).
     static long lrand48();
+    // A value in [0, 1): lrand48() / 2^31, the scale the game's fractional draws are worked out on.
+    static double lrand48Fraction();
     static void srand48(long seed);
     // A value in [0, 1): X / 2^48.
     static double drand48();

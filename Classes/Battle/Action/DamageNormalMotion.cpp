@@ -24,7 +24,7 @@ void DamageNormalMotion::setup(BattleCharacterLayer* executor, BattleCharacterLa
     }
     // lrand48 lies in [0, 2^31), so the distance lies in [10, 20); the draws nearest 2^31 would
     // round up to 20 as a float, so they keep to the float just below it.
-    const double unit = static_cast<double>(engine::Random::lrand48()) / 2147483648.0;
+    const double unit = engine::Random::lrand48Fraction();
     float distance = std::min(static_cast<float>(10.0 + 10.0 * unit), std::nextafter(20.0f, 0.0f));
     if (executor->getCharacter() != nullptr && executor->getCharacter()->isUnit()) {
         distance = -distance;

@@ -5,41 +5,13 @@
 #include "Battle/Loading/BattleLoadingImageLayer.h"
 #include "Battle/Loading/BattleLoadingIntroductionLayer.h"
 #include "Core/Json/KWJSON.h"
-#include "Core/Save/SaveData.h"
-#include "Core/Save/SaveDataManager.h"
 #include "Core/Scene/KWScene.h"
 
-#include "engine/base/Dictionary.h"
-#include "engine/base/ValueObjects.h"
 #include "engine/platform/Log.h"
 
 namespace {
 
 constexpr const char* kTag = "BattleDataSettingLayer";
-
-// The battle-start reply kept in the scrambled battle file; null when the file, its
-// "stage_data_dic" text or the text's JSON is missing.
-KWJSON* loadBattleStartDocument(bool& fileRead)
-{
-    fileRead = false;
-    SaveData* save = SaveData::create(BattleDataManager::kBattleJsonFileName);
-    SaveDataManager* manager = SaveDataManager::create();
-    if (save == nullptr || manager == nullptr) {
-        return nullptr;
-    }
-    manager->load(save, false);
-    engine::Dictionary* file = save->getDataDictionary();
-    if (file == nullptr) {
-        return nullptr;
-    }
-    fileRead = true;
-    auto* text = dynamic_cast<engine::String*>(file->objectForKey("stage_data_dic"));
-    if (text == nullptr) {
-        return nullptr;
-    }
-    const std::string& json = text->getString();
-    return KWJSON::createWithJSONString(json.data(), json.size());
-}
 
 } // namespace
 
@@ -50,7 +22,7 @@ void BattleDataSettingLayer::setupWithJSON()
     setContentSize(KWScene::getVisibleSize());
     setPosition(KWScene::getVisibleOrigin());
     bool fileRead = false;
-    KWJSON* json = loadBattleStartDocument(fileRead);
+    KWJSON* json = BattleDataManager::readBattleJson(fileRead);
     if (!fileRead) {
         engine::Log::warning(kTag, "no battle data file: the battle starts without a loading screen");
         return;

@@ -1,7 +1,7 @@
 #include "Battle/Loading/BattleDataSettingLayerBase.h"
 
 #include "Battle/BattleDataManager.h"
-#include "Battle/System.h"
+#include "Battle/Step/BattleStepContext.h"
 
 #include "engine/platform/Random.h"
 
@@ -11,13 +11,11 @@
 namespace {
 
 constexpr double kLastPhase = 27.0;
-constexpr double kRandomRange = 2147483648.0; // 2^31, lrand48's bound
 constexpr int kDotPlaces = 4;
 
 int dataSettingPhase()
 {
-    Battle::System* battle = Battle::System::sharedSystem();
-    BattleDataManager* data = battle ? battle->getDataManager() : nullptr;
+    BattleDataManager* data = BattleStepContext::dataManager();
     return data ? data->getDataSettingPhase() : 0;
 }
 
@@ -35,7 +33,7 @@ std::string BattleDataSettingLayerBase::createProgressString()
 
 double BattleDataSettingLayerBase::platformRandom()
 {
-    return static_cast<double>(engine::Random::lrand48()) / kRandomRange;
+    return engine::Random::lrand48Fraction();
 }
 
 std::string BattleDataSettingLayerBase::createLoadingLine(int count)

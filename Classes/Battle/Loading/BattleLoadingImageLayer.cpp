@@ -78,11 +78,6 @@ bool BattleLoadingImageLayer::init()
     return true;
 }
 
-void BattleLoadingImageLayer::onEnter()
-{
-    BattleDataSettingLayerBase::onEnter();
-}
-
 void BattleLoadingImageLayer::setupImagePathsFromJSON(KWJSON* json)
 {
     engine::String* loadingId = json ? json->getStringObjectByKey("loading_id", "", false) : nullptr;

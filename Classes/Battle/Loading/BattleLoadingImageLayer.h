@@ -28,7 +28,6 @@ public:
 
     // Covers the visible area with the background, the (still empty) picture and the line.
     bool init() override;
-    void onEnter() override;
 
     // The pictures of the document's "loading_id", a "#"-joined list of ids. The ids come from
     // the server and become file names, so an id that is not a plain name is skipped; the

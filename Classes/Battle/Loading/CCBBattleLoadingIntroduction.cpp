@@ -1,6 +1,7 @@
 #include "Battle/Loading/CCBBattleLoadingIntroduction.h"
 
 #include "Battle/Loading/CCBBattleLoadingIntroductionLoader.h"
+#include "Core/Layout/LayoutFileReader.h"
 #include "Core/Layout/MemberBinding.h"
 #include "Resource/ResourcesManager.h"
 
@@ -43,13 +44,9 @@ std::string pathOf(const char* folder, const char* pattern, int number)
 
 CCBBattleLoadingIntroduction* CCBBattleLoadingIntroduction::createFromCcbi()
 {
-    CCBBattleLoadingIntroductionLoader* loader = CCBBattleLoadingIntroductionLoader::create();
-    ResourcesManager* resources = ResourcesManager::sharedManager();
-    engine::Node* root =
-        resources != nullptr && loader != nullptr ? resources->loadCcbi(kLayoutFile, kLoaderName, loader) : nullptr;
-    auto* layer = dynamic_cast<CCBBattleLoadingIntroduction*>(root);
+    auto* layer = LayoutFileReader::readAs<CCBBattleLoadingIntroduction>(
+        kLayoutFile, kLoaderName, CCBBattleLoadingIntroductionLoader::create(), kTag, "no unit introduction from ");
     if (layer == nullptr) {
-        engine::Log::warning(kTag, std::string("no unit introduction from ") + kLayoutFile);
         return nullptr;
     }
     layer->setCCBAnimationManager(engine::AnimationManager::getFromNode(layer));

@@ -31,7 +31,7 @@ constexpr int kZShake = 10;
 // alone, so not the battle's prepared random list).
 float randomAngle()
 {
-    const double unit = static_cast<double>(engine::Random::lrand48()) * std::ldexp(1.0, -31);
+    const double unit = engine::Random::lrand48Fraction();
     return static_cast<float>(unit * 360.0 * std::numbers::pi / 180.0);
 }
 

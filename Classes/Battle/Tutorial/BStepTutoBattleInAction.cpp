@@ -4,7 +4,7 @@
 
 void BStepTutoBattleInAction::updateFirst(float dt)
 {
-    if (BattleTutoStepContext::isStep({9, 13, 17, 22, 26, 36})) {
+    if (BattleTutoStepContext::isStep(BattleTutoStepContext::kActionSteps)) {
         BattleTutoStepContext::endTutoStep();
     }
     BStepBattleInAction::updateFirst(dt);

@@ -30,7 +30,7 @@ void BStepTutoBattlePause::updateFirst(float /*dt*/)
 void BStepTutoBattlePause::updateRunning(float dt)
 {
     BStepBattlePause::updateRunning(dt);
-    if (BattleTutoStepContext::isStep({12, 16, 21, 24, 35})) {
+    if (BattleTutoStepContext::isStep(BattleTutoStepContext::kCommandSteps)) {
         BattleTutoLayerManager* layers = BattleTutoStepContext::layerManager();
         if (layers && layers->isTutoSelectCommand(BattleTutoScene::_step)) {
             BattleTutoStepContext::endTutoStep();

@@ -2,6 +2,7 @@
 
 #include "Battle/BattleCharacter.h"
 #include "Battle/BattleStageData.h"
+#include "Battle/ForEachCharacter.h"
 #include "Battle/JSONDataInitializer.h"
 #include "Battle/Tutorial/BattleTutoScene.h"
 #include "Core/Json/KWJSON.h"
@@ -21,27 +22,12 @@ constexpr int kBossNumber = 11;
 constexpr int kLastAttacker = 1;
 constexpr float kLastAttackOthersWait = 200.0f;
 
-template <typename Each> void forEachCharacter(engine::Array* characters, Each each)
-{
-    if (characters == nullptr) {
-        return;
-    }
-    for (engine::Ref* item : *characters) {
-        if (auto* character = dynamic_cast<BattleCharacter*>(item)) {
-            each(character);
-        }
-    }
-}
-
 } // namespace
 
 void BattleTutoDataManager::settingBattleDataObjectsFromLoadData()
 {
-    OrderProcessor* loader = JSONDataInitializer::create();
-    if (loader != nullptr) {
-        loader->addWithKeys({"stage_data_dic", "commands", "mys", "battles", kFormationFileName, "sv_random_list.txt"});
-    }
-    initDataInitializer(loader);
+    keepProcess(JSONDataInitializer::create(),
+                {"stage_data_dic", "commands", "mys", "battles", kFormationFileName, "sv_random_list.txt"});
     changeDataSettingPhase(PHASE_LOADING);
 }
 

@@ -10,6 +10,7 @@
 #include "Battle/BattleDataManager.h"
 #include "Battle/BattleStageData.h"
 #include "Battle/Stage/BattleStageLayer.h"
+#include "Battle/Step/BattleStepContext.h"
 #include "Battle/System.h"
 #include "Battle/Tutorial/BattleTutoDataManager.h"
 #include "Battle/Tutorial/BattleTutoInfoLayerLoader.h"
@@ -19,6 +20,8 @@
 #include "Battle/Tutorial/BattleTutoStepContext.h"
 #include "Connection/PostData.h"
 #include "Core/Audio/KWAudioEngine.h"
+#include "Core/Layout/LayoutFileReader.h"
+#include "Core/Layout/MemberBinding.h"
 #include "Core/Scene/KWScene.h"
 #include "Core/Scene/SceneManager.h"
 #include "Core/Widget/KWAlertLayer.h"
@@ -46,10 +49,7 @@ constexpr const char* kIntro = "_intro";
 constexpr const char* kLoop = "_loop";
 constexpr const char* kEnd = "_end";
 
-// The steps at which the player picks a command while the explanation loops.
-constexpr std::initializer_list<int> kCommandSteps = {12, 16, 21, 24, 35};
-// The steps whose end resumes the battle, and those that also go on to the next wave.
-constexpr std::initializer_list<int> kResumeSteps = {9, 13, 17, 22, 26, 36, 52};
+// The steps at whose start the battle resumes and goes on to the next wave.
 constexpr std::initializer_list<int> kNextWaveSteps = {31, 42};
 
 constexpr const char* kSkipButtonFolder = "images/battle";
@@ -72,39 +72,14 @@ struct TimedSound {
 };
 constexpr TimedSound kBossAttackSounds[] = {{529, 0.0f}, {529, 1.6f}, {533, 4.1f}, {554, 5.3f}};
 
-bool contains(std::initializer_list<int> steps, int step)
-{
-    for (int each : steps) {
-        if (each == step) {
-            return true;
-        }
-    }
-    return false;
-}
-
-Battle::System* battleSystem()
-{
-    return Battle::System::sharedSystem();
-}
-
-BattleLayer* battleLayer()
-{
-    Battle::System* system = battleSystem();
-    BattleLayerManager* layers = system ? system->getLayerManager() : nullptr;
-    return layers ? layers->getBattleLayer() : nullptr;
-}
-
 } // namespace
 
 BattleTutoInfoLayer* BattleTutoInfoLayer::createFromCcbi()
 {
-    ResourcesManager* resources = ResourcesManager::sharedManager();
-    BattleTutoInfoLayerLoader* loader = BattleTutoInfoLayerLoader::create();
-    engine::Node* root =
-        resources != nullptr && loader != nullptr ? resources->loadCcbi(kLayoutFile, kLoaderName, loader) : nullptr;
-    auto* layer = dynamic_cast<BattleTutoInfoLayer*>(root);
+    auto* layer =
+        LayoutFileReader::readAs<BattleTutoInfoLayer>(kLayoutFile, kLoaderName, BattleTutoInfoLayerLoader::create(),
+                                                      kTag, "createFromCcbi: no tutorial overlay from ");
     if (layer == nullptr) {
-        engine::Log::warning(kTag, std::string("createFromCcbi: no tutorial overlay from ") + kLayoutFile);
         return nullptr;
     }
     layer->_animationManager = engine::AnimationManager::getFromNode(layer);
@@ -169,37 +144,28 @@ void BattleTutoInfoLayer::initDebugStepLabel()
 
 // ---- layout bindings ----------------------------------------------------------------------------
 
-void BattleTutoInfoLayer::bindButton(engine::RefPtr<engine::ControlButton>& slot, engine::Node* node,
-                                     const std::string& name, int line)
-{
-    auto* button = dynamic_cast<engine::ControlButton*>(node);
-    if (button == nullptr) {
-        engine::Log::writef(engine::LogLevel::Error, kTag, "Assertion failed: %s is not a control button, %s:%d",
-                            name.c_str(), kSourcePath, line);
-        return;
-    }
-    slot = button;
-}
-
 bool BattleTutoInfoLayer::onAssignMember(engine::Ref* target, const std::string& memberName, engine::Node* node)
 {
     if (target != this) {
         return false;
     }
-    if (memberName == "_ccbTotuSkipButton") {
-        bindButton(_ccbTotuSkipButton, node, memberName, __LINE__);
-        return true;
-    }
-    if (memberName == "_ccbEmptyButtonStage") {
-        bindButton(_ccbEmptyButtonStage, node, memberName, __LINE__);
-        return true;
-    }
-    if (memberName == "_ccbEmptyButtonIcon") {
-        bindButton(_ccbEmptyButtonIcon, node, memberName, __LINE__);
-        return true;
-    }
-    if (memberName == "_ccbEmptyButtonCommand") {
-        bindButton(_ccbEmptyButtonCommand, node, memberName, __LINE__);
+    const struct {
+        const char* name;
+        engine::RefPtr<engine::ControlButton>& member;
+        int line;
+    } buttons[] = {{"_ccbTotuSkipButton", _ccbTotuSkipButton, __LINE__},
+                   {"_ccbEmptyButtonStage", _ccbEmptyButtonStage, __LINE__},
+                   {"_ccbEmptyButtonIcon", _ccbEmptyButtonIcon, __LINE__},
+                   {"_ccbEmptyButtonCommand", _ccbEmptyButtonCommand, __LINE__}};
+    for (const auto& button : buttons) {
+        if (memberName != button.name) {
+            continue;
+        }
+        // A node of another kind goes through the assertion log and still counts as bound.
+        MemberBinding::bindAs(button.member, node, [&] {
+            engine::Log::writef(engine::LogLevel::Error, kTag, "Assertion failed: %s is not a control button, %s:%d",
+                                memberName.c_str(), kSourcePath, button.line);
+        });
         return true;
     }
     return false;
@@ -291,7 +257,7 @@ void BattleTutoInfoLayer::setCommandBlockerEnabled(bool enabled)
 
 void BattleTutoInfoLayer::setDragControllerVisible(bool visible)
 {
-    if (auto* layer = dynamic_cast<BattleTutoLayer*>(battleLayer())) {
+    if (BattleTutoLayer* layer = BattleTutoStepContext::tutoLayer()) {
         layer->setDragControllerVisible(visible);
     }
 }
@@ -314,7 +280,7 @@ void BattleTutoInfoLayer::playAnimationLoop()
         return;
     }
     playAnimationNoneLoop();
-    if (contains(kCommandSteps, BattleTutoScene::_step)) {
+    if (BattleTutoStepContext::isStep(BattleTutoStepContext::kCommandSteps)) {
         setCommandBlockerEnabled(false);
     }
 }
@@ -325,7 +291,7 @@ void BattleTutoInfoLayer::playAnimationEnd()
         return;
     }
     playAnimationNoneEnd();
-    if (contains(kCommandSteps, BattleTutoScene::_step)) {
+    if (BattleTutoStepContext::isStep(BattleTutoStepContext::kCommandSteps)) {
         setCommandBlockerEnabled(true);
     } else if (BattleTutoScene::_step == kDragStep) {
         setDragControllerVisible(false);
@@ -369,16 +335,17 @@ void BattleTutoInfoLayer::completedAnimationSequenceNamed(const char* name)
         return;
     }
     const int step = nextStep();
-    Battle::System* system = battleSystem();
+    Battle::System* system = BattleStepContext::system();
     if (step == kStageStartStep) {
         if (BattleLayerManager* layers = system ? system->getLayerManager() : nullptr) {
             layers->tutoStartMovieOfStageInfoToAfter();
         }
-    } else if (contains(kResumeSteps, step)) {
+    } else if (BattleTutoStepContext::isStep(BattleTutoStepContext::kActionSteps) || step == kDragStep) {
+        // The drag step resumes the battle too: the player drags while it runs.
         if (system) {
             system->play();
         }
-    } else if (contains(kNextWaveSteps, step)) {
+    } else if (BattleTutoStepContext::isStep(kNextWaveSteps)) {
         if (system) {
             system->play();
             system->changeStep(BStepID::SETUP_STAGE);
@@ -404,7 +371,7 @@ void BattleTutoInfoLayer::completedAnimationSequenceNamed(const char* name)
 
 void BattleTutoInfoLayer::playLastBossAttack()
 {
-    BattleLayer* layer = battleLayer();
+    BattleLayer* layer = BattleStepContext::battleLayer();
     if (layer == nullptr) {
         engine::Log::warning(kTag, "no battle layer to play the boss's last attack on");
         return;
@@ -425,7 +392,7 @@ void BattleTutoInfoLayer::playLastBossAttack()
     engine::Array* properties = engine::Array::create();
     properties->addObject(property);
     layer->startActionByOperator(properties);
-    if (Battle::System* system = battleSystem()) {
+    if (Battle::System* system = BattleStepContext::system()) {
         for (const TimedSound& sound : kBossAttackSounds) {
             system->soundEffectPlayWithDelayAndMappingNo(sound.delay, sound.number);
         }
@@ -434,9 +401,7 @@ void BattleTutoInfoLayer::playLastBossAttack()
 
 void BattleTutoInfoLayer::tutorialBattleEnd()
 {
-    Battle::System* system = battleSystem();
-    BattleDataManager* data = system ? system->getDataManager() : nullptr;
-    BattleStageData* stage = data ? data->getStageData() : nullptr;
+    BattleStageData* stage = BattleStepContext::stageData();
     if (stage == nullptr) {
         engine::Log::error(kTag, "no stage data: the tutorial cannot end");
         return;
@@ -458,7 +423,9 @@ void BattleTutoInfoLayer::tutorialBattleEnd()
     }
     post.reset();
     stage->setBattleEnded(true);
-    data->saveStageData();
+    if (BattleDataManager* data = BattleStepContext::dataManager()) {
+        data->saveStageData();
+    }
     detachAnimationManager();
     SceneManager::sharedManager()->replace(scene_def::SCENE_WEB);
 }

@@ -122,7 +122,6 @@ private:
     void setDragControllerVisible(bool visible);
     void initSkipButton();
     void initDebugStepLabel();
-    void bindButton(engine::RefPtr<engine::ControlButton>& slot, engine::Node* node, const std::string& name, int line);
     void detachAnimationManager();
 
     // The layout's, not counted: it lives with the layout's root, this layer.

@@ -8,10 +8,8 @@
 #include "Battle/System.h"
 #include "Battle/Tutorial/BattleTutoInfoLayer.h"
 #include "Battle/Tutorial/BattleTutoLayerLoader.h"
+#include "Core/Layout/LayoutFileReader.h"
 #include "Maintenance/KeyEventHandleLayer.h"
-#include "Resource/ResourcesManager.h"
-
-#include "engine/platform/Log.h"
 
 namespace {
 
@@ -21,13 +19,9 @@ constexpr const char* kTag = "BattleTutoLayer";
 
 BattleTutoLayer* BattleTutoLayer::createFromCcbi()
 {
-    ResourcesManager* resources = ResourcesManager::sharedManager();
-    BattleTutoLayerLoader* loader = BattleTutoLayerLoader::create();
-    engine::Node* root =
-        resources != nullptr && loader != nullptr ? resources->loadCcbi(kLayoutFile, kLoaderName, loader) : nullptr;
-    auto* layer = dynamic_cast<BattleTutoLayer*>(root);
+    auto* layer = LayoutFileReader::readAs<BattleTutoLayer>(kLayoutFile, kLoaderName, BattleTutoLayerLoader::create(),
+                                                            kTag, "createFromCcbi: no tutorial layer from ");
     if (layer == nullptr) {
-        engine::Log::warning(kTag, std::string("createFromCcbi: no tutorial layer from ") + kLayoutFile);
         return nullptr;
     }
     layer->_tutoInfoLayer = BattleTutoInfoLayer::createFromCcbi();

@@ -5,6 +5,7 @@
 #include "Battle/PartyStatus/BattleUnitStatusLayer.h"
 #include "Battle/PartyStatus/CommandSelector.h"
 #include "Battle/Stage/BattleStageLayer.h"
+#include "Battle/Tutorial/BattleTutoStepContext.h"
 
 #include <cstddef>
 
@@ -24,6 +25,24 @@ constexpr PanelCommand kExecutionCommands[] = {
 constexpr PanelCommand kExpectedSelections[] = {
     {1, 12, 1003}, {2, 16, 1003}, {2, 21, 1002}, {3, 24, 1004}, {0, 35, 1003},
 };
+
+// The rows' steps, in order, are exactly the steps.
+template <std::size_t N> constexpr bool hasStepsInOrder(const PanelCommand (&rows)[N], std::initializer_list<int> steps)
+{
+    if (steps.size() != N) {
+        return false;
+    }
+    std::size_t i = 0;
+    for (int step : steps) {
+        if (rows[i++].step != step) {
+            return false;
+        }
+    }
+    return true;
+}
+
+static_assert(hasStepsInOrder(kExpectedSelections, BattleTutoStepContext::kCommandSteps),
+              "a choice is expected at each command step, and only there");
 
 BattleUnitStatusLayer* panelOf(BattlePartyStatusLayer* party, int panel)
 {

@@ -4,7 +4,7 @@
 #include "Battle/BattleCharacter.h"
 #include "Battle/BattleDataManager.h"
 #include "Battle/BattleUnit.h"
-#include "Battle/System.h"
+#include "Battle/Step/BattleStepContext.h"
 
 #include "engine/base/Array.h"
 #include "engine/platform/Random.h"
@@ -13,15 +13,8 @@
 
 namespace {
 
-constexpr double kRandomRange = 2147483648.0; // 2^31, lrand48's bound
 constexpr int kDrawMax = 10;
 constexpr int kUnitsDrawnAmong = 4;
-
-BattleDataManager* dataManager()
-{
-    Battle::System* system = Battle::System::sharedSystem();
-    return system ? system->getDataManager() : nullptr;
-}
 
 } // namespace
 
@@ -33,7 +26,7 @@ int BattleTutoLogics::thirdWaveTargetNumber(double r)
 
 engine::Array* BattleTutoLogics::targetsForAction(BattleActionData* action, CharacterCommand* command)
 {
-    BattleDataManager* data = dataManager();
+    BattleDataManager* data = BattleStepContext::dataManager();
     BattleCharacter* executor = data && action ? data->getCharacterByNumber(action->getActionCharaNumber()) : nullptr;
     if (executor == nullptr || executor->getCharacterType() != BattleCharacter::CHARACTER_TYPE_ENEMY) {
         return BattleLogics::targetsForAction(action, command);
@@ -44,7 +37,7 @@ engine::Array* BattleTutoLogics::targetsForAction(BattleActionData* action, Char
         target = kFirstWaveTarget;
         break;
     case kNoKillWave:
-        target = thirdWaveTargetNumber(static_cast<double>(engine::Random::lrand48()) / kRandomRange);
+        target = thirdWaveTargetNumber(engine::Random::lrand48Fraction());
         break;
     default:
         return BattleLogics::targetsForAction(action, command);
@@ -62,7 +55,7 @@ int BattleTutoLogics::calculateDamage(CharacterCommand* command, BattleCharacter
                                       bool critical)
 {
     int damage = BattleLogics::calculateDamage(command, executor, target, critical);
-    BattleDataManager* data = dataManager();
+    BattleDataManager* data = BattleStepContext::dataManager();
     if (target == nullptr || data == nullptr || data->getRunningBattleDataIndex() != kNoKillWave) {
         return damage;
     }

@@ -13,6 +13,12 @@ class BattleTutoLayerManager;
 // without the tutorial's layer or managers.
 class BattleTutoStepContext {
 public:
+    // The steps at which the player picks a command while the explanation loops.
+    static constexpr std::initializer_list<int> kCommandSteps = {12, 16, 21, 24, 35};
+    // The steps whose explanation ends as the picked commands start acting; the battle resumes at
+    // each of them.
+    static constexpr std::initializer_list<int> kActionSteps = {9, 13, 17, 22, 26, 36};
+
     static BattleTutoLayer* tutoLayer();
     static BattleTutoInfoLayer* infoLayer();
     static BattleTutoLayerManager* layerManager();

@@ -15,9 +15,19 @@ public:
     template <typename T>
     static bool bindAs(engine::RefPtr<T>& member, engine::Node* node, const char* tag, const std::string& name)
     {
+        return bindAs(member, node, [tag, &name] {
+            engine::Log::error(tag, "the layout's \"" + name + "\" is not of the kind the screen needs; left unbound");
+        });
+    }
+
+    // The same, with the refusal told by `refuse`, for a screen whose refusals have a log line
+    // of their own.
+    template <typename T, typename Refuse>
+    static bool bindAs(engine::RefPtr<T>& member, engine::Node* node, Refuse refuse)
+    {
         auto* typed = dynamic_cast<T*>(node);
         if (typed == nullptr) {
-            engine::Log::error(tag, "the layout's \"" + name + "\" is not of the kind the screen needs; left unbound");
+            refuse();
             return false;
         }
         member = typed;
