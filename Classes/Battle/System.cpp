@@ -35,6 +35,7 @@
 
 #include <array>
 #include <cstdio>
+#include <iterator>
 
 namespace Battle {
 
@@ -685,7 +686,6 @@ bool System::makePostData(int result)
         std::snprintf(text, sizeof text, "%.0f", value);
         return std::string(text);
     };
-    auto encoded = [](long long value) { return std::to_string(value); };
 
     std::unique_ptr<PostData> post = PostData::create();
     post->addValueWithKey(key.c_str(), "key");
@@ -698,14 +698,19 @@ bool System::makePostData(int result)
     post->addValueWithKey(continues, "continue_num");
     post->addValueWithKey(retryOn, "retry_on");
     post->addValueWithKey(retryRecoveryOn, "retry_recovery_on");
-    post->addEncodingValueWithKey(bossDamage, "damage");
-    post->addEncodingValueWithKey(bossRestHP, "rest_hp");
-    post->addEncodingValueWithKey(encoded(unitsRestHP).c_str(), "my_hp_rest");
-    post->addEncodingValueWithKey(encoded(enemiesRestHP).c_str(), "vs_hp_rest");
-    post->addEncodingValueWithKey(encoded(damageByUnits).c_str(), "my_damage");
-    post->addEncodingValueWithKey(encoded(damageByEnemies).c_str(), "vs_damage");
-    post->addEncodingValueWithKey(unitsAlive.c_str(), "my_alives");
-    post->addEncodingValueWithKey(enemiesAlive.c_str(), "vs_alives");
+    // In the order of kEncodedResultFields, so the keys written and the keys listed cannot drift.
+    const std::string encodedValues[] = {std::to_string(bossDamage),
+                                         std::to_string(bossRestHP),
+                                         std::to_string(unitsRestHP),
+                                         std::to_string(enemiesRestHP),
+                                         std::to_string(damageByUnits),
+                                         std::to_string(damageByEnemies),
+                                         unitsAlive,
+                                         enemiesAlive};
+    static_assert(std::size(encodedValues) == kEncodedResultFields.size(), "one value for every encoded field");
+    for (std::size_t i = 0; i < kEncodedResultFields.size(); ++i) {
+        post->addEncodingValueWithKey(encodedValues[i].c_str(), kEncodedResultFields[i]);
+    }
 
     // The newest result replaces one still waiting to be written.
     _pendingPostData = std::move(post);

@@ -164,7 +164,7 @@ void BattleATIcon::updateMotion(BattleCharacter* character)
             _updatePositionFlag = false;
         }
     }
-    if (chosen != 0 && chosen != BattleCharacterMotionCreator::motionIDByName(_motion->getActionName())) {
+    if (chosen != 0 && chosen != _motion->getID()) {
         changeMotion(chosen);
     }
 }

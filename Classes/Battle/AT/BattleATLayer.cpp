@@ -3,6 +3,7 @@
 #include "Battle/AT/BattleATIcon.h"
 #include "Battle/AT/BattleATIconForProgress.h"
 #include "Battle/AT/BattleEndMonitor.h"
+#include "Battle/Action/CutinSupport.h"
 #include "Battle/BattleCharacter.h"
 #include "Battle/BattleCharacterForMonitoring.h"
 #include "Battle/BattleCharacterOwner.h"
@@ -11,13 +12,12 @@
 #include "Battle/BattleUnit.h"
 #include "Battle/Step/BattleStepContext.h"
 #include "Core/Widget/KWLabel.h"
-#include "Resource/ResourcesManager.h"
+#include "Core/Widget/LabelUtils.h"
 
 #include "engine/actions/EaseOut.h"
 #include "engine/actions/RotateTo.h"
 #include "engine/base/Array.h"
 #include "engine/base/ValueObjects.h"
-#include "engine/director/Director.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Sprite.h"
 
@@ -34,8 +34,7 @@ BattleCharacter* findCharacter(unsigned int number)
 
 engine::Sprite* battlePicture(const char* file)
 {
-    engine::String* url = ResourcesManager::makeFileUrl("images/battle", file);
-    engine::Sprite* sprite = url ? engine::Sprite::create(url->getString()) : nullptr;
+    engine::Sprite* sprite = engine::Sprite::create(CutinSupport::battleImage(file));
     if (!sprite) {
         engine::Log::writef(engine::LogLevel::Warning, kTag, "no picture images/battle/%s", file);
     }
@@ -96,7 +95,7 @@ void BattleATLayer::setupSubLayers()
         header->setPosition(centre);
         addChild(header);
     }
-    const int size = static_cast<int>(12.0f * engine::Director::getInstance()->getFrameSize().width / 640.0f);
+    const int size = LabelUtils::frameFontSize(12.0f);
     const struct {
         const char* text;
         engine::Vec2 position;
@@ -275,6 +274,13 @@ void BattleATLayer::playIconMotion(unsigned int number, MotionID motionId)
 {
     if (BattleATIcon* icon = getATIconByCharacterNumber(number)) {
         icon->playMotion(motionId);
+    }
+}
+
+void BattleATLayer::placeIconAtActionEnd(unsigned int number)
+{
+    if (BattleATIcon* icon = getATIconByCharacterNumber(number)) {
+        icon->setPositionOnBar(engine::Vec2(kActionEndIconX, icon->getPositionY()), false);
     }
 }
 

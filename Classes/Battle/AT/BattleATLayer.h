@@ -30,6 +30,8 @@ public:
     static constexpr int kNoTargetingCharacterNumber = 999;
     static constexpr float kWidth = 640.0f;
     static constexpr float kHeight = 40.0f;
+    // Where the acting character's figure stands while its action plays: past the action end.
+    static constexpr float kActionEndIconX = 615.0f;
 
     ENGINE_CREATE_FUNC(BattleATLayer)
 
@@ -65,6 +67,9 @@ public:
     // Among the 21 figures (never the end-wait one); null when none shows that character.
     BattleATIcon* getATIconByCharacterNumber(unsigned int number) const;
     void playIconMotion(unsigned int number, MotionID motionId);
+    // That character's figure to the action end; not forced, so a figure held by an abnormal state
+    // stays where it stands. Nothing when no figure shows the character.
+    void placeIconAtActionEnd(unsigned int number);
     void enterIcons();
     // The clock sprite, or null without a time limit.
     engine::Node* getBattleEndCountNode() const;

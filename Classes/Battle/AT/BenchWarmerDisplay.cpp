@@ -3,7 +3,7 @@
 #include "Battle/BattleCharacter.h"
 #include "Battle/BattleDataManager.h"
 #include "Battle/PartyStatus/BattleUnitStatusIcon.h"
-#include "Battle/System.h"
+#include "Battle/Step/BattleStepContext.h"
 
 #include "engine/base/Array.h"
 
@@ -43,8 +43,7 @@ bool BenchWarmerDisplay::initWithCount(int count)
 
 void BenchWarmerDisplay::createIconPosition(std::vector<engine::Vec2>& positions) const
 {
-    System* system = System::sharedSystem();
-    BattleDataManager* data = system ? system->getDataManager() : nullptr;
+    BattleDataManager* data = BattleStepContext::dataManager();
     const float step = data != nullptr && data->isAutoBattle() ? 60.0f : 70.0f;
     positions.clear();
     for (int i = 0; i < kPlaces; ++i) {

@@ -1,6 +1,5 @@
 #include "Battle/Action/BattleActionDirector.h"
 
-#include "Battle/AT/BattleATIcon.h"
 #include "Battle/AT/BattleATLayer.h"
 #include "Battle/Action/ActionDataConverter.h"
 #include "Battle/Action/ActionItem.h"
@@ -26,6 +25,7 @@
 #include "Battle/Stage/BattleStageLayer.h"
 #include "Battle/StatusEffect.h"
 #include "Battle/Step/BStepID.h"
+#include "Battle/Step/BattleStepContext.h"
 #include "Battle/System.h"
 #include "Core/Text/StringTranslator.h"
 #include "Core/Widget/SpriteBar.h"
@@ -40,33 +40,9 @@
 
 namespace {
 
-Battle::System* battleSystem()
-{
-    return Battle::System::sharedSystem();
-}
-
-BattleDataManager* dataManager()
-{
-    Battle::System* system = battleSystem();
-    return system ? system->getDataManager() : nullptr;
-}
-
-BattleLayerManager* layerManager()
-{
-    Battle::System* system = battleSystem();
-    return system ? system->getLayerManager() : nullptr;
-}
-
-BattleLogics* logics()
-{
-    Battle::System* system = battleSystem();
-    return system ? system->getLogics() : nullptr;
-}
-
 ActionItemOperator* actionItemOperator()
 {
-    BattleLayerManager* layers = layerManager();
-    BattleLayer* layer = layers ? layers->getBattleLayer() : nullptr;
+    BattleLayer* layer = BattleStepContext::battleLayer();
     return layer ? layer->getActionItemOperator() : nullptr;
 }
 
@@ -122,22 +98,9 @@ void BattleActionDirector::setRunningAction(BattleActionData* action)
     holdRetained(_runningAction, action);
 }
 
-void BattleActionDirector::placeExecutorIconAtActionEnd(int executorNumber)
-{
-    BattleLayerManager* layers = layerManager();
-    BattleATLayer* gauge = layers ? layers->getATLayer() : nullptr;
-    BattleATIcon* icon = gauge && executorNumber > 0
-                             ? gauge->getATIconByCharacterNumber(static_cast<unsigned int>(executorNumber))
-                             : nullptr;
-    if (icon) {
-        // Not forced: a figure held by an abnormal state stays where it stands.
-        icon->setPositionOnBar(engine::Vec2(kExecutorIconX, icon->getPositionY()), false);
-    }
-}
-
 bool BattleActionDirector::executeAction()
 {
-    BattleDataManager* data = dataManager();
+    BattleDataManager* data = BattleStepContext::dataManager();
     BattleActionQueue* queue = data ? data->getActionQueue() : nullptr;
     BattleActionData* action = queue && queue->isKeepingData() ? queue->dequeue() : nullptr;
     if (!action) {
@@ -146,7 +109,10 @@ bool BattleActionDirector::executeAction()
     setRunningAction(action);
     BattleCharacter* executor = data->getCharacterByNumber(action->getActionCharaNumber());
     if (action->isExecutable()) {
-        placeExecutorIconAtActionEnd(action->getActionCharaNumber());
+        BattleATLayer* gauge = BattleStepContext::atLayer();
+        if (gauge && action->getActionCharaNumber() > 0) {
+            gauge->placeIconAtActionEnd(static_cast<unsigned int>(action->getActionCharaNumber()));
+        }
         _phase = PHASE_SETUP_ACTION;
         return true;
     }
@@ -214,7 +180,7 @@ void BattleActionDirector::setupAction()
     if (_runningAction) {
         _runningAction->setupToStandByOfAllActionStatus();
     }
-    if (BattleLayerManager* layers = layerManager()) {
+    if (BattleLayerManager* layers = BattleStepContext::layerManager()) {
         layers->setupForBeforeAction();
     }
     _phase = PHASE_STANDBY_ACTION;
@@ -222,7 +188,7 @@ void BattleActionDirector::setupAction()
 
 void BattleActionDirector::startStartingDirections()
 {
-    BattleDataManager* data = dataManager();
+    BattleDataManager* data = BattleStepContext::dataManager();
     BattleCharacter* executor =
         data && _runningAction ? data->getCharacterByNumber(_runningAction->getActionCharaNumber()) : nullptr;
     const int damage = _runningAction ? _runningAction->getExecutorAbnormalDamage(StatusEffect::Abnormal::REGENE) : -1;
@@ -265,7 +231,7 @@ void BattleActionDirector::startAction()
     }
     setRunningDirectionData(directions);
     doSomethingToRivals(results, executor);
-    if (BattleLayerManager* layers = layerManager()) {
+    if (BattleLayerManager* layers = BattleStepContext::layerManager()) {
         layers->setupForBeforePlay();
     }
     _phase = PHASE_START_COMMAND_DIRECTIONS;
@@ -273,7 +239,7 @@ void BattleActionDirector::startAction()
 
 void BattleActionDirector::doSomethingToRivals(engine::Array* results, int executorNumber)
 {
-    BattleDataManager* data = dataManager();
+    BattleDataManager* data = BattleStepContext::dataManager();
     if (!data) {
         return;
     }
@@ -360,7 +326,7 @@ void BattleActionDirector::createPlayData(DirectionData* direction, engine::Arra
 
 void BattleActionDirector::startExecutedDirections()
 {
-    BattleDataManager* data = dataManager();
+    BattleDataManager* data = BattleStepContext::dataManager();
     BattleCharacter* executor =
         data && _runningAction ? data->getCharacterByNumber(_runningAction->getActionCharaNumber()) : nullptr;
     int damage = _runningAction ? _runningAction->getExecutorAbnormalDamage(StatusEffect::Abnormal::POISON) : -1;
@@ -368,7 +334,7 @@ void BattleActionDirector::startExecutedDirections()
         _phase = PHASE_COMPLETE_ACTION;
         return;
     }
-    BattleLayerManager* layers = layerManager();
+    BattleLayerManager* layers = BattleStepContext::layerManager();
     BattleStageLayer* stage = layers ? layers->getStageLayer() : nullptr;
     BattleCharacterLayer* view = stage ? stage->getCharacterLayerByNo(executor->getCharacterNumber()) : nullptr;
     if (executor->isUnit() && view && view->getHpBar()) {
@@ -397,7 +363,7 @@ void BattleActionDirector::finishAction()
     engine::Array* results = _runningAction->getResults(actionId);
     const int executorNumber = _runningAction->getActionCharaNumber();
     applyFinishActionResults(results, command, executorNumber);
-    BattleDataManager* data = dataManager();
+    BattleDataManager* data = BattleStepContext::dataManager();
     if (data) {
         data->updateCharacterDataForFinishAction(_runningAction, actionId);
         if (Battle::PartyData* party = data->getPartyData()) {
@@ -405,7 +371,7 @@ void BattleActionDirector::finishAction()
         }
         applyToParty(command, data->getCharacterByNumber(executorNumber));
     }
-    if (BattleLayerManager* layers = layerManager()) {
+    if (BattleLayerManager* layers = BattleStepContext::layerManager()) {
         layers->applyFinishActionResultsOnLayer(results, executorNumber);
         layers->setupForAfterPlay();
     }
@@ -434,7 +400,7 @@ void BattleActionDirector::applyFinishActionResults(engine::Array* results, Char
         float& back = waitBacks.try_emplace(static_cast<unsigned int>(result->getTargetNumber()), 0.0f).first->second;
         back = std::max(back, result->getWaitBack());
     }
-    BattleDataManager* data = dataManager();
+    BattleDataManager* data = BattleStepContext::dataManager();
     if (!data) {
         return;
     }
@@ -453,7 +419,7 @@ void BattleActionDirector::applyFinishActionResults(engine::Array* results, Char
 
 void BattleActionDirector::applyToParty(CharacterCommand* command, BattleCharacter* executor)
 {
-    BattleDataManager* data = dataManager();
+    BattleDataManager* data = BattleStepContext::dataManager();
     Battle::PartyData* party = data ? data->getPartyData() : nullptr;
     if (!command || !executor || !party) {
         return;
@@ -490,10 +456,10 @@ void BattleActionDirector::completeAction()
     }
     action->retain();
     const int executorNumber = action->getActionCharaNumber();
-    if (BattleLogics* rules = logics()) {
+    if (BattleLogics* rules = BattleStepContext::logics()) {
         rules->updateForActionEnd(action);
     }
-    if (BattleLayerManager* layers = layerManager()) {
+    if (BattleLayerManager* layers = BattleStepContext::layerManager()) {
         layers->updateUnitStatusLayer(executorNumber, action);
         layers->setupForAfterAction();
     }
@@ -502,14 +468,14 @@ void BattleActionDirector::completeAction()
     action->release();
     _phase = PHASE_NONE;
 
-    BattleDataManager* data = dataManager();
+    BattleDataManager* data = BattleStepContext::dataManager();
     BattleActionQueue* queue = data ? data->getActionQueue() : nullptr;
     if (queue && queue->isKeepingData()) {
         // The next action starts in this frame; one that ends at once hands the turn on itself.
         executeAction();
         return;
     }
-    Battle::System* system = battleSystem();
+    Battle::System* system = BattleStepContext::system();
     if (!system) {
         return;
     }
@@ -548,8 +514,7 @@ void BattleActionDirector::playRemainingTurnOfAbnormalEffect(BattleCharacter* ch
     if (count <= 0) {
         return;
     }
-    BattleLayerManager* layers = layerManager();
-    BattleStageLayer* stage = layers ? layers->getStageLayer() : nullptr;
+    BattleStageLayer* stage = BattleStepContext::stageLayer();
     BattleLayerEffect* serif =
         BattleEffectCreator::createCharacterSerifEffect(character, 0.0f, 1.5f, getSerifOfAbnormalEffect(type, count));
     if (serif && stage && stage->getCharacterInfoLayer()) {

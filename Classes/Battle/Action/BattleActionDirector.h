@@ -84,11 +84,6 @@ public:
     static int adjustTurnOfAbnormalStateSerif(int count, int limit) { return count < limit ? count : limit; }
 
 private:
-    // Where the acting character's AT figure stands while its action plays.
-    static constexpr float kExecutorIconX = 615.0f;
-
-    // The acting character's AT figure moves past the action end.
-    void placeExecutorIconAtActionEnd(int executorNumber);
     void setupAction();
     void startStartingDirections();
     void startAction();

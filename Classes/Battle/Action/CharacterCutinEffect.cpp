@@ -3,6 +3,7 @@
 #include "Battle/Action/CutinSupport.h"
 #include "Battle/System.h"
 #include "Core/Json/DataConverter.h"
+#include "Core/Widget/LabelUtils.h"
 
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeTo.h"
@@ -74,7 +75,7 @@ void CharacterCutinEffect::setup(engine::Dictionary* data)
 
     const std::string text = data ? DataConverter::toString(data->objectForKey("cutin_character"), "") : "";
     engine::Label* label = engine::Label::createWithSystemFont(text, "Helvetica-Bold",
-                                                               static_cast<float>(CutinSupport::frameFontSize(40.0f)));
+                                                               static_cast<float>(LabelUtils::frameFontSize(40.0f)));
     _textSprite = label != nullptr && label->getTexture() != nullptr
                       ? engine::Sprite::createWithTexture(label->getTexture())
                       : engine::Sprite::create();

@@ -3,6 +3,7 @@
 #include "Battle/Action/CutinSupport.h"
 #include "Core/Json/DataConverter.h"
 #include "Core/Widget/KWLabel.h"
+#include "Core/Widget/LabelUtils.h"
 
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/EaseElasticIn.h"
@@ -108,7 +109,7 @@ void CharacterCutinV2Effect::setup(engine::Dictionary* data)
     _band->addChild(_lowerLine.get());
 
     const std::string name = data ? DataConverter::toString(data->objectForKey("CommandName"), "") : "";
-    engine::Label* label = KWLabel::createWithBMFont(name.c_str(), kFont, CutinSupport::frameFontSize(24.0f));
+    engine::Label* label = KWLabel::createWithBMFont(name.c_str(), kFont, LabelUtils::frameFontSize(24.0f));
     if (label == nullptr) {
         label = engine::Label::create();
     }

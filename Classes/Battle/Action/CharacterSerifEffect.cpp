@@ -4,6 +4,7 @@
 #include "Battle/Stage/BattleCharacterLayer.h"
 #include "Core/Json/DataConverter.h"
 #include "Core/Widget/KWLabel.h"
+#include "Core/Widget/LabelUtils.h"
 
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeOut.h"
@@ -51,7 +52,7 @@ void CharacterSerifEffect::setup(engine::Dictionary* data)
     }
 
     const std::string text = data ? DataConverter::toString(data->objectForKey("serif_character"), "") : "";
-    engine::Label* label = KWLabel::createWithBMFont(text.c_str(), kFont, CutinSupport::frameFontSize(16.0f));
+    engine::Label* label = KWLabel::createWithBMFont(text.c_str(), kFont, LabelUtils::frameFontSize(16.0f));
     _label = label != nullptr ? label : engine::Label::create();
     _label->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
 

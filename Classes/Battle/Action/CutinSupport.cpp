@@ -10,7 +10,6 @@
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/ValueObjects.h"
-#include "engine/director/Director.h"
 #include "engine/scene/Sprite.h"
 
 #include <algorithm>
@@ -21,12 +20,6 @@ std::string battleImage(const std::string& file)
 {
     engine::String* url = ResourcesManager::makeFileUrl("images/battle", file.c_str());
     return url != nullptr ? url->getCString() : file;
-}
-
-int frameFontSize(float base)
-{
-    const float width = engine::Director::getInstance()->getFrameSize().width;
-    return static_cast<int>(base * (width / 640.0f));
 }
 
 bool isEnemyNumber(int number)

@@ -13,7 +13,7 @@ class Sprite;
 class BattleLayerEffect;
 
 // What the speech balloon and the cut-ins share: their pictures come from the battle's image
-// folder and their font sizes follow the width of the device's frame.
+// folder.
 namespace CutinSupport {
 
 // What the icon motion creator makes (the idling icon motion for id 1).
@@ -21,8 +21,6 @@ using PortraitMotion = BattleCharacterMotion;
 
 // "images/battle/<file>" as the resources manager joins it.
 std::string battleImage(const std::string& file);
-// The whole size of `base` times frame width / 640.
-int frameFontSize(float base);
 // Character numbers above 10 are enemies.
 bool isEnemyNumber(int number);
 // The stage layer's visible size for fit-top; zero without a stage.

@@ -20,6 +20,7 @@
 #include "Battle/Stage/BattleCharacterDropItemLayer.h"
 #include "Battle/Stage/BattleStageLayer.h"
 #include "Battle/Stage/PartyEffectController.h"
+#include "Battle/Step/BattleStepContext.h"
 #include "Battle/System.h"
 #include "Core/Audio/KWAudioEngine.h"
 #include "Core/Json/DataConverter.h"
@@ -767,9 +768,7 @@ void BattleCharacterLayer::playDeadMotion()
     startDeadAnimation();
     setEnable(false);
     setInfoDisplay(false);
-    Battle::System* system = Battle::System::sharedSystem();
-    BattleLayerManager* layers = system ? system->getLayerManager() : nullptr;
-    if (BattleATLayer* gauge = layers ? layers->getATLayer() : nullptr) {
+    if (BattleATLayer* gauge = BattleStepContext::atLayer()) {
         gauge->playIconMotion(getTargetCharacterNumber(), BattleCharacterMotionCreator::kATDead);
     }
     playDeadActionOfAddedEffectLayers();
@@ -1121,8 +1120,7 @@ float BattleCharacterLayer::designFontScale()
 
 BattleLayerManager* BattleCharacterLayer::layerManager() const
 {
-    Battle::System* system = Battle::System::sharedSystem();
-    return system ? system->getLayerManager() : nullptr;
+    return BattleStepContext::layerManager();
 }
 
 std::string BattleCharacterLayer::getDumpExtra() const

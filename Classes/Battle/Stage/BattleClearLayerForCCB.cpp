@@ -1,11 +1,11 @@
 #include "Battle/Stage/BattleClearLayerForCCB.h"
 
-#include "Battle/BattleDataManager.h"
 #include "Battle/BattleQuestRetryData.h"
 #include "Battle/BattleStageData.h"
 #include "Battle/Stage/BattleClearLayerForCCBLoader.h"
 #include "Battle/Stage/BattleDirectionSupport.h"
 #include "Battle/Step/BStepID.h"
+#include "Battle/Step/BattleStepContext.h"
 #include "Battle/System.h"
 #include "Core/Timer/TaskComponentHelper.h"
 
@@ -21,13 +21,6 @@ constexpr const char* kAutoEndSchedule = "updateAutoEndDirection";
 // A tap this long after the accepted one only clears it.
 constexpr int kTapGuardSeconds = 2;
 constexpr double kAutoEndSeconds = 1.5;
-
-BattleStageData* stageData()
-{
-    Battle::System* system = Battle::System::sharedSystem();
-    BattleDataManager* data = system != nullptr ? system->getDataManager() : nullptr;
-    return data != nullptr ? data->getStageData() : nullptr;
-}
 
 } // namespace
 
@@ -126,7 +119,7 @@ void BattleClearLayerForCCB::resetParticleByChildren()
 
 void BattleClearLayerForCCB::updateAutoEndDirection(float /*dt*/)
 {
-    BattleStageData* stage = stageData();
+    BattleStageData* stage = BattleStepContext::stageData();
     BattleQuestRetryData* retry = stage != nullptr ? stage->getBattleQuestRetryData() : nullptr;
     if (retry == nullptr || retry->getUseRetryFlg() != 1) {
         _autoEndStartTime = 0;
@@ -151,7 +144,7 @@ void BattleClearLayerForCCB::endDirection()
         _animationManager = nullptr;
     }
     Battle::System* system = Battle::System::sharedSystem();
-    BattleStageData* stage = stageData();
+    BattleStageData* stage = BattleStepContext::stageData();
     if (stage != nullptr && stage->isSetBattleAfterEffect()) {
         if (system != nullptr) {
             system->changeStep(BStepID::BATTLE_AFTER_EFFECT);

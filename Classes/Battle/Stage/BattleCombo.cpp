@@ -1,8 +1,7 @@
 #include "Battle/Stage/BattleCombo.h"
 
-#include "Battle/BattleDataManager.h"
 #include "Battle/BattleStageData.h"
-#include "Battle/System.h"
+#include "Battle/Step/BattleStepContext.h"
 #include "Core/Json/DataConverter.h"
 #include "Core/Json/LeadingInteger.h"
 
@@ -83,9 +82,7 @@ void BattleCombo::countupAttackWithTargetNumber(int target)
     _gauge += kGaugeOfHit;
     _aliveTime = kAliveTimeOfHit;
     _beforeAttackTarget = target;
-    Battle::System* system = Battle::System::sharedSystem();
-    BattleDataManager* manager = system != nullptr ? system->getDataManager() : nullptr;
-    if (BattleStageData* stage = manager != nullptr ? manager->getStageData() : nullptr) {
+    if (BattleStageData* stage = BattleStepContext::stageData()) {
         stage->setHitCountMax(_count);
     }
 }

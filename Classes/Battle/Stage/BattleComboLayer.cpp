@@ -2,14 +2,14 @@
 
 #include "Battle/BattleDataManager.h"
 #include "Battle/Stage/BattleCombo.h"
-#include "Battle/System.h"
+#include "Battle/Step/BattleStepContext.h"
 #include "Core/Widget/KWLabel.h"
+#include "Core/Widget/LabelUtils.h"
 
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Spawn.h"
 #include "engine/base/ValueObjects.h"
-#include "engine/director/Director.h"
 
 #include <cmath>
 #include <cstdio>
@@ -25,12 +25,6 @@ constexpr float kNumberY = 1.0f;
 constexpr float kPopScale = 3.0f;
 constexpr float kPopDuration = 0.2f;
 
-// Whole font sizes for this screen's width, drawn for a 640-point-wide one.
-int frameFontSize(float size)
-{
-    return static_cast<int>(size * engine::Director::getInstance()->getFrameSize().width / 640.0f);
-}
-
 } // namespace
 
 BattleComboLayer::~BattleComboLayer() = default;
@@ -40,11 +34,10 @@ bool BattleComboLayer::init()
     if (!KWNodeRGBA::init()) {
         return false;
     }
-    Battle::System* system = Battle::System::sharedSystem();
-    BattleDataManager* manager = system != nullptr ? system->getDataManager() : nullptr;
+    BattleDataManager* manager = BattleStepContext::dataManager();
     _comboData = manager != nullptr ? manager->getComboData() : nullptr;
 
-    _comboLabel = KWLabel::createWithBMFont("HIT", kHitFont, frameFontSize(kHitFontSize));
+    _comboLabel = KWLabel::createWithBMFont("HIT", kHitFont, LabelUtils::frameFontSize(kHitFontSize));
     _numberNode = KWNodeRGBA::create();
     _numberLabel = createNumberLabel(0);
     if (!_comboLabel || !_numberNode || !_numberLabel) {
@@ -66,7 +59,7 @@ KWLabel* BattleComboLayer::createNumberLabel(int count) const
 {
     char text[16];
     std::snprintf(text, sizeof text, "%d", count);
-    KWLabel* label = KWLabel::createWithBMFont(text, kNumberFont, frameFontSize(kNumberFontSize));
+    KWLabel* label = KWLabel::createWithBMFont(text, kNumberFont, LabelUtils::frameFontSize(kNumberFontSize));
     if (label == nullptr) {
         return nullptr;
     }

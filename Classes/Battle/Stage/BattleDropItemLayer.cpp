@@ -1,8 +1,8 @@
 #include "Battle/Stage/BattleDropItemLayer.h"
 
-#include "Battle/BaseLayer/BattleLayerManager.h"
 #include "Battle/Stage/BattleStageLayer.h"
 #include "Battle/Step/BStepID.h"
+#include "Battle/Step/BattleStepContext.h"
 #include "Battle/System.h"
 #include "Resource/ResourcesManager.h"
 
@@ -407,10 +407,7 @@ void BattleDropItemLayer::playCollectEffect(engine::Node* /*item*/)
     if (_type < DROP_ITEM_TYPE_SILVER_COIN || _type > DROP_ITEM_TYPE_TRESURE_BOX) {
         return;
     }
-    Battle::System* system = Battle::System::sharedSystem();
-    BattleLayerManager* manager = system ? system->getLayerManager() : nullptr;
-    BattleStageLayer* stage = manager ? manager->getStageLayer() : nullptr;
-    if (stage != nullptr) {
+    if (BattleStageLayer* stage = BattleStepContext::stageLayer()) {
         stage->playCollectedEffectByDropItemType(_type);
     }
 }

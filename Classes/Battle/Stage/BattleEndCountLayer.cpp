@@ -3,8 +3,7 @@
 #include "Battle/AT/BattleEndMonitor.h"
 #include "Battle/Step/BattleStepContext.h"
 #include "Core/Widget/KWLabel.h"
-
-#include "engine/director/Director.h"
+#include "Core/Widget/LabelUtils.h"
 
 #include <cstdio>
 
@@ -78,9 +77,8 @@ std::string BattleEndCountLayer::formatRemainingTime(float seconds)
 
 engine::Label* BattleEndCountLayer::createCountLabel(const std::string& /*text*/, const std::string& font, int fontSize)
 {
-    const float scale = engine::Director::getInstance()->getFrameSize().width / 640.0f;
     KWLabel* label =
-        KWLabel::createWithBMFont("0", font.c_str(), static_cast<int>(static_cast<float>(fontSize) * scale));
+        KWLabel::createWithBMFont("0", font.c_str(), LabelUtils::frameFontSize(static_cast<float>(fontSize)));
     if (!label) {
         return nullptr;
     }
@@ -91,7 +89,8 @@ engine::Label* BattleEndCountLayer::createCountLabel(const std::string& /*text*/
 
 void BattleEndCountLayer::updateCountLabel(const std::string& text)
 {
-    if (_countLabel) {
+    // Setting a text rebuilds every letter, and the count changes far less often than frames.
+    if (_countLabel && _countLabel->getString() != text) {
         _countLabel->setString(text);
     }
 }

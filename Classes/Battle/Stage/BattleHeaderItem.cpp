@@ -2,12 +2,11 @@
 
 #include "Battle/Stage/BattleHeaderSource.h"
 #include "Core/Widget/KWLabel.h"
+#include "Core/Widget/LabelUtils.h"
 
-#include "engine/director/Director.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
 #include "engine/text/TextAlignment.h"
 
@@ -35,26 +34,15 @@ engine::TextHAlignment alignmentOf(int alignment)
 
 } // namespace
 
-engine::Texture2D* BattleHeaderItem::TextureLoader::load(const std::string& path) const
-{
-    return engine::TextureCache::getInstance()->addImage(path);
-}
-
-engine::Texture2D* BattleHeaderItem::FrameLoader::load(const std::string& name) const
-{
-    engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
-    return frame ? frame->getTexture() : nullptr;
-}
-
-BattleHeaderItem* BattleHeaderItem::create(int tag, const Config& config, const TextureLoader& loader)
+BattleHeaderItem* BattleHeaderItem::create(int tag, const Config& config)
 {
     return engine::finishCreate(new (std::nothrow) BattleHeaderItem(),
-                                [&](BattleHeaderItem* item) { return item->init(tag, config, loader); });
+                                [&](BattleHeaderItem* item) { return item->init(tag, config); });
 }
 
 BattleHeaderItem::~BattleHeaderItem() = default;
 
-bool BattleHeaderItem::init(int tag, const Config& config, const TextureLoader& loader)
+bool BattleHeaderItem::init(int tag, const Config& config)
 {
     if (!engine::Node::init()) {
         return false;
@@ -72,7 +60,7 @@ bool BattleHeaderItem::init(int tag, const Config& config, const TextureLoader& 
     addChild(_background.get());
     const engine::Size size = _background->getContentSize();
 
-    if (engine::Texture2D* texture = loader.load(config.iconPath)) {
+    if (engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(config.iconPath)) {
         _icon = engine::Sprite::createWithTexture(texture);
     }
     if (_icon) {
@@ -81,8 +69,7 @@ bool BattleHeaderItem::init(int tag, const Config& config, const TextureLoader& 
         _background->addChild(_icon.get());
     }
 
-    const float frameScale = engine::Director::getInstance()->getFrameSize().width / 640.0f;
-    _label = KWLabel::createWithBMFont("0", kFont, static_cast<int>(static_cast<float>(config.fontSize) * frameScale));
+    _label = KWLabel::createWithBMFont("0", kFont, LabelUtils::frameFontSize(static_cast<float>(config.fontSize)));
     if (_label) {
         _label->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
         _label->setPosition(engine::Vec2(size.width * 0.5f, 0.0f));

@@ -10,7 +10,6 @@ class KWLabel;
 namespace engine {
 class Scale9Sprite;
 class Sprite;
-class Texture2D;
 } // namespace engine
 
 // One counter of the stage header (silver coins 1, mana 2, treasure boxes 3, time 4): an icon and
@@ -26,26 +25,12 @@ public:
         int alignment = 2;
     };
 
-    // Where the icon's texture comes from: the texture cache, by file path.
-    class TextureLoader {
-    public:
-        virtual ~TextureLoader() = default;
-        // Null when the picture does not load.
-        virtual engine::Texture2D* load(const std::string& path) const;
-    };
-
-    // The texture of a sprite frame of the frame cache, by frame name.
-    class FrameLoader : public TextureLoader {
-    public:
-        engine::Texture2D* load(const std::string& name) const override;
-    };
-
-    // Null when the item cannot be made.
-    static BattleHeaderItem* create(int tag, const Config& config, const TextureLoader& loader);
+    // Null when the item cannot be made. The icon's texture comes from the texture cache.
+    static BattleHeaderItem* create(int tag, const Config& config);
 
     ~BattleHeaderItem() override;
 
-    bool init(int tag, const Config& config, const TextureLoader& loader);
+    bool init(int tag, const Config& config);
 
     void setString(const std::string& text);
     // The text shown now.

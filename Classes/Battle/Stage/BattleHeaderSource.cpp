@@ -1,7 +1,7 @@
 #include "Battle/Stage/BattleHeaderSource.h"
 
 #include "Battle/BattleDataManager.h"
-#include "Battle/System.h"
+#include "Battle/Step/BattleStepContext.h"
 
 namespace {
 
@@ -12,8 +12,7 @@ constexpr int kAlignRight = 2;
 
 bool BattleHeaderSource::isAutoBattle()
 {
-    Battle::System* system = Battle::System::sharedSystem();
-    BattleDataManager* data = system ? system->getDataManager() : nullptr;
+    BattleDataManager* data = BattleStepContext::dataManager();
     return data != nullptr && data->isAutoBattle();
 }
 
@@ -44,7 +43,6 @@ BattleHeaderSource::Pack BattleHeaderSource::pack(Tag tag, const char* icon, flo
     pack.config.iconScale = scale;
     pack.config.fontSize = kFontSize;
     pack.config.alignment = kAlignRight;
-    pack.loader = std::make_shared<BattleHeaderItem::TextureLoader>();
     pack.position = position;
     return pack;
 }

@@ -4,7 +4,6 @@
 
 #include "engine/base/Geometry.h"
 
-#include <memory>
 #include <vector>
 
 // Which counters a stage header shows and where, by the stage's "head_ui" set.
@@ -19,17 +18,14 @@ public:
     // The stage's "head_ui" value.
     using Set = int;
 
-    // One counter: its tag, look, icon loader and place in the header.
+    // One counter: its tag, look and place in the header.
     struct Pack {
         Tag tag = TAG_SILVER_COIN;
         BattleHeaderItem::Config config;
-        std::shared_ptr<const BattleHeaderItem::TextureLoader> loader;
         engine::Vec2 position;
     };
 
     virtual ~BattleHeaderSource() = default;
-
-    static Set castToSet(int value) { return value; }
 
     // The packs of the set, in drawing order, in place of the list's contents.
     void collect(Set set, std::vector<Pack>& list) const;

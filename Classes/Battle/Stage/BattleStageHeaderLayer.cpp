@@ -2,13 +2,13 @@
 
 #include "Battle/Action/BattleCCBEffect.h"
 #include "Battle/Action/BattleEffectCreator.h"
-#include "Battle/BattleDataManager.h"
 #include "Battle/BattleQuestRetryData.h"
 #include "Battle/BattleStageData.h"
 #include "Battle/PartyStatus/BattleProgressController.h"
 #include "Battle/Stage/BattleActInfoLayer.h"
 #include "Battle/Stage/BattleDropItemLayer.h"
 #include "Battle/Stage/BattleHeaderItem.h"
+#include "Battle/Step/BattleStepContext.h"
 #include "Battle/System.h"
 
 #include "engine/scene/Sprite.h"
@@ -28,13 +28,6 @@ constexpr std::pair<int, int> kEffectOfDropType[] = {
     {BattleDropItemLayer::DROP_ITEM_TYPE_MANA, BattleHeaderSource::TAG_MANA},
     {BattleDropItemLayer::DROP_ITEM_TYPE_TRESURE_BOX, BattleHeaderSource::TAG_TRESURE_BOX},
 };
-
-BattleStageData* stageData()
-{
-    Battle::System* system = Battle::System::sharedSystem();
-    BattleDataManager* data = system ? system->getDataManager() : nullptr;
-    return data ? data->getStageData() : nullptr;
-}
 
 } // namespace
 
@@ -66,12 +59,12 @@ void BattleStageHeaderLayer::initSubLayers(int set)
         addChild(_progressController.get(), kZProgressController);
     }
     std::vector<BattleHeaderSource::Pack> packs;
-    BattleHeaderSource().collect(BattleHeaderSource::castToSet(set), packs);
+    BattleHeaderSource().collect(set, packs);
     for (const BattleHeaderSource::Pack& pack : packs) {
-        if (isContainsInList(pack.tag) || !pack.loader) {
+        if (isContainsInList(pack.tag)) {
             continue;
         }
-        BattleHeaderItem* item = BattleHeaderItem::create(pack.tag, pack.config, *pack.loader);
+        BattleHeaderItem* item = BattleHeaderItem::create(pack.tag, pack.config);
         if (item == nullptr) {
             continue;
         }
@@ -126,7 +119,7 @@ void BattleStageHeaderLayer::setup(const engine::Rect& rect)
     if (_progressController) {
         _progressController->setupWithRect(engine::Rect(410.0f, 52.0f, 200.0f, 90.0f));
     }
-    BattleStageData* stage = stageData();
+    BattleStageData* stage = BattleStepContext::stageData();
     if (_actInfoLayer) {
         BattleQuestRetryData* retry = stage ? stage->getBattleQuestRetryData() : nullptr;
         const bool open = retry != nullptr && retry->getOpenRetryFlg() == 1;
@@ -139,14 +132,18 @@ void BattleStageHeaderLayer::setup(const engine::Rect& rect)
     if (stage == nullptr) {
         return;
     }
-    const std::pair<int, int> totals[] = {{kTagSilverCoin, stage->getSilverCoinNum()},
-                                          {kTagMana, stage->getManaNum()},
-                                          {kTagTresureBox, stage->getTresureBoxNumAll()}};
-    for (const auto& [tag, total] : totals) {
+    for (const auto& [tag, total] : collectedTotals(*stage)) {
         if (BattleHeaderItem* item = getItem(tag)) {
             item->setString(std::to_string(total));
         }
     }
+}
+
+std::array<std::pair<int, int>, 3> BattleStageHeaderLayer::collectedTotals(BattleStageData& stage)
+{
+    return {{{kTagSilverCoin, stage.getSilverCoinNum()},
+             {kTagMana, stage.getManaNum()},
+             {kTagTresureBox, stage.getTresureBoxNumAll()}}};
 }
 
 BattleHeaderItem* BattleStageHeaderLayer::getItem(int tag) const

@@ -7,13 +7,16 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
 
+#include <array>
 #include <map>
 #include <memory>
+#include <utility>
 
 class BattleActInfoLayer;
 class BattleHeaderItem;
 class BattleProgressController;
 class BattleQuestRetryData;
+class BattleStageData;
 
 // The strip at the top of the stage: the counters of what the stage gathered (by the stage's
 // "head_ui" set), the progress controller and, outside the tutorial, the act and quest-retry
@@ -39,6 +42,9 @@ public:
     // Content size and position from the rectangle; unless the tutorial hides the upper interface,
     // the act panel shown only while the quest retry is open, and the stage's totals so far.
     void setup(const engine::Rect& rect);
+
+    // The silver coin, mana and treasure box counters' tags with the stage's totals of them.
+    static std::array<std::pair<int, int>, 3> collectedTotals(BattleStageData& stage);
 
     bool isContainsInList(int tag) const { return _items.count(tag) != 0; }
     // The counter of the tag, or null.

@@ -735,10 +735,7 @@ void BattleStageLayer::itemCountupFromCollect()
     if (!_headerLayer) {
         return;
     }
-    const std::pair<int, int> totals[] = {{BattleStageHeaderLayer::kTagSilverCoin, stage->getSilverCoinNum()},
-                                          {BattleStageHeaderLayer::kTagMana, stage->getManaNum()},
-                                          {BattleStageHeaderLayer::kTagTresureBox, stage->getTresureBoxNumAll()}};
-    for (const auto& [tag, total] : totals) {
+    for (const auto& [tag, total] : BattleStageHeaderLayer::collectedTotals(*stage)) {
         if (BattleHeaderItem* item = _headerLayer->getItem(tag)) {
             item->updateStringAfterDelay(decimal(total), kCountupDelay);
         }

@@ -1,7 +1,7 @@
 #include "Battle/Stage/BattleTalkLayer.h"
 
 #include "Battle/BattleDataManager.h"
-#include "Battle/System.h"
+#include "Battle/Step/BattleStepContext.h"
 #include "Core/Json/DataConverter.h"
 #include "Core/Scene/KWScene.h"
 #include "Resource/ResourcesManager.h"
@@ -14,28 +14,18 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-BattleDataManager* dataManager()
-{
-    Battle::System* system = Battle::System::sharedSystem();
-    return system != nullptr ? system->getDataManager() : nullptr;
-}
-
-} // namespace
-
 BattleTalkLayer::~BattleTalkLayer() = default;
 
 BattleTalkLayer* BattleTalkLayer::createStartTalkWithStageIndex(int wave)
 {
-    BattleDataManager* data = dataManager();
+    BattleDataManager* data = BattleStepContext::dataManager();
     return createWithTalkList(data != nullptr ? data->getTalkListWithStageIndex(wave) : nullptr);
 }
 
 BattleTalkLayer* BattleTalkLayer::createEndTalkWithStageIndex(int wave)
 {
     // The wave's own end talk ("speaks_end"); its start talk was shown before it.
-    BattleDataManager* data = dataManager();
+    BattleDataManager* data = BattleStepContext::dataManager();
     return createWithTalkList(data != nullptr ? data->getEndTalkListWithStageIndex(wave) : nullptr);
 }
 

@@ -1,6 +1,7 @@
 #include "Battle/Stage/BattleTimeNode.h"
 
 #include "Battle/Stage/BattleTimeNodeLoader.h"
+#include "Core/Layout/MemberBinding.h"
 
 #include "engine/platform/Log.h"
 
@@ -43,16 +44,7 @@ bool BattleTimeNode::onAssignMember(engine::Ref* target, const std::string& memb
                                             : memberName == "bestLabel" ? &_bestLabel
                                             : memberName == "lastLabel" ? &_lastLabel
                                                                         : nullptr;
-    if (member == nullptr) {
-        return false;
-    }
-    auto* label = dynamic_cast<engine::Label*>(node);
-    if (label == nullptr) {
-        engine::Log::error(kTag, "the layout's \"" + memberName + "\" is not a label; left unbound");
-        return false;
-    }
-    *member = label;
-    return true;
+    return member != nullptr && MemberBinding::bindAs(*member, node, kTag, memberName);
 }
 
 void BattleTimeNode::setTime(const std::string& text)

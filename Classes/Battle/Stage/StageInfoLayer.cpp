@@ -25,7 +25,6 @@
 #include "engine/text/Label.h"
 
 #include <cstdio>
-#include <cstring>
 
 namespace Battle {
 
@@ -68,21 +67,12 @@ bool StageInfoLayer::init()
 void StageInfoLayer::setup()
 {
     setContentSize(engine::Director::getInstance()->getVisibleSize());
-    scheduleUpdate();
 }
 
-void StageInfoLayer::update(float dt)
+void StageInfoLayer::completedAnimationSequenceNamed(const char* /*name*/)
 {
-    KWLayer::update(dt);
-}
-
-void StageInfoLayer::completedAnimationSequenceNamed(const char* name)
-{
-    // The default timeline's end changes nothing: the steps end the animation through
-    // setMoveStageEnd, on their own clock.
-    if (name && std::strcmp(name, "Default Timeline") == 0) {
-        return;
-    }
+    // No timeline's end changes anything: the steps end the animation through setMoveStageEnd,
+    // on their own clock.
 }
 
 void StageInfoLayer::forgetAnimationManager()
@@ -222,10 +212,9 @@ void StageInfoLayer::setStageIndexes(int& current, int& total) const
 
 bool StageInfoLayer::isLastStage() const
 {
-    int current = 0;
-    int total = 0;
-    setStageIndexes(current, total);
-    return current >= total;
+    // Without a stage there is no later wave to wait for.
+    BattleDataManager* data = BattleStepContext::dataManager();
+    return !data || !data->getStageData() || data->isLastStage();
 }
 
 void StageInfoLayer::setupBGMWithIndexes(int defaultBgm)

@@ -43,13 +43,12 @@ public:
 
     std::string getDumpClassName() const override { return "Battle::StageInfoLayer"; }
 
-    void update(float dt) override;
     bool init() override;
-    // Compared with "Default Timeline" and nothing else: the end comes from setMoveStageEnd.
+    // Nothing: the end comes from setMoveStageEnd.
     void completedAnimationSequenceNamed(const char* name) override;
     virtual BattleEndCountLayer* getBattleEndCountLayer() const { return _battleEndCountLayer.get(); }
 
-    // As large as the screen, updated every frame; called once when the battle screen is built.
+    // As large as the screen; called once when the battle screen is built.
     void setup();
     // The animation and music of the running wave's start.
     void moveStageStart();

@@ -1,6 +1,7 @@
 #include "Core/Widget/LabelUtils.h"
 
 #include "engine/base/Color.h"
+#include "engine/director/Director.h"
 #include "engine/text/Label.h"
 
 #include <algorithm>
@@ -44,4 +45,11 @@ void LabelUtils::applyFontDefinition(const engine::FontDefinition& definition, e
             static_cast<std::uint8_t>(std::lround(std::clamp(shadow.shadowOpacity, 0.0f, 1.0f) * 255.0f));
         label->enableShadow(engine::Color4B(0, 0, 0, alpha), shadow.shadowOffset, static_cast<int>(shadow.shadowBlur));
     }
+}
+
+int LabelUtils::frameFontSize(float designSize)
+{
+    // The scale first, then the size: the sizes on screen were tuned with this rounding.
+    const float width = engine::Director::getInstance()->getFrameSize().width;
+    return static_cast<int>(designSize * (width / 640.0f));
 }

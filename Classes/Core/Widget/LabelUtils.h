@@ -17,4 +17,7 @@ public:
     // An empty font name or a size not above 0 keeps the label's own; effects the definition has
     // off are left as the label has them. Nothing for a null label.
     static void applyFontDefinition(const engine::FontDefinition& definition, engine::Label* label);
+    // The whole font size for this device of a size drawn for a 640-point-wide frame: `designSize`
+    // times frame width / 640, the fraction dropped.
+    static int frameFontSize(float designSize);
 };
