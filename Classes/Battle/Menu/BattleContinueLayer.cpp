@@ -1,12 +1,12 @@
 #include "Battle/Menu/BattleContinueLayer.h"
 
 #include "Battle/BaseLayer/BattleLayer.h"
-#include "Battle/BaseLayer/BattleLayerManager.h"
 #include "Battle/BattleDataManager.h"
 #include "Battle/BattleStageData.h"
 #include "Battle/Menu/BattleContinueLayerLoader.h"
 #include "Battle/Menu/BattlePausingLayer.h"
 #include "Battle/Step/BStepID.h"
+#include "Battle/Step/BattleStepContext.h"
 #include "Battle/System.h"
 #include "Connection/KWHttpConnectionBattleContinue.h"
 #include "Core/Audio/KWAudioEngine.h"
@@ -15,11 +15,10 @@
 #include "Core/Platform/PlatformSupport.h"
 #include "Core/Scene/KWScene.h"
 #include "Core/Scene/ModalLayer.h"
-#include "Core/Scene/SceneManager.h"
 #include "Core/Text/StringTranslator.h"
 #include "Core/Widget/KWAlertLayer.h"
 #include "Maintenance/KeyEventHandleLayer.h"
-#include "Maintenance/MaintenanceScene.h"
+#include "Maintenance/KeyEventHandleSupport.h"
 #include "Resource/ResourcesManager.h"
 #include "Web/HVWebLayerSupport.h"
 
@@ -91,18 +90,6 @@ std::string translated(const char* key)
     return StringTranslator::sharedInstance()->getString(key);
 }
 
-BattleDataManager* battleData()
-{
-    Battle::System* system = Battle::System::sharedSystem();
-    return system != nullptr ? system->getDataManager() : nullptr;
-}
-
-BattleStageData* stageData()
-{
-    BattleDataManager* data = battleData();
-    return data != nullptr ? data->getStageData() : nullptr;
-}
-
 void queueSound(const char* path)
 {
     if (Battle::System* system = Battle::System::sharedSystem()) {
@@ -115,12 +102,6 @@ void changeStep(BStepID step)
     if (Battle::System* system = Battle::System::sharedSystem()) {
         system->changeStep(step);
     }
-}
-
-KeyEventHandleLayer* keysOf(engine::Node* node)
-{
-    auto* scene = dynamic_cast<KWScene*>(node);
-    return scene != nullptr ? scene->getHandleLayer() : nullptr;
 }
 
 void setLabelText(engine::Node* node, const std::string& text)
@@ -175,24 +156,13 @@ void BattleContinueLayer::setCcbAnimationManager(engine::AnimationManager* manag
 void BattleContinueLayer::onEnter()
 {
     KWLayer::onEnter();
-    if (KeyEventHandleLayer* keys = keysOf(engine::Director::getInstance()->getRunningScene())) {
-        keys->addObserver(this);
-        _keysTaken = true;
-    }
+    _keysTaken = KeyEventHandleSupport::observeRunningScene(this);
 }
 
 void BattleContinueLayer::onExit()
 {
     if (_keysTaken) {
-        // The modal layer may have left its scene already: the running scene lets go as well.
-        for (engine::Node* up = getParent(); up != nullptr; up = up->getParent()) {
-            if (KeyEventHandleLayer* keys = keysOf(up)) {
-                keys->removeObserver(this);
-            }
-        }
-        if (KeyEventHandleLayer* keys = keysOf(engine::Director::getInstance()->getRunningScene())) {
-            keys->removeObserver(this);
-        }
+        KeyEventHandleSupport::stopObserving(this, getParent());
         _keysTaken = false;
     }
     KWLayer::onExit();
@@ -283,7 +253,7 @@ void BattleContinueLayer::setupButtonTitles()
 
 void BattleContinueLayer::setupLabels()
 {
-    BattleStageData* stage = stageData();
+    BattleStageData* stage = BattleStepContext::stageData();
     if (stage == nullptr) {
         engine::Log::warning(kTag, "no stage data: the continue layer shows no amounts");
         return;
@@ -307,21 +277,14 @@ void BattleContinueLayer::setupBattleContinueCount()
     if (label == nullptr) {
         return;
     }
-    BattleStageData* stage = stageData();
+    BattleStageData* stage = BattleStepContext::stageData();
     const int remaining = stage != nullptr ? stage->getRemainingContinueCount() : -1;
     if (stage == nullptr || !stage->isSetContinueLimit() || remaining <= 0) {
         countLayer->setVisible(false);
         countLayer->setScale(0.0f);
         return;
     }
-    // The format comes from the downloaded texts: only its first %d is filled, nothing else of it
-    // is read as a format.
-    const std::string format = translated("BattleContinueLayer_009");
-    const std::size_t mark = format.find("%d");
-    const std::string text = mark == std::string::npos
-                                 ? format
-                                 : format.substr(0, mark) + std::to_string(remaining) + format.substr(mark + 2);
-    label->setString(text);
+    label->setString(StringTranslator::withNumbers(translated("BattleContinueLayer_009"), {remaining}));
     if (remaining == 1) {
         label->setColor(kLastContinueColor);
     }
@@ -405,7 +368,7 @@ void BattleContinueLayer::pressToWarningCancel(engine::Ref*, engine::Control::Ev
 void BattleContinueLayer::pressToSurrender(engine::Ref*, engine::Control::EventType)
 {
     queueSound(kDecideSound);
-    if (BattleDataManager* data = battleData()) {
+    if (BattleDataManager* data = BattleStepContext::dataManager()) {
         data->setGiveUpFlag(true);
     }
     changeStep(BStepID::GAME_OVER);
@@ -456,9 +419,7 @@ void BattleContinueLayer::keyClick(int key)
 
 void BattleContinueLayer::closeWithModalLayer()
 {
-    Battle::System* system = Battle::System::sharedSystem();
-    BattleLayerManager* layers = system != nullptr ? system->getLayerManager() : nullptr;
-    BattleLayer* battleLayer = layers != nullptr ? layers->getBattleLayer() : nullptr;
+    BattleLayer* battleLayer = BattleStepContext::battleLayer();
     KWScene* scene = battleLayer != nullptr ? battleLayer->managedScene() : nullptr;
     if (scene != nullptr && scene->getDisplayedModalLayer() != nullptr) {
         // The modal holds this layer: dismissing it removes the layer too.
@@ -472,7 +433,7 @@ void BattleContinueLayer::closeWithModalLayer()
 
 void BattleContinueLayer::httpContinue()
 {
-    BattleStageData* stage = stageData();
+    BattleStageData* stage = BattleStepContext::stageData();
     KWHttpConnectionBattleContinue* request =
         KWHttpConnectionBattleContinue::createWithCallback(this, &BattleContinueLayer::onHttpRequestContinue);
     if (request == nullptr || stage == nullptr) {
@@ -506,7 +467,7 @@ void BattleContinueLayer::onHttpRequestContinue(engine::HttpClient*, const engin
     }
     switch (reply->getIntegerByKey("error_cd", -1)) {
     case kReplySuccess:
-        if (BattleDataManager* data = battleData()) {
+        if (BattleDataManager* data = BattleStepContext::dataManager()) {
             data->updateContinueSuccess();
         }
         changeStep(BStepID::RESURRECTION);
@@ -521,8 +482,11 @@ void BattleContinueLayer::onHttpRequestContinue(engine::HttpClient*, const engin
         KWAudioEngine* audio = KWAudioEngine::sharedInstance();
         audio->stopBgm();
         audio->stopEffect();
-        MaintenanceScene::setDownloadJsonList(reply);
-        SceneManager::sharedManager()->replace(scene_def::SCENE_MAINTENANCE);
+        if (auto* scene = dynamic_cast<KWScene*>(engine::Director::getInstance()->getRunningScene())) {
+            scene->toMaintenance(reply);
+        } else {
+            engine::Log::warning(kTag, "no scene to hand the maintenance reply to");
+        }
         return;
     }
     default:

@@ -11,7 +11,9 @@
 #include "Battle/Menu/SettingLayer.h"
 #include "Battle/Menu/SoundVolumeMeter.h"
 #include "Battle/Step/BStepID.h"
+#include "Battle/Step/BattleStepContext.h"
 #include "Battle/System.h"
+#include "Core/Layout/MemberBinding.h"
 #include "Resource/ResourcesManager.h"
 
 #include "engine/director/Director.h"
@@ -22,17 +24,6 @@
 namespace {
 
 constexpr const char* kTag = "BattleMenuLayer";
-
-template <typename T> bool bindAs(engine::RefPtr<T>& member, engine::Node* node, const std::string& name)
-{
-    auto* typed = dynamic_cast<T*>(node);
-    if (typed == nullptr) {
-        engine::Log::error(kTag, "the layout's \"" + name + "\" is not of the kind the menu needs; left unbound");
-        return false;
-    }
-    member = typed;
-    return true;
-}
 
 } // namespace
 
@@ -57,16 +48,16 @@ bool BattleMenuLayer::onAssignMember(engine::Ref* target, const std::string& mem
         return false;
     }
     if (memberName == "settingButton") {
-        return bindAs(_settingButton, node, memberName);
+        return MemberBinding::bindAs(_settingButton, node, kTag, memberName);
     }
     if (memberName == "helpButton") {
-        return bindAs(_helpButton, node, memberName);
+        return MemberBinding::bindAs(_helpButton, node, kTag, memberName);
     }
     if (memberName == "giveupButton") {
-        return bindAs(_giveupButton, node, memberName);
+        return MemberBinding::bindAs(_giveupButton, node, kTag, memberName);
     }
     if (memberName == "stageLabel") {
-        return bindAs(_stageLabel, node, memberName);
+        return MemberBinding::bindAs(_stageLabel, node, kTag, memberName);
     }
     return false;
 }
@@ -109,10 +100,8 @@ void BattleMenuLayer::setupStageLabel()
     if (!_stageLabel) {
         return;
     }
-    Battle::System* system = Battle::System::sharedSystem();
-    BattleDataManager* data = system != nullptr ? system->getDataManager() : nullptr;
-    BattleStageData* stage = data != nullptr ? data->getStageData() : nullptr;
-    const int wave = data != nullptr ? data->getRunningBattleDataIndex() + 1 : 1;
+    BattleStageData* stage = BattleStepContext::stageData();
+    const int wave = BattleStepContext::runningWaveIndex() + 1;
     const int waves = stage != nullptr ? stage->getBattleCount() : 1;
     char text[48];
     std::snprintf(text, sizeof(text), "%d/%d STAGE", wave, waves);

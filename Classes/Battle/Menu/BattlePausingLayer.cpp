@@ -5,6 +5,7 @@
 #include "Core/Scene/KWScene.h"
 #include "Core/Text/StringTranslator.h"
 #include "Maintenance/KeyEventHandleLayer.h"
+#include "Maintenance/KeyEventHandleSupport.h"
 
 #include "engine/director/Director.h"
 #include "engine/scene/Scale9Sprite.h"
@@ -16,12 +17,6 @@ namespace {
 constexpr auto kEveryState = static_cast<engine::Control::State>(
     static_cast<int>(engine::Control::State::NORMAL) | static_cast<int>(engine::Control::State::HIGH_LIGHTED) |
     static_cast<int>(engine::Control::State::DISABLED) | static_cast<int>(engine::Control::State::SELECTED));
-
-KeyEventHandleLayer* keysOf(engine::Node* node)
-{
-    auto* scene = dynamic_cast<KWScene*>(node);
-    return scene != nullptr ? scene->getHandleLayer() : nullptr;
-}
 
 } // namespace
 
@@ -71,23 +66,13 @@ void BattlePausingLayer::setupSubLayers()
 void BattlePausingLayer::onEnter()
 {
     KWLayer::onEnter();
-    if (KeyEventHandleLayer* keys = keysOf(engine::Director::getInstance()->getRunningScene())) {
-        keys->addObserver(this);
-    }
+    KeyEventHandleSupport::observeRunningScene(this);
 }
 
 void BattlePausingLayer::onExit()
 {
     KWLayer::onExit();
-    // The modal layer may have left its scene already: the running scene is let go of as well.
-    for (engine::Node* up = getParent(); up != nullptr; up = up->getParent()) {
-        if (KeyEventHandleLayer* keys = keysOf(up)) {
-            keys->removeObserver(this);
-        }
-    }
-    if (KeyEventHandleLayer* keys = keysOf(engine::Director::getInstance()->getRunningScene())) {
-        keys->removeObserver(this);
-    }
+    KeyEventHandleSupport::stopObserving(this, getParent());
 }
 
 void BattlePausingLayer::keyClick(int key)

@@ -4,7 +4,7 @@
 #include "Battle/Menu/SettingLayerLoader.h"
 #include "Battle/Menu/SoundVolumeMeter.h"
 #include "Battle/PartyStatus/CommandSelectInfo.h"
-#include "Battle/System.h"
+#include "Battle/Step/BattleStepContext.h"
 #include "Core/Audio/KWAudioEngine.h"
 #include "Resource/ResourcesManager.h"
 
@@ -364,9 +364,7 @@ void SettingLayer::actionOfHpDisplayButtons(int tag)
     default:
         return;
     }
-    Battle::System* system = Battle::System::sharedSystem();
-    BattleLayerManager* layers = system != nullptr ? system->getLayerManager() : nullptr;
-    if (layers != nullptr) {
+    if (BattleLayerManager* layers = BattleStepContext::layerManager()) {
         layers->updateHPDisplayOfUnits();
         layers->updateHPDisplayOfEnemies();
     }

@@ -13,7 +13,6 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
-#include "engine/base/Dictionary.h"
 #include "engine/base/ValueObjects.h"
 #include "engine/scene/SpriteFrameCache.h"
 
@@ -69,18 +68,15 @@ void BattleCommandMPBar::initSubLayers()
 
 void BattleCommandMPBar::createBar()
 {
-    engine::String* path = engine::String::createWithFormat("%s/mp_gauge.plist", kImageFolder);
-    engine::Dictionary* sheet = ResourcesManager::sharedManager()->loadPlist(path->getCString());
-    auto* frames = sheet != nullptr ? dynamic_cast<engine::Dictionary*>(sheet->objectForKey("frames")) : nullptr;
-    if (frames == nullptr) {
-        return;
-    }
+    // The gauge sheet is cached with the battle's resources; its animation frames are numbered from 1.
     std::vector<engine::SpriteFrame*> animationFrames;
-    for (std::size_t i = 1; i <= frames->count(); ++i) {
-        engine::String* file = engine::String::createWithFormat("mp_anim_%d.png", static_cast<int>(i));
-        if (engine::SpriteFrame* frame = frameOf(file->getCString())) {
-            animationFrames.push_back(frame);
+    for (int i = 1;; ++i) {
+        engine::String* file = engine::String::createWithFormat("mp_anim_%d.png", i);
+        engine::SpriteFrame* frame = frameOf(file->getCString());
+        if (frame == nullptr) {
+            break;
         }
+        animationFrames.push_back(frame);
     }
     if (animationFrames.empty()) {
         return;
@@ -134,8 +130,12 @@ void BattleCommandMPBar::updateBarNode(bool rising)
         playLossValue(_barSizePreviousOne, next);
         removeHighLight();
     }
-    _bar->setTextureRect(engine::Rect(rect.origin, next));
     _barSizePreviousOne = next;
+    // The fill's animation puts whole frames back; a fill already cut to this width is left as it is.
+    if (rect.size == next && _bar->getContentSize() == next && !_bar->isTextureRectRotated()) {
+        return;
+    }
+    _bar->setTextureRect(engine::Rect(rect.origin, next));
 }
 
 bool BattleCommandMPBar::isMaxCharged() const

@@ -1,6 +1,5 @@
 #include "Battle/PartyStatus/BattlePartyStatusLayer.h"
 
-#include "Battle/BaseLayer/BattleLayerManager.h"
 #include "Battle/BattleCharacter.h"
 #include "Battle/BattleDataManager.h"
 #include "Battle/BattleFormation.h"
@@ -12,9 +11,11 @@
 #include "Battle/PartyStatus/CommandSelectInfo.h"
 #include "Battle/Stage/BattleCharacterLayer.h"
 #include "Battle/Stage/BattleStageLayer.h"
+#include "Battle/Step/BattleStepContext.h"
 #include "Battle/System.h"
 
 #include "engine/base/Array.h"
+#include "engine/base/TimeTolerance.h"
 
 #include <algorithm>
 
@@ -24,31 +25,17 @@ namespace {
 const engine::Vec2 kOffScreen(320.0f, -200.0f);
 constexpr float kEnterDelayStep = 0.2f;
 constexpr float kPanelHeight = 100.0f;
-// Frame times add up in single precision: 240 frames of 1/60 s fall a hair short of 4 s.
-constexpr float kIntervalTolerance = 0.0005f;
-
-Battle::System* battleSystem()
-{
-    return Battle::System::sharedSystem();
-}
-
-BattleDataManager* dataManager()
-{
-    Battle::System* system = battleSystem();
-    return system != nullptr ? system->getDataManager() : nullptr;
-}
 
 Battle::DeckInfo* deckInfo()
 {
-    BattleDataManager* data = dataManager();
-    BattleStageData* stage = data != nullptr ? data->getStageData() : nullptr;
+    BattleStageData* stage = BattleStepContext::stageData();
     return stage != nullptr ? stage->getDeckInfo() : nullptr;
 }
 
 // The i-th unit of the battle data; null past the last.
 BattleCharacter* unitAt(std::size_t index)
 {
-    BattleDataManager* data = dataManager();
+    BattleDataManager* data = BattleStepContext::dataManager();
     engine::Array* units = data != nullptr ? data->getUnits() : nullptr;
     if (units == nullptr || index >= units->count()) {
         return nullptr;
@@ -99,7 +86,7 @@ void BattlePartyStatusLayer::initDisplayOrders()
 
 BattleCharacter* BattlePartyStatusLayer::characterOf(unsigned int number)
 {
-    BattleDataManager* data = dataManager();
+    BattleDataManager* data = BattleStepContext::dataManager();
     return data != nullptr ? data->getCharacterByNumber(static_cast<int>(number)) : nullptr;
 }
 
@@ -184,9 +171,7 @@ void BattlePartyStatusLayer::enterBattleStatusLayers()
 
 void BattlePartyStatusLayer::dropoutBattleStatusLayers()
 {
-    Battle::System* system = battleSystem();
-    BattleLayerManager* layers = system != nullptr ? system->getLayerManager() : nullptr;
-    BattleStageLayer* stage = layers != nullptr ? layers->getStageLayer() : nullptr;
+    BattleStageLayer* stage = BattleStepContext::stageLayer();
     for (BattleUnitStatusLayer* panel : _statusLayers) {
         if (!panel->isInBattle()) {
             continue;
@@ -342,7 +327,7 @@ void BattlePartyStatusLayer::saveCommandSelectInfo()
             panel->getCommandsLayer()->applyToSelectInfo(info);
         }
     }
-    Battle::System* system = battleSystem();
+    Battle::System* system = BattleStepContext::system();
     if (system != nullptr && system->getAutoBattleMode() == Battle::System::AUTO_BATTLE_MODE_ON) {
         return;
     }
@@ -385,8 +370,7 @@ void BattlePartyStatusLayer::setupForBeforeResult()
 
 void BattlePartyStatusLayer::updateUnitStatusLayerForChangeUnit()
 {
-    BattleDataManager* data = dataManager();
-    BattleStageData* stage = data != nullptr ? data->getStageData() : nullptr;
+    BattleStageData* stage = BattleStepContext::stageData();
     BattleFormation* formation = stage != nullptr ? stage->getPartyFormation() : nullptr;
     if (formation == nullptr) {
         return;
@@ -423,7 +407,7 @@ void BattlePartyStatusLayer::updateUnitStatusLayerForChangeUnit()
 void BattlePartyStatusLayer::update(float dt)
 {
     _elapsedSynchronized += dt;
-    if (_elapsedSynchronized + kIntervalTolerance < kSynchronizedInterval) {
+    if (!engine::TimeTolerance::reached(_elapsedSynchronized, kSynchronizedInterval)) {
         return;
     }
     _elapsedSynchronized = 0.0f;

@@ -13,6 +13,8 @@
 #include "engine/scene/Texture2D.h"
 #include "engine/ui/ControlButton.h"
 
+#include <initializer_list>
+
 namespace {
 
 constexpr const char* kTag = "BattleProgressController";
@@ -25,6 +27,17 @@ std::string imagePath(const std::string& file)
 {
     engine::String* url = ResourcesManager::makeFileUrl(BattleProgressController::kImageFolder, file.c_str());
     return url ? url->getString() : std::string();
+}
+
+// Each state gets a picture of its own: a button's state pictures are its children.
+void setBackgrounds(engine::ControlButton* button, const std::string& path,
+                    std::initializer_list<engine::Control::State> states)
+{
+    for (engine::Control::State state : states) {
+        if (engine::Scale9Sprite* sprite = engine::Scale9Sprite::create(path)) {
+            button->setBackgroundSpriteForState(sprite, state);
+        }
+    }
 }
 
 // True while no button may act: the last wave is being won, or the battle was lost.
@@ -59,26 +72,33 @@ void BattleProgressController::initSubLayers()
     if (system && system->isTutorialHideUpperUI()) {
         return;
     }
-    _fastButton = createButton(kFastNormalImage, kFastButtonTag);
-    _stopButton = createButton(kStopImage, kStopButtonTag);
-    BattleDataManager* data = system ? system->getDataManager() : nullptr;
+    // Every button is as large as the speed button's picture.
+    std::optional<engine::Size> size;
+    if (engine::Scale9Sprite* sizing = engine::Scale9Sprite::create(imagePath(kFastNormalImage))) {
+        size = sizing->getContentSize();
+    }
+    _fastButton = createButton(kFastNormalImage, kFastButtonTag, size);
+    _stopButton = createButton(kStopImage, kStopButtonTag, size);
+    BattleDataManager* data = BattleStepContext::dataManager();
     if (data && data->isAutoBattle()) {
-        _autoButton = createButton(kAutoOffImage, kAutoButtonTag);
+        _autoButton = createButton(kAutoOffImage, kAutoButtonTag, size);
     }
 }
 
-engine::ControlButton* BattleProgressController::createButton(const std::string& file, int tag)
+engine::ControlButton* BattleProgressController::createButton(const std::string& file, int tag,
+                                                              const std::optional<engine::Size>& size)
 {
-    engine::Scale9Sprite* background = engine::Scale9Sprite::create(imagePath(file));
+    const std::string path = imagePath(file);
+    engine::Scale9Sprite* background = engine::Scale9Sprite::create(path);
     engine::ControlButton* button = background ? engine::ControlButton::create(background) : nullptr;
     if (!button) {
         engine::Log::writef(engine::LogLevel::Warning, kTag, "no button picture %s/%s", kImageFolder, file.c_str());
         return nullptr;
     }
-    setButtonTexture(button, file);
-    // Every button is as large as the speed button's picture.
-    if (engine::Scale9Sprite* sizing = engine::Scale9Sprite::create(imagePath(kFastNormalImage))) {
-        button->setPreferredSize(sizing->getContentSize());
+    // The normal state already shows the picture; the other states get their own copy of it.
+    setBackgrounds(button, path, {engine::Control::State::HIGH_LIGHTED, engine::Control::State::DISABLED});
+    if (size) {
+        button->setPreferredSize(*size);
     }
     button->setZoomOnTouchDown(true);
     button->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
@@ -235,13 +255,9 @@ void BattleProgressController::setButtonTexture(engine::ControlButton* button, c
     if (!button) {
         return;
     }
-    const std::string path = imagePath(file);
-    for (engine::Control::State state :
-         {engine::Control::State::NORMAL, engine::Control::State::HIGH_LIGHTED, engine::Control::State::DISABLED}) {
-        if (engine::Scale9Sprite* sprite = engine::Scale9Sprite::create(path)) {
-            button->setBackgroundSpriteForState(sprite, state);
-        }
-    }
+    setBackgrounds(
+        button, imagePath(file),
+        {engine::Control::State::NORMAL, engine::Control::State::HIGH_LIGHTED, engine::Control::State::DISABLED});
 }
 
 std::string BattleProgressController::buttonImageOf(const engine::ControlButton* button)

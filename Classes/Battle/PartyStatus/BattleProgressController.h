@@ -4,6 +4,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -59,7 +60,8 @@ public:
     static std::string buttonImageOf(const engine::ControlButton* button);
 
 private:
-    engine::ControlButton* createButton(const std::string& file, int tag);
+    // The button of the picture, sized to `size` when there is one; null without the picture.
+    engine::ControlButton* createButton(const std::string& file, int tag, const std::optional<engine::Size>& size);
     void playTapSound();
 
     engine::ControlButton* _stopButton = nullptr;

@@ -1,6 +1,5 @@
 #include "Battle/PartyStatus/BattleUnitCommandsLayer.h"
 
-#include "Battle/BaseLayer/BattleLayerManager.h"
 #include "Battle/BattleCharacter.h"
 #include "Battle/BattleDataManager.h"
 #include "Battle/CharacterCommand.h"
@@ -9,6 +8,7 @@
 #include "Battle/PartyStatus/CommandSelectInfo.h"
 #include "Battle/Stage/BattleCharacterLayer.h"
 #include "Battle/Stage/BattleStageLayer.h"
+#include "Battle/Step/BattleStepContext.h"
 #include "Battle/System.h"
 
 namespace {
@@ -40,8 +40,7 @@ void BattleUnitCommandsLayer::initSubLayers(int type)
 
 BattleCharacter* BattleUnitCommandsLayer::character() const
 {
-    Battle::System* system = Battle::System::sharedSystem();
-    BattleDataManager* data = system != nullptr ? system->getDataManager() : nullptr;
+    BattleDataManager* data = BattleStepContext::dataManager();
     return data != nullptr && _characterNumber != 0 ? data->getCharacterByNumber(static_cast<int>(_characterNumber))
                                                     : nullptr;
 }
@@ -130,9 +129,7 @@ void BattleUnitCommandsLayer::updateSelectedCommandOfCharacter(BattleCharacter* 
         return;
     }
     character->setSelectedCommandIndex(next);
-    Battle::System* system = Battle::System::sharedSystem();
-    BattleLayerManager* layers = system != nullptr ? system->getLayerManager() : nullptr;
-    BattleStageLayer* stage = layers != nullptr ? layers->getStageLayer() : nullptr;
+    BattleStageLayer* stage = BattleStepContext::stageLayer();
     if (BattleCharacterLayer* view = stage != nullptr ? stage->getCharacterLayerByNo(_characterNumber) : nullptr) {
         view->selectedCommand();
     }

@@ -4,6 +4,7 @@
 #include "Battle/BattleCharacter.h"
 #include "Battle/BattleDataManager.h"
 #include "Battle/Character.h"
+#include "Battle/Step/BattleStepContext.h"
 #include "Battle/System.h"
 #include "Resource/ResourcesManager.h"
 
@@ -81,8 +82,7 @@ bool BattleUnitStatusIcon::initWithRect(const engine::Rect& rect)
 
 BattleCharacter* BattleUnitStatusIcon::character() const
 {
-    Battle::System* system = Battle::System::sharedSystem();
-    BattleDataManager* data = system != nullptr ? system->getDataManager() : nullptr;
+    BattleDataManager* data = BattleStepContext::dataManager();
     return data != nullptr && _characterNumber != 0 ? data->getCharacterByNumber(static_cast<int>(_characterNumber))
                                                     : nullptr;
 }
@@ -132,8 +132,9 @@ void BattleUnitStatusIcon::update(float /*dt*/)
         unschedule(ENGINE_SCHEDULE_SELECTOR(BattleUnitStatusIcon::update));
         return;
     }
-    updateTargetingMark();
-    updateNumberIcon(character());
+    BattleCharacter* unit = character();
+    updateTargetingMark(unit);
+    updateNumberIcon(unit);
 }
 
 void BattleUnitStatusIcon::updateNumberIcon(BattleCharacter* character)
@@ -176,14 +177,12 @@ void BattleUnitStatusIcon::setupTargetingMark()
     _targetingMark->setVisible(false);
 }
 
-void BattleUnitStatusIcon::updateTargetingMark()
+void BattleUnitStatusIcon::updateTargetingMark(BattleCharacter* unit)
 {
-    BattleCharacter* unit = character();
     if (unit == nullptr || !_targetingMark) {
         return;
     }
-    Battle::System* system = Battle::System::sharedSystem();
-    BattleDataManager* data = system != nullptr ? system->getDataManager() : nullptr;
+    BattleDataManager* data = BattleStepContext::dataManager();
     const bool targeting =
         data != nullptr && data->searchTargetingCharacter(BattleCharacter::CHARACTER_TYPE_UNIT) == unit;
     if (!targeting) {

@@ -56,7 +56,7 @@ public:
     // The picture alone (none without a character); no mark, number, taps or updates.
     void setupForDisplayOnly(BattleCharacter* character);
     void updateNumberIcon(BattleCharacter* character);
-    void updateTargetingMark();
+    void updateTargetingMark(BattleCharacter* unit);
     void setTargetingMarkEnable(bool enable);
     void setupTargetingMark();
     // Grows in after the delay when it was shrunk.

@@ -1,6 +1,5 @@
 #include "Battle/PartyStatus/BattleUnitStatusLayer.h"
 
-#include "Battle/BaseLayer/BattleLayerManager.h"
 #include "Battle/BattleCharacter.h"
 #include "Battle/Character.h"
 #include "Battle/PartyStatus/BattleAddedEffectsLayer.h"
@@ -9,7 +8,7 @@
 #include "Battle/PartyStatus/BattleUnitStatusIcon.h"
 #include "Battle/Stage/BattleCharacterLayer.h"
 #include "Battle/Stage/BattleStageLayer.h"
-#include "Battle/System.h"
+#include "Battle/Step/BattleStepContext.h"
 #include "Core/Widget/SpriteBar.h"
 #include "Resource/ResourcesManager.h"
 
@@ -256,9 +255,7 @@ void BattleUnitStatusLayer::setupHPLayers(BattleCharacter* character)
 
 void BattleUnitStatusLayer::updateHPLayers(int /*value*/)
 {
-    Battle::System* system = Battle::System::sharedSystem();
-    BattleLayerManager* layers = system != nullptr ? system->getLayerManager() : nullptr;
-    BattleStageLayer* stage = layers != nullptr ? layers->getStageLayer() : nullptr;
+    BattleStageLayer* stage = BattleStepContext::stageLayer();
     BattleCharacterLayer* view =
         stage != nullptr && isEnable() ? stage->getCharacterLayerByNo(_characterNumber) : nullptr;
     SpriteBar* stageBar = view != nullptr ? view->getHpBar() : nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Battle/Menu/SettingLayer.h"
 #include "Battle/PartyStatus/BattleAddedEffectsLayer.h"
 #include "Battle/PartyStatus/BattleUnitCommandsLayer.h"
 #include "Battle/PartyStatus/BattleUnitStatusIcon.h"
@@ -21,7 +22,8 @@ class BattleCharacter;
 // them in and out as units enter and leave the field.
 class BattleUnitStatusLayer : public engine::Layer {
 public:
-    static constexpr const char* kHPDisplayKey = "hpDisplayPlayer";
+    // The settings panel stores where the units' HP shows.
+    static constexpr const char* kHPDisplayKey = Battle::SettingLayer::kKeyHpDisplayPlayer;
     static constexpr int HP_DISPLAY_HIDDEN = 1;
     static constexpr int HP_DISPLAY_SHOWN = 2;
 

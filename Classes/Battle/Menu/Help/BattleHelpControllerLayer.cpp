@@ -5,7 +5,7 @@
 #include "Battle/BattleStageData.h"
 #include "Battle/Menu/Help/BattleHelpLayer.h"
 #include "Battle/Menu/Help/BattleHelpScrollNode.h"
-#include "Battle/System.h"
+#include "Battle/Step/BattleStepContext.h"
 
 #include "engine/platform/Log.h"
 
@@ -41,8 +41,7 @@ void BattleHelpControllerLayer::update(float dt)
 std::vector<std::string> BattleHelpControllerLayer::helpPageFiles()
 {
     std::vector<std::string> files{kIconHelpFile};
-    Battle::System* system = Battle::System::sharedSystem();
-    BattleDataManager* data = system != nullptr ? system->getDataManager() : nullptr;
+    BattleDataManager* data = BattleStepContext::dataManager();
     BattleStageData* stage = data != nullptr ? data->getStageData() : nullptr;
     BattleQuestRetryData* retry = stage != nullptr ? stage->getBattleQuestRetryData() : nullptr;
     if (retry != nullptr && retry->getOpenRetryFlg() > 0) {
