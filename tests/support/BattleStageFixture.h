@@ -14,6 +14,7 @@
 #include "Core/Save/SaveDataManager.h"
 #include "Core/Scene/KWScene.h"
 #include "Resource/ResourcesManager.h"
+#include "support/AudioRecording.h"
 #include "support/FrameDriver.h"
 #include "support/ResourcePack.h"
 #include "support/TempAppDir.h"
@@ -102,8 +103,7 @@ protected:
         engine::Director::resetForTests();
         Battle::System::Destroy();
         engine::UserDefault::destroyInstance();
-        KWAudioEngine::resetForTests();
-        AudioManager::resetForTests();
+        stopRecordingAudio();
         SaveDataManager::drainWriters();
         ResourcesManager::Destroy();
         engine::SpriteFrameCache::destroyInstance();
@@ -187,27 +187,12 @@ protected:
         _driver.stepFrames(1);
     }
 
-    // Sounds go to a recording back end from now on, through a fresh audio manager (which reads
-    // the sound mapping found through the search paths then). TearDown lets go of both.
-    engine::NullAudioBackend* recordAudio()
-    {
-        auto backend = std::make_unique<engine::NullAudioBackend>();
-        engine::NullAudioBackend* audio = backend.get();
-        engine::SimpleAudioEngine::getInstance().setBackend(std::move(backend));
-        KWAudioEngine::resetForTests();
-        AudioManager::resetForTests();
-        return audio;
-    }
-    // The first argument of every recorded call of that name.
+    // Sounds go to a recording back end from now on (see testsupport::recordAudio); TearDown lets go
+    // of it.
+    static engine::NullAudioBackend* recordAudio() { return testsupport::recordAudio(); }
     static std::vector<std::string> audioCalls(const engine::NullAudioBackend* audio, const std::string& name)
     {
-        std::vector<std::string> found;
-        for (const engine::AudioCall& call : audio->calls()) {
-            if (call.name == name) {
-                found.push_back(call.args.empty() ? std::string() : call.args.front());
-            }
-        }
-        return found;
+        return testsupport::audioCalls(audio, name);
     }
 
     BattleCharacterLayer* view(unsigned int number) const { return _stage->getCharacterLayerByNo(number); }

@@ -2,6 +2,7 @@
 
 #include "Battle/System.h"
 #include "Core/Audio/AudioManager.h"
+#include "Core/Layout/KWPlistCache.h"
 #include "Core/Save/PreparedRandom.h"
 #include "Core/Save/SaveDataManager.h"
 #include "Resource/ResourcesManager.h"
@@ -21,6 +22,9 @@ void resetBattleSystem()
     engine::AutoreleasePool::getInstance().clear();
     engine::UserDefault::destroyInstance();
     AudioManager::resetForTests();
+    // A direction file cached by one battle must not play in the next, whose search paths may
+    // not have it.
+    KWPlistCache::getInstance()->removeAllCache();
 }
 
 } // namespace testsupport

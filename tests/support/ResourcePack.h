@@ -11,7 +11,7 @@ namespace testsupport {
 // game server delivers: a test that needs one of its files adds it as a search path itself, in
 // place of the download that would bring it.
 //
-// Header only: it needs DH_SOURCE_DIR, which only the test programs have.
+// Header only: it needs DH_SOURCE_DIR and DH_TEST_DATA_DIR, which only the test programs have.
 inline std::string packagedResourcesPath()
 {
     return std::string(DH_SOURCE_DIR) + "/resources/packaged/";
@@ -27,6 +27,15 @@ inline std::string serverResourcesPath()
 inline std::string serverFixtureText(const std::string& name)
 {
     std::ifstream in(std::string(DH_SOURCE_DIR) + "/server/fixtures/api/" + name, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The file at that path under tests/data; "" when there is no such file.
+inline std::string testDataText(const std::string& relative)
+{
+    std::ifstream in(std::string(DH_TEST_DATA_DIR) + "/" + relative, std::ios::binary);
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();

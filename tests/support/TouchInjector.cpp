@@ -2,6 +2,7 @@
 
 #include "engine/director/Director.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/scene/Node.h"
 #include "support/FrameDriver.h"
 
 #include <algorithm>
@@ -46,6 +47,19 @@ void TouchInjector::tap(const engine::Vec2& point, int id)
 {
     began(point, id);
     ended(point, id);
+}
+
+bool TouchInjector::tap(const engine::Node* node, int id)
+{
+    if (node == nullptr) {
+        return false;
+    }
+    const engine::Rect box = node->getBoundingBox();
+    const engine::Vec2 middle(box.getMidX(), box.getMidY());
+    // The box is in the parent's space; a node without a parent is placed in the scene's own.
+    const engine::Node* parent = node->getParent();
+    tap(parent != nullptr ? parent->convertToWorldSpace(middle) : middle, id);
+    return true;
 }
 
 void TouchInjector::longPress(const engine::Vec2& point, double seconds, int id)

@@ -3,6 +3,10 @@
 #include "engine/base/Geometry.h"
 #include "engine/input/EventKeyboard.h"
 
+namespace engine {
+class Node;
+}
+
 namespace testsupport {
 
 class FrameDriver;
@@ -23,6 +27,8 @@ public:
 
     // Down, one frame, up, one frame: held for one frame.
     void tap(const engine::Vec2& point, int id = 0);
+    // A tap in the middle of the node's box on screen; no tap (and false) for no node.
+    bool tap(const engine::Node* node, int id = 0);
     // Down, `seconds` of frames, up, one frame: the up comes exactly `seconds` after the down.
     void longPress(const engine::Vec2& point, double seconds, int id = 0);
     // Down at `from`, one move per frame in even steps reaching `to` after `seconds`, up at `to`.

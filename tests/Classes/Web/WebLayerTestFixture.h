@@ -12,6 +12,7 @@
 #include "Web/HVWebLayer.h"
 #include "Web/NativeSchemeAction.h"
 #include "Web/WebScene.h"
+#include "support/NodeSearch.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/ValueObjects.h"
@@ -153,15 +154,8 @@ public:
     }
     static KWAlertLayer* findAlert(engine::Node* node)
     {
-        for (engine::Node* child : node->getChildren()) {
-            if (auto* alert = dynamic_cast<KWAlertLayer*>(child)) {
-                return alert;
-            }
-            if (KWAlertLayer* deeper = findAlert(child)) {
-                return deeper;
-            }
-        }
-        return nullptr;
+        return dynamic_cast<KWAlertLayer*>(testsupport::findNode(
+            node, [](engine::Node* child) { return dynamic_cast<KWAlertLayer*>(child) != nullptr; }));
     }
     // Presses the alert's first button and lets it go.
     void pressAlert(int tag = KWAlertLayer::kTagOkButton)

@@ -4,6 +4,7 @@
 #include "Battle/Step/BStepID.h"
 #include "Core/Scene/SceneDef.h"
 #include "Maintenance/MaintenanceScene.h"
+#include "support/AudioRecording.h"
 
 #include "engine/layout/AnimationManager.h"
 #include "engine/text/Label.h"
@@ -11,6 +12,8 @@
 #include <algorithm>
 #include <functional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -71,11 +74,8 @@ protected:
     }
     int effectsPlayed(const std::string& path) const
     {
-        int count = 0;
-        for (const auto& call : _audio->calls()) {
-            count += call.name == "playEffect" && !call.args.empty() && call.args[0] == path;
-        }
-        return count;
+        const std::vector<std::string> played = testsupport::audioCalls(_audio, "playEffect");
+        return static_cast<int>(std::count(played.begin(), played.end(), path));
     }
     bool waitForReply(const std::function<bool()>& condition)
     {

@@ -38,38 +38,12 @@ protected:
             return;
         }
         if (_battleDocument.empty()) {
-            _layer = enterBattle();
+            _layer = enterBattleAtStart();
             ASSERT_NE(_layer, nullptr);
-            // The screen the start-up would build; the battle is then moved to the step a test needs.
-            _layer->setupForBattleStart();
             return;
         }
         _layer = enterWholeBattle(_battleDocument, _randomList);
         ASSERT_NE(_layer, nullptr);
-    }
-
-    // The stage values of the running battle, as its start data would give them.
-    static void setStage(std::vector<std::pair<const char*, engine::Ref*>> values)
-    {
-        engine::Dictionary* data = engine::Dictionary::create();
-        for (auto& [key, value] : values) {
-            data->setObject(value, key);
-        }
-        battle()->getDataManager()->getStageData()->setupWithData(data);
-    }
-    static engine::Ref* number(int value) { return engine::Integer::create(value); }
-    static engine::Ref* text(const char* value) { return engine::String::create(value); }
-
-    KWScene* battleScene() const { return _layer->managedScene(); }
-    ModalLayer* shownModal() const { return battleScene() ? battleScene()->getDisplayedModalLayer() : nullptr; }
-
-    // Taps the button in the middle of its box on screen.
-    void tapButton(engine::ControlButton* button)
-    {
-        ASSERT_NE(button, nullptr);
-        const engine::Rect box = button->getBoundingBox();
-        const engine::Vec2 middle(box.getMidX(), box.getMidY());
-        _touches.tap(button->getParent()->convertToWorldSpace(middle));
     }
 
     bool busyIndicatorShown() const { return _activity->isProgressShow().value_or(false); }
@@ -83,6 +57,4 @@ protected:
 
     std::string _battleDocument;
     std::string _randomList;
-    BattleLayer* _layer = nullptr;
-    testsupport::TouchInjector _touches{_driver};
 };

@@ -31,19 +31,10 @@ protected:
     void SetUp() override
     {
         BattleSceneFixture::SetUp();
-        _layer = enterBattle();
+        _layer = enterBattleAtStart();
         ASSERT_NE(_layer, nullptr);
-        _layer->setupForBattleStart();
     }
 
-    static void setStageValues(std::initializer_list<std::pair<const char*, const char*>> values)
-    {
-        engine::Dictionary* data = engine::Dictionary::create();
-        for (const auto& [key, value] : values) {
-            data->setObject(engine::String::create(value), key);
-        }
-        battle()->getDataManager()->getStageData()->setupWithData(data);
-    }
     KWScene* scene() const { return dynamic_cast<KWScene*>(director()->getRunningScene()); }
 
     // The back key on a running battle, then the frame in which the pause step shows the menu.
@@ -51,7 +42,7 @@ protected:
     {
         battle()->changeStep(BStepID::BATTLE_PROGRESS_AT);
         _driver.stepFrames(1);
-        _keys.pressKey(engine::KeyCode::Back);
+        _touches.pressKey(engine::KeyCode::Back);
         _driver.stepFrames(2);
         return shownMenu();
     }
@@ -82,9 +73,6 @@ protected:
         return menu->getBackButton()->getTitleForState(engine::Control::State::NORMAL) + " / tag " +
                std::to_string(menu->getBackButton()->getTag());
     }
-
-    BattleLayer* _layer = nullptr;
-    testsupport::TouchInjector _keys{_driver};
 };
 
 TEST_F(BattlePausingLayerTest, TheBackKeyOnTheMenuResumesTheBattle)
@@ -95,7 +83,7 @@ TEST_F(BattlePausingLayerTest, TheBackKeyOnTheMenuResumesTheBattle)
     ASSERT_NE(battleMenu(menu), nullptr);
     EXPECT_EQ(menu->getLayerStack()->count(), 1u);
     EXPECT_EQ(bottomText(menu), "Back to Battle / tag 1");
-    _keys.pressKey(engine::KeyCode::Back);
+    _touches.pressKey(engine::KeyCode::Back);
     EXPECT_EQ(shownMenu(), nullptr);
     _driver.stepFrames(1);
     EXPECT_FALSE(battle()->isPause()) << "the pause cancel has handed back to the battle";
@@ -143,7 +131,7 @@ TEST_P(BattlePausingPanelTest, APanelReplacesTheHiddenMenuUntilTheWayBack)
     EXPECT_EQ(bottomText(menu), "Back / tag 3");
 
     if (c.byKey) {
-        _keys.pressKey(engine::KeyCode::Back);
+        _touches.pressKey(engine::KeyCode::Back);
     } else {
         press(menu->getBackButton());
     }
@@ -183,7 +171,7 @@ TEST_F(BattlePausingLayerTest, TheStackKeepsTheMenuAtTheBottomAndOnePanelAboveIt
 
 TEST_F(BattlePausingLayerTest, TheMenuShowsTheRunningWaveOfTheStage)
 {
-    setStageValues({{"battle_count", "3"}, {"battle_stage_index", "1"}});
+    setStage({{"battle_count", text("3")}, {"battle_stage_index", text("1")}});
     BattlePausingLayer* menu = openPauseMenu();
     ASSERT_NE(menu, nullptr);
     ASSERT_NE(battleMenu(menu), nullptr);

@@ -3,6 +3,7 @@
 #include "Battle/Menu/SettingLayer.h"
 #include "Battle/Menu/SoundVolumeMeter.h"
 #include "Battle/PartyStatus/CommandSelectInfo.h"
+#include "support/AudioRecording.h"
 
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/scene/LayerColor.h"
@@ -39,14 +40,7 @@ protected:
         KWAudioEngine::sharedInstance()->setBgmChangeFilePath(kMusic);
         KWAudioEngine::sharedInstance()->playSetBgm();
     }
-    int musicStarts() const
-    {
-        int count = 0;
-        for (const auto& call : _audio->calls()) {
-            count += call.name == "playBackgroundMusic";
-        }
-        return count;
-    }
+    int musicStarts() const { return static_cast<int>(testsupport::audioCalls(_audio, "playBackgroundMusic").size()); }
     static bool highlighted(Battle::SettingLayer* layer, const char* member)
     {
         engine::ControlButton* button = layer->getButton(member);

@@ -39,12 +39,6 @@ protected:
         _driver.stepSeconds(2.0);
         return panel;
     }
-    static engine::Vec2 centreOf(engine::Node* node)
-    {
-        const engine::Size size = node->getContentSize();
-        return node->convertToWorldSpace(engine::Vec2(size.width / 2.0f, size.height / 2.0f));
-    }
-
     testsupport::TouchInjector _touches{_driver};
 };
 
@@ -137,14 +131,14 @@ TEST_F(BattleUnitStatusLayerTest, TappingTheIconMakesTheUnitThePartysTargetEachT
     BattleUnitStatusLayer* panel = enteredPanelOf(3);
     BattleUnitStatusIcon* icon = panel->getIcon();
     ASSERT_FLOAT_EQ(icon->getScale(), 1.0f);
-    _touches.tap(centreOf(icon));
+    _touches.tap(icon);
     EXPECT_EQ(_data->searchTargetingCharacter(1), character(3));
     EXPECT_EQ(soundsOf(BattleUnitStatusIcon::kTapSound), 1);
     _driver.stepSeconds(0.2);
     EXPECT_TRUE(icon->getTargetingMark()->isVisible());
     EXPECT_NE(icon->getTargetingMark()->getActionByTag(BattleUnitStatusIcon::kTagTargetingAction), nullptr);
     // The second tap is handed on as well (the battle data takes it as taking the mark away).
-    _touches.tap(centreOf(icon));
+    _touches.tap(icon);
     EXPECT_EQ(soundsOf(BattleUnitStatusIcon::kTapSound), 2);
     EXPECT_EQ(_data->searchTargetingCharacter(1), nullptr);
     _data->setTargetingUnit(3);
@@ -156,7 +150,7 @@ TEST_F(BattleUnitStatusLayerTest, TappingTheIconMakesTheUnitThePartysTargetEachT
     _driver.stepSeconds(0.2);
     EXPECT_FALSE(icon->getTargetingMark()->isVisible());
     _system->enableAutoBattle(false);
-    _touches.tap(centreOf(icon));
+    _touches.tap(icon);
     EXPECT_EQ(soundsOf(BattleUnitStatusIcon::kTapSound), 2);
 }
 

@@ -4,16 +4,13 @@
 #include "Battle/Character.h"
 #include "CommandTestData.h"
 #include "Core/Audio/AudioManager.h"
-#include "Core/Audio/KWAudioEngine.h"
 #include "support/BattleStageFixture.h"
 
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/audio/SimpleAudioEngine.h"
 #include "engine/base/Array.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/SpriteFrameCache.h"
 
-#include <memory>
 #include <string>
 
 namespace partystatustest {
@@ -26,24 +23,11 @@ protected:
     {
         BattleStageFixture::SetUp();
         engine::UserDefault::destroyInstance();
-        auto backend = std::make_unique<engine::NullAudioBackend>();
-        _audio = backend.get();
-        engine::SimpleAudioEngine::getInstance().setBackend(std::move(backend));
-        KWAudioEngine::resetForTests();
-        AudioManager::resetForTests();
+        _audio = recordAudio();
         engine::SpriteFrameCache* frames = engine::SpriteFrameCache::getInstance();
         ASSERT_TRUE(frames->addSpriteFramesWithFile("images/battle/command_button.plist"));
         ASSERT_TRUE(frames->addSpriteFramesWithFile("images/battle/mp_gauge.plist"));
     }
-    void TearDown() override
-    {
-        BattleStageFixture::TearDown();
-        engine::SimpleAudioEngine::getInstance().setBackend(std::make_unique<engine::NullAudioBackend>());
-        KWAudioEngine::resetForTests();
-        AudioManager::resetForTests();
-        engine::UserDefault::destroyInstance();
-    }
-
     // `units` units (the first five on the field) with commands 11 to 14 and MP `mp` (at least 100) of
     // `mpMax`, one wave of two enemies, on a built stage.
     void setUpParty(int units, float mpMax = 400.0f, float mp = 100.0f)
@@ -82,11 +66,7 @@ protected:
     int soundsOf(const std::string& file) const
     {
         AudioManager::sharedManager()->update(0.0f);
-        int count = 0;
-        for (const engine::AudioCall& call : _audio->calls()) {
-            count += call.text().find(file) != std::string::npos ? 1 : 0;
-        }
-        return count;
+        return testsupport::audioCallCount(_audio, "playEffect", file);
     }
 
     engine::NullAudioBackend* _audio = nullptr;

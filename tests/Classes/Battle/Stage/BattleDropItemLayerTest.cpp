@@ -6,19 +6,14 @@
 #include "Battle/Step/BattleStepCreator.h"
 #include "Battle/Step/BattleStepProgressors.h"
 #include "Core/Audio/AudioManager.h"
-#include "Core/Audio/KWAudioEngine.h"
 #include "support/BattleStageFixture.h"
 
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/audio/SimpleAudioEngine.h"
-#include "engine/platform/PropertyList.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -51,27 +46,12 @@ protected:
     void SetUp() override
     {
         BattleStageFixture::SetUp();
-        engine::Dictionary* mapping = engine::Dictionary::create();
-        mapping->setObject(engine::String::create(kCoinSound), "1214");
-        mapping->setObject(engine::String::create(kManaSound), "1215");
-        std::filesystem::create_directories(_dir.file("pack/sounds"));
-        ASSERT_TRUE(engine::PropertyList::writeToFile(mapping, _dir.file("pack/sounds/mapping.plist")));
+        ASSERT_TRUE(
+            testsupport::writeSoundMapping(_dir.file("pack/"), {{"1214", kCoinSound}, {"1215", kManaSound}}, false));
         engine::FileUtils::getInstance()->addSearchPath(_dir.file("pack/"), true);
-        auto backend = std::make_unique<engine::NullAudioBackend>();
-        _audio = backend.get();
-        engine::SimpleAudioEngine::getInstance().setBackend(std::move(backend));
-        KWAudioEngine::resetForTests();
-        AudioManager::resetForTests();
+        _audio = recordAudio();
         setUpBattle(3, {1});
         buildStage();
-    }
-
-    void TearDown() override
-    {
-        AudioManager::resetForTests();
-        KWAudioEngine::resetForTests();
-        engine::SimpleAudioEngine::getInstance().setBackend(std::make_unique<engine::NullAudioBackend>());
-        BattleStageFixture::TearDown();
     }
 
     // A drop of the type and amount, its items on the stage.
@@ -108,11 +88,7 @@ protected:
     int played(const char* path)
     {
         AudioManager::sharedManager()->update(1.0f);
-        int count = 0;
-        for (const engine::AudioCall& call : _audio->calls()) {
-            count += call.name == "playEffect" && call.text().find(path) != std::string::npos;
-        }
-        return count;
+        return testsupport::audioCallCount(_audio, "playEffect", path);
     }
 
     engine::NullAudioBackend* _audio = nullptr;

@@ -9,6 +9,7 @@
 #include "Battle/Stage/BattleStageWinLayer.h"
 #include "Battle/Step/BStepID.h"
 #include "Core/Timer/TimeCounter.h"
+#include "support/AudioRecording.h"
 #include "support/TouchInjector.h"
 
 #include "engine/base/Dictionary.h"
@@ -32,25 +33,16 @@ protected:
     void SetUp() override
     {
         BattleSceneFixture::SetUp();
-        _layer = enterBattle();
+        _layer = enterBattleAtStart();
         ASSERT_NE(_layer, nullptr);
-        _layer->setupForBattleStart();
     }
 
-    static void setStageValues(std::initializer_list<std::pair<const char*, engine::Ref*>> values)
-    {
-        engine::Dictionary* data = engine::Dictionary::create();
-        for (const auto& [key, value] : values) {
-            data->setObject(value, key);
-        }
-        battle()->getDataManager()->getStageData()->setupWithData(data);
-    }
     static void useQuestRetry()
     {
         engine::Dictionary* retry = engine::Dictionary::create();
         retry->setObject(engine::Integer::create(1), "retry_can");
         retry->setObject(engine::Integer::create(1), "retry_on");
-        setStageValues({{"quest_retry_array", retry}});
+        setStage({{"quest_retry_array", retry}});
         ASSERT_EQ(battle()->getDataManager()->getStageData()->getBattleQuestRetryData()->getUseRetryFlg(), 1);
     }
 
@@ -94,31 +86,22 @@ protected:
         ASSERT_EQ(battle()->getStep(), step);
     }
     template <typename T> T* direction(int tag) const { return dynamic_cast<T*>(_layer->getChildByTag(tag)); }
-    int decideSounds() const
-    {
-        int count = 0;
-        for (const engine::AudioCall& call : _audio->calls()) {
-            count += call.text().find("sounds/web/se/dec.mp3") != std::string::npos ? 1 : 0;
-        }
-        return count;
-    }
+    int decideSounds() const { return testsupport::audioCallCount(_audio, "playEffect", "sounds/web/se/dec.mp3"); }
     // Taps a frame apart: down in one frame, up in the next.
     void fastTaps(int count)
     {
-        testsupport::TouchInjector touches(_driver);
         for (int i = 0; i < count; ++i) {
-            touches.began(kAnywhere);
-            touches.ended(kAnywhere);
+            _touches.began(kAnywhere);
+            _touches.ended(kAnywhere);
             noteStep();
         }
     }
     void tap()
     {
-        testsupport::TouchInjector(_driver).tap(kAnywhere);
+        _touches.tap(kAnywhere);
         noteStep();
     }
 
-    BattleLayer* _layer = nullptr;
     std::vector<BStepID> _trail;
 };
 
@@ -235,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Clear, BattleClearRetryTest, ::testing::ValuesIn(kRetry
 
 TEST_F(BattleEndDirectionTest, AStageWithAnAfterBattleEffectGoesThereAndTheClearLeaves)
 {
-    setStageValues({{"battle_after_effect_id", engine::String::create("1")}});
+    setStage({{"battle_after_effect_id", engine::String::create("1")}});
     _layer->setupClearLayer();
     auto* clear = direction<BattleClearLayerForCCB>(BattleLayer::kTagClear);
     ASSERT_NE(clear, nullptr);
@@ -304,7 +287,7 @@ TEST_P(BattleEndLayoutTest, TheBattleKindAndItsTimeChooseTheLayout)
 {
     const LayoutCase& c = GetParam();
     if (c.pvp) {
-        setStageValues({{"battle_type", engine::Integer::create(BattleStageData::BATTLE_TYPE_PVP)}});
+        setStage({{"battle_type", engine::Integer::create(BattleStageData::BATTLE_TYPE_PVP)}});
     }
     ASSERT_EQ(battle()->isPVP(), c.pvp);
     BattleEndMonitor* monitor = battle()->getEndMonitor();

@@ -6,7 +6,6 @@
 #include "Core/Audio/AudioManager.h"
 #include "support/BattleStageFixture.h"
 
-#include "engine/platform/PropertyList.h"
 #include "engine/text/Label.h"
 
 #include <gtest/gtest.h>
@@ -39,16 +38,9 @@ protected:
     {
         BattleStageFixture::SetUp();
         const std::string pack = _dir.file("pack/");
-        std::filesystem::create_directories(pack + "sounds/se");
-        std::filesystem::create_directories(pack + "sounds/bgm");
         std::filesystem::create_directories(pack + "ccbi/battlewave");
-        auto* mapping = engine::Dictionary::create();
-        for (auto [number, path] : std::vector<std::pair<const char*, const char*>>{
-                 {"1221", kWarning}, {"33", kBossMusic}, {"40", kWaveMusic}}) {
-            mapping->setObject(engine::String::create(path), number);
-            std::ofstream(pack + path) << "mp3";
-        }
-        ASSERT_TRUE(engine::PropertyList::writeToFile(mapping, pack + "sounds/mapping.plist"));
+        ASSERT_TRUE(
+            testsupport::writeSoundMapping(pack, {{"1221", kWarning}, {"33", kBossMusic}, {"40", kWaveMusic}}, true));
         std::ofstream(pack + "ccbi/battlewave/7.ccbi")
             << R"({"root": {"class": "Layer"}, "timelines": [{"name": "Default Timeline", "duration": 1, "autoPlay": true}]})";
         engine::FileUtils::getInstance()->addSearchPath(pack, true);

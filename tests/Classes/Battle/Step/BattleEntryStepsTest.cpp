@@ -42,13 +42,7 @@ void nothing(Battle::System*)
 // The battle-start document without the talk before its first wave.
 std::string withoutTalkText()
 {
-    std::string text = steptest::battleStartText();
-    const std::string talk = R"("speaks_start": ["Halt!", "Who goes there?"],)";
-    const auto at = text.find(talk);
-    if (at != std::string::npos) {
-        text.erase(at, talk.size());
-    }
-    return text;
+    return steptest::replaced(steptest::battleStartText(), R"("speaks_start": ["Halt!", "Who goes there?"],)", "");
 }
 
 void unitsEntered(Battle::System* system)

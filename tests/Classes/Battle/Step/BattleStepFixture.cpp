@@ -6,32 +6,17 @@
 #include "Core/Audio/AudioManager.h"
 #include "Core/Save/SaveDataManager.h"
 #include "Resource/ResourcesManager.h"
+#include "support/ResourcePack.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/UserDefault.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace steptest {
 
 std::string battleStartText()
 {
-    std::ifstream in(std::string(DH_TEST_DATA_DIR) + "/Battle/battle_start.json", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::string replaced(const std::string& text, const std::string& from, const std::string& to)
-{
-    const std::size_t at = text.find(from);
-    EXPECT_NE(at, std::string::npos) << "the fixture no longer holds " << from;
-    if (at == std::string::npos) {
-        return text;
-    }
-    return text.substr(0, at) + to + text.substr(at + from.size());
+    return testsupport::testDataText("Battle/battle_start.json");
 }
 
 std::string pvpBattleText()
@@ -146,14 +131,7 @@ BattleStageData* BattleStepTest::stage() const
 
 bool BattleStepTest::setUpBattle(const std::string& text)
 {
-    if (!data()->saveBattleDataWithString(text)) {
-        return false;
-    }
-    data()->initBattleData();
-    for (int call = 0; call < 400 && data()->getDataSettingPhase() != BattleDataManager::PHASE_FINISHED; ++call) {
-        data()->settingBattleData();
-    }
-    return data()->getDataSettingPhase() == BattleDataManager::PHASE_FINISHED;
+    return testsupport::setUpBattleData(data(), text);
 }
 
 BattleLayer* BattleStepTest::showBattleLayer()

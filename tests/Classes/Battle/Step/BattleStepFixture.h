@@ -5,8 +5,10 @@
 #include "Battle/Loading/BattleDataSettingLayerBase.h"
 #include "Battle/Step/BStepID.h"
 #include "Battle/Step/BattleStepProgressors.h"
+#include "support/BattleDataSetUp.h"
 #include "support/EngineTestFixture.h"
 #include "support/FrameDriver.h"
+#include "support/TextEdit.h"
 
 #include <gtest/gtest.h>
 
@@ -21,20 +23,13 @@ namespace Battle {
 class System;
 }
 
-// Step ids by name in failure messages.
-inline void PrintTo(BStepID id, std::ostream* out)
-{
-    *out << BattleStepProgressors::getStepString(static_cast<int>(id));
-}
-
 namespace steptest {
 
 constexpr float kFrame = testsupport::FrameDriver::kDefaultStep;
 
 // The battle-start fixture document, as the server sends it.
 std::string battleStartText();
-// The text with its first `from` replaced by `to`; the test fails when `from` is not in it.
-std::string replaced(const std::string& text, const std::string& from, const std::string& to);
+using testsupport::replaced;
 // The fixture as a PvP battle, as a battle whose waves start with the units staying where they
 // stand, and as a party of seven units (two of them on the bench).
 std::string pvpBattleText();

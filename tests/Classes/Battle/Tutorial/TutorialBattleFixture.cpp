@@ -18,17 +18,11 @@
 #include "engine/layout/AnimationManager.h"
 #include "engine/platform/UserDefault.h"
 
-#include <fstream>
-#include <sstream>
-
 namespace tutotest {
 
 std::string tutorialStartText()
 {
-    std::ifstream in(std::string(DH_TEST_DATA_DIR) + "/Battle/battle_tuto.json", std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return testsupport::testDataText("Battle/battle_tuto.json");
 }
 
 std::vector<std::string> TutorialBattleTest::searchPaths() const
@@ -83,15 +77,7 @@ BattleCharacter* TutorialBattleTest::character(int number) const
 
 bool TutorialBattleTest::setUpBattle(const std::string& text)
 {
-    BattleDataManager* manager = _system->getDataManager();
-    if (!manager->saveBattleDataWithString(text)) {
-        return false;
-    }
-    manager->initBattleData();
-    for (int call = 0; call < 400 && manager->getDataSettingPhase() != BattleDataManager::PHASE_FINISHED; ++call) {
-        manager->settingBattleData();
-    }
-    return manager->getDataSettingPhase() == BattleDataManager::PHASE_FINISHED;
+    return testsupport::setUpBattleData(_system->getDataManager(), text);
 }
 
 BattleTutoLayer* TutorialBattleTest::showTutoLayer(bool drive)

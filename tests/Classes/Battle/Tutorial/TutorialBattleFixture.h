@@ -3,6 +3,7 @@
 #include "Battle/Step/BStepID.h"
 #include "Battle/Step/BattleStepProgressors.h"
 #include "Battle/Tutorial/BattleTutoLayer.h"
+#include "support/BattleDataSetUp.h"
 #include "support/EngineTestFixture.h"
 #include "support/FrameDriver.h"
 
@@ -22,12 +23,6 @@ class BattleTutoLayerManager;
 
 namespace Battle {
 class System;
-}
-
-// Step ids by name in failure messages.
-inline void PrintTo(BStepID id, std::ostream* out)
-{
-    *out << BattleStepProgressors::getStepString(static_cast<int>(id));
 }
 
 namespace tutotest {

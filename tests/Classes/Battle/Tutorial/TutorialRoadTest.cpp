@@ -16,6 +16,7 @@
 #include "Connection/PostData.h"
 #include "Core/Widget/KWAlertLayer.h"
 #include "support/LogCapture.h"
+#include "support/NodeSearch.h"
 #include "support/TouchInjector.h"
 #include "support/TreeDumpReader.h"
 
@@ -94,7 +95,8 @@ protected:
     void enterTutorial()
     {
         engine::UserDefault::getInstance()->setIntegerForKey("autoBattleMode", 0);
-        ASSERT_TRUE(battle()->getDataManager()->saveBattleDataWithString(testsupport::serverFixtureText("battle_tuto_start.json")));
+        ASSERT_TRUE(battle()->getDataManager()->saveBattleDataWithString(
+            testsupport::serverFixtureText("battle_tuto_start.json")));
         KWScene* scene = SceneManager::sharedManager()->create(scene_def::SCENE_BATTLE_TUTORIAL);
         ASSERT_NE(dynamic_cast<BattleTutoScene*>(scene), nullptr);
         director()->runWithScene(scene);
@@ -122,36 +124,15 @@ protected:
         }
         return party->getUnitStatusLayers()[static_cast<std::size_t>(panel)]->getCommandsLayer();
     }
-    void tap(engine::Node* node)
-    {
-        const engine::Rect box = node->getBoundingBox();
-        _touches.tap(node->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY())));
-    }
-    // The first node of that tag below `node`, depth first.
-    static engine::Node* findTagged(engine::Node* node, int tag)
-    {
-        if (node == nullptr) {
-            return nullptr;
-        }
-        for (engine::Node* child : node->getChildren()) {
-            if (child->getTag() == tag) {
-                return child;
-            }
-            if (engine::Node* deeper = findTagged(child, tag)) {
-                return deeper;
-            }
-        }
-        return nullptr;
-    }
     // Taps the OK button of the alert on screen; false when none shows.
     bool tapAlertOk()
     {
-        engine::Node* alert = findTagged(director()->getRunningScene(), KWAlertLayer::kTagAlert);
-        engine::Node* ok = findTagged(alert, KWAlertLayer::kTagOkButton);
+        engine::Node* alert = testsupport::findTagged(director()->getRunningScene(), KWAlertLayer::kTagAlert);
+        engine::Node* ok = testsupport::findTagged(alert, KWAlertLayer::kTagOkButton);
         if (ok == nullptr) {
             return false;
         }
-        tap(ok);
+        _touches.tap(ok);
         return true;
     }
     std::vector<server::LoopbackGameServer::Request> requestsOn(const std::string& path) const
@@ -190,14 +171,14 @@ protected:
             if (commands == nullptr || commands->getSelectedCommandTag() == choice->second.tag) {
                 return false;
             }
-            tap(commands->getCommandButtonByIndex(choice->second.tag - 1001));
+            _touches.tap(commands->getCommandButtonByIndex(choice->second.tag - 1001));
             _choicesTapped.push_back(step);
             return true;
         }
         if (kTapSteps.count(step) == 0 || overlay() == nullptr) {
             return false;
         }
-        tap(overlay()->getCcbTotuSkipButton());
+        _touches.tap(overlay()->getCcbTotuSkipButton());
         return true;
     }
 
@@ -231,8 +212,8 @@ protected:
             BattleActionData* action = director ? director->getRunningActionData() : nullptr;
             if (action != nullptr && !acting && !action->getActionIds().empty()) {
                 CharacterCommand* command = action->getCommand(action->getActionIds().front());
-                _actions.push_back({step, wave(), action->getActionCharaNumber(), command ? command->getID() : 0,
-                                    mpBefore});
+                _actions.push_back(
+                    {step, wave(), action->getActionCharaNumber(), command ? command->getID() : 0, mpBefore});
             }
             acting = action != nullptr;
             if (BattleCharacter* first = character(1); first != nullptr && !acting) {
@@ -309,7 +290,6 @@ protected:
         return "step_" + std::to_string(kOwnTimelines.count(step) ? step : 0) + part;
     }
 
-    testsupport::TouchInjector _touches{_driver};
     std::map<int, StepSeen> _steps;
     std::vector<int> _order;
     std::vector<ActionSeen> _actions;
@@ -378,12 +358,25 @@ TEST_F(TutorialRoadTest, TheTutorialPlaysItsScriptFromItsSceneToTheTutorialPage)
     const std::set<BStepID> actionSteps = {BStepID::BATTLE_IN_ACTION, BStepID::BATTLE_FINISH_ACTION};
     const std::set<BStepID> atSteps = {BStepID::BATTLE_PROGRESS_AT};
     const std::vector<Ending> endings = {
-        {0, {BStepID::SETUP_STAGE_INFO}, 0},        {3, atSteps, 0},      {9, actionSteps, 0},  {10, atSteps, 0},
-        {13, actionSteps, 0},                       {14, atSteps, 0},     {17, actionSteps, 0}, {18, atSteps, 0},
-        {22, actionSteps, 0},                       {23, atSteps, 0},     {26, actionSteps, 0},
-        {27, {BStepID::SETUP_STAGE}, 1},            {31, atSteps, 1},     {36, actionSteps, 1},
-        {37, {BStepID::SETUP_STAGE}, 2},            {42, atSteps, 2},     {52, atSteps, 2},
-        {55, {BStepID::RESURRECTION}, 2},           {56, atSteps, 2},
+        {0, {BStepID::SETUP_STAGE_INFO}, 0},
+        {3, atSteps, 0},
+        {9, actionSteps, 0},
+        {10, atSteps, 0},
+        {13, actionSteps, 0},
+        {14, atSteps, 0},
+        {17, actionSteps, 0},
+        {18, atSteps, 0},
+        {22, actionSteps, 0},
+        {23, atSteps, 0},
+        {26, actionSteps, 0},
+        {27, {BStepID::SETUP_STAGE}, 1},
+        {31, atSteps, 1},
+        {36, actionSteps, 1},
+        {37, {BStepID::SETUP_STAGE}, 2},
+        {42, atSteps, 2},
+        {52, atSteps, 2},
+        {55, {BStepID::RESURRECTION}, 2},
+        {56, atSteps, 2},
     };
     for (const Ending& ending : endings) {
         const StepSeen& seen = _steps[ending.step];
@@ -478,11 +471,12 @@ TEST_F(TutorialRoadTest, ASkippedTutorialKeepsItsResultUntilTheServerHasTakenIt)
     _server.failPath("tuto/index/2", server::LoopbackGameServer::Fault::serverError(503));
     enterTutorial();
     ASSERT_TRUE(framesUntil([&] { return BattleTutoScene::_step == 1 && overlay() != nullptr; }, 1200));
-    tap(overlay()->getTutorialSkipButton());
+    _touches.tap(overlay()->getTutorialSkipButton());
     ASSERT_TRUE(tapAlertOk()) << "the skip asks first";
     ASSERT_TRUE(framesUntil([&] { return webShown(); }, 120));
 
-    ASSERT_TRUE(framesUntil([&] { return findTagged(director()->getRunningScene(), KWAlertLayer::kTagAlert); }));
+    ASSERT_TRUE(
+        framesUntil([&] { return testsupport::findTagged(director()->getRunningScene(), KWAlertLayer::kTagAlert); }));
     ASSERT_EQ(requestsOn("tuto/index/2").size(), 1u);
     EXPECT_EQ(pendingFields(), 5u) << "the server never took the result";
 

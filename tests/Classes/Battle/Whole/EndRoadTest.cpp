@@ -13,6 +13,7 @@
 #include "Battle/Step/BattleStepProgressors.h"
 #include "Connection/PostData.h"
 #include "Core/Scene/ModalLayer.h"
+#include "support/TextEdit.h"
 #include "support/TouchInjector.h"
 
 #include "engine/base/ValueObjects.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -63,16 +65,12 @@ protected:
         }
     }
 
-    // Frames until the condition holds (checked before each frame); false after maxFrames.
+    // Frames until the condition holds (checked before each frame); false after maxFrames. The wall
+    // limit only guards against a hang: a whole battle under the sanitizers takes long. Nothing
+    // waits on a worker, so no frame sleeps.
     bool playUntil(const std::function<bool()>& condition, int maxFrames = 20000)
     {
-        for (int frame = 0; frame < maxFrames; ++frame) {
-            if (condition()) {
-                return true;
-            }
-            _driver.stepFrames(1);
-        }
-        return condition();
+        return _driver.stepUntil(condition, maxFrames, std::chrono::seconds(300), [] { return false; });
     }
     bool playUntilStep(BStepID step, int maxFrames = 20000)
     {
@@ -104,8 +102,6 @@ protected:
         auto* number = dynamic_cast<engine::Integer*>(result);
         return number != nullptr ? std::to_string(number->getValue()) : "";
     }
-    KWScene* battleScene() const { return _layer != nullptr ? _layer->managedScene() : nullptr; }
-    ModalLayer* shownModal() const { return battleScene() ? battleScene()->getDisplayedModalLayer() : nullptr; }
     // The continue layer's timeline has ended (and, with a name, it was that one).
     static bool settled(BattleContinueLayer* layer, const std::string& name = "")
     {
@@ -114,26 +110,13 @@ protected:
                (name.empty() || timelines->getLastCompletedSequenceName() == name);
     }
     void tapAnywhere() { _touches.tap(engine::Vec2(320.0f, 480.0f)); }
-    void tapButton(engine::ControlButton* button)
-    {
-        ASSERT_NE(button, nullptr);
-        const engine::Rect box = button->getBoundingBox();
-        _touches.tap(button->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY())));
-    }
 
-    BattleLayer* _layer = nullptr;
     std::vector<BStepID> _trail;
-    testsupport::TouchInjector _touches{_driver};
 };
 
 std::string withoutQuestRetry(std::string document)
 {
-    const std::string on = R"("retry_on": "1")";
-    const auto at = document.find(on);
-    if (at != std::string::npos) {
-        document.replace(at, on.size(), R"("retry_on": "0")");
-    }
-    return document;
+    return testsupport::replaced(document, R"("retry_on": "1")", R"("retry_on": "0")");
 }
 
 TEST_F(EndRoadTest, AWonWaveThenAClearDuringAQuestRetryEndByThemselves)
@@ -274,12 +257,9 @@ TEST_F(EndRoadTest, ADefeatWithAContinueLeftOffersItAndTheServerRevivesTheParty)
 std::string withTalks(std::string document)
 {
     const std::string wave = R"({"vs_num": 1, "start_waits": "1,-50#2,-80",)";
-    const auto at = document.find(wave);
-    if (at != std::string::npos) {
-        document.insert(at + wave.size(), R"( "speaks_start": ["Halt!", "Who goes there?\r\nShow yourself."],)"
-                                          R"( "speaks_end": ["Well fought."],)");
-    }
-    return document;
+    return testsupport::replaced(document, wave,
+                                 wave + R"( "speaks_start": ["Halt!", "Who goes there?\r\nShow yourself."],)"
+                                        R"( "speaks_end": ["Well fought."],)");
 }
 
 TEST_F(EndRoadTest, TalksShowBeforeAndAfterTheWaveLineByLine)

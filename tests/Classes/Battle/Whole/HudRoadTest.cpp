@@ -5,24 +5,16 @@
 #include "Battle/BaseLayer/BattleLayerManager.h"
 #include "Battle/BattleDataManager.h"
 #include "Battle/System.h"
-#include "Core/Audio/AudioManager.h"
-#include "Core/Audio/KWAudioEngine.h"
 #include "Core/File/KWFileUtils.h"
+#include "support/AudioRecording.h"
 
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/audio/SimpleAudioEngine.h"
-#include "engine/base/Dictionary.h"
-#include "engine/base/ValueObjects.h"
-#include "engine/platform/PropertyList.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,27 +52,15 @@ protected:
     void SetUp() override
     {
         BattleRoadTest::SetUp();
-        const std::string root = KWFileUtils::writablePathForApp();
-        std::filesystem::create_directories(root + "sounds/bgm");
-        auto* mapping = engine::Dictionary::create();
-        for (auto [number, path] :
-             std::vector<std::pair<const char*, const char*>>{{"40", kWaveMusic}, {"33", kLastWaveMusic}}) {
-            mapping->setObject(engine::String::create(path), number);
-            std::ofstream(root + path) << "mp3";
-        }
-        ASSERT_TRUE(engine::PropertyList::writeToFile(mapping, root + "sounds/mapping.plist"));
-        auto backend = std::make_unique<engine::NullAudioBackend>();
-        _audio = backend.get();
-        engine::SimpleAudioEngine::getInstance().setBackend(std::move(backend));
-        KWAudioEngine::resetForTests();
-        AudioManager::resetForTests();
+        ASSERT_TRUE(testsupport::writeSoundMapping(KWFileUtils::writablePathForApp(),
+                                                   {{"40", kWaveMusic}, {"33", kLastWaveMusic}}, true));
+        _audio = testsupport::recordAudio();
     }
 
     void TearDown() override
     {
         BattleRoadTest::TearDown();
-        KWAudioEngine::resetForTests();
-        AudioManager::resetForTests();
+        testsupport::stopRecordingAudio();
     }
 
     BattleATLayer* gauge() const
@@ -171,11 +151,9 @@ protected:
     std::vector<std::string> music() const
     {
         std::vector<std::string> played;
-        for (const engine::AudioCall& call : _audio->calls()) {
-            if (call.name == "playBackgroundMusic" && !call.args.empty()) {
-                const std::size_t at = call.args.front().rfind("sounds/");
-                played.push_back(at == std::string::npos ? call.args.front() : call.args.front().substr(at));
-            }
+        for (const std::string& path : testsupport::audioCalls(_audio, "playBackgroundMusic")) {
+            const std::size_t at = path.rfind("sounds/");
+            played.push_back(at == std::string::npos ? path : path.substr(at));
         }
         return played;
     }
@@ -188,7 +166,8 @@ protected:
 
 TEST_F(HudRoad, TheGaugeTheStageTextsAndTheMusicFollowTheBattle)
 {
-    ASSERT_TRUE(playRoad(wholebattle::fixtureText("battle_hud.json"), {}, [this](const RoadFrame& frame) { see(frame); }));
+    ASSERT_TRUE(
+        playRoad(wholebattle::fixtureText("battle_hud.json"), {}, [this](const RoadFrame& frame) { see(frame); }));
 
     // The five units on the field and the wave's enemy walk on the gauge; the empty slots and
     // the bench stay hidden.

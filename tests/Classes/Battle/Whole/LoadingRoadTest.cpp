@@ -5,6 +5,7 @@
 #include "Battle/Step/BStepID.h"
 #include "Battle/System.h"
 #include "Core/Scene/KWScene.h"
+#include "support/TextEdit.h"
 
 #include "engine/director/Director.h"
 #include "engine/render/TreeDump.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -20,23 +22,32 @@ namespace {
 using wholebattle::BattleRoadTest;
 using wholebattle::DumpTree;
 
-// The dump of one frame of the battle's modal layers and the battle step it ran in.
+// Of one frame: whether the loading screen was among the battle's modal layers, and the battle
+// step it ran in.
 struct Frame {
-    std::string dump;
+    bool loadingScreenShown = false;
     BStepID step = BStepID::INVALID;
+};
+
+// What a road showed: every frame, and the dumps of the frames in which a loading layer of the
+// kind asked for was on the stage. A road runs thousands of frames, so only those dumps are kept.
+struct Road {
+    std::vector<Frame> frames;
+    std::vector<DumpTree> loading;
 };
 
 // A normal battle from its start document, with the server half of the pack, on a scene that shows
 // the battle layer's modal layers, so that the loading screen is on the stage as in the game.
 class LoadingRoadTest : public BattleRoadTest {
 protected:
-    // Plays the road fixture with the members added to its start document, keeping the dump of
-    // every frame until the first wave's turns run, or to the battle's end when `toTheEnd` is set.
-    std::vector<Frame> playWith(const std::string& members, bool toTheEnd)
+    // Plays the road fixture with the members added to its start document, until the first
+    // wave's turns run, or to the battle's end when `toTheEnd` is set; the frames showing a loading
+    // layer of the kind keep their dumps.
+    Road playWith(const std::string& members, const std::string& kind, bool toTheEnd)
     {
-        std::string document = wholebattle::fixtureText("battle_whole.json");
         const std::string anchor = R"("error_cd": 0,)";
-        document.replace(document.find(anchor), anchor.size(), anchor + " " + members + ",");
+        const std::string document =
+            testsupport::replaced(wholebattle::fixtureText("battle_whole.json"), anchor, anchor + " " + members + ",");
         startBattle(document, wholebattle::constantRandomList(0.5f));
         BattleLayer* layer = system()->getLayerManager()->getBattleLayer();
         engine::RefPtr<KWScene> modalHost = engine::createWithInit<KWScene>();
@@ -46,25 +57,16 @@ protected:
         }
         engine::Director::getInstance()->getRunningScene()->addChild(modalHost.get());
         layer->setManagedScene(modalHost.get());
-        std::vector<Frame> frames;
+        Road road;
         _reachedWeb = play({}, 20000, [&](long long) {
-            frames.push_back({engine::dumpTree(modalHost.get()), system()->getStep()});
+            DumpTree tree(engine::dumpTree(modalHost.get()));
+            road.frames.push_back({!tree.ofKind("BattleDataSettingLayer").empty(), system()->getStep()});
+            if (!tree.ofKind(kind).empty()) {
+                road.loading.push_back(std::move(tree));
+            }
             return toTheEnd || system()->getStep() != BStepID::BATTLE_PROGRESS_AT;
         });
-        return frames;
-    }
-
-    // The frames in which a loading layer of that kind was on the stage.
-    static std::vector<DumpTree> loadingFrames(const std::vector<Frame>& frames, const std::string& kind)
-    {
-        std::vector<DumpTree> shown;
-        for (const Frame& frame : frames) {
-            DumpTree tree(frame.dump);
-            if (!tree.ofKind(kind).empty()) {
-                shown.push_back(tree);
-            }
-        }
-        return shown;
+        return road;
     }
 
     // Once gone the loading screen does not come back, and it went before the first wave's steps.
@@ -72,7 +74,7 @@ protected:
     {
         bool gone = false;
         for (const Frame& frame : frames) {
-            const bool shown = !DumpTree(frame.dump).ofKind("BattleDataSettingLayer").empty();
+            const bool shown = frame.loadingScreenShown;
             EXPECT_FALSE(shown && gone) << "the loading screen came back";
             EXPECT_TRUE(!shown || frame.step == BStepID::INIT) << static_cast<int>(frame.step);
             gone = gone || (!shown && frame.step != BStepID::INIT);
@@ -112,10 +114,10 @@ protected:
 
 TEST_F(LoadingRoadTest, TheBattleStartsBehindTheLoadingPicturesItsStartDataNames)
 {
-    const std::vector<Frame> frames = playWith(R"("loading_id": "3#7")", true);
-    const std::vector<DumpTree> loading = loadingFrames(frames, "BattleLoadingImageLayer");
+    const Road road = playWith(R"("loading_id": "3#7")", "BattleLoadingImageLayer", true);
+    const std::vector<DumpTree>& loading = road.loading;
     ASSERT_GE(loading.size(), 30u) << "the picture's half-second fade-in is waited for";
-    expectShownOnlyWhileTheDataIsSetUp(frames);
+    expectShownOnlyWhileTheDataIsSetUp(road.frames);
     int threes = 0;
     int sevens = 0;
     for (const DumpTree& tree : loading) {
@@ -135,13 +137,12 @@ TEST_F(LoadingRoadTest, TheBattleStartsBehindTheLoadingPicturesItsStartDataNames
 
 TEST_F(LoadingRoadTest, TheBattleStartsBehindTheUnitItsStartDataIntroduces)
 {
-    const std::vector<Frame> frames =
-        playWith(R"("loading_character": {"m_card_id": 40034, "rare": 4, "attribute": 4, "type": "type1",
+    const Road road = playWith(R"("loading_character": {"m_card_id": 40034, "rare": 4, "attribute": 4, "type": "type1",
                  "name": "Gale Archer", "skill_name": "Storm Volley", "command2": "", "message": "Never misses."})",
-                 false);
-    const std::vector<DumpTree> loading = loadingFrames(frames, "CCBBattleLoadingIntroduction");
+                               "CCBBattleLoadingIntroduction", false);
+    const std::vector<DumpTree>& loading = road.loading;
     ASSERT_GE(loading.size(), 30u) << "the half-second \"type1_start\" timeline is waited for";
-    expectShownOnlyWhileTheDataIsSetUp(frames);
+    expectShownOnlyWhileTheDataIsSetUp(road.frames);
     const DumpTree& first = loading.front();
     EXPECT_TRUE(first.ofKind("BattleLoadingImageLayer").empty());
     const std::vector<std::string> texts = first.shownTexts();

@@ -12,6 +12,7 @@
 #include "Battle/PartyStatus/CommandButton.h"
 #include "Battle/System.h"
 #include "Resource/ResourcesManager.h"
+#include "support/TextEdit.h"
 
 #include "engine/director/Director.h"
 #include "engine/input/EventDispatcher.h"
@@ -47,12 +48,7 @@ std::string partyRoadDocument()
         "201": {"id": 201,)"},
     };
     for (const auto& [from, to] : edits) {
-        const std::size_t at = text.find(from);
-        if (at == std::string::npos) {
-            ADD_FAILURE() << "the fixture no longer holds " << from;
-            continue;
-        }
-        text.replace(at, from.size(), to);
+        text = testsupport::replaced(text, from, to);
     }
     return text;
 }

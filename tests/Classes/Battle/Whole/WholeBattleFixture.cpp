@@ -9,12 +9,12 @@
 #include "Battle/Step/BattleStepProgressors.h"
 #include "Battle/System.h"
 #include "Connection/PostData.h"
-#include "Core/Layout/KWPlistCache.h"
 #include "Core/Save/PreparedRandom.h"
 #include "Core/Save/SaveDataManager.h"
 #include "Core/Scene/SceneManager.h"
 #include "Resource/ResourcesManager.h"
 #include "support/BattleSystemReset.h"
+#include "support/ResourcePack.h"
 
 #include "engine/base/Base64.h"
 #include "engine/base/Dictionary.h"
@@ -66,10 +66,7 @@ std::string numberText(float value)
 
 std::string fixtureText(const std::string& name)
 {
-    std::ifstream in(std::string(DH_TEST_DATA_DIR) + "/Battle/" + name, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return testsupport::testDataText("Battle/" + name);
 }
 
 std::string repeatedRandomList(const std::vector<float>& pattern, int count)
@@ -102,9 +99,6 @@ void WholeBattleTest::TearDown()
 void WholeBattleTest::resetMore()
 {
     testsupport::resetBattleSystem();
-    // A direction file cached by one battle must not play in the next, whose search paths may
-    // not have it.
-    KWPlistCache::getInstance()->removeAllCache();
     _system = nullptr;
 }
 

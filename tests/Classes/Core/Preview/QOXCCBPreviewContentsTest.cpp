@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/MenuItem.h"
+#include "support/NodeSearch.h"
 #include "support/TouchInjector.h"
 
 #include <gtest/gtest.h>
@@ -25,21 +26,7 @@ protected:
     }
 
     // The button of the tag, anywhere under the contents.
-    static engine::Node* button(engine::Node* root, int tag)
-    {
-        if (root == nullptr) {
-            return nullptr;
-        }
-        for (engine::Node* child : root->getChildren()) {
-            if (child->getTag() == tag) {
-                return child;
-            }
-            if (engine::Node* found = button(child, tag)) {
-                return found;
-            }
-        }
-        return nullptr;
-    }
+    static engine::Node* button(engine::Node* root, int tag) { return testsupport::findTagged(root, tag); }
 
     void tap(engine::Node* node)
     {
