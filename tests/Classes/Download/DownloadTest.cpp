@@ -178,7 +178,11 @@ TEST_F(DownloadTest, ThreeTransfersAtMostAndTheFourthOnlyAfterTheFirstIsHandedOn
     ASSERT_TRUE(runUntil([&] { return finished(); }));
     std::vector<std::string> all = fetched();
     ASSERT_EQ(all.size(), 5u);
-    EXPECT_EQ(std::vector<std::string>(all.begin() + 3, all.end()), (std::vector<std::string>{"d", "e"}));
+    // d and e start together once a, b and c are handed on, on two workers: either may reach the
+    // server first.
+    std::vector<std::string> later(all.begin() + 3, all.end());
+    std::sort(later.begin(), later.end());
+    EXPECT_EQ(later, (std::vector<std::string>{"d", "e"}));
     EXPECT_LE(_server.peakRequestsInFlight(), 3u);
     EXPECT_EQ(download->getNumFinishDownloadFiles(), 5);
     EXPECT_FALSE(download->isDownloading());
