@@ -86,6 +86,27 @@ std::string defaultWritablePath()
     return ((error ? fs::path("/tmp") : temp) / "duskhollow-host").string();
 }
 
+std::optional<std::string> makeFreshWritableFolder(std::string& error)
+{
+    std::string pattern = defaultWritablePath() + "-XXXXXX";
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        error = "cannot make a fresh writable folder " + inQuotes(pattern) + ": " + std::strerror(errno);
+        return std::nullopt;
+    }
+    return prepareWritableFolder(pattern, error);
+}
+
+bool removeFreshWritableFolder(const std::string& path, std::string& error)
+{
+    std::error_code failure;
+    fs::remove_all(path, failure);
+    if (failure) {
+        error = "cannot remove the writable folder " + inQuotes(path) + ": " + failure.message();
+        return false;
+    }
+    return true;
+}
+
 std::optional<std::string> prepareWritableFolder(const std::string& path, std::string& error)
 {
     if (path.empty()) {

@@ -13,6 +13,15 @@ std::string defaultWritablePath();
 // Returns its absolute path, or nothing with a one-line reason in error.
 std::optional<std::string> prepareWritableFolder(const std::string& path, std::string& error);
 
+// A new, empty writable folder of its own in the system's temporary folder
+// ("duskhollow-host-XXXXXX", 0700), for a run that must start as a fresh install. Returns its
+// absolute path, or nothing with a one-line reason in error.
+std::optional<std::string> makeFreshWritableFolder(std::string& error);
+
+// Removes a folder made by makeFreshWritableFolder with everything in it (links are removed, never
+// followed). False with a reason in error when something could not be removed.
+bool removeFreshWritableFolder(const std::string& path, std::string& error);
+
 // The packaged resources: the given folder, which must exist; when none is given, resources/packaged
 // in the nearest folder above the program (a build folder sits in the repository) or else in the
 // working folder. Returns its absolute path, or nothing with a one-line reason in error.

@@ -46,6 +46,8 @@ bool is(const char* arg, const char* name)
 }
 
 static_assert(HostOptions::kMaxSeconds == 86400.0, "the usage and the messages name the bound");
+constexpr double kMaxLatency = 60.0;
+constexpr double kMinLateLimit = 0.1;
 
 std::string refused(const char* option, const char* wanted, const char* value)
 {
@@ -70,11 +72,22 @@ const char* hostUsage()
            "  --fixed-step      frames of 1/60 s back to back (default: real time)\n"
            "  --dump-every S    print the running scene's node tree every S seconds of frame time\n"
            "                    (default: 0, off)\n"
-           "  --script FILE     play the script's steps, then end the run (default: none; see below)\n"
+           "  --script FILE     play the script's steps, then end the run (default: none; see below);\n"
+           "                    without --writable it runs in a fresh temporary writable folder,\n"
+           "                    removed at exit\n"
+           "  --start-time T    at --fixed-step the game's clock starts at T, whole seconds since\n"
+           "                    the epoch (default: 1767225600, 2026-01-01 00:00:00 UTC)\n"
+           "  --latency S       at --fixed-step each reply reaches the game S seconds after its\n"
+           "                    request, 0 to 60, plus its bytes at the bandwidth (default: 0.05)\n"
+           "  --bandwidth B     the modelled network's bytes a second, 1 or more (default: 8000000)\n"
+           "  --late-limit S    how long a frame waits, in wall time, for a real transfer later than\n"
+           "                    the model before the run fails, 0.1 to 86400 (default: 30)\n"
            "  -h, --help        this text\n"
            "Without --frames, --seconds or --script the run is unbounded. A later option wins over an\n"
-           "earlier one. At --fixed-step a frame waits for the game's HTTP requests in flight, so the\n"
-           "network takes no frame time and runs repeat. The embedded server serves the fixture set in\n"
+           "earlier one. At --fixed-step every clock the game reads moves with the frames, and each\n"
+           "reply and download report is handed to the game at the frame the modelled network gives,\n"
+           "in send order, so two runs of a script give the same trace. The embedded server serves the\n"
+           "fixture set in\n"
            "server/fixtures (found as the resources are). The host answers the platform's\n"
            "advertising-id request on the next frame as a device without one (empty id, flag 0).\n"
            "SIGINT or SIGTERM ends the run cleanly: saves written, the embedded server stopped, the\n"
@@ -101,7 +114,8 @@ std::optional<HostOptions> parseHostOptions(int argc, const char* const* argv, s
         }
         const bool takesValue = is(arg, "--writable") || is(arg, "--resources") || is(arg, "--server") ||
                                 is(arg, "--frames") || is(arg, "--seconds") || is(arg, "--dump-every") ||
-                                is(arg, "--script");
+                                is(arg, "--script") || is(arg, "--start-time") || is(arg, "--latency") ||
+                                is(arg, "--bandwidth") || is(arg, "--late-limit");
         if (!takesValue) {
             error = std::string("unknown argument \"") + arg + "\"";
             return std::nullopt;
@@ -137,6 +151,27 @@ std::optional<HostOptions> parseHostOptions(int argc, const char* const* argv, s
             accepted = parseCount(value, options.frames);
             if (!accepted) {
                 error = refused(arg, "a whole number of frames (digits only)", value);
+            }
+        } else if (is(arg, "--start-time")) {
+            accepted = parseCount(value, options.startTime);
+            if (!accepted) {
+                error = refused(arg, "whole seconds since the epoch (digits only)", value);
+            }
+        } else if (is(arg, "--bandwidth")) {
+            accepted = parseCount(value, options.bandwidth) && options.bandwidth >= 1;
+            if (!accepted) {
+                error = refused(arg, "bytes a second, a whole number of 1 or more", value);
+            }
+        } else if (is(arg, "--latency")) {
+            accepted = parseSeconds(value, kMaxLatency, options.latency);
+            if (!accepted) {
+                error = refused(arg, "seconds from 0 to 60 (such as 0.05)", value);
+            }
+        } else if (is(arg, "--late-limit")) {
+            accepted =
+                parseSeconds(value, HostOptions::kMaxSeconds, options.lateLimit) && options.lateLimit >= kMinLateLimit;
+            if (!accepted) {
+                error = refused(arg, "seconds from 0.1 to 86400 (such as 30)", value);
             }
         } else {
             double& target = is(arg, "--seconds") ? options.seconds : options.dumpEvery;

@@ -548,6 +548,12 @@ std::optional<std::vector<ScriptStep>> parseHostScript(std::string_view text, st
         }
         steps.push_back(std::move(step));
     }
+    // A script that plays nothing is a mistake (the wrong file, a comment where a step belongs),
+    // never a passing run.
+    if (steps.empty()) {
+        error = "the script has no steps";
+        return std::nullopt;
+    }
     return steps;
 }
 

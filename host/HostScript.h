@@ -81,7 +81,8 @@ struct ScriptStep {
     double within = kDefaultWithin; // steps that look for a node, a link or a scene
 };
 
-// The steps of a script's text, or nothing with "line N: reason" in error.
+// The steps of a script's text, or nothing with "line N: reason" in error ("the script has no
+// steps" for one holding none).
 std::optional<std::vector<ScriptStep>> parseHostScript(std::string_view text, std::string& error);
 
 // The same from a file (at most kMaxScriptBytes); a file that does not read gives the reason.

@@ -8,6 +8,7 @@
 #include "HostFolders.h"
 #include "HostOptions.h"
 #include "HostPostedFields.h"
+#include "HostRequestTrace.h"
 #include "HostScript.h"
 #include "HostScriptPlayer.h"
 #include "HostStopSignal.h"
@@ -30,7 +31,9 @@
 #include "engine/java/JavaBridge.h"
 #include "engine/java/JavaCallRecorder.h"
 #include "engine/network/HttpClient.h"
+#include "engine/network/NetworkModel.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/FrameClock.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MainThread.h"
 #include "engine/platform/SecureStore.h"
@@ -46,6 +49,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -72,8 +76,6 @@ KWScene* shownScene(engine::Scene* running)
     return dynamic_cast<KWScene*>(running);
 }
 
-// How long a fixed-step frame leaves the download workers while archives are due.
-constexpr std::chrono::milliseconds kDownloadFramePause{5};
 constexpr const char* kServerPackVersion = "1.0.0";
 
 // How far the resource update of the shown scene has come with its archives: unpacked and total;
@@ -98,6 +100,24 @@ std::string programPath(const char* argv0)
 
 constexpr int kScriptFailed = 2;
 
+// Removes the run's own fresh writable folder when the run ends, however it ends.
+class FreshFolderRemoval {
+public:
+    explicit FreshFolderRemoval(std::string path) : _path(std::move(path)) {}
+    ~FreshFolderRemoval()
+    {
+        std::string error;
+        if (!_path.empty() && !host::removeFreshWritableFolder(_path, error)) {
+            std::fprintf(stderr, "duskhollow-host: %s\n", error.c_str());
+        }
+    }
+    FreshFolderRemoval(const FreshFolderRemoval&) = delete;
+    FreshFolderRemoval& operator=(const FreshFolderRemoval&) = delete;
+
+private:
+    std::string _path;
+};
+
 int refuse(const std::string& reason)
 {
     std::fprintf(stderr, "duskhollow-host: %s\n", reason.c_str());
@@ -110,34 +130,24 @@ void printLine(const std::string& line)
     std::fflush(stdout);
 }
 
-// The embedded server's answers, printed on the main thread between frames so they keep their
-// place among the scene lines. Method, path, status and the names of the posted form fields, so a
-// run shows what reached the server (the battle result, say); never a value or the query: they
-// hold the login blob.
-void printRequests(server::LoopbackGameServer& server)
+// The network model hands every reply and archive to the game on the main thread, in order; the
+// trace's request line is printed then, so it keeps its place among the scene lines and repeats
+// from run to run. At a fixed step the model's link sets the frame each reply arrives at; in real
+// time nothing is held back.
+void modelTheNetwork(const host::HostOptions& options, host::HostRequestTrace& trace)
 {
-    server.setRequestObserver([](const server::LoopbackGameServer::Request& request, int status) {
-        std::string names;
-        for (const auto& field : request.fields) {
-            names += (names.empty() ? " fields " : ",") + field.first;
-        }
-        // The line is made on the main thread, where the stored ids are read: a path segment that
-        // is the user id or the device id is never printed.
-        engine::MainThread::post([method = request.method, path = request.path, status, names] {
-            printLine("request " + method + " " + KWHttpConnection::maskIdentifiers(path) + " " +
-                      (status > 0 ? std::to_string(status) : std::string("closed unanswered")) + names);
-        });
-    });
-}
-
-// At a fixed step the network takes no frame time: the next frame waits for the requests in
-// flight (each bounded by the client's time-outs), so a run repeats whatever the machine's speed.
-void awaitRequests()
-{
-    engine::HttpClient* client = engine::HttpClient::getInstance();
-    while (client->busyCount() > 0 && !host::HostStopSignal::requested()) {
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    engine::NetworkModel& model = engine::NetworkModel::shared();
+    if (options.fixedStep) {
+        model.enable(engine::NetworkModel::Link{options.latency, static_cast<double>(options.bandwidth)},
+                     std::chrono::milliseconds(std::llround(options.lateLimit * 1000.0)));
+    } else {
+        model.enableInRealTime();
     }
+    model.setObserver([&trace](const engine::NetworkModel::HandOver& request) {
+        if (std::optional<std::string> line = trace.handOver(request)) {
+            printLine(*line);
+        }
+    });
 }
 
 // The host plays the platform, and a platform answers the advertising-id request later through
@@ -184,36 +194,66 @@ host::HostScriptHooks scriptHooks()
     return hooks;
 }
 
-// The embedded server's part of a script: the fields of the last request on a path (on the battle
-// result's path its Base64 fields decoded, as the battle encoded them; other pages, such as the
-// tutorial's, get plain values), and routes served from a manifest's line with its files in the
-// fixture set's folder.
-void addServerHooks(host::HostScriptHooks& hooks, server::LoopbackGameServer& server, const std::string& manifest)
+// A serve step's route as a fixture manifest's line, its file in the fixture set's folder: read
+// when the script is read, so a missing or unreadable file or a bad path ends the run before it
+// starts. Nothing, with the reason, when it does not read.
+std::optional<server::FixtureSet> readServeLine(const std::string& line, const std::string& folder, std::string& error)
 {
-    hooks.lastRequestFields = [&server](const std::string& path) -> std::optional<host::HostScriptHooks::Fields> {
-        std::optional<server::LoopbackGameServer::Request> last = server.lastRequest(path);
-        if (!last) {
+    constexpr std::string_view kName = "serve";
+    std::optional<server::FixtureSet> set = server::FixtureSet::parse(line, std::string(kName), folder, error);
+    if (!set) {
+        // The reason names the one line read as "serve:1: "; the step's own line says it better.
+        const std::string where = std::string(kName) + ":1: ";
+        if (error.rfind(where, 0) == 0) {
+            error.erase(0, where.size());
+        }
+    }
+    return set;
+}
+
+// The routes of every serve step of the script, by the step's text; false, with "line N: reason",
+// when one does not read.
+bool readServeSteps(const std::vector<host::ScriptStep>& steps, const std::string& folder,
+                    std::map<std::string, server::FixtureSet>& sets, std::string& error)
+{
+    for (const host::ScriptStep& step : steps) {
+        if (step.kind != host::ScriptStep::Kind::Serve) {
+            continue;
+        }
+        std::optional<server::FixtureSet> set = readServeLine(step.text, folder, error);
+        if (!set) {
+            error = "line " + std::to_string(step.line) + ": " + step.source + ": " + error;
+            return false;
+        }
+        sets.emplace(step.text, std::move(*set));
+    }
+    return true;
+}
+
+// The embedded server's part of a script: the fields of the last request on a path whose reply
+// the game has had (on the battle result's path its Base64 fields decoded, as the battle encoded
+// them; other pages, such as the tutorial's, get plain values), and the routes of serve steps.
+void addServerHooks(host::HostScriptHooks& hooks, server::LoopbackGameServer& server,
+                    const host::HostRequestTrace& trace, std::map<std::string, server::FixtureSet> sets)
+{
+    hooks.lastRequestFields = [&trace](const std::string& path) -> std::optional<host::HostScriptHooks::Fields> {
+        std::optional<std::string> body = trace.lastPosted(path);
+        if (!body) {
             return std::nullopt;
         }
         std::vector<std::string> encoded;
         if (path == BattleStageData::kResultPath) {
             encoded.assign(Battle::System::kEncodedResultFields.begin(), Battle::System::kEncodedResultFields.end());
         }
-        return host::decodePostedFields(last->fields, encoded);
+        return host::decodePostedFields(server::LoopbackGameServer::parseFormFields(*body), encoded);
     };
-    const std::string folder = std::filesystem::path(manifest).parent_path().string();
-    hooks.serve = [&server, folder](const std::string& line, std::string& error) {
-        constexpr std::string_view kName = "serve";
-        std::optional<server::FixtureSet> set = server::FixtureSet::parse(line, std::string(kName), folder, error);
-        if (!set) {
-            // The reason names the one line read as "serve:1: "; the step's own line says it better.
-            const std::string where = std::string(kName) + ":1: ";
-            if (error.rfind(where, 0) == 0) {
-                error.erase(0, where.size());
-            }
+    hooks.serve = [&server, sets = std::move(sets)](const std::string& line, std::string& error) {
+        auto found = sets.find(line);
+        if (found == sets.end()) {
+            error = "the route was not read with the script";
             return false;
         }
-        server.addFixtures(*set);
+        server.addFixtures(found->second);
         return true;
     };
 }
@@ -242,20 +282,31 @@ int main(int argc, char** argv)
         }
     }
 
-    auto writable = host::prepareWritableFolder(
-        options.writablePath.empty() ? host::defaultWritablePath() : options.writablePath, error);
+    // A script is a road from a fresh install: without a folder of its own it gets a new one,
+    // removed when the run ends, so one run's saves never change the next.
+    const bool freshFolder = steps && options.writablePath.empty();
+    auto writable = freshFolder
+                        ? host::makeFreshWritableFolder(error)
+                        : host::prepareWritableFolder(
+                              options.writablePath.empty() ? host::defaultWritablePath() : options.writablePath, error);
     if (!writable) {
         return refuse(error);
     }
+    FreshFolderRemoval removal(freshFolder ? *writable : std::string());
     auto resources = host::findResourcesFolder(options.resourcesPath, programPath(argv[0]), error);
     if (!resources) {
         return refuse(error);
     }
     std::optional<std::string> fixtures;
+    std::map<std::string, server::FixtureSet> servedRoutes;
     if (options.serverUrl.empty()) {
         fixtures = host::findFixturesManifest(programPath(argv[0]), error);
         if (!fixtures) {
             return refuse(error);
+        }
+        const std::string folder = std::filesystem::path(*fixtures).parent_path().string();
+        if (steps && !readServeSteps(*steps, folder, servedRoutes, error)) {
+            return refuse(options.scriptPath + ": " + error);
         }
     }
     // From here on a signal ends the loop rather than the process, so the clean-up below runs.
@@ -282,7 +333,6 @@ int main(int argc, char** argv)
         if (!pack || !embeddedServer->serveResourcePack(*pack, kServerPackVersion, error)) {
             return refuse(error);
         }
-        printRequests(*embeddedServer);
         serverUrl = embeddedServer->url();
         engine::HttpClient::getInstance()->setCaBundlePath(embeddedServer->caBundlePath());
         engine::HttpClient::getInstance()->setGameServerHost(embeddedServer->host());
@@ -292,17 +342,30 @@ int main(int argc, char** argv)
         serverUrl += '/';
     }
     ServerSettings::setGameServerUrl(serverUrl);
+    host::HostRequestTrace requestTrace(serverUrl, [](const std::string& path) {
+        // Read on the main thread, where the stored ids are: a path segment that is the user id or
+        // the device id is never printed.
+        return KWHttpConnection::maskIdentifiers(path);
+    });
+    modelTheNetwork(options, requestTrace);
     std::unique_ptr<host::HostScriptPlayer> player;
     if (steps) {
         host::HostScriptHooks hooks = scriptHooks();
         if (embeddedServer) {
-            addServerHooks(hooks, *embeddedServer, *fixtures);
+            addServerHooks(hooks, *embeddedServer, requestTrace, std::move(servedRoutes));
         }
         player = std::make_unique<host::HostScriptPlayer>(std::move(*steps), std::move(hooks));
     }
     std::printf("duskhollow-host: writable %s, resources %s, game server %s%s\n", files->getWritablePath().c_str(),
                 files->getDefaultResourceRootPath().c_str(), serverUrl.c_str(), embeddedServer ? " (embedded)" : "");
     std::fflush(stdout);
+
+    // At a fixed step every clock the game reads moves with the frames, from a start that is the
+    // same in every run, so a screen that ends itself after two seconds ends at the same frame.
+    engine::FrameClock frameClock;
+    if (options.fixedStep) {
+        frameClock.start(static_cast<double>(options.startTime));
+    }
 
     engine::Director* director = engine::Director::getInstance();
     // The platform's start: the application object exists before the engine runs, then the
@@ -321,7 +384,7 @@ int main(int argc, char** argv)
     std::string endedBy = "the game ended";
     AdvertisingIdAnswers advertisingIdAnswers;
     host::HostDownloadProgress downloadProgress;
-    std::pair<int, int> archives{0, 0};
+    std::string networkFailure;
     while (!director->hasEnded() && !host::HostStopSignal::requested()) {
         if (options.frames >= 0 && frames >= options.frames) {
             endedBy = "--frames";
@@ -340,19 +403,19 @@ int main(int argc, char** argv)
         advertisingIdAnswers.answerPending();
         double dt = kFixedStep;
         if (options.fixedStep) {
-            awaitRequests();
-            // The archive transfers and their unpacking run on the downloader's own workers, which
-            // the HTTP client does not count: a frame gives them a moment, so a download does not
-            // run out of frame time at full speed before they are done.
-            if (archives.second > 0 && archives.first < archives.second) {
-                std::this_thread::sleep_for(kDownloadFramePause);
-            }
+            frameClock.advance(kFixedStep);
         } else {
             auto due = last + std::chrono::duration<double>(director->getAnimationInterval());
             std::this_thread::sleep_until(due);
             auto now = Clock::now();
             dt = std::chrono::duration<double>(now - last).count();
             last = now;
+        }
+        std::string late;
+        if (!engine::NetworkModel::shared().handOverDue(late)) {
+            networkFailure = "the reply to " + late + " did not come within " +
+                             std::to_string(std::lround(options.lateLimit)) + " s of wall time";
+            break;
         }
         director->mainLoop(static_cast<float>(dt));
         ++frames;
@@ -367,7 +430,7 @@ int main(int argc, char** argv)
             std::fflush(stdout);
             lastShown = shown;
         }
-        archives = downloadProgressOf(shown);
+        const std::pair<int, int> archives = downloadProgressOf(shown);
         if (std::optional<std::string> line = downloadProgress.update(archives.first, archives.second)) {
             printLine(*line);
         }
@@ -385,6 +448,9 @@ int main(int argc, char** argv)
     }
 
     const int signal = host::HostStopSignal::number();
+    if (!networkFailure.empty()) {
+        endedBy = networkFailure;
+    }
     if (player && !player->isDone()) {
         player->runEnded(signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : endedBy);
     }
@@ -394,6 +460,7 @@ int main(int argc, char** argv)
 
     delegate.reset();
     engine::HttpClient::getInstance()->shutdown();
+    engine::NetworkModel::shared().disable();
     // A save queued for the writer thread would die with the process otherwise.
     SaveDataManager::drainWriters();
     engine::UserDefault::getInstance()->flush();
@@ -412,6 +479,10 @@ int main(int argc, char** argv)
     }
     if (player && player->hasFailed()) {
         std::fprintf(stderr, "duskhollow-host: %s: %s\n", options.scriptPath.c_str(), player->failure().c_str());
+        return kScriptFailed;
+    }
+    if (!networkFailure.empty()) {
+        std::fprintf(stderr, "duskhollow-host: %s\n", networkFailure.c_str());
         return kScriptFailed;
     }
     return 0;

@@ -327,6 +327,11 @@ void LoopbackGameServer::clearFaults()
     _pathFaults.clear();
 }
 
+std::vector<std::pair<std::string, std::string>> LoopbackGameServer::parseFormFields(std::string_view text)
+{
+    return parseForm(text);
+}
+
 std::vector<LoopbackGameServer::Request> LoopbackGameServer::requests() const
 {
     std::lock_guard<std::mutex> lock(_mutex);

@@ -128,6 +128,9 @@ public:
     void failPath(const std::string& path, Fault fault);
     void clearFaults();
 
+    // A form body or a query read as Request::fields are read.
+    static std::vector<std::pair<std::string, std::string>> parseFormFields(std::string_view text);
+
     std::vector<Request> requests() const;
     // The latest recorded request on the path, or nothing; copies that one alone, for callers
     // that poll while a wait lasts.

@@ -8,6 +8,7 @@
 #include "engine/director/Director.h"
 #include "engine/director/Scheduler.h"
 #include "engine/network/HttpClient.h"
+#include "engine/network/NetworkModel.h"
 #include "engine/platform/Log.h"
 
 #include <sys/stat.h>
@@ -303,6 +304,12 @@ void Download::unpackStep(ThreadData& record, float dt)
     switch (record.unpackState.load()) {
     case STATE_IDLE:
         startUnpack(record);
+        // Where frames are counted rather than timed, the unpack takes no frame time: its end
+        // then falls on the same frame in every run, whatever the machine's speed.
+        if (engine::NetworkModel::shared().isPacing() && record.unpacker.joinable()) {
+            record.unpacker.join();
+            unpackStep(record, dt);
+        }
         return;
     case STATE_FAILED:
         retryLater(record, dt);

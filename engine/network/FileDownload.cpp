@@ -2,6 +2,7 @@
 
 #include "engine/network/CurlTransfer.h"
 #include "engine/network/HttpClient.h"
+#include "engine/network/NetworkModel.h"
 #include "engine/network/UrlParts.h"
 #include "engine/platform/Log.h"
 
@@ -22,6 +23,7 @@ constexpr const char* kLogTag = "FileDownload";
 struct Transfer {
     std::FILE* file = nullptr;
     bool writeFailed = false;
+    std::int64_t written = 0;
     const std::atomic<bool>* cancelled = nullptr;
     const FileDownload::ProgressFunction* progress = nullptr;
 };
@@ -35,6 +37,7 @@ size_t writeToFile(char* data, size_t size, size_t count, void* target)
         transfer->writeFailed = true;
         return 0;
     }
+    transfer->written += static_cast<std::int64_t>(bytes);
     return bytes;
 }
 
@@ -96,11 +99,30 @@ bool FileDownload::start(const std::string& url, const std::string& filePath, co
     _httpStatus = 0;
     _errorText.clear();
     _status = Status::Running;
+    closeModelled();
+    // Where the network is modelled, the worker reports to the model, which shows the progress and
+    // the end on the main thread at the times its link gives.
+    NetworkModel& model = NetworkModel::shared();
+    if (model.isEnabled()) {
+        _modelNumber = model.openTransfer(NetworkModel::HandOver{"GET", url, "", 0}, std::move(progress),
+                                          [this, finish = std::move(finish)] {
+                                              _status = _modelledOutcome;
+                                              if (finish) {
+                                                  finish(_modelledOutcome);
+                                              }
+                                          });
+        const std::uint64_t number = _modelNumber;
+        progress = [number](std::int64_t received, std::int64_t total) {
+            NetworkModel::shared().transferProgress(number, received, total);
+        };
+        finish = {};
+    }
     try {
-        _thread =
-            std::thread(&FileDownload::run, this, url, filePath, settings, std::move(progress), std::move(finish));
+        _thread = std::thread(&FileDownload::run, this, url, filePath, settings, std::move(progress), std::move(finish),
+                              _modelNumber);
     } catch (const std::exception&) {
         Log::error(kLogTag, "start: no thread could be made");
+        closeModelled();
         _status = Status::Failed;
         _errorText = "no thread";
         return false;
@@ -108,8 +130,17 @@ bool FileDownload::start(const std::string& url, const std::string& filePath, co
     return true;
 }
 
+void FileDownload::closeModelled()
+{
+    if (_modelNumber != 0) {
+        NetworkModel::shared().closeTransfer(_modelNumber);
+        _modelNumber = 0;
+    }
+}
+
 void FileDownload::cancel()
 {
+    closeModelled();
     _cancelled = true;
     std::lock_guard<std::mutex> lock(_mutex);
     if (_multi != nullptr) {
@@ -125,7 +156,7 @@ void FileDownload::join()
 }
 
 void FileDownload::run(std::string url, std::string filePath, Settings settings, ProgressFunction progress,
-                       FinishFunction finish)
+                       FinishFunction finish, std::uint64_t modelNumber)
 {
     std::string host = urlSchemeAndHost(url).value_or(std::pair<std::string, std::string>()).second;
     Transfer transfer;
@@ -188,6 +219,11 @@ void FileDownload::run(std::string url, std::string filePath, Settings settings,
         Log::info(kLogTag, "download from " + host + " failed: " + error);
     }
     _errorText = error;
+    if (modelNumber != 0) {
+        _modelledOutcome = outcome;
+        NetworkModel::shared().transferEnded(modelNumber, transfer.written, _httpStatus);
+        return;
+    }
     _status = outcome;
     if (finish) {
         finish(outcome);

@@ -23,6 +23,11 @@ namespace engine {
 // The file is created private to the app (0600), replacing an old one; after a failure or a cancel it
 // may hold part of the body, and the caller decides what to do with it.
 //
+// Where engine::NetworkModel is on, the progress and finish functions run on the main thread instead,
+// at the times the model's link gives, and status() stays Running until the end is shown; cancel()
+// and the destructor then drop what the model has not shown yet (start and cancel belong to the
+// main thread there).
+//
 // Threads: start, cancel, join and the destructor belong to one owner thread. The progress and finish
 // functions run on the transfer's thread and must only touch what outlives the transfer (the object
 // joins its thread before it goes, so what the owner keeps beside it is safe). cancel() wakes a
@@ -64,8 +69,11 @@ public:
     const std::string& errorText() const { return _errorText; }
 
 private:
+    // modelNumber: the transfer's number in the network model, 0 when it is not modelled.
     void run(std::string url, std::string filePath, Settings settings, ProgressFunction progress,
-             FinishFunction finish);
+             FinishFunction finish, std::uint64_t modelNumber);
+    // Drops this transfer's record in the network model, so it never calls back.
+    void closeModelled();
 
     std::thread _thread;
     std::atomic<Status> _status = Status::Idle;
@@ -75,6 +83,10 @@ private:
     void* _multi = nullptr;
     long _httpStatus = 0;
     std::string _errorText;
+    // Where the network is modelled: the transfer's number there (0 otherwise) and how the worker
+    // saw it end, shown by the model when its time comes.
+    std::uint64_t _modelNumber = 0;
+    Status _modelledOutcome = Status::Idle;
 };
 
 } // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/network/CurlTransfer.h"
 #include "engine/network/HttpResponse.h"
+#include "engine/network/NetworkModel.h"
 #include "engine/network/UrlParts.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/MainThread.h"
@@ -45,6 +46,8 @@ struct Job {
     std::uint64_t number = 0;
     Settings settings;
     std::string host;
+    // The request's number in the network model, 0 when replies go straight to the main thread.
+    std::uint64_t modelNumber = 0;
 };
 
 bool equalsIgnoringCase(std::string_view a, std::string_view b)
@@ -133,7 +136,9 @@ private:
     bool startWorker();
     void workerLoop(CURLM* multi);
     HttpResponse perform(CURLM* multi, const Job& job, bool& cancelled);
-    void deliver(std::uint64_t number, HttpResponse response);
+    // modelNumber: the request's number in the network model, which then decides when the reply
+    // is handed over; 0 posts it at once.
+    void deliver(std::uint64_t number, HttpResponse response, std::uint64_t modelNumber = 0);
     void refuse(std::uint64_t number, HttpRequest request, const std::string& why);
     // The callback of the request with that number, taken out of _callbacks; empty when shutdown
     // dropped it. Main thread only.
@@ -191,12 +196,15 @@ bool HttpClient::State::send(HttpRequest request)
         return true;
     }
 
+    const bool post = request.getRequestType() == HttpRequest::Type::Post;
+    const std::uint64_t modelNumber = NetworkModel::shared().openReply(
+        NetworkModel::HandOver{post ? "POST" : "GET", request.getUrl(), post ? request.getRequestData() : "", 0});
     std::lock_guard<std::mutex> lock(_mutex);
     if (_stopping) {
         // Shut down meanwhile: shutdown() has dropped the callback, so nothing will be delivered.
         return false;
     }
-    _queue.push_back(Job{std::move(request), number, std::move(current), parts->second});
+    _queue.push_back(Job{std::move(request), number, std::move(current), parts->second, modelNumber});
     if (_queue.size() > _idleWorkers && _workers.size() < kMaxWorkers) {
         if (!startWorker() && _workers.empty()) {
             Job job = std::move(_queue.back());
@@ -249,10 +257,12 @@ HttpRequest::Callback HttpClient::State::takeCallback(std::uint64_t number)
     return callback;
 }
 
-void HttpClient::State::deliver(std::uint64_t number, HttpResponse response)
+void HttpClient::State::deliver(std::uint64_t number, HttpResponse response, std::uint64_t modelNumber)
 {
     std::weak_ptr<State> weak = weak_from_this();
-    MainThread::post([weak, number, response = std::move(response)] {
+    const std::size_t bytes = response.getResponseData().size();
+    const long status = response.getResponseCode();
+    auto handOver = [weak, number, response = std::move(response)] {
         std::shared_ptr<State> state = weak.lock();
         if (!state || !state->_open) {
             return;
@@ -262,7 +272,12 @@ void HttpClient::State::deliver(std::uint64_t number, HttpResponse response)
         if (callback) {
             callback(*state->_owner, response);
         }
-    });
+    };
+    if (modelNumber != 0) {
+        NetworkModel::shared().replyArrived(modelNumber, bytes, status, std::move(handOver));
+    } else {
+        MainThread::post(std::move(handOver));
+    }
 }
 
 void HttpClient::State::workerLoop(CURLM* multi)
@@ -283,7 +298,7 @@ void HttpClient::State::workerLoop(CURLM* multi)
         HttpResponse response = perform(multi, job, cancelled);
         // Posted before the job stops counting as running, so that drain() means "all replies posted".
         if (!cancelled) {
-            deliver(job.number, std::move(response));
+            deliver(job.number, std::move(response), job.modelNumber);
         }
 
         lock.lock();

@@ -211,8 +211,16 @@ TEST(HostScriptTest, StepsKeepTheirLineAndAFaultNamesItsLine)
     EXPECT_FALSE(host::parseHostScript("# road\nexpect scene 1\n\nwiat 2s\nwait 1s", error).has_value());
     EXPECT_EQ(error.rfind("line 4: unknown step \"wiat\"", 0), 0u) << error;
 
-    ASSERT_TRUE(host::parseHostScript("", error).has_value());
-    EXPECT_TRUE(host::parseHostScript("\n# nothing\n", error)->empty());
+}
+
+// A script that plays nothing would pass without playing the road it was meant for.
+TEST(HostScriptTest, AScriptWithoutStepsIsRefused)
+{
+    for (const char* text : {"", "\n# nothing\n", "   \n\t\n"}) {
+        std::string error;
+        EXPECT_FALSE(host::parseHostScript(text, error).has_value()) << text;
+        EXPECT_EQ(error, "the script has no steps");
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/director/Director.h"
 #include "engine/platform/Clock.h"
+#include "engine/platform/FrameClock.h"
 #include "engine/platform/Log.h"
 
 #include <cmath>
@@ -14,12 +15,8 @@ FrameDriver::FrameDriver(float step) : _step(step > 0.0f ? step : kDefaultStep)
     if (step <= 0.0f) {
         engine::Log::error("FrameDriver", "the step must be positive; using 1/60 s");
     }
-    if (!engine::Clock::isManual()) {
-        engine::Clock::setManualTime(engine::Clock::nowSeconds());
-        _madeClockManual = true;
-    }
-    _lastSet = engine::Clock::nowSeconds();
-    _baseMicros = std::llround(_lastSet * 1e6);
+    _madeClockManual = !engine::Clock::isManual();
+    _clock.startAtNow();
 }
 
 FrameDriver::~FrameDriver()
@@ -29,29 +26,10 @@ FrameDriver::~FrameDriver()
     }
 }
 
-void FrameDriver::advanceClock()
-{
-    double now = engine::Clock::nowSeconds();
-    if (now != _lastSet || !engine::Clock::isManual()) {
-        // Someone set the clock since the last frame: count on from the time they chose.
-        if (!engine::Clock::isManual()) {
-            engine::Clock::setManualTime(now);
-        }
-        _baseMicros = std::llround(now * 1e6);
-        _framesSinceBase = 0;
-    }
-    ++_framesSinceBase;
-    long long elapsedMicros = std::llround(static_cast<double>(_framesSinceBase) * static_cast<double>(_step) * 1e6);
-    _lastSet = static_cast<double>(_baseMicros + elapsedMicros) / 1e6;
-    engine::Clock::setManualTime(_lastSet);
-    // Read back what the clock keeps, so the next comparison sees the same value.
-    _lastSet = engine::Clock::nowSeconds();
-}
-
 void FrameDriver::stepFrames(int frames)
 {
     for (int i = 0; i < frames; ++i) {
-        advanceClock();
+        _clock.advance(static_cast<double>(_step));
         engine::Director::getInstance()->mainLoop(_step);
         ++_frames;
         _elapsed += _step;

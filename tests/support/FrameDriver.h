@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/platform/FrameClock.h"
+
 #include <chrono>
 #include <functional>
 
@@ -43,12 +45,8 @@ public:
                    const std::function<bool()>& workerPending = {});
 
 private:
-    void advanceClock();
-
     float _step;
-    long long _baseMicros = 0;
-    long long _framesSinceBase = 0;
-    double _lastSet = 0.0;
+    engine::FrameClock _clock;
     bool _madeClockManual = false;
     long long _frames = 0;
     double _elapsed = 0.0;
