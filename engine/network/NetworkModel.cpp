@@ -4,15 +4,12 @@
 #include "engine/platform/MainThread.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <utility>
 
 namespace engine {
 namespace {
-
-// Frame times are sums of a step; a time the link gives that lands on a frame's time counts as
-// come, whatever the last bit of either says.
-constexpr double kTimeSlack = 1e-9;
 
 } // namespace
 
@@ -168,16 +165,21 @@ std::size_t NetworkModel::pendingCount() const
     return _replies.size() + _transfers.size();
 }
 
-double NetworkModel::carried(double since, double now) const
+std::int64_t NetworkModel::carried(double since, double now) const
 {
-    const double sending = now - since - _link.latencySeconds + kTimeSlack;
-    if (sending < 0.0) {
-        return -1.0;
+    // In whole microseconds, as the frame clock keeps time: the difference of two readings near
+    // today's epoch seconds is then exact, and a time the link gives that lands on a frame's time
+    // counts as come in every run.
+    const long long sending = std::llround(now * 1e6) - std::llround(since * 1e6) -
+                              std::llround(_link.latencySeconds * 1e6);
+    if (sending < 0) {
+        return -1;
     }
     if (_link.bytesPerSecond <= 0.0) {
-        return std::numeric_limits<double>::infinity();
+        return std::numeric_limits<std::int64_t>::max();
     }
-    return sending * _link.bytesPerSecond;
+    const double bytes = std::floor(static_cast<double>(sending) * _link.bytesPerSecond / 1e6);
+    return bytes >= 9.0e18 ? std::numeric_limits<std::int64_t>::max() : static_cast<std::int64_t>(bytes);
 }
 
 bool NetworkModel::waitFor(std::unique_lock<std::mutex>& lock, const std::function<bool()>& ready)
@@ -215,7 +217,7 @@ bool NetworkModel::handOverReplies(double now, std::string& late)
             auto first = _replies.begin();
             Reply& reply = first->second;
             if (!reply.arrived) {
-                if (!_waits || carried(reply.sentAt, now) < 0.0) {
+                if (!_waits || carried(reply.sentAt, now) < 0) {
                     return true;
                 }
                 const std::uint64_t number = first->first;
@@ -232,7 +234,7 @@ bool NetworkModel::handOverReplies(double now, std::string& late)
                     return true;
                 }
             }
-            if (carried(reply.sentAt, now) < static_cast<double>(reply.bytes)) {
+            if (carried(reply.sentAt, now) < static_cast<std::int64_t>(reply.bytes)) {
                 return true;
             }
             deliver = std::move(reply.deliver);
@@ -268,8 +270,8 @@ bool NetworkModel::handOverTransfers(double now, std::string& late)
             const std::uint64_t number = next->first;
             after = number;
             Transfer& transfer = next->second;
-            const double link = carried(transfer.startedAt, now);
-            if (link < 0.0) {
+            const std::int64_t link = carried(transfer.startedAt, now);
+            if (link < 0) {
                 continue;
             }
             if (_waits) {
@@ -283,11 +285,10 @@ bool NetworkModel::handOverTransfers(double now, std::string& late)
                         return true;
                     }
                     const Transfer& t = found->second;
-                    const double received = static_cast<double>(t.received);
                     if (t.total > 0) {
-                        return link < static_cast<double>(t.total) && received >= link;
+                        return link < t.total && t.received >= link;
                     }
-                    return received > link;
+                    return t.received > link;
                 };
                 if (!waitFor(lock, caughtUp)) {
                     late = describe(transfer.request);
@@ -299,10 +300,9 @@ bool NetworkModel::handOverTransfers(double now, std::string& late)
                 }
             }
             Transfer& current = next->second;
-            const double shownBytes = std::min(link, static_cast<double>(current.received));
-            shown = static_cast<std::int64_t>(shownBytes);
+            shown = std::min(link, current.received);
             total = current.total;
-            const bool done = current.ended && link >= static_cast<double>(current.received);
+            const bool done = current.ended && link >= current.received;
             if (shown != current.shown) {
                 current.shown = shown;
                 progress = current.progress;

@@ -110,8 +110,9 @@ private:
         std::int64_t shown = -1;
     };
 
-    // With the lock held: the bytes the link has carried for a transfer started at `since`.
-    double carried(double since, double now) const;
+    // With the lock held: the bytes the link has carried by `now` for a transfer started at
+    // `since`; -1 while its latency lasts.
+    std::int64_t carried(double since, double now) const;
     // With the lock held: waits until ready() holds or the late limit passes. False on the limit.
     bool waitFor(std::unique_lock<std::mutex>& lock, const std::function<bool()>& ready);
     bool handOverReplies(double now, std::string& late);

@@ -284,6 +284,11 @@ protected:
 TEST_P(HostProgramBadStartTest, EndsWithOneLineAndExitStatusOne)
 {
     std::ofstream(_dir.file("file")) << "x";
+    std::ofstream(_dir.file("empty.txt")) << "# nothing to play\n\n";
+    std::ofstream(_dir.file("serve-missing.txt"))
+        << "expect scene 1\nserve POST battle/start api/missing.json base64-json\n";
+    std::ofstream(_dir.file("serve-outside.txt")) << "serve GET x ../../../etc/passwd text/plain\n";
+    std::ofstream(_dir.file("serve-folder.txt")) << "serve GET x api text/plain\n";
     std::vector<std::string> args;
     for (const std::string& arg : GetParam().args) {
         args.push_back(expand(arg));
@@ -329,7 +334,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadStartCase{"ScriptThatDoesNotRead",
                      {"--writable", "{dir}w", "--script", "{dir}file"},
                      "{dir}file: line 1: unknown step \"x\" (steps: wait, tap, drag, type, key, follow, background, "
-                     "foreground, open, expect, serve, random)"}),
+                     "foreground, open, expect, serve, random)"},
+        BadStartCase{"ScriptWithoutSteps", {"--script", "{dir}empty.txt"}, "{dir}empty.txt: the script has no steps"},
+        // A serve step's file is read with the script, before the run starts.
+        BadStartCase{"ServeAMissingFile",
+                     {"--script", "{dir}serve-missing.txt"},
+                     "{dir}serve-missing.txt: line 2: serve POST battle/start api/missing.json base64-json: no file " +
+                         std::string(DH_SOURCE_DIR) + "/server/fixtures/api/missing.json"},
+        BadStartCase{"ServeAFileOutsideTheFixtures",
+                     {"--script", "{dir}serve-outside.txt"},
+                     "{dir}serve-outside.txt: line 1: serve GET x ../../../etc/passwd text/plain: the file must be a "
+                     "relative name below the manifest's folder"},
+        BadStartCase{"ServeAFolder",
+                     {"--script", "{dir}serve-folder.txt"},
+                     "{dir}serve-folder.txt: line 1: serve GET x api text/plain: no file " +
+                         std::string(DH_SOURCE_DIR) + "/server/fixtures/api"}),
     [](const testing::TestParamInfo<BadStartCase>& info) { return std::string(info.param.name); });
 
 // A script ends the run when its last step is done; the steps and the result are in the trace.
@@ -871,6 +890,114 @@ TEST_F(HostProgramTest, TheTutorialBattleScriptPlaysEveryStepAndPostsTheResultOn
     EXPECT_EQ(bossAttackSteps, std::set<int>{60});
 }
 
+// What two runs of a script must share: standard output without the first line (it names the
+// run's own writable folder and the server's port), the tree dumps kept or dropped, and the
+// closing line without its wall time.
+std::string traceOf(const std::string& out, bool keepDumps)
+{
+    std::string trace;
+    std::size_t at = out.find('\n');
+    at = at == std::string::npos ? out.size() : at + 1;
+    while (at < out.size()) {
+        const std::size_t end = std::min(out.find('\n', at), out.size());
+        std::string line = out.substr(at, end - at);
+        at = end + 1;
+        if (!keepDumps && line.find(" pos=(") != std::string::npos) {
+            continue;
+        }
+        if (line.rfind("duskhollow-host: ", 0) == 0) {
+            line = line.substr(0, line.rfind(" in "));
+        }
+        trace += line + "\n";
+    }
+    return trace;
+}
+
+// The first line where two traces part, for a failure message.
+std::string firstDifference(const std::string& a, const std::string& b)
+{
+    std::size_t at = 0;
+    while (at < a.size() && at < b.size() && a[at] == b[at]) {
+        ++at;
+    }
+    const std::size_t start = a.rfind('\n', at == 0 ? 0 : at - 1);
+    const std::size_t from = start == std::string::npos ? 0 : start + 1;
+    return "first run: \"" + a.substr(from, a.find('\n', from) - from) + "\"\nthe other: \"" +
+           b.substr(from, b.find('\n', from) - from) + "\"";
+}
+
+// Each bundled road as `scripts/run --script` plays it, from a fresh install of its own each time:
+// two runs give the same trace line for line (scenes with their times, requests, links, steps and
+// the closing figures), a run that dumps the tree every half second gives the same trace, two such
+// runs the same dumps, and the log holds no warning or error line. The runs' temporary writable
+// folders are gone afterwards.
+class HostProgramRoadTest : public HostProgramTest, public testing::WithParamInterface<const char*> {
+protected:
+    std::string play(std::vector<std::string> extra)
+    {
+        std::vector<std::string> args{"--fixed-step", "--script",
+                                      std::string(DH_SOURCE_DIR) + "/host/scripts/" + GetParam() + ".txt"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        HostProcess run(args, _tmp);
+        EXPECT_TRUE(run.started());
+        EXPECT_EQ(run.finish(300s), 0) << run.err;
+        for (const char* level : {"[warning]", "[error]"}) {
+            EXPECT_EQ(run.err.find(level), std::string::npos) << run.err;
+        }
+        EXPECT_EQ(entriesOf(_tmp), std::vector<std::string>{}) << "the run's writable folder is removed";
+        return run.out;
+    }
+};
+
+TEST_P(HostProgramRoadTest, PlaysTheSameTwiceWithAndWithoutDumps)
+{
+    const std::string first = traceOf(play({}), false);
+    EXPECT_NE(first.find("script passed"), std::string::npos) << first;
+    const std::string second = traceOf(play({}), false);
+    EXPECT_EQ(first, second) << firstDifference(first, second);
+    const std::string dumped = play({"--dump-every", "0.5"});
+    const std::string dumpedTrace = traceOf(dumped, false);
+    EXPECT_EQ(first, dumpedTrace) << firstDifference(first, dumpedTrace);
+    EXPECT_NE(dumped.find(" pos=("), std::string::npos) << "the dumps were printed";
+    const std::string dumps = traceOf(dumped, true);
+    const std::string dumpsAgain = traceOf(play({"--dump-every", "0.5"}), true);
+    EXPECT_EQ(dumps, dumpsAgain) << firstDifference(dumps, dumpsAgain);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bundled, HostProgramRoadTest,
+                         testing::Values("main-road", "battle-road", "battle-directions", "tutorial-battle"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+                             return name;
+                         });
+
+// The README's example script is the road it says it is: played as written, it passes.
+TEST_F(HostProgramTest, TheReadmesExampleScriptPlays)
+{
+    std::ifstream readme(std::string(DH_SOURCE_DIR) + "/README.md");
+    std::string line;
+    while (std::getline(readme, line) && line.rfind("An example", 0) != 0) {
+    }
+    ASSERT_TRUE(readme.good()) << "README.md has no \"An example\" paragraph";
+    std::string script;
+    bool inBlock = false;
+    while (std::getline(readme, line)) {
+        if (line.rfind("    ", 0) == 0) {
+            inBlock = true;
+            script += line.substr(4) + "\n";
+        } else if (inBlock) {
+            break;
+        }
+    }
+    ASSERT_FALSE(script.empty());
+    std::ofstream(_dir.file("example.txt")) << script;
+    HostProcess run({"--fixed-step", "--script", _dir.file("example.txt")}, _tmp);
+    ASSERT_TRUE(run.started());
+    EXPECT_EQ(run.finish(120s), 0) << script << run.out << run.err;
+    EXPECT_NE(run.out.find("script passed"), std::string::npos) << run.out;
+}
+
 // A step on the embedded server that fails ends the run with its reason, which names the fields
 // that differ but never a value posted (the uid here is the device's id).
 struct ServerStepCase {
@@ -913,11 +1040,6 @@ INSTANTIATE_TEST_SUITE_P(
                        "expect post battleend/start result=1 within 0.5s\n",
                        "line 1: expect post battleend/start result=1 within 0.5s: the embedded server had no request "
                        "on battleend/start (waited 0.5s)"},
-        ServerStepCase{"ServeAMissingFile",
-                       {},
-                       "serve POST battle/start api/missing.json base64-json\n",
-                       "line 1: serve POST battle/start api/missing.json base64-json: no file " +
-                           std::string(DH_SOURCE_DIR) + "/server/fixtures/api/missing.json"},
         ServerStepCase{"NoEmbeddedServer",
                        {"--server", "https://127.0.0.1:1/"},
                        "expect post battleend/start result=1\n",
