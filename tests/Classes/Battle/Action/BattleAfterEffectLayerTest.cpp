@@ -17,8 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -138,6 +140,30 @@ TEST_F(BattleAfterEffectLayerTest, InAnAutomaticRetryTheLayerEndsByItselfOnce)
     tap();
     _driver.stepSeconds(3.0);
     EXPECT_EQ(_system->getReservedStep(), 0);
+}
+
+// The automatic end counts the game's clock, which moves with the frames: on a machine that takes
+// longer than a frame's time for each frame it ends at the same frame, within the layout's start
+// and the two seconds it then counts.
+TEST_F(BattleAfterEffectLayerTest, TheAutomaticEndFollowsFrameTimeAtAnySpeedOfTheMachine)
+{
+    std::vector<long long> endFrames;
+    for (auto pause : {std::chrono::milliseconds(0), std::chrono::milliseconds(30)}) {
+        engine::Clock::setManualTime(1767225600.0);
+        showLayer("1", true);
+        const long long start = _driver.frameCount();
+        while (_system->getReservedStep() != kEndStep && _driver.frameCount() - start < 600) {
+            _driver.stepFrames(1);
+            std::this_thread::sleep_for(pause);
+        }
+        endFrames.push_back(_driver.frameCount() - start);
+        _after->removeFromParent();
+        _system->changeStep(0);
+    }
+    ASSERT_EQ(endFrames.size(), 2u);
+    EXPECT_EQ(endFrames[0], endFrames[1]);
+    EXPECT_GT(endFrames[0], 60);
+    EXPECT_LE(endFrames[0], 4 * 60);
 }
 
 TEST_F(BattleAfterEffectLayerTest, HostileLabelTextsPlayNothingAndVibrateBriefly)
