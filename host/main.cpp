@@ -7,6 +7,7 @@
 #include "HostDownloadProgress.h"
 #include "HostFolders.h"
 #include "HostOptions.h"
+#include "HostPlayerTrace.h"
 #include "HostPostedFields.h"
 #include "HostScript.h"
 #include "HostScriptPlayer.h"
@@ -304,6 +305,7 @@ int main(int argc, char** argv)
                 files->getDefaultResourceRootPath().c_str(), serverUrl.c_str(), embeddedServer ? " (embedded)" : "");
     std::fflush(stdout);
 
+    host::HostPlayerTrace::install();
     engine::Director* director = engine::Director::getInstance();
     // The platform's start: the application object exists before the engine runs, then the
     // engine reports that launching has finished, which opens the first scene.
