@@ -7,6 +7,7 @@
 #include "HostDownloadProgress.h"
 #include "HostFolders.h"
 #include "HostOptions.h"
+#include "HostPlayerTrace.h"
 #include "HostPostedFields.h"
 #include "HostRequestTrace.h"
 #include "HostScript.h"
@@ -367,6 +368,7 @@ int main(int argc, char** argv)
         frameClock.start(static_cast<double>(options.startTime));
     }
 
+    host::HostPlayerTrace::install();
     engine::Director* director = engine::Director::getInstance();
     // The platform's start: the application object exists before the engine runs, then the
     // engine reports that launching has finished, which opens the first scene.

@@ -148,6 +148,8 @@ bool Download::execDownload()
     _settings.lowSpeedTime = client->getTimeoutForRead();
     _settings.caBundlePath = client->getCaBundlePath();
     _givenUp = false;
+    _failedArchive.clear();
+    _failureReason.clear();
 
     const int count = static_cast<int>(_urls.size());
     int transfers = 1;
@@ -349,6 +351,7 @@ void Download::retryLater(ThreadData& record, float dt)
             engine::Log::error(kTag, "archive " + std::to_string(record.index + 1) + " (" + fileNameOf(record.url) +
                                          ") failed " + std::to_string(record.failures) + " times: the download stops");
             _givenUp = true;
+            noteFailure(record);
             cancelDownload();
             return;
         }
@@ -364,6 +367,19 @@ void Download::retryLater(ThreadData& record, float dt)
     record.retryIn = -1.0f;
     resetRecord(record);
     startTransfer(record);
+}
+
+void Download::noteFailure(ThreadData& record)
+{
+    _failedArchive = fileNameOf(record.url);
+    if (record.unpackState.load() == STATE_FAILED) {
+        _failureReason = "it could not be unpacked";
+        return;
+    }
+    // The transfer has reported its end; its status is read once its thread is done.
+    record.transfer.join();
+    const long status = record.transfer.httpStatus();
+    _failureReason = status > 0 ? "the server answered " + std::to_string(status) : "no answer from the server";
 }
 
 void Download::resetRecord(ThreadData& record)

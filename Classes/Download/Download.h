@@ -98,6 +98,10 @@ public:
     int getProgressOfCurrentFile() const;
     bool isDownloading() const { return _polling; }
     bool hasGivenUp() const { return _givenUp; }
+    // Once given up: the file name of the archive that failed and why its last attempt did, as a
+    // player would be told ("the server answered 503"); both empty before.
+    const std::string& getFailedArchive() const { return _failedArchive; }
+    const std::string& getFailureReason() const { return _failureReason; }
 
     // The first "/"-separated segment of the URL made of three numbers joined by "." (the data
     // version of an archive URL), or "".
@@ -120,6 +124,7 @@ private:
     // A failed first record: counts the failure, waits out the pause, starts it again or gives up.
     void retryLater(ThreadData& record, float dt);
     void resetRecord(ThreadData& record);
+    void noteFailure(ThreadData& record);
     void stopPolling();
     // Stops and joins every worker, removes their archive files and drops the records.
     void dropRecords();
@@ -136,4 +141,6 @@ private:
     engine::FileDownload::Settings _settings;
     bool _polling = false;
     bool _givenUp = false;
+    std::string _failedArchive;
+    std::string _failureReason;
 };

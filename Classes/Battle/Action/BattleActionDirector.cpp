@@ -18,6 +18,7 @@
 #include "Battle/BattleCharacter.h"
 #include "Battle/BattleDataManager.h"
 #include "Battle/BattleLogics.h"
+#include "Battle/BattleTrace.h"
 #include "Battle/CharacterCommand.h"
 #include "Battle/PartyData.h"
 #include "Battle/Stage/BattleCharacterLayer.h"
@@ -230,6 +231,7 @@ void BattleActionDirector::startAction()
         directions->createDirections(command, results, static_cast<unsigned>(executor));
     }
     setRunningDirectionData(directions);
+    BattleTrace::actionStarted(BattleStepContext::dataManager(), executor, command, results);
     doSomethingToRivals(results, executor);
     if (BattleLayerManager* layers = BattleStepContext::layerManager()) {
         layers->setupForBeforePlay();

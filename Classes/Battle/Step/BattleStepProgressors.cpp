@@ -1,6 +1,8 @@
 #include "Battle/Step/BattleStepProgressors.h"
 
+#include "Battle/BattleTrace.h"
 #include "Battle/Step/BattleStep.h"
+#include "Battle/Step/BattleStepContext.h"
 #include "Battle/Step/BattleStepCreator.h"
 
 #include <array>
@@ -111,6 +113,7 @@ void BattleStepProgressors::toStep(BStepID id)
         _currentStep->terminate();
     }
     setStep(id);
+    BattleTrace::stepEntered(id, BattleStepContext::dataManager());
 }
 
 void BattleStepProgressors::update(float dt)

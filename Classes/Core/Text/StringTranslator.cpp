@@ -4,6 +4,7 @@
 #include "Core/Json/DataConverter.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/ValueObjects.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/PropertyList.h"
 
 namespace {
@@ -67,20 +68,42 @@ std::string StringTranslator::getString(const std::string& key)
 }
 
 // The texts are shown to players, not logged: the dump stays silent in this build.
-void StringTranslator::outputLog() const {}
+void StringTranslator::outputLog() const
+{
+}
 
 void StringTranslator::loadTable()
 {
-    if (!_texts.empty()) {
+    // A table read from the download is kept for the run. One read from the app package (the few
+    // texts of the screens before the first download) is kept only until the downloaded file,
+    // found first on the search paths, is there.
+    if (!_texts.empty() && !_readFromPackage) {
         return;
     }
-    // The table is a downloaded resource: until it is there, every key reads as empty.
-    if (!KWFileUtils::isValidFileAsDictionary(kTableFile)) {
+    const std::string path = engine::FileUtils::getInstance()->fullPathForFilename(kTableFile);
+    if (path.empty() || path == _tablePath) {
         return;
     }
-    engine::Dictionary* table = engine::PropertyList::readDictionaryFromFile(kTableFile);
+    std::map<std::string, std::string> texts = readTable(path);
+    if (texts.empty()) {
+        // An unusable download leaves the packaged texts in place; it is tried again next time.
+        return;
+    }
+    _texts = std::move(texts);
+    _tablePath = path;
+    const std::string packageRoot = engine::FileUtils::getInstance()->getDefaultResourceRootPath();
+    _readFromPackage = !packageRoot.empty() && path.compare(0, packageRoot.size(), packageRoot) == 0;
+}
+
+std::map<std::string, std::string> StringTranslator::readTable(const std::string& path)
+{
+    std::map<std::string, std::string> texts;
+    if (!KWFileUtils::isValidFileAsDictionary(path.c_str())) {
+        return texts;
+    }
+    engine::Dictionary* table = engine::PropertyList::readDictionaryFromFile(path);
     if (!table) {
-        return;
+        return texts;
     }
     for (const auto& [key, value] : *table) {
         auto* text = dynamic_cast<engine::String*>(value);
@@ -92,6 +115,7 @@ void StringTranslator::loadTable()
         DataConverter::replaceString(message, "\\r\\n", "\n");
         DataConverter::replaceString(message, "\\n", "\n");
         DataConverter::replaceString(message, "\\r", "\n");
-        _texts[key] = message;
+        texts[key] = message;
     }
+    return texts;
 }

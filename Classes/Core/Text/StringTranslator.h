@@ -8,8 +8,10 @@
 
 // Message keys ("AttentionScene_001", "ConnectionError_Retry") to the texts of the downloaded
 // table "localize/strings_eng.plist". A key with "_android" appended wins over the plain key. The
-// table is read on the first request that finds it present and kept for the run; before the file is
-// downloaded, and for keys it does not hold, the text is empty. Main thread only.
+// table is read on the first request that finds it present and kept for the run. Before the
+// download the app package's table of that name (found after the search paths) gives the few texts
+// of the screens shown until then; it is read until the downloaded table is found instead. Without
+// either, and for keys the table does not hold, the text is empty. Main thread only.
 class StringTranslator : public engine::Ref {
 public:
     static constexpr const char* kTableFile = "localize/strings_eng.plist";
@@ -32,6 +34,11 @@ public:
 private:
     StringTranslator() = default;
     void loadTable();
+    // The string entries of the table at the full path, line breaks made; empty when unusable.
+    static std::map<std::string, std::string> readTable(const std::string& path);
 
     std::map<std::string, std::string> _texts;
+    // Where the texts were read, and whether that is the app package (so a download may follow).
+    std::string _tablePath;
+    bool _readFromPackage = false;
 };

@@ -1,6 +1,7 @@
 #include "Core/Widget/KWAlertLayer.h"
 
 #include "Core/Text/StringTranslator.h"
+#include "Core/Trace/PlayerTrace.h"
 #include "engine/base/Color.h"
 #include "engine/director/Director.h"
 #include "engine/input/EventDispatcher.h"
@@ -255,6 +256,22 @@ void KWAlertLayer::onEnter()
     listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
     listener->setSwallowTouches(true);
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    if (PlayerTrace::isListening()) {
+        PlayerTrace::alertOpened(_message, buttonCaptions());
+    }
+}
+
+std::vector<std::string> KWAlertLayer::buttonCaptions() const
+{
+    std::vector<std::string> captions;
+    engine::Node* menu = getChildByTag(kTagMenu);
+    for (int tag : {kTagOkButton, kTagCloseButton}) {
+        engine::Node* button = menu != nullptr ? menu->getChildByTag(tag) : nullptr;
+        if (auto* caption = button != nullptr ? button->getChildByTag<engine::Label>(kTagCaption) : nullptr) {
+            captions.push_back(caption->getString());
+        }
+    }
+    return captions;
 }
 
 void KWAlertLayer::onExit()

@@ -7,6 +7,7 @@
 #include "engine/ui/MenuItem.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Event;
@@ -65,6 +66,8 @@ public:
     // Resizes the frame and rebuilds the buttons (the message label is kept).
     void setFrameSize(const engine::Size& size);
     const std::string& getMessage() const { return _message; }
+    // The captions of the buttons shown, OK first.
+    std::vector<std::string> buttonCaptions() const;
 
     // When on, only touches on the frame are taken; those outside reach the layers below.
     void setToHandleTouchOnlyOnFrame(bool onlyOnFrame) { _handleTouchOnlyOnFrame = onlyOnFrame; }

@@ -3,6 +3,9 @@
 #include "Core/Audio/AudioManager.h"
 #include "Core/Audio/KWAudioEngine.h"
 #include "Core/Text/StringTranslator.h"
+#include "Core/Trace/PlayerTrace.h"
+#include "Download/Download.h"
+#include "Resource/Update/DownloadTask.h"
 #include "Resource/Update/UpdateList.h"
 #include "Resource/Update/UpdateProgressLayer.h"
 #include "Resource/Update/Updater.h"
@@ -53,6 +56,7 @@ void UpdateLayer::update(float)
     }
     if (_updater->needsRetry() && !_taskRetryAsked) {
         _taskRetryAsked = true;
+        traceDownloadFailure();
         displayAlertForRetry(StringTranslator::sharedInstance()->getString("ConnectionError_Retry"));
     }
     if (_updater->isCompleted() && !_finished) {
@@ -84,6 +88,15 @@ void UpdateLayer::retryOnceFromNode(engine::Node* node)
     KWAudioEngine::sharedInstance()->playEffect(kDecideSound);
     _taskRetryAsked = false;
     _updater->retry();
+}
+
+void UpdateLayer::traceDownloadFailure() const
+{
+    auto* task = dynamic_cast<DownloadTask*>(_list->getTaskOrNull());
+    Download* downloader = task != nullptr ? task->getDownloader() : nullptr;
+    if (downloader != nullptr && downloader->hasGivenUp()) {
+        PlayerTrace::downloadFailed(downloader->getFailedArchive(), downloader->getFailureReason(), {kRetryCaption});
+    }
 }
 
 void UpdateLayer::setupProgressLayer()

@@ -38,6 +38,8 @@ public:
     void setupProgressLayer();
     // Shows the finish confirmation.
     void finish();
+    // The trace line of an archive download that gave up, before its retry alert opens.
+    void traceDownloadFailure() const;
 
     Updater* getUpdater() const { return _updater.get(); }
     UpdateList* getList() const { return _list.get(); }

@@ -113,8 +113,11 @@ TEST_F(StartUpScenesTest, ThePackageHoldsWhatTheScreensBeforeTheFirstDownloadSho
           "shader/bright.fsh", "shader/position_texture_no_mvp.vsh", "shader/position_texture_no_mvp.fsh"}) {
         EXPECT_TRUE(files->isFileExist(packaged)) << packaged;
     }
+    // The first screens' texts ship too; the download brings the full table under the same name.
+    EXPECT_TRUE(files->isFileExist(StringTranslator::kTableFile));
+    EXPECT_TRUE(files->isFileExist(testsupport::serverResourcesPath() + StringTranslator::kTableFile));
     // Downloaded files: were they packaged, the start-up would take the update as done.
-    for (const char* downloaded : {StringTranslator::kTableFile, "sounds/mapping.plist", "sounds/mapping_url.plist"}) {
+    for (const char* downloaded : {"sounds/mapping.plist", "sounds/mapping_url.plist"}) {
         EXPECT_FALSE(files->isFileExist(downloaded)) << downloaded;
         EXPECT_TRUE(files->isFileExist(testsupport::serverResourcesPath() + downloaded)) << downloaded;
     }

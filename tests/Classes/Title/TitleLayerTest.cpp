@@ -498,7 +498,7 @@ TEST_F(TitleLayerTest, ATitleRemovedDuringItsRegistrationRegistersAgainWhenBack)
     ASSERT_NE(layer, nullptr);
     KWScene* title = shownScene();
     ASSERT_TRUE(untilPhase(layer, TitleLayer::PHASE_REGISTERING));
-    ASSERT_TRUE(_driver.stepUntil([&] { return requestsTo(kRegistrationPath) == 1; }, 60));
+    ASSERT_TRUE(_driver.stepUntil([&] { return requestsTo(kRegistrationPath) == 1; }));
 
     engine::RefPtr<TitleLayer> kept(layer);
     layer->removeFromParent();

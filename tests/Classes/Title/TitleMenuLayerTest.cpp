@@ -163,7 +163,7 @@ TEST_P(TitleMenuBattleDeletionTest, TheDeletionReportsWhatTheSaveHeldAndClosesTh
     tapMenuButton(menu, kDeleteBattleButtonTag);
     ASSERT_NE(menuAlert(menu), nullptr);
     menuAlert(menu)->menuAlertPressByTag(KWAlertLayer::kTagOkButton);
-    ASSERT_TRUE(_driver.stepUntil([&] { return titleAlone(); }, 120)) << "the menu closes";
+    ASSERT_TRUE(_driver.stepUntil([&] { return titleAlone(); })) << "the menu closes";
 
     EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey("tutoBattleFLg", true));
     EXPECT_FALSE(SaveData::create("battle_data_json.plist")->isExist());
@@ -194,7 +194,7 @@ TEST_F(TitleMenuLayerTest, TheBattleDeletionStillClosesTheMenuWhenTheReportFails
     writeBattleSave("{}");
     tapMenuButton(menu, kDeleteBattleButtonTag);
     menuAlert(menu)->menuAlertPressByTag(KWAlertLayer::kTagOkButton);
-    ASSERT_TRUE(_driver.stepUntil([&] { return titleAlone(); }, 120));
+    ASSERT_TRUE(_driver.stepUntil([&] { return titleAlone(); }));
     EXPECT_FALSE(SaveData::create("battle_data_json.plist")->isExist());
     EXPECT_FALSE(busy());
     _server.clearFaults();
@@ -285,7 +285,7 @@ TEST_F(TitleMenuLayerTest, ADownloadListReplyKeepsTheListAndOpensTheDownloadScen
     _server.setRoute(kVersionPath,
                      "{\"error_cd\":1,\"host\":\"" + _server.url() + "data/\",\"versions\":{\"9.9.9\":[\"a.zip\"]}}");
     menu->httpDownloadList();
-    ASSERT_TRUE(_driver.stepUntil([] { return shownScene()->getSceneId() == scene_def::SCENE_DOWNLOAD; }, 60));
+    ASSERT_TRUE(_driver.stepUntil([] { return shownScene()->getSceneId() == scene_def::SCENE_DOWNLOAD; }));
     ASSERT_NE(DownloadScene::getDownloadList(), nullptr);
     EXPECT_EQ(DownloadScene::getDownloadList()->getIntegerByKey("error_cd", 0), 1);
     director()->runWithScene(KWScene::create());

@@ -3,18 +3,22 @@
 #include "Classes/Core/Scene/SceneTestFixture.h"
 
 #include "Connection/ServerSettings.h"
+#include "Core/Text/StringTranslator.h"
 #include "Core/Widget/KWAlertLayer.h"
 #include "Maintenance/MaintenanceScene.h"
 
 #include "engine/network/HttpClient.h"
 #include "engine/platform/MainThread.h"
+#include "engine/render/TreeDump.h"
 #include "engine/text/Label.h"
-#include "support/LogCapture.h"
 #include "server/LoopbackGameServer.h"
+#include "support/LogCapture.h"
 #include "support/ResourcePack.h"
+#include "support/TreeDumpReader.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 // A scene test whose screens talk to the loopback game server: the screens' layouts and the
 // alert's pictures from the app package, the message texts the test gives (so each alert can be
@@ -66,6 +70,32 @@ protected:
             }
         }
         return nullptr;
+    }
+
+    // As on a fresh install: the test's table goes, so only the app package's texts are found.
+    void keepOnlyThePackagedTexts()
+    {
+        ASSERT_TRUE(engine::FileUtils::getInstance()->removeFile(_dir.file("pack/localize/strings_eng.plist")));
+        StringTranslator::Destroy();
+    }
+
+    // The text of every label of the first alert box in the running scene's tree dump, as the
+    // player reads them ("" for a label that shows nothing); empty when no alert is shown.
+    static std::vector<std::string> alertLabelTexts()
+    {
+        const testsupport::DumpTree tree(engine::dumpTree(director()->getRunningScene()));
+        const std::vector<int> alerts = tree.ofKind("KWAlertLayer");
+        std::vector<std::string> texts;
+        if (alerts.empty()) {
+            return texts;
+        }
+        for (int index : tree.below(alerts.front())) {
+            const testsupport::DumpNode& node = tree.nodes()[static_cast<std::size_t>(index)];
+            if (node.kind == "Label") {
+                texts.push_back(node.field("text"));
+            }
+        }
+        return texts;
     }
 
     // The caption of the alert's OK button; "(none)" without one.

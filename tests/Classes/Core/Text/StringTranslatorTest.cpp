@@ -1,12 +1,15 @@
 #include "Core/Text/StringTranslator.h"
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Dictionary.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/PropertyList.h"
 #include "support/ResourcePack.h"
 #include "support/TempAppDir.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -61,11 +64,8 @@ struct LineBreakCase {
 TEST_F(StringTranslatorTest, WrittenLineBreaksBecomeRealOnes)
 {
     const std::vector<LineBreakCase> cases = {
-        {"one\\ntwo", "one\ntwo"},
-        {"one\\r\\ntwo", "one\ntwo"},
-        {"one\\rtwo", "one\ntwo"},
-        {"a\\r\\n\\nb\\r", "a\n\nb\n"},
-        {"no break", "no break"},
+        {"one\\ntwo", "one\ntwo"},      {"one\\r\\ntwo", "one\ntwo"}, {"one\\rtwo", "one\ntwo"},
+        {"a\\r\\n\\nb\\r", "a\n\nb\n"}, {"no break", "no break"},
     };
     std::string entries;
     for (std::size_t i = 0; i < cases.size(); ++i) {
@@ -103,6 +103,48 @@ TEST_F(StringTranslatorTest, BeforeTheDownloadEveryKeyIsEmptyAndTheTableIsReadOn
     // Once read, the table stays for the run: a later edit of the file is not seen.
     placeTable("<key>ConnectionError_Retry</key><string>changed</string>\n");
     EXPECT_EQ(translator->getString("ConnectionError_Retry"), "Please try again.");
+}
+
+TEST_F(StringTranslatorTest, ThePackagedTextsServeUntilTheDownloadedTableArrives)
+{
+    FileUtils::getInstance()->setDefaultResourceRootPath(testsupport::packagedResourcesPath());
+    FileUtils::getInstance()->addSearchPath(_dir.file("pack/"));
+    StringTranslator* translator = StringTranslator::sharedInstance();
+    EXPECT_EQ(translator->getString("TitleLayer_001"), "Quit the game?");
+    EXPECT_EQ(translator->getString("BattleActionDirector_002"), "") << "battle texts come by download";
+
+    // A damaged download leaves the packaged texts in place.
+    ASSERT_TRUE(FileUtils::getInstance()->createDirectory(_dir.file("pack/localize")));
+    ASSERT_TRUE(FileUtils::getInstance()->writeStringToFile("<?xml version=\"1.0\"?><plist><dict><key>",
+                                                            _dir.file("pack/localize/strings_eng.plist")));
+    EXPECT_EQ(translator->getString("TitleLayer_001"), "Quit the game?");
+
+    placeTable("<key>TitleLayer_001</key><string>Leave?</string>\n");
+    EXPECT_EQ(translator->getString("TitleLayer_001"), "Leave?") << "the download is read as soon as it is there";
+    placeTable("<key>TitleLayer_001</key><string>changed</string>\n");
+    EXPECT_EQ(translator->getString("TitleLayer_001"), "Leave?") << "and then kept for the run";
+}
+
+// A later start reads the downloaded table alone: every text the app package carries for the first
+// screens is there too, with the same wording.
+TEST_F(StringTranslatorTest, TheDownloadedTableHoldsEveryPackagedText)
+{
+    FileUtils::getInstance()->setDefaultResourceRootPath(testsupport::packagedResourcesPath());
+    engine::Dictionary* packaged = engine::PropertyList::readDictionaryFromFile(testsupport::packagedResourcesPath() +
+                                                                                StringTranslator::kTableFile);
+    ASSERT_NE(packaged, nullptr);
+    std::map<std::string, std::string> early;
+    StringTranslator* translator = StringTranslator::sharedInstance();
+    for (const auto& [key, value] : *packaged) {
+        early[key] = translator->getString(key);
+        EXPECT_FALSE(early[key].empty()) << key;
+    }
+    StringTranslator::Destroy();
+    FileUtils::getInstance()->addSearchPath(testsupport::serverResourcesPath());
+    translator = StringTranslator::sharedInstance();
+    for (const auto& [key, text] : early) {
+        EXPECT_EQ(translator->getString(key), text) << key;
+    }
 }
 
 TEST_F(StringTranslatorTest, ADamagedOrBinaryTableGivesEmptyTexts)

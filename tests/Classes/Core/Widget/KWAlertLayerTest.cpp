@@ -1,6 +1,7 @@
 #include "Core/Widget/KWAlertLayer.h"
 
 #include "Core/Text/StringTranslator.h"
+#include "Core/Trace/PlayerTrace.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scale9Sprite.h"
@@ -60,6 +61,7 @@ protected:
     }
     void TearDown() override
     {
+        PlayerTrace::setListener({});
         Director::resetForTests();
         StringTranslator::Destroy();
         engine::FileUtils::getInstance()->resetForTests();
@@ -88,10 +90,7 @@ protected:
     }
 
     // A node under the box that claims every touch, to see what the box lets through.
-    void addCatcherBelow()
-    {
-        testsupport::addTouchCatcher(scene, 0, &belowBegan);
-    }
+    void addCatcherBelow() { testsupport::addTouchCatcher(scene, 0, &belowBegan); }
 
     testsupport::FrameDriver driver;
     testsupport::TouchInjector fingers{driver};
@@ -299,6 +298,31 @@ TEST_F(KWAlertLayerTest, APressedBoxLetsTouchesThroughUntilItLeaves)
     alert->menuAlertPressByTag(KWAlertLayer::kTagOkButton);
     fingers.began(Vec2(20.0f, 20.0f));
     EXPECT_EQ(belowBegan, 1);
+}
+
+// The trace tells the player's view of an alert as it opens: its message and its buttons' captions,
+// each on one line; nothing while no one listens.
+TEST_F(KWAlertLayerTest, OpeningTellsTheTraceTheMessageAndTheCaptions)
+{
+    std::vector<std::string> lines;
+    open(true);
+    PlayerTrace::setListener([&](const std::string& line) { lines.push_back(line); });
+    EXPECT_TRUE(lines.empty()) << "an alert opened before anyone listened is not told";
+
+    auto* alert =
+        KWAlertLayer::create("Quit the game?\nYour progress is saved.", &opener,
+                             ENGINE_CALLFUNCN_SELECTOR(Opener::onOk), ENGINE_CALLFUNCN_SELECTOR(Opener::onClose));
+    alert->setButtonStringToYes("Quit");
+    scene->addChild(alert, 10);
+    auto* single = KWAlertLayer::create("Say \"retry\"", &opener, ENGINE_CALLFUNCN_SELECTOR(Opener::onOk));
+    scene->addChild(single, 11);
+    PlayerTrace::setListener({});
+    scene->addChild(KWAlertLayer::create("unheard", &opener, ENGINE_CALLFUNCN_SELECTOR(Opener::onOk)), 12);
+
+    EXPECT_EQ(lines, (std::vector<std::string>{
+                         "alert \"Quit the game?\\nYour progress is saved.\" buttons \"Quit\" \"Close\"",
+                         "alert \"Say \\\"retry\\\"\" buttons \"OK\"",
+                     }));
 }
 
 } // namespace

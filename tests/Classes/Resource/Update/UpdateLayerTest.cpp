@@ -23,6 +23,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -164,6 +165,22 @@ TEST_F(UpdateLayerTest, ADownloadThatGivesUpReachesTheRetryAlertAndARetryComplet
     EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("dataVersion"), "1.0.1");
     EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(KWFileUtils::writablePathForApp("texts/tips.txt")));
     EXPECT_EQ(alertOnScreen(), nullptr);
+}
+
+// On a fresh install nothing is downloaded yet: the alert still shows its message and caption.
+TEST_F(UpdateLayerTest, TheDownloadFailureAlertOfAFreshInstallShowsItsTexts)
+{
+    using namespace std::chrono_literals;
+    keepOnlyThePackagedTexts();
+    _server.failPath("data/1.0.1/" + Resource::DownloadListFile::currentSizeFolder("") + "/a.zip",
+                     server::LoopbackGameServer::Fault::serverError(503));
+    openPage();
+    ASSERT_TRUE(_driver.stepUntil([] { return alertOnScreen() != nullptr; }, 6000, 60s));
+    const std::vector<std::string> texts = alertLabelTexts();
+    ASSERT_EQ(texts.size(), 2u) << ::testing::PrintToString(texts);
+    for (const std::string& text : texts) {
+        EXPECT_FALSE(text.empty()) << ::testing::PrintToString(texts);
+    }
 }
 
 // A failed request still gets the page's own retry, which sends the request again.
