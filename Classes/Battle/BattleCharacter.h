@@ -99,19 +99,25 @@ public:
     // From the battle-start data of a unit or enemy or from a restored record: the master record
     // from "character_data" (a record saved at death with a transformation as that transformation),
     // the battle's commands, the boss configuration, HP and MP, the status effects, the wave
-    // counters, the wait and the random read position; a character without HP then dies. A null
-    // dictionary reads as an empty one.
+    // counters, the wait, the carried AT time and the random read position; a record saved after
+    // its wave had started also brings back its readiness and its action counters. A character
+    // without HP then dies. A null dictionary reads as an empty one.
     virtual void setupWithData(engine::Dictionary* data);
     // A unit starts the tutorial with full MP; an enemy is unchanged.
     virtual void setupTutoByAfterSetup();
-    // Elapsed AT 0, AT status 1 and the wave's start wait.
+    // Elapsed AT 0, AT status 1 and the wave's start wait, once per wave: a character read back
+    // from a save of a wave it had already started goes on as it stood (a wait of 0 included).
     virtual void setupBattleStart();
+    // Whether the character has had the running wave's start (its start wait).
+    bool hasStartedRunningWave() const { return _startedRunningWave; }
     // The same with the tutorial's fixed start waits, then every status effect removed. The number
     // has no effect.
     virtual void setupTutoBattleStart(int number);
-    // Wait 0, icon at (0, 0), elapsed turn 1 and the wave counters 0.
+    // Wait 0, icon at (0, 0), elapsed turn 1 and the wave counters 0; the next wave's start is
+    // still to come.
     virtual void setupNextBattle();
-    // Not targeted, AT status 1, on the field, with the wave's start wait.
+    // Not targeted, AT status 1 (a ready character read back from a save stays ready), on the
+    // field, with the wave's start wait.
     void enterBattle();
 
     // ---- queries -------------------------------------------------------------------------------
@@ -176,9 +182,9 @@ public:
     void updateAT(float dt);
     // Nothing in the base; a unit takes its wave's unit start wait, an enemy its enemy start wait.
     virtual void setupStartWait();
-    // When the wait is exactly 0: the value at the index of the running wave's start-wait list of
-    // the key (1 units, 2 enemies), an index past the end wrapping round; 200 for a missing list, a
-    // negative index or a value of 0 or less.
+    // When the wait is exactly 0 and the wave's start wait is still to come: the value at the
+    // index of the running wave's start-wait list of the key (1 units, 2 enemies), an index past
+    // the end wrapping round; 200 for a missing list, a negative index or a value of 0 or less.
     void setupStartWait(int key, int index);
     // The tutorial's fixed start waits by wave and position; 200 where its table has none.
     virtual void setupStartWaitByTuto();
@@ -424,6 +430,10 @@ private:
     void addRestoredBuffEffect(BattleBuffEffect* effect);
     void setupEffectsWithData(engine::Dictionary* data);
     void setupHPAndMPWithData(engine::Dictionary* data);
+    // The carried AT time, and what a record saved once its wave had started holds of the wave:
+    // the start mark, the readiness and the action counters.
+    void setupRunningStateWithData(engine::Dictionary* data);
+    void addSaveDataOfRandomAccessor(engine::Dictionary* data) const;
 
     engine::RefPtr<Character> _character;
     bool _targeting = false;
@@ -457,4 +467,5 @@ private:
     float _receivedTotalWaitBack = 0.0f;
     int _continuousActionCount = 0;
     int _receivedAttackCount = 0;
+    bool _startedRunningWave = false;
 };

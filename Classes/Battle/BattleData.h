@@ -76,6 +76,8 @@ public:
     engine::Array* getStartTalk() const { return _startTalk.get(); }
     engine::Array* getEndTalk() const { return _endTalk.get(); }
     int getEnemyCount() const { return _enemyCount; }
+    // The wave's position in the battle, from 0 (-1 when the set-up gave none).
+    int getWaveIndex() const { return _waveIndex; }
     int getLayoutType() const { return _layoutType; }
     // The enemy of that character number, or null.
     BattleEnemy* getEnemyByNumber(unsigned int number) const;
@@ -85,18 +87,24 @@ public:
     // The start waits by side (1 units, 2 enemies), a copy.
     std::map<int, std::vector<float>> getConvertedStartWaits() const { return _convertedStartWaits; }
 
-    // The end monitor's current wait cut to an integer; -1 when there is no end monitor.
+    // The end monitor's current wait cut to an integer; -1 when there is no end monitor or it
+    // holds another wave's limits.
     int createSaveValueOfBattleEndWait() const;
     // The end monitor's remaining time in whole seconds rounded up; -999 when the battle has no
-    // time limit.
+    // time limit or the monitor holds another wave's limits.
     float createSaveValueOfBattleEndTime() const;
 
     // Defaults: units 200 + 12 i (5 waits), enemies 206 + 12 j (11 waits). A start-waits text
     // "side,wait#side,wait..." replaces both by its own waits + 200 (side 1 the units', any other
     // side the enemies'), each list shuffled, but only when both sides then have a wait.
     void convertStartWaits();
+    // The lists as the set-up dealt them, read back from a save ("dealt_unit_waits" and
+    // "dealt_enemy_waits", "150,120"), so a resume does not deal the wave again; false (and
+    // nothing changed) unless both lists are there and hold a wait each.
+    bool restoreDealtStartWaits(engine::Dictionary* data);
 
 private:
+    void addSaveDataOfDealtStartWaits(engine::Dictionary* data) const;
     void setupBattleEndTurn(engine::Dictionary* data);
     void setupBattleEndWait(engine::Dictionary* data);
     void setupBattleEndResult(engine::Dictionary* data);
