@@ -1,5 +1,7 @@
 #include "WholeBattleFixture.h"
 
+#include "Battle/BattleActionData.h"
+#include "Battle/BattleActionQueue.h"
 #include "Battle/BattleCharacter.h"
 #include "Battle/BattleDataManager.h"
 #include "Battle/ForEachCharacter.h"
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iomanip>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -74,7 +77,54 @@ protected:
         Files files;
         std::map<int, int> turnsTaken;
         int continuesTaken;
+        // How many turns of the turn log were played before the save.
+        std::size_t turnsBefore = 0;
     };
+
+    // One line per turn as it is queued: the actor, then every character's wait and AT status at
+    // that moment. A resumed battle must play the turns after its save with the same lines.
+    std::vector<std::string> _turnLog;
+
+    void noteTurn()
+    {
+        BattleDataManager* data = system()->getDataManager();
+        if (data == nullptr || system()->getReservedStep() != static_cast<int>(BStepID::BATTLE_IN_ACTION)) {
+            return;
+        }
+        BattleActionData* action = data->getActionQueue()->getCurrentQueue();
+        std::ostringstream line;
+        line << std::setprecision(9) << (action != nullptr ? action->getActionCharaNumber() : 0) << ":";
+        forEachCharacter(data->getAllCharactersOfStage(), [&](BattleCharacter* character) {
+            line << " " << character->getCharacterNumber() << "=" << character->getWait() << "/"
+                 << character->getATStatus();
+        });
+        _turnLog.push_back(line.str());
+    }
+
+    // Plays on to the web scene noting the turns; false when it got stuck.
+    bool playNotingTurns(const Script& script)
+    {
+        _turnLog.clear();
+        return play(script, 40000, [&](long long) {
+            noteTurn();
+            return true;
+        });
+    }
+
+    // The turns of the uninterrupted log after a save point, and the first one a resumed log
+    // played otherwise ("" when it played them all alike).
+    static std::string firstOtherTurn(const std::vector<std::string>& reference, std::size_t from,
+                                      const std::vector<std::string>& got)
+    {
+        for (std::size_t i = 0; from + i < reference.size() || i < got.size(); ++i) {
+            const std::string expected = from + i < reference.size() ? reference[from + i] : "(none)";
+            const std::string played = i < got.size() ? got[i] : "(none)";
+            if (expected != played) {
+                return "turn " + std::to_string(from + i) + ": expected " + expected + ", got " + played;
+            }
+        }
+        return "";
+    }
 
     void startWholeBattle()
     {
@@ -125,6 +175,7 @@ protected:
     {
         std::vector<SavePoint> points;
         Files last;
+        _turnLog.clear();
         EXPECT_TRUE(play(script, 40000, [&](long long frame) {
             if (seen != nullptr && system()->getDataManager() != nullptr) {
                 const Shape now = shapeNow();
@@ -136,9 +187,10 @@ protected:
             }
             Files files = writableFiles();
             if (battleFilesOf(files) != battleFilesOf(last)) {
-                points.push_back({frame, files, _turnsTaken, _continuesTaken});
+                points.push_back({frame, files, _turnsTaken, _continuesTaken, _turnLog.size()});
             }
             last = std::move(files);
+            noteTurn();
             return true;
         }));
         return points;
@@ -270,6 +322,7 @@ TEST_F(BattleResumeTest, TheHarderBattleResumesFromEverySavePointToTheSameResult
 {
     startHardBattle();
     const std::vector<SavePoint> points = playNotingSavePoints(kHardScript);
+    const std::vector<std::string> turns = _turnLog;
     const std::map<std::string, std::string> expected = withoutReplayedTime(hardExpectedFields());
     ASSERT_GE(points.size(), 10u);
     for (const SavePoint& point : points) {
@@ -281,10 +334,11 @@ TEST_F(BattleResumeTest, TheHarderBattleResumesFromEverySavePointToTheSameResult
             EXPECT_EQ(firstDifference(expected, withoutReplayedTime(postedFields())), "") << where;
             continue;
         }
-        ASSERT_TRUE(play(kHardScript, 40000))
+        ASSERT_TRUE(playNotingTurns(kHardScript))
             << where << ": stuck at " << BattleStepProgressors::getStepString(static_cast<int>(system()->getStep()));
         const Outcome got = outcome();
         expectValidEnd(got, where);
+        EXPECT_EQ(firstOtherTurn(turns, point.turnsBefore, _turnLog), "") << where;
         EXPECT_EQ(firstDifference(expected, withoutReplayedTime(got.fields)), "") << where;
         expectResultHandedOver(where);
     }
@@ -297,6 +351,7 @@ TEST_F(BattleResumeTest, TheHarderBattleKilledAtEveryThirtiethFrameEndsWithTheSa
 {
     startHardBattle();
     const std::vector<SavePoint> points = playNotingSavePoints(kHardScript);
+    const std::vector<std::string> turns = _turnLog;
     const long long frames = outcome().frames;
     const std::map<std::string, std::string> expected = withoutReplayedTime(hardExpectedFields());
 
@@ -307,24 +362,23 @@ TEST_F(BattleResumeTest, TheHarderBattleKilledAtEveryThirtiethFrameEndsWithTheSa
         startHardBattle();
         play(kHardScript, static_cast<int>(kill));
         const bool resultBefore = !postedFields().empty();
-        std::map<int, int> turns;
+        const SavePoint* last = nullptr;
         for (const SavePoint& point : points) {
-            if (point.frame <= kill) {
-                turns = point.turnsTaken;
-            }
+            last = point.frame <= kill ? &point : last;
         }
         engine::Random::srand48(kHardSeed);
         restartBattle();
-        _turnsTaken = turns;
+        _turnsTaken = last != nullptr ? last->turnsTaken : std::map<int, int>{};
         if (!system()->getDataManager()->isSaveData() && resultBefore) {
             EXPECT_EQ(firstDifference(expected, withoutReplayedTime(postedFields())), "") << where;
             continue;
         }
         EXPECT_FALSE(resultBefore) << where << ": a battle whose result was written is not played again";
-        ASSERT_TRUE(play(kHardScript, 40000))
+        ASSERT_TRUE(playNotingTurns(kHardScript))
             << where << ": stuck at " << BattleStepProgressors::getStepString(static_cast<int>(system()->getStep()));
         const Outcome got = outcome();
         EXPECT_EQ(got.resultsWritten, 1) << where;
+        EXPECT_EQ(firstOtherTurn(turns, last != nullptr ? last->turnsBefore : 0, _turnLog), "") << where;
         EXPECT_EQ(firstDifference(expected, withoutReplayedTime(got.fields)), "") << where;
         expectResultHandedOver(where);
     }
