@@ -582,7 +582,7 @@ TEST_F(BattleCharacterTest, TheWaveStateComesBackThroughBothRecords)
         BattleUnit* unit = character(1, {{"hp", "10"}});
         unit->setupBattleStart();
         unit->setWait(0.0f);
-        unit->updateWait(0.0001f);
+        unit->updateWait(0.0123457f);
         unit->setATStatus(BattleCharacter::AT_STATUS_READY);
         for (int i = 0; i < 3; ++i) {
             unit->updateContinuousActionCount();
