@@ -77,18 +77,23 @@ public:
     // ---- save records --------------------------------------------------------------------------
     // Null for character number 0. Otherwise, under "sv_battle_unit.plist": "character_number",
     // "hp", "hp_max", "at_status", "positoin_status" (so spelt in every stored file),
-    // "character_type", "elapsed_turn", "total_damage_of_stage" ("%d"); "wait", "at_elapsed_time",
-    // "mp", "mp_max" ("%f"); "character_data" (the master record's save); "buff_effects" and
-    // "abnormal_effects" when the lists are not empty.
+    // "character_type", "elapsed_turn", "total_damage_of_stage", "wave_started" (1 once the
+    // character had its wave's start), "continuous_action_count", "received_attack_count" ("%d");
+    // "wait", "at_elapsed_time", "mp", "mp_max", "received_total_wait_back" ("%f", or nine
+    // significant digits where "%f" would not read back as the same float); "character_data"
+    // (the master record's save); "buff_effects" and "abnormal_effects" when the lists are not
+    // empty; "random_ref_index" when the character has a read position.
     SaveData* saveData() override;
-    // Null for character number 0. Otherwise the running values only: the four floats, "hp",
+    // Null for character number 0. Otherwise the running values only: the floats, "hp",
     // "hp_max", "at_status", "positoin_status", "elapsed_turn", "total_damage_of_stage", the
-    // effects, "icon_pos" (with abnormal effects, when not (0, 0)) and "random_ref_index".
+    // wave-start mark and the counters, the effects, "icon_pos" (with abnormal effects, when not
+    // (0, 0)) and "random_ref_index".
     SaveData* saveDataFast() override;
     // The set-up dictionary of a full record (autoreleased); a null dictionary reads as an empty one.
     engine::Dictionary* restoredLoadData(engine::Dictionary* saved) override;
-    // Writes the values of a fast record over the set-up dictionary and returns it ("random_ref_index"
-    // always, 0 when the fast record lacks it); a null set-up dictionary gives a new one.
+    // Writes the values of a fast record over the set-up dictionary and returns it
+    // ("random_ref_index" always: the fast record's, else the full record's, else 0); a null
+    // set-up dictionary gives a new one.
     engine::Dictionary* restoredLoadDataFast(engine::Dictionary* savedFast, engine::Dictionary* setup) override;
 
     // ---- creation and set-up -------------------------------------------------------------------

@@ -34,11 +34,12 @@ public:
     // None for a wave without enemies. Otherwise, as texts: "wave_index", "vs_num", "layout_type",
     // "start_waits", "bgm", "battle_end_turn", "battle_end_wait", "battle_end_result",
     // "battle_end_command", "battle_end_time" ("%f"), "start_effect_id", "vss" (each enemy's full
-    // save), "speaks_start" and "speaks_end".
+    // save), "speaks_start" and "speaks_end", and the start waits as dealt ("dealt_unit_waits",
+    // "dealt_enemy_waits").
     SaveData* saveData() override;
     // None for a wave without enemies. Otherwise "wave_index", the end monitor's running values
-    // "battle_end_wait_save" and "battle_end_time_save" ("%f"), and "vss" (each enemy's quick
-    // save). Every wave takes the values of the moment, which belong to the running wave.
+    // "battle_end_wait_save" and "battle_end_time_save" ("%f") when the monitor holds this wave's
+    // limits (-1 and -999 otherwise), the dealt start waits and "vss" (each enemy's quick save).
     SaveData* saveDataFast() override;
     // The set-up dictionary of a full save (autoreleased); null reads as an empty one.
     engine::Dictionary* restoredLoadData(engine::Dictionary* saved) override;
