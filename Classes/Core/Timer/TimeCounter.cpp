@@ -1,7 +1,5 @@
 #include "Core/Timer/TimeCounter.h"
 
-#include "engine/base/TimeTolerance.h"
-
 bool TimeCounter::init()
 {
     return true;
@@ -13,7 +11,7 @@ void TimeCounter::update(float dt)
         return;
     }
     _secNow -= static_cast<double>(dt);
-    if (!(_secNow >= engine::TimeTolerance::SECONDS)) {
+    if (_secNow < 0.0) {
         _secNow = -1.0;
     }
 }

@@ -13,8 +13,8 @@ public:
 
     virtual bool init();
     // While enabled: current second -= dt, summed in double as the stop watch sums, so that a
-    // limit of minutes ends in the frame the clock reaches it; a result below 0 (or within
-    // engine::TimeTolerance of it) becomes -1, the finished mark.
+    // limit of minutes ends in the frame the clock passes it; a result below 0 becomes -1, the
+    // finished mark.
     virtual void update(float dt);
     virtual float getSecNow() const;
     virtual float getSecLimit() const;

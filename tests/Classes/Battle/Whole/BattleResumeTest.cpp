@@ -362,9 +362,10 @@ TEST_F(BattleResumeTest, TheHarderBattleKilledAtEveryThirtiethFrameEndsWithTheSa
         startHardBattle();
         play(kHardScript, static_cast<int>(kill));
         const bool resultBefore = !postedFields().empty();
+        // The files of the kill are those the uninterrupted run saw before its next frame.
         const SavePoint* last = nullptr;
         for (const SavePoint& point : points) {
-            last = point.frame <= kill ? &point : last;
+            last = point.frame <= framesRun() ? &point : last;
         }
         engine::Random::srand48(kHardSeed);
         restartBattle();
