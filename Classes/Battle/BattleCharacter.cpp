@@ -7,6 +7,7 @@
 #include "Battle/BattleCharacterOwner.h"
 #include "Battle/BattleLogics.h"
 #include "Battle/Character.h"
+#include "Battle/SavedValueTexts.h"
 #include "Battle/StatusEffect.h"
 #include "Core/Json/DataConverter.h"
 #include "Core/Save/PreparedRandom.h"
@@ -49,6 +50,13 @@ constexpr std::array<const char*, 8> kFullIntegerKeys{"hp",
                                                       "total_damage_of_stage"};
 constexpr std::array<const char*, 7> kFastIntegerKeys{
     "hp", "hp_max", "at_status", "positoin_status", "elapsed_turn", "total_damage_of_stage", "transformation_status"};
+// What a record written once the wave had started carries beyond those, in both records: whether
+// the character had its wave's start, and the counters that rules read after an action. A record
+// written before these keys existed has none of them and sets up as such a record always did.
+constexpr const char* kWaveStartedKey = "wave_started";
+constexpr std::array<const char*, 3> kRunningCounterKeys{"wave_started", "continuous_action_count",
+                                                         "received_attack_count"};
+constexpr const char* kReceivedWaitBackKey = "received_total_wait_back";
 
 // Blank (-10) and not-executable (-1) commands fill slots without being usable.
 bool isExecutableID(int id)
@@ -69,10 +77,11 @@ void setIntegerTexts(engine::Dictionary* data, std::initializer_list<std::pair<c
     }
 }
 
+// Exact texts: a fraction lost on the way through the file would move the resumed waits apart.
 void setFloatTexts(engine::Dictionary* data, std::initializer_list<std::pair<const char*, float>> values)
 {
     for (const auto& [key, value] : values) {
-        data->setObject(DataConverter::toStringObject(value), key);
+        data->setObject(SavedValueTexts::exactText(value), key);
     }
 }
 
@@ -91,6 +100,13 @@ void copyTyped(engine::Dictionary* from, engine::Dictionary* to, const std::arra
             to->setObject(engine::Float::create(DataConverter::toFloat(from->objectForKey(key), 0.0f)), key);
         }
     }
+}
+
+// The wave-start mark and the action counters, typed, each only when the record holds it.
+void copyRunningCounters(engine::Dictionary* from, engine::Dictionary* to)
+{
+    copyTyped<int>(from, to, kRunningCounterKeys, true);
+    copyTyped<float>(from, to, std::array<const char*, 1>{kReceivedWaitBackKey}, true);
 }
 
 // The effect objects of an array, as the family the array holds.
@@ -295,6 +311,7 @@ void BattleCharacter::setupWithData(engine::Dictionary* data)
         _totalDamageOfStage = std::max(DataConverter::toInt(from->objectForKey("total_damage_of_stage"), 0), 0);
     }
     setWait(DataConverter::toFloat(from->objectForKey("wait"), 0.0f));
+    setupRunningStateWithData(from);
     int randomIndex = DataConverter::toInt(from->objectForKey("random_ref_index"), -1);
     if (randomIndex < 0) {
         randomIndex = PreparedRandom::getInstance()->choiceIndexAtRandom();
@@ -303,6 +320,25 @@ void BattleCharacter::setupWithData(engine::Dictionary* data)
     if (_hp < 1) {
         die();
     }
+}
+
+void BattleCharacter::setupRunningStateWithData(engine::Dictionary* data)
+{
+    if (data->hasKey("at_elapsed_time")) {
+        _elapsedAT = std::max(DataConverter::toFloat(data->objectForKey("at_elapsed_time"), 0.0f), 0.0f);
+    }
+    _startedRunningWave = DataConverter::toInt(data->objectForKey(kWaveStartedKey), 0) != 0;
+    if (!_startedRunningWave) {
+        return;
+    }
+    // A character that was ready when its wave was saved waits in the stand-by list the AT
+    // manager reads back; it must not have to count down to its turn a second time.
+    if (DataConverter::toInt(data->objectForKey("at_status"), 0) == AT_STATUS_READY) {
+        _atStatus = AT_STATUS_READY;
+    }
+    _continuousActionCount = std::max(DataConverter::toInt(data->objectForKey("continuous_action_count"), 0), 0);
+    _receivedAttackCount = std::max(DataConverter::toInt(data->objectForKey("received_attack_count"), 0), 0);
+    _receivedTotalWaitBack = std::max(DataConverter::toFloat(data->objectForKey(kReceivedWaitBackKey), 0.0f), 0.0f);
 }
 
 void BattleCharacter::setupHPAndMPWithData(engine::Dictionary* data)
@@ -382,9 +418,14 @@ void BattleCharacter::setupTutoByAfterSetup()
 
 void BattleCharacter::setupBattleStart()
 {
+    // A resume sets the wave up again; what the character held when it was saved is the wave's.
+    if (_startedRunningWave) {
+        return;
+    }
     _elapsedAT = 0.0f;
     _atStatus = AT_STATUS_RUNNING;
     setupStartWait();
+    _startedRunningWave = true;
 }
 
 void BattleCharacter::setupTutoBattleStart(int)
@@ -404,14 +445,20 @@ void BattleCharacter::setupNextBattle()
     _continuousActionCount = 0;
     _totalDamageOfStage = 0;
     _receivedAttackCount = 0;
+    _startedRunningWave = false;
 }
 
 void BattleCharacter::enterBattle()
 {
     _targeting = false;
-    _atStatus = AT_STATUS_RUNNING;
+    // A bench warmer is never ready; one that is was read back ready from the field, and the
+    // resume only puts it on the field again.
+    if (_atStatus != AT_STATUS_READY) {
+        _atStatus = AT_STATUS_RUNNING;
+    }
     _positionStatus = POSITION_STATUS_FIELD;
     setupStartWait();
+    _startedRunningWave = true;
 }
 
 // ---- save records ------------------------------------------------------------------------------
@@ -454,7 +501,11 @@ engine::Dictionary* BattleCharacter::savedRunningValues() const
                            {"at_status", _atStatus},
                            {"positoin_status", _positionStatus},
                            {"elapsed_turn", _elapsedTurn},
-                           {"total_damage_of_stage", _totalDamageOfStage}});
+                           {"total_damage_of_stage", _totalDamageOfStage},
+                           {kWaveStartedKey, _startedRunningWave ? 1 : 0},
+                           {"continuous_action_count", _continuousActionCount},
+                           {"received_attack_count", _receivedAttackCount}});
+    setFloatTexts(data, {{kReceivedWaitBackKey, _receivedTotalWaitBack}});
     if (isAddedBuffEffect()) {
         data->setObject(savedEffects(_buffEffects.get()), "buff_effects");
     }
@@ -476,6 +527,9 @@ SaveData* BattleCharacter::saveData()
     if (SaveData* master = _character->saveData()) {
         data->setObject(master->getDataDictionary(), "character_data");
     }
+    // The full record keeps the read position too: a battle resumed from it alone (before the
+    // first quick save, or after a continue) draws on from where it stood, not from a new place.
+    addSaveDataOfRandomAccessor(data);
     save->setData(data);
     return save;
 }
@@ -493,11 +547,16 @@ SaveData* BattleCharacter::saveDataFast()
         icon->addObject(DataConverter::toStringObject(_iconPos.y));
         data->setObject(icon, "icon_pos");
     }
+    addSaveDataOfRandomAccessor(data);
+    save->setData(data);
+    return save;
+}
+
+void BattleCharacter::addSaveDataOfRandomAccessor(engine::Dictionary* data) const
+{
     if (_randomAccessor) {
         data->setObject(DataConverter::toStringObject(_randomAccessor->getIndex()), "random_ref_index");
     }
-    save->setData(data);
-    return save;
 }
 
 engine::Dictionary* BattleCharacter::restoredLoadData(engine::Dictionary* saved)
@@ -506,6 +565,8 @@ engine::Dictionary* BattleCharacter::restoredLoadData(engine::Dictionary* saved)
     engine::Dictionary* data = engine::Dictionary::create();
     copyTyped<float>(from, data, kRunningFloatKeys, false);
     copyTyped<int>(from, data, kFullIntegerKeys, false);
+    copyRunningCounters(from, data);
+    copyTyped<int>(from, data, std::array<const char*, 1>{"random_ref_index"}, true);
     if (auto* master = DataConverter::toDictionaryObject(from->objectForKey("character_data"))) {
         Character* restorer = Character::create();
         engine::Dictionary* converted = restorer ? restorer->restoredLoadData(master) : nullptr;
@@ -529,6 +590,7 @@ engine::Dictionary* BattleCharacter::restoredLoadDataFast(engine::Dictionary* sa
     engine::Dictionary* data = setup ? setup : engine::Dictionary::create();
     copyTyped<float>(from, data, kRunningFloatKeys, true);
     copyTyped<int>(from, data, kFastIntegerKeys, true);
+    copyRunningCounters(from, data);
     if (engine::Array* buffs = restoredEffects(from->objectForKey("buff_effects"), false)) {
         data->setObject(buffs, "buff_effects");
     }
@@ -539,8 +601,11 @@ engine::Dictionary* BattleCharacter::restoredLoadDataFast(engine::Dictionary* sa
             data->setObject(icon, "icon_pos");
         }
     }
-    data->setObject(engine::Integer::create(DataConverter::toInt(from->objectForKey("random_ref_index"), 0)),
-                    "random_ref_index");
+    // A quick record without a read position starts at 0, unless the full record kept one.
+    if (from->hasKey("random_ref_index") || !data->hasKey("random_ref_index")) {
+        data->setObject(engine::Integer::create(DataConverter::toInt(from->objectForKey("random_ref_index"), 0)),
+                        "random_ref_index");
+    }
     return data;
 }
 
@@ -722,7 +787,9 @@ void BattleCharacter::setupStartWait()
 
 void BattleCharacter::setupStartWait(int key, int index)
 {
-    if (_wait != 0.0f) {
+    // A wait of 0 is no start wait only before the wave's start: a ready character may stand at
+    // 0 when its wave is saved, and a resume must not hand it a fresh wait.
+    if (_wait != 0.0f || _startedRunningWave) {
         return;
     }
     const std::map<int, std::vector<float>> waits =

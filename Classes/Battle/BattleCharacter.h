@@ -77,18 +77,23 @@ public:
     // ---- save records --------------------------------------------------------------------------
     // Null for character number 0. Otherwise, under "sv_battle_unit.plist": "character_number",
     // "hp", "hp_max", "at_status", "positoin_status" (so spelt in every stored file),
-    // "character_type", "elapsed_turn", "total_damage_of_stage" ("%d"); "wait", "at_elapsed_time",
-    // "mp", "mp_max" ("%f"); "character_data" (the master record's save); "buff_effects" and
-    // "abnormal_effects" when the lists are not empty.
+    // "character_type", "elapsed_turn", "total_damage_of_stage", "wave_started" (1 once the
+    // character had its wave's start), "continuous_action_count", "received_attack_count" ("%d");
+    // "wait", "at_elapsed_time", "mp", "mp_max", "received_total_wait_back" ("%f", or nine
+    // significant digits where "%f" would not read back as the same float); "character_data"
+    // (the master record's save); "buff_effects" and "abnormal_effects" when the lists are not
+    // empty; "random_ref_index" when the character has a read position.
     SaveData* saveData() override;
-    // Null for character number 0. Otherwise the running values only: the four floats, "hp",
+    // Null for character number 0. Otherwise the running values only: the floats, "hp",
     // "hp_max", "at_status", "positoin_status", "elapsed_turn", "total_damage_of_stage", the
-    // effects, "icon_pos" (with abnormal effects, when not (0, 0)) and "random_ref_index".
+    // wave-start mark and the counters, the effects, "icon_pos" (with abnormal effects, when not
+    // (0, 0)) and "random_ref_index".
     SaveData* saveDataFast() override;
     // The set-up dictionary of a full record (autoreleased); a null dictionary reads as an empty one.
     engine::Dictionary* restoredLoadData(engine::Dictionary* saved) override;
-    // Writes the values of a fast record over the set-up dictionary and returns it ("random_ref_index"
-    // always, 0 when the fast record lacks it); a null set-up dictionary gives a new one.
+    // Writes the values of a fast record over the set-up dictionary and returns it
+    // ("random_ref_index" always: the fast record's, else the full record's, else 0); a null
+    // set-up dictionary gives a new one.
     engine::Dictionary* restoredLoadDataFast(engine::Dictionary* savedFast, engine::Dictionary* setup) override;
 
     // ---- creation and set-up -------------------------------------------------------------------
@@ -99,19 +104,25 @@ public:
     // From the battle-start data of a unit or enemy or from a restored record: the master record
     // from "character_data" (a record saved at death with a transformation as that transformation),
     // the battle's commands, the boss configuration, HP and MP, the status effects, the wave
-    // counters, the wait and the random read position; a character without HP then dies. A null
-    // dictionary reads as an empty one.
+    // counters, the wait, the carried AT time and the random read position; a record saved after
+    // its wave had started also brings back its readiness and its action counters. A character
+    // without HP then dies. A null dictionary reads as an empty one.
     virtual void setupWithData(engine::Dictionary* data);
     // A unit starts the tutorial with full MP; an enemy is unchanged.
     virtual void setupTutoByAfterSetup();
-    // Elapsed AT 0, AT status 1 and the wave's start wait.
+    // Elapsed AT 0, AT status 1 and the wave's start wait, once per wave: a character read back
+    // from a save of a wave it had already started goes on as it stood (a wait of 0 included).
     virtual void setupBattleStart();
+    // Whether the character has had the running wave's start (its start wait).
+    bool hasStartedRunningWave() const { return _startedRunningWave; }
     // The same with the tutorial's fixed start waits, then every status effect removed. The number
     // has no effect.
     virtual void setupTutoBattleStart(int number);
-    // Wait 0, icon at (0, 0), elapsed turn 1 and the wave counters 0.
+    // Wait 0, icon at (0, 0), elapsed turn 1 and the wave counters 0; the next wave's start is
+    // still to come.
     virtual void setupNextBattle();
-    // Not targeted, AT status 1, on the field, with the wave's start wait.
+    // Not targeted, AT status 1 (a ready character read back from a save stays ready), on the
+    // field, with the wave's start wait.
     void enterBattle();
 
     // ---- queries -------------------------------------------------------------------------------
@@ -176,9 +187,9 @@ public:
     void updateAT(float dt);
     // Nothing in the base; a unit takes its wave's unit start wait, an enemy its enemy start wait.
     virtual void setupStartWait();
-    // When the wait is exactly 0: the value at the index of the running wave's start-wait list of
-    // the key (1 units, 2 enemies), an index past the end wrapping round; 200 for a missing list, a
-    // negative index or a value of 0 or less.
+    // When the wait is exactly 0 and the wave's start wait is still to come: the value at the
+    // index of the running wave's start-wait list of the key (1 units, 2 enemies), an index past
+    // the end wrapping round; 200 for a missing list, a negative index or a value of 0 or less.
     void setupStartWait(int key, int index);
     // The tutorial's fixed start waits by wave and position; 200 where its table has none.
     virtual void setupStartWaitByTuto();
@@ -424,6 +435,10 @@ private:
     void addRestoredBuffEffect(BattleBuffEffect* effect);
     void setupEffectsWithData(engine::Dictionary* data);
     void setupHPAndMPWithData(engine::Dictionary* data);
+    // The carried AT time, and what a record saved once its wave had started holds of the wave:
+    // the start mark, the readiness and the action counters.
+    void setupRunningStateWithData(engine::Dictionary* data);
+    void addSaveDataOfRandomAccessor(engine::Dictionary* data) const;
 
     engine::RefPtr<Character> _character;
     bool _targeting = false;
@@ -457,4 +472,5 @@ private:
     float _receivedTotalWaitBack = 0.0f;
     int _continuousActionCount = 0;
     int _receivedAttackCount = 0;
+    bool _startedRunningWave = false;
 };

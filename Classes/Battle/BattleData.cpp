@@ -17,7 +17,9 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -67,6 +69,37 @@ engine::Array* savesOfEnemies(const engine::Array* enemies, bool fast)
     return saves;
 }
 
+constexpr const char* kDealtUnitWaitsKey = "dealt_unit_waits";
+constexpr const char* kDealtEnemyWaitsKey = "dealt_enemy_waits";
+
+// "150,120.5": the waits in list order, each as a text that reads back as the same float.
+std::string textOfWaits(const std::vector<float>& waits)
+{
+    std::string text;
+    for (float wait : waits) {
+        text += (text.empty() ? "" : ",") + SavedValueTexts::exactText(wait)->getString();
+    }
+    return text;
+}
+
+// The waits of such a text; an entry that is no number ends the list there, so a damaged text
+// gives no list rather than a wrong one.
+std::vector<float> waitsOf(engine::Ref* value)
+{
+    std::vector<float> waits;
+    std::vector<std::string> parts;
+    DataConverter::splitString(parts, DataConverter::toString(value, ""), ",");
+    for (const std::string& part : parts) {
+        char* end = nullptr;
+        const float wait = std::strtof(part.c_str(), &end);
+        if (part.empty() || end == part.c_str() || !std::isfinite(wait)) {
+            return {};
+        }
+        waits.push_back(wait);
+    }
+    return waits;
+}
+
 int positiveOr(engine::Dictionary* data, const char* key, int otherwise)
 {
     const int value = DataConverter::toInt(data->objectForKey(key), 0);
@@ -110,7 +143,9 @@ void BattleData::setupWithData(engine::Dictionary* data)
     setupStartTalksWithData(DataConverter::toArrayObject(data->objectForKey("speaks_start")));
     setupEndTalksWithData(DataConverter::toArrayObject(data->objectForKey("speaks_end")));
 
-    convertStartWaits();
+    if (!restoreDealtStartWaits(data)) {
+        convertStartWaits();
+    }
 
     setupBattleEndTurn(data);
     setupBattleEndWait(data);
@@ -158,7 +193,10 @@ void BattleData::setupBattleEndWait(engine::Dictionary* data)
 {
     _battleEndWait = positiveOr(data, "battle_end_wait", -1);
     if (_battleEndWait > 0) {
-        _battleEndWaitSave = positiveOr(data, "battle_end_wait_save", -1);
+        // A budget saved at 0 was spent: the wave resumes already finished by the wait rule. Only
+        // a negative value means that nothing was saved.
+        const int saved = DataConverter::toInt(data->objectForKey("battle_end_wait_save"), -1);
+        _battleEndWaitSave = saved >= 0 ? saved : -1;
     }
 }
 
@@ -221,6 +259,30 @@ void BattleData::convertStartWaits()
     _convertedStartWaits = {{kSideUnits, std::move(units)}, {kSideEnemies, std::move(enemies)}};
 }
 
+bool BattleData::restoreDealtStartWaits(engine::Dictionary* data)
+{
+    if (!data->hasKey(kDealtUnitWaitsKey) || !data->hasKey(kDealtEnemyWaitsKey)) {
+        return false;
+    }
+    const std::vector<float> units = waitsOf(data->objectForKey(kDealtUnitWaitsKey));
+    const std::vector<float> enemies = waitsOf(data->objectForKey(kDealtEnemyWaitsKey));
+    if (units.empty() || enemies.empty()) {
+        return false;
+    }
+    _convertedStartWaits = {{kSideUnits, units}, {kSideEnemies, enemies}};
+    return true;
+}
+
+void BattleData::addSaveDataOfDealtStartWaits(engine::Dictionary* data) const
+{
+    for (const auto& [side, key] :
+         {std::pair{kSideUnits, kDealtUnitWaitsKey}, std::pair{kSideEnemies, kDealtEnemyWaitsKey}}) {
+        const auto found = _convertedStartWaits.find(side);
+        data->setObject(engine::String::create(found != _convertedStartWaits.end() ? textOfWaits(found->second) : ""),
+                        key);
+    }
+}
+
 // ---- queries -----------------------------------------------------------------------------------
 
 BattleEnemy* BattleData::getEnemyByNumber(unsigned int number) const
@@ -242,7 +304,9 @@ bool BattleData::isBattleEndTurn(int turn) const
 int BattleData::createSaveValueOfBattleEndWait() const
 {
     BattleEndMonitor* monitor = endMonitor();
-    if (monitor == nullptr) {
+    // Only the running wave's record takes the monitor's values: a later wave keeps its whole
+    // budget for its own start.
+    if (monitor == nullptr || !monitor->isMonitoringWave(_waveIndex)) {
         return -1;
     }
     const float wait = monitor->getCurrentWait();
@@ -255,7 +319,8 @@ int BattleData::createSaveValueOfBattleEndWait() const
 float BattleData::createSaveValueOfBattleEndTime() const
 {
     BattleEndMonitor* monitor = endMonitor();
-    return monitor != nullptr ? monitor->getRemainingTimeInSeconds() : TimeCounter::TIME_INVALID;
+    return monitor != nullptr && monitor->isMonitoringWave(_waveIndex) ? monitor->getRemainingTimeInSeconds()
+                                                                       : TimeCounter::TIME_INVALID;
 }
 
 // ---- save records ------------------------------------------------------------------------------
@@ -302,6 +367,7 @@ SaveData* BattleData::saveData()
     data->setObject(DataConverter::toStringObject(_battleEndCommand), "battle_end_command");
     data->setObject(DataConverter::toStringObject(_battleEndTime), "battle_end_time");
     data->setObject(DataConverter::toStringObject(_startEffectId), "start_effect_id");
+    addSaveDataOfDealtStartWaits(data);
     data->setObject(saveDataOfEnemies(), "vss");
     data->setObject(saveDataOfSpeaksStart(), "speaks_start");
     data->setObject(saveDataOfSpeaksEnd(), "speaks_end");
@@ -319,6 +385,7 @@ SaveData* BattleData::saveDataFast()
     SavedValueTexts::set<int>(data,
                               {{"wave_index", _waveIndex}, {"battle_end_wait_save", createSaveValueOfBattleEndWait()}});
     data->setObject(DataConverter::toStringObject(createSaveValueOfBattleEndTime()), "battle_end_time_save");
+    addSaveDataOfDealtStartWaits(data);
     data->setObject(saveDataOfEnemiesFast(), "vss");
     save->setData(data);
     return save;
@@ -378,7 +445,8 @@ engine::Dictionary* BattleData::restoredLoadData(engine::Dictionary* saved)
         {"vs_num", "layout_type", "bgm", "battle_end_turn", "battle_end_wait", "battle_end_result", "start_effect_id"},
         true);
     SavedValueTexts::copyAs<float>(from, data, {"battle_end_time"}, true);
-    SavedValueTexts::copyPresent(from, data, {"wave_index", "start_waits", "battle_end_command"});
+    SavedValueTexts::copyPresent(
+        from, data, {"wave_index", "start_waits", "battle_end_command", kDealtUnitWaitsKey, kDealtEnemyWaitsKey});
     data->setObject(restoredLoadDataOfEnemies(from->objectForKey("vss")), "vss");
     data->setObject(restoredLoadDataOfSpeaksStart(from->objectForKey("speaks_start")), "speaks_start");
     data->setObject(restoredLoadDataOfSpeaksEnd(from->objectForKey("speaks_end")), "speaks_end");
@@ -395,6 +463,7 @@ engine::Dictionary* BattleData::restoredLoadDataFast(engine::Dictionary* savedFa
     }
     SavedValueTexts::copyAs<int>(savedFast, data, {"battle_end_wait_save"}, true);
     SavedValueTexts::copyAs<float>(savedFast, data, {"battle_end_time_save"}, true);
+    SavedValueTexts::copyPresent(savedFast, data, {kDealtUnitWaitsKey, kDealtEnemyWaitsKey});
     if (savedFast->hasKey("vss")) {
         data->setObject(restoredLoadDataOfEnemiesFast(savedFast->objectForKey("vss"), data->objectForKey("vss")),
                         "vss");

@@ -34,11 +34,12 @@ public:
     // None for a wave without enemies. Otherwise, as texts: "wave_index", "vs_num", "layout_type",
     // "start_waits", "bgm", "battle_end_turn", "battle_end_wait", "battle_end_result",
     // "battle_end_command", "battle_end_time" ("%f"), "start_effect_id", "vss" (each enemy's full
-    // save), "speaks_start" and "speaks_end".
+    // save), "speaks_start" and "speaks_end", and the start waits as dealt ("dealt_unit_waits",
+    // "dealt_enemy_waits").
     SaveData* saveData() override;
     // None for a wave without enemies. Otherwise "wave_index", the end monitor's running values
-    // "battle_end_wait_save" and "battle_end_time_save" ("%f"), and "vss" (each enemy's quick
-    // save). Every wave takes the values of the moment, which belong to the running wave.
+    // "battle_end_wait_save" and "battle_end_time_save" ("%f") when the monitor holds this wave's
+    // limits (-1 and -999 otherwise), the dealt start waits and "vss" (each enemy's quick save).
     SaveData* saveDataFast() override;
     // The set-up dictionary of a full save (autoreleased); null reads as an empty one.
     engine::Dictionary* restoredLoadData(engine::Dictionary* saved) override;
@@ -76,6 +77,8 @@ public:
     engine::Array* getStartTalk() const { return _startTalk.get(); }
     engine::Array* getEndTalk() const { return _endTalk.get(); }
     int getEnemyCount() const { return _enemyCount; }
+    // The wave's position in the battle, from 0 (-1 when the set-up gave none).
+    int getWaveIndex() const { return _waveIndex; }
     int getLayoutType() const { return _layoutType; }
     // The enemy of that character number, or null.
     BattleEnemy* getEnemyByNumber(unsigned int number) const;
@@ -85,18 +88,24 @@ public:
     // The start waits by side (1 units, 2 enemies), a copy.
     std::map<int, std::vector<float>> getConvertedStartWaits() const { return _convertedStartWaits; }
 
-    // The end monitor's current wait cut to an integer; -1 when there is no end monitor.
+    // The end monitor's current wait cut to an integer; -1 when there is no end monitor or it
+    // holds another wave's limits.
     int createSaveValueOfBattleEndWait() const;
     // The end monitor's remaining time in whole seconds rounded up; -999 when the battle has no
-    // time limit.
+    // time limit or the monitor holds another wave's limits.
     float createSaveValueOfBattleEndTime() const;
 
     // Defaults: units 200 + 12 i (5 waits), enemies 206 + 12 j (11 waits). A start-waits text
     // "side,wait#side,wait..." replaces both by its own waits + 200 (side 1 the units', any other
     // side the enemies'), each list shuffled, but only when both sides then have a wait.
     void convertStartWaits();
+    // The lists as the set-up dealt them, read back from a save ("dealt_unit_waits" and
+    // "dealt_enemy_waits", "150,120"), so a resume does not deal the wave again; false (and
+    // nothing changed) unless both lists are there and hold a wait each.
+    bool restoreDealtStartWaits(engine::Dictionary* data);
 
 private:
+    void addSaveDataOfDealtStartWaits(engine::Dictionary* data) const;
     void setupBattleEndTurn(engine::Dictionary* data);
     void setupBattleEndWait(engine::Dictionary* data);
     void setupBattleEndResult(engine::Dictionary* data);

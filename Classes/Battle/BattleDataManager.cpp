@@ -4,7 +4,6 @@
 #include "Battle/AT/BattleEndMonitor.h"
 #include "Battle/BaseLayer/BattleLayer.h"
 #include "Battle/BaseLayer/BattleLayerManager.h"
-#include "Battle/Loading/BattleDataSettingLayer.h"
 #include "Battle/BattleActionData.h"
 #include "Battle/BattleActionQueue.h"
 #include "Battle/BattleActionResultData.h"
@@ -24,6 +23,7 @@
 #include "Battle/DownloadResourceProcessor.h"
 #include "Battle/ForEachCharacter.h"
 #include "Battle/JSONDataInitializer.h"
+#include "Battle/Loading/BattleDataSettingLayer.h"
 #include "Battle/PartyData.h"
 #include "Battle/PartyStatus/BattlePartyStatusLayer.h"
 #include "Battle/SaveDataInitializer.h"
@@ -2145,6 +2145,11 @@ void BattleDataManager::setupNextBattle()
     }
     forEachCharacter(_units.get(), [](BattleCharacter* unit) { unit->setupNextBattle(); });
     _comboData->resetHit();
+    // The next wave's set-up empties the stand-by list; emptied here already, the quick save of
+    // this moment holds no turns of the wave left behind for a resume to hand out.
+    if (ATManager* at = Battle::System::sharedSystem()->getATManager()) {
+        at->resetStandByCharacterNumber();
+    }
 }
 
 void BattleDataManager::changeBattleUnit()

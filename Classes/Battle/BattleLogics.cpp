@@ -1181,9 +1181,6 @@ void BattleLogics::resetDropDataToData(engine::Array* results, const std::vector
 
 namespace {
 
-
-
-
 PreparedRandomAccessor* accessorOf(BattleCharacter* character)
 {
     return character != nullptr ? character->getRandomAccessor() : nullptr;
@@ -1258,7 +1255,11 @@ int BattleLogics::calculateFixedDamage(CharacterCommand* command, const DamageCa
     if (command == nullptr) {
         return 0;
     }
-    const float rate = static_cast<float>(getRateByAttributes(command->getAttribute(), data.defenseAttribute));
+    // A fixed damage without an attribute of its own meets no attribute table: it hits whole
+    // whatever the target defends with, also an attribute the table does not know.
+    const int attribute = command->getAttribute();
+    const float rate =
+        attribute == 0 ? 100.0f : static_cast<float>(getRateByAttributes(attribute, data.defenseAttribute));
     return truncatedToInt(static_cast<float>(command->getFixedDamage()) * rate * 0.01f);
 }
 

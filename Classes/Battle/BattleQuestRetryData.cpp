@@ -19,12 +19,17 @@ const BattleQuestRetryData::Field BattleQuestRetryData::kFields[8] = {
 
 namespace {
 
-// The first `count` keys of the saved dictionary as Integer objects in the target (0 when absent).
+// The keys of fields [first, end) of the saved dictionary as Integer objects in the target (0 when
+// absent, or left out with onlyPresent).
 template <typename Fields>
-void copyAsIntegers(const Fields& fields, int count, engine::Dictionary* from, engine::Dictionary* to)
+void copyAsIntegers(const Fields& fields, int first, int end, engine::Dictionary* from, engine::Dictionary* to,
+                    bool onlyPresent = false)
 {
-    for (int i = 0; i < count; ++i) {
+    for (int i = first; i < end; ++i) {
         const char* key = fields[i].key;
+        if (onlyPresent && (from == nullptr || !from->hasKey(key))) {
+            continue;
+        }
         to->setObject(engine::Integer::create(DataConverter::toInt(from ? from->objectForKey(key) : nullptr, 0)), key);
     }
 }
@@ -46,8 +51,10 @@ SaveData* BattleQuestRetryData::savedFields(const char* name, int count)
         return nullptr;
     }
     engine::Dictionary* data = engine::Dictionary::create();
-    for (int i = 0; i < count; ++i) {
-        data->setObject(DataConverter::toStringObject(this->*kFields[i].member), kFields[i].key);
+    for (int i = 0; i < kStaminaFieldEnd; ++i) {
+        if (i < count || i >= kStaminaFieldFirst) {
+            data->setObject(DataConverter::toStringObject(this->*kFields[i].member), kFields[i].key);
+        }
     }
     save->setData(data);
     return save;
@@ -66,7 +73,8 @@ SaveData* BattleQuestRetryData::saveDataFast()
 engine::Dictionary* BattleQuestRetryData::restoredLoadData(engine::Dictionary* saved)
 {
     engine::Dictionary* data = engine::Dictionary::create();
-    copyAsIntegers(kFields, kSetupFieldCount, saved, data);
+    copyAsIntegers(kFields, 0, kSetupFieldCount, saved, data);
+    copyAsIntegers(kFields, kStaminaFieldFirst, kStaminaFieldEnd, saved, data, true);
     return data;
 }
 
@@ -74,7 +82,8 @@ engine::Dictionary* BattleQuestRetryData::restoredLoadDataFast(engine::Dictionar
 {
     engine::Dictionary* data = setup ? setup : engine::Dictionary::create();
     if (savedFast) {
-        copyAsIntegers(kFields, kFastFieldCount, savedFast, data);
+        copyAsIntegers(kFields, 0, kFastFieldCount, savedFast, data);
+        copyAsIntegers(kFields, kStaminaFieldFirst, kStaminaFieldEnd, savedFast, data, true);
     }
     return data;
 }
@@ -96,5 +105,10 @@ void BattleQuestRetryData::setupWithData(engine::Dictionary* data)
     }
     for (int i = 0; i < kSetupFieldCount; ++i) {
         this->*kFields[i].member = DataConverter::toInt(data->objectForKey(kFields[i].key), 0);
+    }
+    for (int i = kStaminaFieldFirst; i < kStaminaFieldEnd; ++i) {
+        if (data->hasKey(kFields[i].key)) {
+            this->*kFields[i].member = DataConverter::toInt(data->objectForKey(kFields[i].key), 0);
+        }
     }
 }

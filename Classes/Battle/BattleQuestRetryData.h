@@ -17,15 +17,18 @@ public:
     ENGINE_CREATE_FUNC(BattleQuestRetryData)
 
     // Null while the open retry flag is below 1 (a quest without retry saves nothing); else
-    // "retry_can", "retry_on", "retry_recovery_on" and "act_use" as texts.
+    // "retry_can", "retry_on", "retry_recovery_on" and "act_use" as texts, and the stamina
+    // figures "act", "act_max" and "act_recovery_num" the stamina request brought.
     SaveData* saveData() override;
-    // Null under the same condition; else "retry_can", "retry_on" and "retry_recovery_on".
+    // Null under the same condition; else "retry_can", "retry_on", "retry_recovery_on" and the
+    // stamina figures.
     SaveData* saveDataFast() override;
     // A new set-up dictionary with the four keys of the full save as integers (0 when absent or
-    // for a null dictionary).
+    // for a null dictionary), and the stamina figures the save holds.
     engine::Dictionary* restoredLoadData(engine::Dictionary* saved) override;
-    // The three keys of the quick save, as integers, written into the set-up dictionary (a new
-    // one when it is null), which is returned; a null quick dictionary changes nothing.
+    // The three keys of the quick save, as integers, and the stamina figures it holds, written
+    // into the set-up dictionary (a new one when it is null), which is returned; a null quick
+    // dictionary changes nothing.
     engine::Dictionary* restoredLoadDataFast(engine::Dictionary* savedFast, engine::Dictionary* setup) override;
 
     virtual bool init();
@@ -50,7 +53,8 @@ public:
     // All eight fields from the result document's quest-retry object (0 when absent); nothing for
     // a null document.
     void setupWithJson(KWJSON* json);
-    // The first four fields from a set-up dictionary (0 when absent); nothing for null.
+    // The first four fields from a set-up dictionary (0 when absent) and the stamina figures it
+    // holds (a battle read back from its save has spent its stamina already); nothing for null.
     void setupWithData(engine::Dictionary* data);
     void setupForDebug() {}
 
@@ -61,12 +65,15 @@ private:
         int BattleQuestRetryData::*member;
     };
     // The fields in the order of their keys; the set-up dictionary and the full save use the
-    // first four, the quick save the first three.
+    // first four, the quick save the first three; both saves add the three stamina figures.
     static const Field kFields[8];
     static constexpr int kSetupFieldCount = 4;
     static constexpr int kFastFieldCount = 3;
+    static constexpr int kStaminaFieldFirst = 4;
+    static constexpr int kStaminaFieldEnd = 7;
 
-    // The first `count` fields as texts under the name; null while retry is not open.
+    // The first `count` fields and the stamina figures as texts under the name; null while
+    // retry is not open.
     SaveData* savedFields(const char* name, int count);
 
     int _openRetryFlag = 0;

@@ -23,8 +23,15 @@
 
 #include <algorithm>
 #include <climits>
+#include <string>
+#include <vector>
 
 namespace {
+
+// The AT manager's carry of AT time short of a whole unit, and its stand-by list ("1,11": the
+// character numbers, oldest first).
+constexpr const char* kCarryOverATKey = "at_carry_over";
+constexpr const char* kStandByKey = "standby_numbers";
 
 Battle::System* battleSystem()
 {
@@ -58,6 +65,19 @@ std::string textOf(engine::Dictionary* data, const char* key)
 int intOf(engine::Dictionary* data, const char* key)
 {
     return DataConverter::toInt(data->objectForKey(key), 0);
+}
+
+// The quick save's retry choice and stamina figures laid over the full save's.
+void restoredQuestRetryFast(engine::Dictionary* savedFast, engine::Dictionary* setup)
+{
+    auto* quick = DataConverter::toDictionaryObject(savedFast->objectForKey("quest_retry_array"));
+    BattleQuestRetryData* retry = quick != nullptr ? BattleQuestRetryData::create() : nullptr;
+    if (retry == nullptr) {
+        return;
+    }
+    auto* full = DataConverter::toDictionaryObject(setup->objectForKey("quest_retry_array"));
+    setup->setObject(retry->restoredLoadDataFast(quick, full != nullptr ? full : engine::Dictionary::create()),
+                     "quest_retry_array");
 }
 
 bool boolOf(engine::Dictionary* data, const char* key)
@@ -180,9 +200,28 @@ void BattleStageData::initContinueCountLimit(engine::Dictionary* data)
 void BattleStageData::initTotalWaitInBattle(engine::Dictionary* data)
 {
     ATManager* manager = atManager();
-    if (manager != nullptr && data->hasKey("total_wait")) {
+    if (manager == nullptr) {
+        return;
+    }
+    if (data->hasKey("total_wait")) {
         manager->setTotalProgressWait(DataConverter::toDouble(data->objectForKey("total_wait"), 0.0));
     }
+    // The AT time short of a whole unit and the characters whose turn had come, so that the
+    // resumed clock and turn order go on from where they stood.
+    if (data->hasKey(kCarryOverATKey)) {
+        manager->setCarryOverAT(DataConverter::toFloat(data->objectForKey(kCarryOverATKey), 0.0f));
+    }
+    // A stage without the list (a new battle, a file written before the list was kept) starts
+    // its wave with an empty one.
+    std::vector<std::string> parts;
+    DataConverter::splitString(parts, DataConverter::toString(data->objectForKey(kStandByKey), ""), ",");
+    std::vector<int> numbers;
+    for (const std::string& part : parts) {
+        if (const int number = DataConverter::toInt(engine::String::create(part), 0); number > 0) {
+            numbers.push_back(number);
+        }
+    }
+    manager->restoreStandByCharacterNumbers(numbers);
 }
 
 void BattleStageData::initPartyStatus(engine::Dictionary* data)
@@ -202,7 +241,11 @@ void BattleStageData::initTotalTimeInBattle(engine::Dictionary* data)
 {
     BattleEndMonitor* monitor = endMonitor();
     if (monitor != nullptr && data->hasKey("total_time")) {
-        monitor->setElapsedTimeTotal(DataConverter::toFloat(data->objectForKey("total_time"), 0.0f));
+        engine::Ref* total = data->objectForKey("total_time");
+        // Read back in double; a set-up dictionary made before may hold it as a float.
+        auto* single = dynamic_cast<engine::Float*>(total);
+        monitor->setElapsedTimeTotal(single != nullptr ? static_cast<double>(single->getValue())
+                                                       : DataConverter::toDouble(total, 0.0));
     }
 }
 
@@ -398,6 +441,15 @@ void BattleStageData::addSaveDataOfTotalWaitInBattle(engine::Dictionary* data) c
     ATManager* manager = atManager();
     data->setObject(DataConverter::toStringObject(manager != nullptr ? manager->getTotalProgressWait() : 0.0),
                     "total_wait");
+    if (manager == nullptr) {
+        return;
+    }
+    data->setObject(SavedValueTexts::exactText(manager->getCarryOverAT()), kCarryOverATKey);
+    std::string standBy;
+    for (int number : manager->getStandByCharacterNumbers()) {
+        standBy += (standBy.empty() ? "" : ",") + std::to_string(number);
+    }
+    data->setObject(DataConverter::toStringObject(standBy), kStandByKey);
 }
 
 void BattleStageData::addSaveDataOfPartyStatus(engine::Dictionary* data) const
@@ -411,7 +463,7 @@ void BattleStageData::addSaveDataOfPartyStatus(engine::Dictionary* data) const
 void BattleStageData::addSaveDataOfTotalTimeInBattle(engine::Dictionary* data) const
 {
     BattleEndMonitor* monitor = endMonitor();
-    data->setObject(DataConverter::toStringObject(monitor != nullptr ? monitor->getElapsedTimeTotal() : 0.0f),
+    data->setObject(SavedValueTexts::exactText(monitor != nullptr ? monitor->getElapsedTimeTotal() : 0.0),
                     "total_time");
 }
 
@@ -568,8 +620,9 @@ engine::Dictionary* BattleStageData::restoredLoadData(engine::Dictionary* saved)
                                   "get_mana_num", "battle_after_effect_id", "hit_count_max", "continue_limit",
                                   "battle_win_no", "battle_lose_no", "head_ui", "is_auto_battle"},
                                  true);
-    SavedValueTexts::copyAs<double>(from, data, {"total_wait"}, true);
-    SavedValueTexts::copyAs<float>(from, data, {"total_time"}, true);
+    SavedValueTexts::copyAs<double>(from, data, {"total_wait", "total_time"}, true);
+    SavedValueTexts::copyAs<float>(from, data, {kCarryOverATKey}, true);
+    SavedValueTexts::copyPresent(from, data, {kStandByKey});
     SavedValueTexts::copyPresent(from, data,
                                  {"key", "stage_name", "leader_skill1", "leader_skill2", "sbosses",
                                   "get_tresure_box_num_by_rare", "pt_status", "pt_status_text", "playing_time",
@@ -599,9 +652,11 @@ engine::Dictionary* BattleStageData::restoredLoadDataFast(engine::Dictionary* sa
                                      {"point_sum", "mana_sum", "amount", "battle_stage_index", "get_silver_coin_num",
                                       "get_mana_num", "hit_count_max"},
                                      true);
-        SavedValueTexts::copyAs<double>(savedFast, data, {"total_wait"}, true);
-        SavedValueTexts::copyAs<float>(savedFast, data, {"total_time"}, true);
-        SavedValueTexts::copyPresent(savedFast, data, {"get_tresure_box_num_by_rare", "playing_time", "combo_data"});
+        SavedValueTexts::copyAs<double>(savedFast, data, {"total_wait", "total_time"}, true);
+        SavedValueTexts::copyAs<float>(savedFast, data, {kCarryOverATKey}, true);
+        SavedValueTexts::copyPresent(savedFast, data,
+                                     {"get_tresure_box_num_by_rare", "playing_time", "combo_data", kStandByKey});
+        restoredQuestRetryFast(savedFast, data);
     }
     restoredRandomAccessor(savedFast, data);
     return data;

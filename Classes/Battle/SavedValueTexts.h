@@ -5,6 +5,8 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/ValueObjects.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <type_traits>
@@ -22,6 +24,27 @@ public:
         for (const auto& [key, value] : values) {
             data->setObject(DataConverter::toStringObject(value), key);
         }
+    }
+
+    // A float as "%f" when that text reads back as the same float, else with the nine significant
+    // digits that always do: a fraction of an AT unit carried over a resume must come back whole,
+    // or the resumed battle counts its waits a frame apart from the one that was saved.
+    static engine::String* exactText(float value)
+    {
+        engine::String* text = DataConverter::toStringObject(value);
+        if (std::strtof(text->getCString(), nullptr) == value) {
+            return text;
+        }
+        return engine::String::createWithFormat("%.9g", static_cast<double>(value));
+    }
+    // The same for a double, with the seventeen digits that read back as the same double.
+    static engine::String* exactText(double value)
+    {
+        engine::String* text = DataConverter::toStringObject(value);
+        if (std::strtod(text->getCString(), nullptr) == value) {
+            return text;
+        }
+        return engine::String::createWithFormat("%.17g", value);
     }
 
     // Each key of `from` as a value of type T (int, float, double or bool) in `to`; a key that

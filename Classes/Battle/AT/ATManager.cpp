@@ -33,11 +33,28 @@ void ATManager::setupForStart()
     _totalProgressWait = 0.0;
     _carryOverAT = 0.0f;
     _currentProgressWait = 0.0f;
+    _restoredStandBy.reset();
 }
 
 void ATManager::setupStageStart()
 {
     resetStandByCharacterNumber();
+    if (_restoredStandBy) {
+        for (int number : *_restoredStandBy) {
+            addStandByCharacterNumber(number);
+        }
+        _restoredStandBy.reset();
+    }
+}
+
+void ATManager::setCarryOverAT(float carry)
+{
+    _carryOverAT = std::isfinite(carry) && carry > 0.0f ? carry : 0.0f;
+}
+
+std::vector<int> ATManager::getStandByCharacterNumbers() const
+{
+    return {_standByCharacterNumbers.begin(), _standByCharacterNumbers.end()};
 }
 
 void ATManager::updateAT(float dt)

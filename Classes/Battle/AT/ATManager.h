@@ -3,6 +3,8 @@
 #include "engine/base/Ref.h"
 
 #include <deque>
+#include <optional>
+#include <vector>
 
 class StopWatch;
 
@@ -37,7 +39,9 @@ public:
 
     // Mode normal (also the mode kept for after an action) and every counter back to 0.
     void setupForStart();
-    // Empties the stand-by list for a new wave.
+    // Empties the stand-by list for a new wave; a list read back from a save of the wave (see
+    // restoreStandByCharacterNumbers) becomes the list instead, so that characters ready at the
+    // save act in the same order after it.
     void setupStageStart();
 
     // Advances AT by one frame of (already speed-scaled) time. A stall of ten frame intervals or
@@ -49,6 +53,8 @@ public:
     // A negative total is kept as 0 and an infinite one as -999.
     void setTotalProgressWait(double wait);
     float getCarryOverAT() const { return _carryOverAT; }
+    // A carry read back from a save; a negative or non-finite one counts as 0.
+    void setCarryOverAT(float carry);
     float getProgressSpeed() const { return _progressSpeed; }
     void updateProgressSpeed() { _progressSpeed = kProgressSpeed; }
 
@@ -81,6 +87,10 @@ public:
     // Removes and returns the oldest number; STANDBY_CHARACTER_NUMBER_EMPTY when there is none.
     int getStandByCharacterNumber();
     void resetStandByCharacterNumber() { _standByCharacterNumbers.clear(); }
+    // The stand-by list, oldest first, as the save keeps it.
+    std::vector<int> getStandByCharacterNumbers() const;
+    // A stand-by list read back from a save, kept for the wave set-up that follows the resume.
+    void restoreStandByCharacterNumbers(const std::vector<int>& numbers) { _restoredStandBy = numbers; }
 
     // The play-time watch; never null after a successful init. The battle steps start, pause,
     // resume and stop it; the manager never touches it after making it.
@@ -99,5 +109,6 @@ private:
     double _totalProgressWait = 0.0;
     float _carryOverAT = 0.0f;
     std::deque<int> _standByCharacterNumbers;
+    std::optional<std::vector<int>> _restoredStandBy;
     StopWatch* _stopWatch = nullptr;
 };

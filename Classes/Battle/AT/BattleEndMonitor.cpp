@@ -82,6 +82,7 @@ void BattleEndMonitor::setupStageStart(BattleData* data, BattleCharacter* specia
     // The previous wave's count-down must not run on into a wave without a time limit.
     cancelMonitorOfTimer();
     stopUpdate();
+    _monitoredWaveIndex = data->getWaveIndex();
     startMonitorOfTurn(specialBoss, data->getBattleEndTurn());
     startMonitorOfWait(ATManager::AGILITY_SYSTEM, static_cast<float>(data->getBattleEndWait()),
                        static_cast<float>(data->getBattleEndWaitSave()));
@@ -255,7 +256,7 @@ void BattleEndMonitor::update(float dt)
     if (_timeCounter) {
         _timeCounter->update(dt);
     }
-    _elapsedTimeTotal += dt;
+    _elapsedTimeTotal += static_cast<double>(dt);
 }
 
 void BattleEndMonitor::updateAT(float elapsed)

@@ -2,6 +2,8 @@
 
 #include "engine/base/Ref.h"
 
+#include <optional>
+
 class BattleCharacter;
 class BattleCharacterForMonitoring;
 class BattleData;
@@ -36,6 +38,9 @@ public:
     // The same from the given wave, its special boss (or none) and whether the battle is PvP;
     // nothing for no wave.
     void setupStageStart(BattleData* data, BattleCharacter* specialBoss, bool pvp);
+    // Whether the limits held are those of the wave of that index (the last one set up), so that
+    // a save of another wave does not take them for its own.
+    bool isMonitoringWave(int waveIndex) const { return _monitoredWaveIndex && *_monitoredWaveIndex == waveIndex; }
 
     // ---- turn limit ----------------------------------------------------------------------------
     // Watches that character's turns against the limit; nothing for no character.
@@ -98,8 +103,9 @@ public:
     void stopUpdate() { setUpdateEnabled(false); }
     virtual bool getUpdateEnabled() const { return _updateEnabled; }
     virtual void setUpdateEnabled(bool enabled) { _updateEnabled = enabled; }
-    virtual float getElapsedTimeTotal() const { return _elapsedTimeTotal; }
-    void setElapsedTimeTotal(float seconds) { _elapsedTimeTotal = seconds; }
+    // Summed in double, so that the frames of a long battle add up to the clock's time.
+    virtual double getElapsedTimeTotal() const { return _elapsedTimeTotal; }
+    void setElapsedTimeTotal(double seconds) { _elapsedTimeTotal = seconds; }
 
     // The AT step, after the AT manager's update: the monitored character's turns and the wait
     // budget follow this frame's progress.
@@ -121,6 +127,7 @@ private:
     float _carryOverAT = 0.0f;
     TimeCounter* _timeCounter = nullptr;
     bool _updateEnabled = false;
-    float _elapsedTimeTotal = 0.0f;
+    double _elapsedTimeTotal = 0.0;
+    std::optional<int> _monitoredWaveIndex;
     BattleCharacterForMonitoring* _endWaitCharacter = nullptr;
 };

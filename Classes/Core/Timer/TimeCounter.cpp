@@ -10,15 +10,15 @@ void TimeCounter::update(float dt)
     if (!isEnabled()) {
         return;
     }
-    _secNow -= dt;
-    if (_secNow < 0.0f) {
-        _secNow = -1.0f;
+    _secNow -= static_cast<double>(dt);
+    if (_secNow < 0.0) {
+        _secNow = -1.0;
     }
 }
 
 float TimeCounter::getSecNow() const
 {
-    return _secNow;
+    return static_cast<float>(_secNow);
 }
 
 float TimeCounter::getSecLimit() const
@@ -48,5 +48,5 @@ bool TimeCounter::isEnabled() const
 
 bool TimeCounter::isFinished() const
 {
-    return _secNow == -1.0f;
+    return _secNow == -1.0;
 }

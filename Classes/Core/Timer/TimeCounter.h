@@ -12,7 +12,9 @@ public:
     ENGINE_CREATE_FUNC(TimeCounter)
 
     virtual bool init();
-    // While enabled: current second -= dt; a result below 0 becomes -1, the finished mark.
+    // While enabled: current second -= dt, summed in double as the stop watch sums, so that a
+    // limit of minutes ends in the frame the clock passes it; a result below 0 becomes -1, the
+    // finished mark.
     virtual void update(float dt);
     virtual float getSecNow() const;
     virtual float getSecLimit() const;
@@ -27,6 +29,6 @@ public:
     bool isFinished() const;
 
 private:
-    float _secNow = TIME_INVALID;
+    double _secNow = TIME_INVALID;
     float _secLimit = TIME_INVALID;
 };

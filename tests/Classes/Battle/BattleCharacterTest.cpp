@@ -526,6 +526,88 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"EnemyWrapsToo", true, 15, {{2, {90, 95, 99}}}, "0", 95}),
     [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
+// A resume sets its wave up again. A character whose record says it had the wave's start goes on
+// as saved: ready at a wait of 0 it stays ready at 0, with its carried AT time. A wait of 0 before
+// the wave's deal (or in a record written before the mark was kept) is a start wait still to come.
+TEST_F(BattleCharacterTest, AResumedWaveStartKeepsAReadyWaitOfZero)
+{
+    struct Case {
+        const char* name;
+        Texts record;
+        float wait;
+        BattleCharacter::ATStatus status;
+        float elapsedAT;
+    };
+    for (const Case& c : {
+             Case{"ready at 0 after its start",
+                  {{"wait", "0"}, {"at_status", "2"}, {"wave_started", "1"}, {"at_elapsed_time", "0.00031"}},
+                  0.0f,
+                  BattleCharacter::AT_STATUS_READY,
+                  0.00031f},
+             Case{"at 0 before the wave's deal",
+                  {{"wait", "0"}, {"at_status", "1"}, {"wave_started", "0"}, {"at_elapsed_time", "0.00031"}},
+                  150.0f,
+                  BattleCharacter::AT_STATUS_RUNNING,
+                  0.0f},
+             Case{"a record without the mark",
+                  {{"wait", "0"}, {"at_status", "2"}},
+                  150.0f,
+                  BattleCharacter::AT_STATUS_RUNNING,
+                  0.0f},
+         }) {
+        testsupport::FakeBattle battle;
+        battle.setRunningBattleIndex(0);
+        battle.setStartWaits(0, {{1, {150.0f, 170.0f}}});
+        BattleUnit* unit = character(1, {{"hp", "10"}}, c.record);
+        unit->setupBattleStart();
+        EXPECT_EQ(unit->getWait(), c.wait) << c.name;
+        EXPECT_EQ(unit->getATStatus(), c.status) << c.name;
+        EXPECT_FLOAT_EQ(unit->getElapsedAT(), c.elapsedAT) << c.name;
+        EXPECT_TRUE(unit->hasStartedRunningWave()) << c.name;
+        unit->enterBattle();
+        EXPECT_EQ(unit->getWait(), c.wait) << c.name << ": entering from a resume keeps the wait";
+        EXPECT_EQ(unit->getATStatus(), c.status) << c.name;
+        unit->setupNextBattle();
+        EXPECT_FALSE(unit->hasStartedRunningWave()) << c.name << ": the next wave's start is to come";
+    }
+}
+
+// The counters a rule reads after an action, the readiness and the wave-start mark come back
+// through the quick record (and the full one), so a resumed turn is played with them.
+TEST_F(BattleCharacterTest, TheWaveStateComesBackThroughBothRecords)
+{
+    testsupport::FakeBattle battle;
+    battle.setStartWaits(0, {{1, {150.0f}}});
+    for (bool fast : {false, true}) {
+        BattleUnit* unit = character(1, {{"hp", "10"}});
+        unit->setupBattleStart();
+        unit->setWait(0.0f);
+        unit->updateWait(0.0123457f);
+        unit->setATStatus(BattleCharacter::AT_STATUS_READY);
+        for (int i = 0; i < 3; ++i) {
+            unit->updateContinuousActionCount();
+        }
+        for (int i = 0; i < 8; ++i) {
+            unit->updateReceivedAttackCount();
+        }
+        unit->addTotalWaitBack(12.3f);
+        engine::Dictionary* setup = unit->restoredLoadData(battletest::throughSaveFile(unit->saveData()));
+        if (fast) {
+            setup = unit->restoredLoadDataFast(battletest::throughSaveFile(unit->saveDataFast()), setup);
+        }
+        BattleUnit* resumed = BattleUnit::createWithCharacterNumber(1);
+        resumed->setupWithData(setup);
+        resumed->setupBattleStart();
+        EXPECT_EQ(resumed->getWait(), 0.0f) << fast;
+        EXPECT_EQ(resumed->getATStatus(), BattleCharacter::AT_STATUS_READY) << fast;
+        EXPECT_EQ(resumed->getElapsedAT(), unit->getElapsedAT()) << fast << ": the carried AT time, exactly";
+        EXPECT_EQ(resumed->getContinuousActionCount(), 3) << fast;
+        EXPECT_EQ(resumed->getReceivedAttackCount(), 8) << fast;
+        EXPECT_EQ(resumed->getReceivedTotalWaitBack(), 12.3f) << fast;
+        EXPECT_EQ(resumed->getRandomAccessor()->getIndex(), unit->getRandomAccessor()->getIndex()) << fast;
+    }
+}
+
 TEST_F(BattleCharacterTest, TutorialStartWaitsByWaveAndPlace)
 {
     testsupport::FakeBattle battle;
@@ -745,11 +827,11 @@ void expectSameCharacters(BattleCharacter* expected, BattleCharacter* actual, bo
         battletest::expectSameCommand(static_cast<CharacterCommand*>(expectedCommands->getObjectAtIndex(i)),
                                       static_cast<CharacterCommand*>(actualCommands->getObjectAtIndex(i)));
     }
-    // The set-up reads neither the AT status nor the time carried within a wait unit: a resumed
-    // character starts its gauge afresh.
+    // The set-up reads the time carried within a wait unit, to the bit; the AT status only of a
+    // character saved ready after its wave's start, which these never had.
     EXPECT_EQ(actual->getATStatus(),
               expected->isAlive() ? BattleCharacter::AT_STATUS_RUNNING : BattleCharacter::AT_STATUS_DEAD);
-    EXPECT_EQ(actual->getElapsedAT(), 0.0f);
+    EXPECT_EQ(actual->getElapsedAT(), expected->getElapsedAT());
     if (fast) {
         EXPECT_EQ(actual->getIconPos().x, expected->getIconPos().x);
         EXPECT_EQ(actual->getIconPos().y, expected->getIconPos().y);
@@ -821,11 +903,11 @@ TEST_F(BattleCharacterRoundTripTest, ARecordWithoutHPMaxTakesHPFromItsMasterReco
     EXPECT_EQ(made(1, setup)->getHP(), 900);
 }
 
-TEST_F(BattleCharacterRoundTripTest, AFullRecordAloneStartsFromANewRandomPosition)
+TEST_F(BattleCharacterRoundTripTest, AFullRecordKeepsItsRandomPositionUnderTheQuickOnes)
 {
     BattleCharacter* unit = made(1, battletest::unitsOfBattleJson(kBattleJson).at(0));
     engine::Dictionary* setup = unit->restoredLoadData(unit->saveData()->getDataDictionary());
-    EXPECT_FALSE(setup->hasKey("random_ref_index"));
+    EXPECT_EQ(made(1, setup)->getRandomAccessor()->getIndex(), unit->getRandomAccessor()->getIndex());
     engine::Dictionary* overlaid =
         unit->restoredLoadDataFast(battletest::textDictionary({{"random_ref_index", "7"}}), setup);
     EXPECT_EQ(overlaid, setup);

@@ -216,11 +216,11 @@ TEST_F(BattleDataTest, MissingOrNonPositiveConditionsAreUnset)
                   -1,
                   -999.0f,
                   17.5f},
-             Case{"a saved wait of 0 is none",
+             Case{"a saved wait of 0 was spent",
                   {{"battle_end_wait", "30"}, {"battle_end_wait_save", "0"}},
                   -1,
                   30,
-                  -1,
+                  0,
                   -1,
                   -999.0f,
                   -999.0f},
@@ -244,6 +244,8 @@ TEST_F(BattleDataTest, MissingOrNonPositiveConditionsAreUnset)
 
 TEST_F(BattleDataTest, TheFullSaveHoldsTheWaveAsTexts)
 {
+    // The enemies' start waits are dealt from lrand48.
+    engine::Random::srand48(1);
     BattleData* data = wave(waveData());
     SaveData* save = data->saveData();
     ASSERT_NE(save, nullptr);
@@ -294,8 +296,11 @@ TEST_F(BattleDataTest, TheQuickSaveTakesTheEndMonitorsValuesAndMergesBackPerEnem
 {
     BattleEndMonitor* monitor = Battle::System::sharedSystem()->getEndMonitor();
     ASSERT_NE(monitor, nullptr);
-    monitor->startMonitorOfWait(1.0f, 300.0f, 42.7f);
+    engine::Random::srand48(1);
     BattleData* data = wave(waveData());
+    monitor->setupStageStart(data, nullptr, false);
+    monitor->cancelMonitorOfTimer();
+    monitor->startMonitorOfWait(1.0f, 300.0f, 42.7f);
     data->getEnemyByNumber(12)->receiveDamage(120);
 
     SaveData* quick = data->saveDataFast();
@@ -341,6 +346,34 @@ TEST_F(BattleDataTest, QuickEnemiesThatAreNoDictionariesAreDropped)
     auto* enemies = dynamic_cast<engine::Array*>(setup->objectForKey("vss"));
     ASSERT_NE(enemies, nullptr);
     EXPECT_EQ(enemies->count(), 1u);
+}
+
+// The start-wait lists are dealt once, when the battle is set up: a wave read back from its full
+// or quick record has the lists it was dealt, whatever lrand48 gives now; a record written before
+// the lists were kept deals them as the set-up does.
+TEST_F(BattleDataTest, AResumedWaveKeepsTheStartWaitsItWasDealt)
+{
+    engine::Random::srand48(7);
+    engine::Dictionary* setup = waveData();
+    setup->setObject(engine::String::create("1,-50#1,-30#1,-10#1,5#2,-50#2,-20#2,7"), "start_waits");
+    BattleData* data = wave(setup);
+    const std::map<int, std::vector<float>> dealt = data->getConvertedStartWaits();
+    for (long seed : {1L, 2L, 3L}) {
+        engine::Random::srand48(seed);
+        engine::Dictionary* full = data->restoredLoadData(battletest::throughSaveFile(data->saveData()));
+        EXPECT_EQ(wave(full)->getConvertedStartWaits(), dealt) << seed;
+        // The quick record alone carries them too.
+        engine::Dictionary* bare = data->restoredLoadData(battletest::throughSaveFile(data->saveData()));
+        bare->removeObjectForKey("dealt_unit_waits");
+        bare->removeObjectForKey("dealt_enemy_waits");
+        engine::Dictionary* quick = data->restoredLoadDataFast(battletest::throughSaveFile(data->saveDataFast()), bare);
+        EXPECT_EQ(wave(quick)->getConvertedStartWaits(), dealt) << seed;
+    }
+    engine::Dictionary* old = data->restoredLoadData(battletest::throughSaveFile(data->saveData()));
+    old->removeObjectForKey("dealt_unit_waits");
+    std::vector<float> units = wave(old)->getConvertedStartWaits().at(BattleData::kSideUnits);
+    std::sort(units.begin(), units.end());
+    EXPECT_EQ(units, (std::vector<float>{150.0f, 170.0f, 190.0f, 205.0f})) << "dealt again from the text";
 }
 
 } // namespace

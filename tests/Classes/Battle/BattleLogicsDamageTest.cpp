@@ -129,6 +129,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A fixed damage ignores attack, defence, critical and spread; only its own
         // attribute counts (0 rates 100).
         DamageCase{"Fixed", "200", "100", "1", "3", {{"damage", "300"}}, true, "1", 300},
+        // Without an attribute of its own it hits whole against every defence attribute, also
+        // one the attribute table does not know.
+        DamageCase{"FixedOnDefence0", "200", "100", "1", "0", {{"damage", "300"}}, false, "0.5", 300},
+        DamageCase{"FixedOnDefence6", "200", "100", "1", "6", {{"damage", "300"}}, false, "0.5", 300},
+        DamageCase{"FixedOnDefence7", "200", "100", "1", "7", {{"damage", "300"}}, false, "0.5", 300},
+        DamageCase{"FixedOnDefence99", "200", "100", "1", "99", {{"damage", "300"}}, false, "0.5", 300},
         DamageCase{"FixedFire", "9000", "1", "2", "3", {{"damage", "300"}, {"attribute", "1"}}, false, "0", 450}),
     [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
 

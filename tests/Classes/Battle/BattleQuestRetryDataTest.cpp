@@ -67,11 +67,14 @@ TEST_F(BattleQuestRetryDataTest, AFullSaveRestoresTheSetUpFields)
     engine::Dictionary* read = battletest::throughSaveFile(retry->saveData());
     ASSERT_NE(read, nullptr);
     engine::Dictionary* setup = retry->restoredLoadData(read);
-    EXPECT_EQ(battletest::canonical(setup), "{act_use=i:25,retry_can=i:2,retry_on=i:0,retry_recovery_on=i:1,}");
+    EXPECT_EQ(
+        battletest::canonical(setup),
+        "{act=i:40,act_max=i:120,act_recovery_num=i:3,act_use=i:25,retry_can=i:2,retry_on=i:0,retry_recovery_on=i:1,}");
 
     BattleQuestRetryData* resumed = BattleQuestRetryData::create();
     resumed->setupWithData(setup);
-    EXPECT_EQ(fieldsOf(resumed), (std::vector<int>{2, 0, 1, 25, 0, 0, 0})) << "the stamina numbers are not saved";
+    EXPECT_EQ(fieldsOf(resumed), (std::vector<int>{2, 0, 1, 25, 40, 120, 3}))
+        << "the stamina figures the stamina request brought come back too";
     EXPECT_EQ(battletest::canonical(resumed->saveData()->getDataDictionary()),
               battletest::canonical(retry->saveData()->getDataDictionary()));
 }
@@ -91,7 +94,7 @@ TEST_F(BattleQuestRetryDataTest, AQuickSaveWritesItsFlagsOverTheFullSetUp)
     EXPECT_EQ(retry->restoredLoadDataFast(fast, setup), setup) << "written into the set-up dictionary";
     BattleQuestRetryData* resumed = BattleQuestRetryData::create();
     resumed->setupWithData(setup);
-    EXPECT_EQ(fieldsOf(resumed), (std::vector<int>{1, 1, 1, 12, 0, 0, 0})) << "the quick save has no act use";
+    EXPECT_EQ(fieldsOf(resumed), (std::vector<int>{1, 1, 1, 12, 40, 120, 3})) << "the quick save has no act use";
 }
 
 TEST_F(BattleQuestRetryDataTest, MissingDictionariesRestoreWithoutLoss)
@@ -106,7 +109,9 @@ TEST_F(BattleQuestRetryDataTest, MissingDictionariesRestoreWithoutLoss)
     EXPECT_EQ(battletest::canonical(made), "{retry_can=i:1,retry_on=i:0,retry_recovery_on=i:0,}");
 }
 
-TEST_F(BattleQuestRetryDataTest, TheSetUpDictionaryGivesOnlyTheFirstFourFields)
+// The first four fields always (0 when absent); a stamina figure only when the dictionary holds
+// it, so a battle-start document (which has none) leaves them to the stamina request.
+TEST_F(BattleQuestRetryDataTest, TheSetUpDictionaryGivesTheFirstFourFieldsAndTheStaminaItHolds)
 {
     BattleQuestRetryData* retry = retryOf(5, 5, 5, 5);
     retry->setupWithData(nullptr);
@@ -114,7 +119,7 @@ TEST_F(BattleQuestRetryDataTest, TheSetUpDictionaryGivesOnlyTheFirstFourFields)
     engine::Dictionary* data = battletest::textDictionary({{"retry_can", "1"}, {"act_use", "8"}, {"act", "77"}});
     data->setObject(engine::Integer::create(1), "retry_recovery_on");
     retry->setupWithData(data);
-    EXPECT_EQ(fieldsOf(retry), (std::vector<int>{1, 0, 1, 8, 40, 120, 3}));
+    EXPECT_EQ(fieldsOf(retry), (std::vector<int>{1, 0, 1, 8, 77, 120, 3}));
 }
 
 TEST_F(BattleQuestRetryDataTest, TheResultDocumentGivesAllFields)

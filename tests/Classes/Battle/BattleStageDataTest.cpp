@@ -374,4 +374,50 @@ TEST_F(BattleStageDataTest, AQuickSaveBringsBackTheRunningValues)
     EXPECT_EQ(DataConverter::toInt(none->objectForKey("random_ref_index"), -1), 0);
 }
 
+// The AT clock and turn order go on from the quick save: the carry short of a whole unit, the
+// stand-by list in its order (an enemy ahead of a unit, which a fresh count would put behind),
+// the battle time in double; and the retry choice and stamina figures of the quick save win over
+// the full save's. A stage without the list (a new battle) starts its wave with an empty one.
+TEST_F(BattleStageDataTest, AQuickSaveBringsBackTheATClockTheStandByOrderAndTheRetryChoice)
+{
+    Battle::System* system = Battle::System::sharedSystem();
+    ATManager* at = system->getATManager();
+    BattleStageData* running = runningStage();
+    engine::Dictionary* full = battletest::throughSaveFile(running->saveData());
+    for (int number : {12, 1, 3}) {
+        at->addStandByCharacterNumber(number);
+    }
+    at->updateAT(0.0123456f);
+    const float carry = at->getCarryOverAT();
+    system->getEndMonitor()->setElapsedTimeTotal(1800.0000001);
+    BattleQuestRetryData* retry = running->getBattleQuestRetryData();
+    retry->setUseRetryFlg(0);
+    retry->setAct(40);
+    retry->setMaxAct(120);
+    retry->setRecoveryItemNum(3);
+    engine::Dictionary* fast = battletest::throughSaveFile(running->saveDataFast());
+    engine::Dictionary* setup = running->restoredLoadDataFast(fast, running->restoredLoadData(full));
+
+    at->setupForStart();
+    at->resetStandByCharacterNumber();
+    system->getEndMonitor()->setElapsedTimeTotal(0.0);
+    BattleStageData* resumed = stage(setup);
+    EXPECT_EQ(at->getCarryOverAT(), carry);
+    EXPECT_EQ(system->getEndMonitor()->getElapsedTimeTotal(), 1800.0000001);
+    at->setupStageStart();
+    EXPECT_EQ(at->getStandByCharacterNumbers(), (std::vector<int>{12, 1, 3}));
+    at->setupStageStart();
+    EXPECT_TRUE(at->getStandByCharacterNumbers().empty()) << "the list read back serves one wave set-up";
+    BattleQuestRetryData* resumedRetry = resumed->getBattleQuestRetryData();
+    EXPECT_EQ(resumedRetry->getUseRetryFlg(), 0);
+    EXPECT_EQ(resumedRetry->getAct(), 40);
+    EXPECT_EQ(resumedRetry->getMaxAct(), 120);
+    EXPECT_EQ(resumedRetry->getRecoveryItemNum(), 3);
+
+    at->addStandByCharacterNumber(5);
+    stage(stageData());
+    at->setupStageStart();
+    EXPECT_TRUE(at->getStandByCharacterNumbers().empty());
+}
+
 } // namespace

@@ -11,6 +11,7 @@
 #include "support/TempAppDir.h"
 
 #include "engine/base/Dictionary.h"
+#include "engine/base/TimeTolerance.h"
 #include "engine/base/ValueObjects.h"
 #include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -383,3 +384,54 @@ TEST_F(BattleEndMonitorTest, WithoutARunningWaveTheSetUpChangesNothing)
 }
 
 } // namespace
+
+// Frame time summed over a long battle: 30 minutes of 1/60 s frames give 1800 s of battle time,
+// and a ten-minute limit runs out in frame 36,000, not a frame or a second apart.
+TEST_F(BattleEndMonitorTest, LongBattlesSumTheirFrameTimeExactly)
+{
+    _monitor->startMonitorOfTimer(600.0f, TimeCounter::TIME_INVALID);
+    _monitor->startUpdate();
+    long long finishedIn = 0;
+    for (long long frame = 1; frame <= 108000; ++frame) {
+        _monitor->update(testsupport::FrameDriver::kDefaultStep);
+        if (finishedIn == 0 && _monitor->isFinishedTime()) {
+            finishedIn = frame;
+        }
+    }
+    EXPECT_EQ(finishedIn, 36000);
+    EXPECT_NEAR(_monitor->getElapsedTimeTotal(), 1800.0, engine::TimeTolerance::SECONDS);
+}
+
+// A wave's saved budget read back from its record: 0 was spent, so the wave resumes already
+// finished by the wait rule; -1 (or nothing saved) gives the whole budget; anything else goes on
+// from where it stood.
+TEST_F(BattleEndMonitorTest, ASavedBudgetResumesSpentWholeOrWhereItStood)
+{
+    struct Case {
+        const char* saved;
+        float currentWait;
+        bool finished;
+    };
+    for (const Case& c : {Case{"0", 0.0f, true}, Case{"-1", 300.0f, false}, Case{"120", 120.0f, false}}) {
+        _monitor->setupStageStart(wave({{"battle_end_wait", "300"}, {"battle_end_wait_save", c.saved}}), nullptr,
+                                  false);
+        EXPECT_EQ(_monitor->getCurrentWait(), c.currentWait) << c.saved;
+        EXPECT_EQ(_monitor->isFinishedWait(), c.finished) << c.saved;
+        EXPECT_EQ(_monitor->endBattleToForce(), c.finished) << c.saved;
+    }
+}
+
+// Only the wave whose limits the monitor holds saves them; a wave still to come keeps its whole
+// budget and its whole time for its own start.
+TEST_F(BattleEndMonitorTest, OnlyTheMonitoredWaveSavesTheMonitorsValues)
+{
+    BattleData* running = wave({{"wave_index", "0"}, {"battle_end_wait", "300"}, {"battle_end_time", "60"}});
+    BattleData* next = wave({{"wave_index", "1"}, {"battle_end_wait", "500"}, {"battle_end_time", "90"}});
+    EXPECT_EQ(running->createSaveValueOfBattleEndWait(), -1) << "no wave set up yet";
+    _monitor->setupStageStart(running, nullptr, false);
+    _monitor->updateCurrentWait(0.0f);
+    EXPECT_EQ(running->createSaveValueOfBattleEndWait(), 0);
+    EXPECT_EQ(running->createSaveValueOfBattleEndTime(), 60.0f);
+    EXPECT_EQ(next->createSaveValueOfBattleEndWait(), -1);
+    EXPECT_EQ(next->createSaveValueOfBattleEndTime(), TimeCounter::TIME_INVALID);
+}

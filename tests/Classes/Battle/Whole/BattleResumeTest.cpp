@@ -1,11 +1,22 @@
 #include "WholeBattleFixture.h"
 
+#include "Battle/BattleActionData.h"
+#include "Battle/BattleActionQueue.h"
+#include "Battle/BattleCharacter.h"
 #include "Battle/BattleDataManager.h"
+#include "Battle/ForEachCharacter.h"
 #include "Battle/Step/BattleStepProgressors.h"
 #include "Battle/System.h"
+#include "support/ResourcePack.h"
+
+#include "engine/platform/Random.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <iomanip>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +30,46 @@ const std::vector<float> kPattern = {0.91f, 0.07f, 0.52f, 0.33f, 0.76f, 0.18f, 0
 
 const Script kScript{{{1, {1, 0, 0, 0}}}, 0};
 
+// The harder battle: Venom Strike twice and War Cry twice among the strikes.
+const Script kHardScript{{{1, {1, 0, 0, 1, 0}}, {2, {1, 0, 0, 1, 0}}}, 0};
+// Its shuffles and first read positions come from lrand48; one seed makes the battle the same one
+// every run.
+constexpr long kHardSeed = 4143;
+
+// Numbers spread over [0, 1): the fractional parts of i times the golden ratio, 500 of them.
+std::string spreadRandomList()
+{
+    std::vector<float> numbers;
+    for (int i = 1; i <= 500; ++i) {
+        numbers.push_back(static_cast<float>(std::fmod(i * 0.6180339887498949, 1.0)));
+    }
+    return wholebattle::repeatedRandomList(numbers);
+}
+
+// The kept result fields of the harder battle: "key = value" lines; '#' starts a comment.
+std::map<std::string, std::string> hardExpectedFields()
+{
+    std::map<std::string, std::string> fields;
+    std::istringstream lines(testsupport::testDataText("Battle/battle_whole_hard_expected.txt"));
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t eq = line.find(" = ");
+        if (line.empty() || line[0] == '#' || eq == std::string::npos) {
+            continue;
+        }
+        fields[line.substr(0, eq)] = line.substr(eq + 3);
+    }
+    return fields;
+}
+
+// Every field but those a resume may count again: the resumed start direction adds its frames to
+// the battle time and the play time.
+std::map<std::string, std::string> withoutReplayedTime(std::map<std::string, std::string> fields)
+{
+    fields.erase("total_time");
+    fields.erase("play_time");
+    return fields;
+}
+
 class BattleResumeTest : public wholebattle::WholeBattleTest {
 protected:
     struct SavePoint {
@@ -26,11 +77,136 @@ protected:
         Files files;
         std::map<int, int> turnsTaken;
         int continuesTaken;
+        // How many turns of the turn log were played before the save.
+        std::size_t turnsBefore = 0;
     };
+
+    // One line per turn as it is queued: the actor, then every character's wait and AT status at
+    // that moment. A resumed battle must play the turns after its save with the same lines.
+    std::vector<std::string> _turnLog;
+
+    void noteTurn()
+    {
+        BattleDataManager* data = system()->getDataManager();
+        if (data == nullptr || system()->getReservedStep() != static_cast<int>(BStepID::BATTLE_IN_ACTION)) {
+            return;
+        }
+        BattleActionData* action = data->getActionQueue()->getCurrentQueue();
+        std::ostringstream line;
+        line << std::setprecision(9) << (action != nullptr ? action->getActionCharaNumber() : 0) << ":";
+        forEachCharacter(data->getAllCharactersOfStage(), [&](BattleCharacter* character) {
+            line << " " << character->getCharacterNumber() << "=" << character->getWait() << "/"
+                 << character->getATStatus();
+        });
+        _turnLog.push_back(line.str());
+    }
+
+    // Plays on to the web scene noting the turns; false when it got stuck.
+    bool playNotingTurns(const Script& script)
+    {
+        _turnLog.clear();
+        return play(script, 40000, [&](long long) {
+            noteTurn();
+            return true;
+        });
+    }
+
+    // The turns of the uninterrupted log after a save point, and the first one a resumed log
+    // played otherwise ("" when it played them all alike).
+    static std::string firstOtherTurn(const std::vector<std::string>& reference, std::size_t from,
+                                      const std::vector<std::string>& got)
+    {
+        for (std::size_t i = 0; from + i < reference.size() || i < got.size(); ++i) {
+            const std::string expected = from + i < reference.size() ? reference[from + i] : "(none)";
+            const std::string played = i < got.size() ? got[i] : "(none)";
+            if (expected != played) {
+                return "turn " + std::to_string(from + i) + ": expected " + expected + ", got " + played;
+            }
+        }
+        return "";
+    }
 
     void startWholeBattle()
     {
         startBattle(wholebattle::fixtureText("battle_whole.json"), wholebattle::repeatedRandomList(kPattern));
+    }
+
+    void startHardBattle()
+    {
+        engine::Random::srand48(kHardSeed);
+        startBattle(wholebattle::fixtureText("battle_whole_hard.json"), spreadRandomList());
+    }
+
+    // What the running battle shows of the fixture's shape in this frame.
+    struct Shape {
+        bool twoReady = false;
+        bool poison = false;
+        bool buff = false;
+    };
+    Shape shapeNow() const
+    {
+        Shape shape;
+        int ready = 0;
+        BattleDataManager* data = system()->getDataManager();
+        forEachCharacter(data->getAllCharactersOfStage(), [&](BattleCharacter* character) {
+            const BattleCharacter::ATStatus status = character->getATStatus();
+            ready += status == BattleCharacter::AT_STATUS_READY || status == BattleCharacter::AT_STATUS_QUEUED ||
+                             status == BattleCharacter::AT_STATUS_EXECUTING
+                         ? 1
+                         : 0;
+            shape.poison = shape.poison || character->isAddedAbnormalEffect();
+            shape.buff = shape.buff || character->isAddedBuffEffect();
+        });
+        shape.twoReady = ready >= 2;
+        return shape;
+    }
+
+    // A fresh battle on the files of that moment, the player remembering the turns played by then.
+    void resumeFrom(const SavePoint& point)
+    {
+        replaceWritableFiles(point.files);
+        _turnsTaken = point.turnsTaken;
+        _continuesTaken = point.continuesTaken;
+        restartBattle();
+    }
+
+    // Plays the started battle uninterrupted and keeps each moment its save files changed.
+    std::vector<SavePoint> playNotingSavePoints(const Script& script, Shape* seen = nullptr)
+    {
+        std::vector<SavePoint> points;
+        Files last;
+        _turnLog.clear();
+        EXPECT_TRUE(play(script, 40000, [&](long long frame) {
+            if (seen != nullptr && system()->getDataManager() != nullptr) {
+                const Shape now = shapeNow();
+                seen->twoReady = seen->twoReady || now.twoReady;
+                if (!points.empty() && (now.poison || now.buff)) {
+                    seen->poison = seen->poison || now.poison;
+                    seen->buff = seen->buff || now.buff;
+                }
+            }
+            Files files = writableFiles();
+            if (battleFilesOf(files) != battleFilesOf(last)) {
+                points.push_back({frame, files, _turnsTaken, _continuesTaken, _turnLog.size()});
+            }
+            last = std::move(files);
+            noteTurn();
+            return true;
+        }));
+        return points;
+    }
+
+    // After the hand-over to the web scene: the stage says the battle ended with its result not
+    // yet sent, which the web layer sends and then deletes the files; nothing of the quick set
+    // is left to resume.
+    void expectResultHandedOver(const std::string& where)
+    {
+        BattleDataManager* data = system()->getDataManager();
+        EXPECT_FALSE(data->isSaveData()) << where;
+        EXPECT_TRUE(data->isSaveDataOfNoClearConnect()) << where;
+        for (const std::string& file : battleFiles()) {
+            EXPECT_EQ(file.find("_fast"), std::string::npos) << where << ": " << file;
+        }
     }
 
     // The files of the battle's full and quick save sets among the copies.
@@ -64,16 +240,7 @@ protected:
 TEST_F(BattleResumeTest, EverySavePointResumesToTheUninterruptedResult)
 {
     startWholeBattle();
-    std::vector<SavePoint> points;
-    Files last;
-    ASSERT_TRUE(play(kScript, 20000, [&](long long frame) {
-        Files now = writableFiles();
-        if (battleFilesOf(now) != battleFilesOf(last)) {
-            points.push_back({frame, now, _turnsTaken, _continuesTaken});
-        }
-        last = std::move(now);
-        return true;
-    }));
+    const std::vector<SavePoint> points = playNotingSavePoints(kScript);
     const Outcome reference = outcome();
     expectValidEnd(reference, "uninterrupted");
     ASSERT_GE(points.size(), 4u) << "the set-up's save, the quick saves of the turns, the next wave's";
@@ -81,10 +248,7 @@ TEST_F(BattleResumeTest, EverySavePointResumesToTheUninterruptedResult)
     int replayed = 0;
     for (const SavePoint& point : points) {
         const std::string where = "resumed from the files of frame " + std::to_string(point.frame);
-        replaceWritableFiles(point.files);
-        _turnsTaken = point.turnsTaken;
-        _continuesTaken = point.continuesTaken;
-        restartBattle();
+        resumeFrom(point);
         ASSERT_TRUE(play(kScript)) << where << ": stuck at "
                                    << BattleStepProgressors::getStepString(static_cast<int>(system()->getStep()));
         const Outcome got = outcome();
@@ -131,6 +295,93 @@ TEST_F(BattleResumeTest, KilledAtEveryThirtiethFrameTheResumedBattleEndsOnce)
         for (const std::string& file : battleFiles()) {
             EXPECT_EQ(file.find("_fast"), std::string::npos) << where << ": " << file;
         }
+    }
+}
+
+// The harder battle played uninterrupted: three units, four enemies over two waves with several
+// start waits a side, numbers spread over [0, 1), two characters ready in one frame, a poison and
+// a buff held across a save; it ends with the result fields kept beside its fixture.
+TEST_F(BattleResumeTest, TheHarderBattlePlaysToItsKeptResultFields)
+{
+    Shape seen;
+    startHardBattle();
+    const std::vector<SavePoint> points = playNotingSavePoints(kHardScript, &seen);
+    const Outcome reference = outcome();
+    expectValidEnd(reference, "uninterrupted");
+    EXPECT_EQ(firstDifference(hardExpectedFields(), reference.fields), "");
+    EXPECT_TRUE(seen.twoReady) << "two characters ready in the same frame";
+    EXPECT_TRUE(seen.poison) << "a poison held after a save";
+    EXPECT_TRUE(seen.buff) << "a buff held after a save";
+    EXPECT_GE(points.size(), 10u);
+}
+
+// Set up again from the files of every moment they changed and played on with the commands of the
+// turns that follow, the harder battle ends with the same fields ("total_wait" too) and hands its
+// result over.
+TEST_F(BattleResumeTest, TheHarderBattleResumesFromEverySavePointToTheSameResult)
+{
+    startHardBattle();
+    const std::vector<SavePoint> points = playNotingSavePoints(kHardScript);
+    const std::vector<std::string> turns = _turnLog;
+    const std::map<std::string, std::string> expected = withoutReplayedTime(hardExpectedFields());
+    ASSERT_GE(points.size(), 10u);
+    for (const SavePoint& point : points) {
+        const std::string where = "resumed from the files of frame " + std::to_string(point.frame);
+        resumeFrom(point);
+        // Files that say the battle has ended are not set up again: their result waits for the
+        // web scene.
+        if (!system()->getDataManager()->isSaveData()) {
+            EXPECT_EQ(firstDifference(expected, withoutReplayedTime(postedFields())), "") << where;
+            continue;
+        }
+        ASSERT_TRUE(playNotingTurns(kHardScript))
+            << where << ": stuck at " << BattleStepProgressors::getStepString(static_cast<int>(system()->getStep()));
+        const Outcome got = outcome();
+        expectValidEnd(got, where);
+        EXPECT_EQ(firstOtherTurn(turns, point.turnsBefore, _turnLog), "") << where;
+        EXPECT_EQ(firstDifference(expected, withoutReplayedTime(got.fields)), "") << where;
+        expectResultHandedOver(where);
+    }
+}
+
+// Killed after every 30th frame and set up again from whatever files were there, the harder
+// battle ends with the same fields once. The player goes on with the turns after the last save;
+// a battle killed before its first save starts again from its document and deals as it did.
+TEST_F(BattleResumeTest, TheHarderBattleKilledAtEveryThirtiethFrameEndsWithTheSameResult)
+{
+    startHardBattle();
+    const std::vector<SavePoint> points = playNotingSavePoints(kHardScript);
+    const std::vector<std::string> turns = _turnLog;
+    const long long frames = outcome().frames;
+    const std::map<std::string, std::string> expected = withoutReplayedTime(hardExpectedFields());
+
+    for (long long kill = 30; kill < frames; kill += 30) {
+        const std::string where = "killed after frame " + std::to_string(kill);
+        // Each run on an empty folder, so that a result found there is this run's.
+        replaceWritableFiles({});
+        startHardBattle();
+        play(kHardScript, static_cast<int>(kill));
+        const bool resultBefore = !postedFields().empty();
+        // The files of the kill are those the uninterrupted run saw before its next frame.
+        const SavePoint* last = nullptr;
+        for (const SavePoint& point : points) {
+            last = point.frame <= framesRun() ? &point : last;
+        }
+        engine::Random::srand48(kHardSeed);
+        restartBattle();
+        _turnsTaken = last != nullptr ? last->turnsTaken : std::map<int, int>{};
+        if (!system()->getDataManager()->isSaveData() && resultBefore) {
+            EXPECT_EQ(firstDifference(expected, withoutReplayedTime(postedFields())), "") << where;
+            continue;
+        }
+        EXPECT_FALSE(resultBefore) << where << ": a battle whose result was written is not played again";
+        ASSERT_TRUE(playNotingTurns(kHardScript))
+            << where << ": stuck at " << BattleStepProgressors::getStepString(static_cast<int>(system()->getStep()));
+        const Outcome got = outcome();
+        EXPECT_EQ(got.resultsWritten, 1) << where;
+        EXPECT_EQ(firstOtherTurn(turns, last != nullptr ? last->turnsBefore : 0, _turnLog), "") << where;
+        EXPECT_EQ(firstDifference(expected, withoutReplayedTime(got.fields)), "") << where;
+        expectResultHandedOver(where);
     }
 }
 
