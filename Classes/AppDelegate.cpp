@@ -9,6 +9,7 @@
 #include "Core/Save/SaveDataManager.h"
 #include "Core/Scene/SceneManager.h"
 #include "Core/Text/MultiResorutionManager.h"
+#include "Download/Download.h"
 #include "Resource/ResourcesManager.h"
 
 #include "engine/base/ValueObjects.h"
@@ -73,6 +74,9 @@ AppDelegate::GLContextAttrs AppDelegate::initGLContextAttrs()
 
 bool AppDelegate::applicationDidFinishLaunching()
 {
+    // An unpack cut short by the end of the last run left its staging folder: it goes before
+    // anything reads the writable folder.
+    Download::removeInterruptedUnpacks();
     engine::Director* view = getCreatedOpenGLView(kViewName);
     engine::Random::srand48(static_cast<long>(engine::Clock::nowSeconds()));
     setupMultiResorutionAndSearchPaths(view);

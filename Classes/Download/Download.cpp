@@ -103,6 +103,14 @@ Download::~Download()
     dropRecords();
 }
 
+void Download::removeInterruptedUnpacks()
+{
+    const std::string appFolder = KWFileUtils::writablePathForApp();
+    if (!appFolder.empty()) {
+        engine::ZipUnpacker::removeStaleStaging(appFolder);
+    }
+}
+
 void Download::addDownloadFile(const std::string& url)
 {
     _urls.push_back(url);
@@ -242,16 +250,18 @@ void Download::startTransfer(ThreadData& record)
 void Download::startUnpack(ThreadData& record)
 {
     record.unpackState = STATE_STARTED;
+    record.unpackTotals = _unpackTotals;
     ThreadData* target = &record;
+    const engine::ZipUnpacker::Limits limits = _unpackLimits;
     try {
-        record.unpacker = std::thread([target] {
+        record.unpacker = std::thread([target, limits] {
             target->unpackState = STATE_RUNNING;
             if (!createDirectory(target->destination)) {
                 target->unpackState = STATE_FAILED;
                 return;
             }
-            auto result = engine::ZipUnpacker::unpack(target->zipPath, target->destination,
-                                                      engine::ZipUnpacker::Limits{}, &target->stopUnpack);
+            auto result = engine::ZipUnpacker::unpack(target->zipPath, target->destination, limits, &target->stopUnpack,
+                                                      &target->unpackTotals);
             // An archive that could be opened has had its one try: the next comes from a new transfer.
             if (result != engine::ZipUnpacker::Result::CannotOpen) {
                 ::unlink(target->zipPath.c_str());
@@ -325,6 +335,7 @@ void Download::unpackStep(ThreadData& record, float dt)
         record.unpacker.join();
     }
     record.progress = 100;
+    _unpackTotals = record.unpackTotals;
     ++_finished;
     record.unpackState = STATE_FINISHED_WITH;
     const int index = record.index;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/actions/CallFunc.h"
+#include "engine/archive/ZipUnpacker.h"
 #include "engine/base/Ref.h"
 #include "engine/network/FileDownload.h"
 
@@ -28,6 +29,9 @@ bool createDirectory(const std::string& path);
 // download gives up (hasGivenUp(), logged, the finish callback never comes; the resume point is
 // kept for a later execDownload()). Transfers use the connect time-out, the read (low-speed)
 // time-out and the CA bundle of the engine's shared HttpClient, https only, with verification on.
+//
+// The unpack caps (entries, declared bytes) count over the whole list: an archive is refused when it
+// would take the list past them, counting the archives this downloader unpacked before it.
 //
 // Workers never outlive their records: cancelDownload(), giving up and the destructor stop every
 // transfer and unpack and join them before the records go. The callbacks' target is not retained:
@@ -69,6 +73,9 @@ public:
         engine::FileDownload transfer;
         std::thread unpacker;
         std::atomic<bool> stopUnpack = false;
+        // What the list used of the unpack caps: set before the unpack worker starts, grown by it
+        // when the archive is unpacked, read after it is joined.
+        engine::ZipUnpacker::Totals unpackTotals;
 
         // Stops and joins both workers.
         void stopWorkers();
@@ -92,6 +99,12 @@ public:
     bool execDownload();
     // Stops the poll and every worker; the finished count stays, so execDownload() resumes.
     void cancelDownload();
+    // The unpack caps for the whole list (the engine's defaults unless set).
+    void setUnpackLimits(const engine::ZipUnpacker::Limits& limits) { _unpackLimits = limits; }
+
+    // Removes the staging folders that unpacks into the app's data folder left when the process
+    // ended in the middle of one; the start-up calls it before anything reads the writable folder.
+    static void removeInterruptedUnpacks();
 
     // The progress (0 to 100) of the lowest archive in flight, 0 with none: the part of the next
     // archive done, for a gauge.
@@ -139,6 +152,8 @@ private:
     std::map<int, ThreadData> _records;
     std::string _destination;
     engine::FileDownload::Settings _settings;
+    engine::ZipUnpacker::Limits _unpackLimits;
+    engine::ZipUnpacker::Totals _unpackTotals;
     bool _polling = false;
     bool _givenUp = false;
     std::string _failedArchive;

@@ -1,11 +1,13 @@
 #include "engine/archive/ZipReader.h"
 
+#include "engine/archive/ZipDirectory.h"
 #include "engine/platform/Log.h"
 
-#include <algorithm>
-#include <climits>
-#include <cstdio>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
 #include <utility>
 #include <vector>
 #include <zip.h>
@@ -15,72 +17,23 @@ namespace {
 
 constexpr const char* kTag = "ZipReader";
 
-std::uint64_t little(const unsigned char* bytes, int count)
-{
-    std::uint64_t value = 0;
-    for (int i = count - 1; i >= 0; --i) {
-        value = (value << 8) | bytes[i];
-    }
-    return value;
-}
-
-bool readAt(std::FILE* file, std::uint64_t offset, std::vector<unsigned char>& out, std::size_t size)
-{
-    out.resize(size);
-    return fseeko(file, static_cast<off_t>(offset), SEEK_SET) == 0 && std::fread(out.data(), 1, size, file) == size;
-}
-
 // Which entries' stored names hold a zero byte, in central-directory order (libzip's index order).
 // libzip shows such a byte as a blank, so the stored bytes are read here. Empty when the directory
-// cannot be found this simple way (libzip has read it already; the names then count as clean).
+// cannot be read this way (libzip has read it already; the names then count as clean).
 std::vector<bool> namesWithZeroByte(const std::string& path)
 {
     std::vector<bool> flags;
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (file == nullptr) {
+    int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) {
         return flags;
     }
-    std::vector<unsigned char> tail;
-    std::uint64_t count = 0;
-    std::uint64_t size = 0;
-    std::uint64_t offset = 0;
-    bool found = false;
-    if (fseeko(file, 0, SEEK_END) == 0) {
-        auto length = static_cast<std::uint64_t>(ftello(file));
-        std::uint64_t tailSize = std::min<std::uint64_t>(length, 22 + 65535);
-        if (tailSize >= 22 && readAt(file, length - tailSize, tail, tailSize)) {
-            for (std::size_t at = tail.size() - 22 + 1; at-- > 0;) {
-                if (little(&tail[at], 4) == 0x06054b50) {
-                    count = little(&tail[at + 10], 2);
-                    size = little(&tail[at + 12], 4);
-                    offset = little(&tail[at + 16], 4);
-                    // Archives too large for these fields keep them in a 64-bit record: not read here.
-                    found = count != 0xFFFF && size != 0xFFFFFFFF && offset != 0xFFFFFFFF;
-                    break;
-                }
-            }
+    ZipDirectory directory;
+    if (directory.read(file)) {
+        for (const ZipDirectory::Entry& entry : directory.entries()) {
+            flags.push_back(entry.hasZeroByteInName());
         }
     }
-    std::vector<unsigned char> directory;
-    if (found && readAt(file, offset, directory, static_cast<std::size_t>(size))) {
-        std::size_t at = 0;
-        for (std::uint64_t i = 0; i < count; ++i) {
-            if (at + 46 > directory.size() || little(&directory[at], 4) != 0x02014b50) {
-                flags.clear();
-                break;
-            }
-            std::size_t nameLength = little(&directory[at + 28], 2);
-            std::size_t rest = little(&directory[at + 30], 2) + little(&directory[at + 32], 2);
-            if (at + 46 + nameLength > directory.size()) {
-                flags.clear();
-                break;
-            }
-            const unsigned char* name = &directory[at + 46];
-            flags.push_back(std::find(name, name + nameLength, 0) != name + nameLength);
-            at += 46 + nameLength + rest;
-        }
-    }
-    std::fclose(file);
+    ::close(file);
     return flags;
 }
 
@@ -152,11 +105,7 @@ std::optional<std::string> ZipReader::entryName(int index) const
                     zip_strerror(_archive));
         return std::nullopt;
     }
-    std::string result(name);
-    if (result.size() > kMaxNameBytes) {
-        result.resize(kMaxNameBytes);
-    }
-    return result;
+    return std::string(name);
 }
 
 std::optional<ZipReader::EntryInfo> ZipReader::entryInfo(int index) const

@@ -23,7 +23,6 @@ namespace engine {
 class ZipReader {
 public:
     static constexpr std::size_t kChunkSize = 8192;
-    static constexpr std::size_t kMaxNameBytes = 512;
 
     // What the central directory says of an entry. Sizes are as declared: a hostile archive can lie,
     // so whoever reads the data counts it.
@@ -48,8 +47,8 @@ public:
 
     // Number of entries; 0 when no archive is open.
     int entryCount() const;
-    // The name of entry index (archive order), clipped to kMaxNameBytes bytes; empty when the index is
-    // out of range or the archive is closed.
+    // The whole name of entry index (archive order), however long; nothing when the index is out of
+    // range or the archive is closed.
     std::optional<std::string> entryName(int index) const;
     // The entry's name, declared sizes and kind; nothing when the index is out of range, the archive
     // is closed or the directory entry cannot be read.

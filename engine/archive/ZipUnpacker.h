@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,28 +11,43 @@ namespace engine {
 
 // Unpacks a downloaded zip archive into a folder, all or nothing. Archives come from a server, so
 // every entry is checked before anything is written:
-// - names: one leading "/" is dropped (archives made from a folder's root carry it); a name that is
-//   still absolute, holds a ".." element, a backslash or a zero byte, or is empty, is refused, and
-//   what is left must stay inside the destination once "." and empty elements are dropped;
+// - names, exactly as stored (whole, in archives of either directory format): one leading "/" is
+//   dropped (archives made from a folder's root carry it); a name that is still absolute, holds a
+//   ".." element, a backslash or a zero byte, an element longer than a folder entry can be, or is
+//   empty, is refused, and what is left must stay inside the destination once "." and empty
+//   elements are dropped;
 // - symbolic-link entries are skipped (their "data" is a link target, and a link could lead later
 //   entries out of the folder);
-// - the entry count, the total of the declared sizes and each large entry's compression ratio are
-//   capped, and an entry whose data turns out longer than it declared is refused.
-// Entries are written in archive order into a fresh staging folder beside the destination, in chunks
-// of ZipReader::kChunkSize bytes, and moved into place only when every entry arrived intact; so a
-// refused, damaged or truncated archive, or a stop, leaves the destination as it was. Files already
-// in the destination are replaced by the archive's; files the archive lacks stay. Folders are made
-// 0700, files 0600. A folder of the destination that is in fact a symbolic link or a file refuses the
-// archive (its entries would leave the destination or could not be placed).
+// - the entry count and the total of the declared sizes are capped, counted together with what
+//   earlier archives of the same update used (Totals); every entry's compression ratio is capped
+//   (beyond a small allowance, so tiny files of one repeated byte still pass); an entry whose data
+//   turns out longer than it declared is refused.
+// Entries go into a fresh staging folder beside the destination: every folder is made once, each
+// file is created anew (no existing file, no link followed) relative to the staging folder, and
+// the entries are inflated by several threads. The staged tree is moved into place folder by
+// folder (a folder the destination lacks goes in one move) only when every entry arrived intact;
+// so a refused, damaged or truncated archive, or a stop, leaves the destination as it was. Files
+// already in the destination are replaced by the archive's; files the archive lacks stay. Folders
+// are made 0700, files 0600. A folder of the destination that is in fact a symbolic link or a file
+// refuses the archive (its entries would leave the destination or could not be placed). A staging
+// folder left by a crash is removed by the next unpack into the same destination, or by
+// removeStaleStaging().
 //
 // Safe to run on a worker thread; two unpackers must not work on the same destination at once.
 class ZipUnpacker {
 public:
     struct Limits {
         int maxEntries = 20000;
-        std::uint64_t maxTotalBytes = std::uint64_t(1) << 30;   // declared sizes, all entries together
-        std::uint64_t maxRatio = 100;                           // size / compressed size of one entry...
-        std::uint64_t ratioFloorBytes = std::uint64_t(1) << 20; // ...larger than this
+        std::uint64_t maxTotalBytes = std::uint64_t(1) << 30; // declared sizes, all entries together
+        std::uint64_t maxRatio = 100;                         // size / compressed size of an entry...
+        std::uint64_t ratioAllowanceBytes = 4096;             // ...once this much is taken off its size
+    };
+
+    // What earlier archives of one update used of the limits: unpack() counts them in and, when
+    // the archive is unpacked, adds its own.
+    struct Totals {
+        int entries = 0;
+        std::uint64_t bytes = 0;
     };
 
     enum class Result {
@@ -53,13 +69,24 @@ public:
 
     // Unpacks the archive at zipPath into destination (created 0700 when missing). A raised stop
     // flag is seen between chunks. Every outcome but Unpacked leaves the destination unchanged and
-    // logs why.
+    // logs why. totals, when given, is counted against the limits and grows by this archive's
+    // entries and bytes when it is unpacked.
     static Result unpack(const std::string& zipPath, const std::string& destination, const Limits& limits,
-                         const std::atomic<bool>* stop = nullptr);
+                         const std::atomic<bool>* stop = nullptr, Totals* totals = nullptr);
     static Result unpack(const std::string& zipPath, const std::string& destination)
     {
         return unpack(zipPath, destination, Limits{});
     }
+
+    // Removes what unpacks into destination left behind when the process ended in the middle: the
+    // staging folders beside it, owned by this user, that carry the unpacker's mark. Nothing else
+    // is touched, not even a folder of that name without the mark. The number removed.
+    static int removeStaleStaging(const std::string& destination);
+
+    // Fault hook for tests: called on the unpack's threads after each staged file, with the
+    // number staged so far (kill the process there to leave a staging folder as a crash would).
+    // An empty function turns it off.
+    static void setStagedFileHook(std::function<void(int staged)> hook);
 };
 
 } // namespace engine

@@ -198,6 +198,10 @@ void FileDownload::run(std::string url, std::string filePath, Settings settings,
         if (_cancelled) {
             outcome = Status::Cancelled;
             error = "cancelled";
+        } else if (result == CURLE_OK && closed && !transfer.writeFailed && (_httpStatus < 200 || _httpStatus > 299)) {
+            // A redirect (never followed) or any other status that is not success brings a body
+            // that is not the file asked for.
+            error = "HTTP status " + std::to_string(_httpStatus);
         } else if (result == CURLE_OK && closed && !transfer.writeFailed) {
             outcome = Status::Succeeded;
         } else if (transfer.writeFailed || !closed) {

@@ -15,7 +15,7 @@ namespace engine {
 //
 // Rules, always on: https only (any other scheme is refused before a thread starts), redirects are
 // not followed, TLS peer and host-name verification stay on (the CA bundle of Settings, or libcurl's
-// default store), an HTTP status of 400 or more is a failure, no signals are used. The connect
+// default store), an HTTP status other than 2xx (a redirect too) is a failure, no signals are used. The connect
 // time-out bounds resolution, connect and handshake; the low-speed rule aborts a transfer that moves
 // less than one byte a second for lowSpeedTime seconds (a server that went silent). URLs are never
 // logged: log lines name the host only.

@@ -9,6 +9,7 @@
 #include "Core/Save/SaveFileWriter.h"
 #include "Core/Scene/SceneManager.h"
 
+#include "engine/archive/ZipUnpacker.h"
 #include "engine/base/Data.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/ValueObjects.h"
@@ -17,8 +18,11 @@
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PropertyList.h"
+#include "support/ZipBuilder.h"
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -207,6 +211,45 @@ TEST_F(AppDelegateTest, GoingToTheBackgroundPutsEveryQueuedSaveOnDisk)
     engine::Dictionary* written = engine::PropertyList::readDictionaryFromData(engine::Data(std::move(bytes)));
     ASSERT_NE(written, nullptr);
     EXPECT_EQ(written->valueForKey("value")->getString(), "queued");
+}
+
+TEST_F(AppDelegateTest, TheStartRemovesWhatACrashedUnpackLeftAndKeepsTheSaves)
+{
+    namespace fs = std::filesystem;
+    const std::string appFolder = KWFileUtils::writablePathForApp();
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    ASSERT_TRUE(files->writeStringToFile("a save\n", KWFileUtils::writablePathForUser("sv_battle_units.plist")));
+    ASSERT_TRUE(files->writeStringToFile("unpacked before\n", appFolder + "kept.txt"));
+    testsupport::ZipBuilder archive;
+    for (int i = 0; i < 100; ++i) {
+        archive.add("images/" + std::to_string(i) + ".png", "picture " + std::to_string(i));
+    }
+    ASSERT_TRUE(archive.writeTo(_dir.file("tmp1.zip")));
+    auto staging = [&] {
+        int count = 0;
+        for (const auto& entry : fs::directory_iterator(_dir.path())) {
+            count += entry.path().filename().string().rfind("AppData.unpack-", 0) == 0 ? 1 : 0;
+        }
+        return count;
+    };
+    // The process ends half-way through the unpack, as a crash would end it.
+    EXPECT_EXIT(
+        {
+            engine::ZipUnpacker::setStagedFileHook([](int staged) {
+                if (staged == 40) {
+                    std::_Exit(3);
+                }
+            });
+            engine::ZipUnpacker::unpack(_dir.file("tmp1.zip"), appFolder);
+        },
+        ::testing::ExitedWithCode(3), "");
+    ASSERT_EQ(staging(), 1);
+
+    launch();
+    EXPECT_EQ(staging(), 0);
+    EXPECT_EQ(files->getStringFromFile(KWFileUtils::writablePathForUser("sv_battle_units.plist")), "a save\n");
+    EXPECT_EQ(files->getStringFromFile(appFolder + "kept.txt"), "unpacked before\n");
+    EXPECT_FALSE(fs::exists(appFolder + "images"));
 }
 
 TEST_F(AppDelegateTest, AnOpenedUrlIsKeptByHostAndHandedToTheScene)

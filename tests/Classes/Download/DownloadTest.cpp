@@ -9,6 +9,7 @@
 #include "support/PumpUntil.h"
 #include "support/ResourcePack.h"
 #include "support/TempAppDir.h"
+#include "support/ZipBuilder.h"
 
 #include <gtest/gtest.h>
 
@@ -391,6 +392,87 @@ TEST_F(DownloadTest, AnUnreadableArchiveChangesNothingAndIsFetchedAgain)
     ASSERT_TRUE(runUntil([&] { return fetchCount("b") >= 2; }));
     EXPECT_EQ(_listener->urls, (std::vector<std::string>{url("a")}));
     EXPECT_FALSE(fs::exists(appFolder() + "b"));
+}
+
+// Archives of a list served as given, at the paths of a, b, ... of the pack.
+void serveArchives(LoopbackGameServer& server, const std::vector<testsupport::ZipBuilder>& archives)
+{
+    for (std::size_t i = 0; i < archives.size(); ++i) {
+        server.setRawRoute("data/1.0.0/l/" + kArchives[i] + ".zip", archives[i].bytes(), "application/zip");
+    }
+}
+
+TEST_F(DownloadTest, AThousandMegabyteEntriesOfZerosAreRefusedWritingNothing)
+{
+    // About 1.1 MB over the wire that would make 1,000 MiB on disk.
+    testsupport::ZipBuilder bomb;
+    const testsupport::ZipBuilder::Payload zeros = testsupport::ZipBuilder::deflated(std::string(1 << 20, '\0'), 9);
+    for (int i = 0; i < 1000; ++i) {
+        bomb.add("bomb/" + std::to_string(i) + ".bin", zeros);
+    }
+    ASSERT_LT(bomb.bytes().size(), 1200000u);
+    serveArchives(_server, {bomb});
+    Download* download = makeDownload(0, 1);
+    ASSERT_TRUE(download->execDownload());
+    ASSERT_TRUE(runUntil([&] { return download->hasGivenUp(); }, 30s));
+
+    EXPECT_TRUE(logged("compressed more than 100 to 1"));
+    EXPECT_FALSE(fs::exists(appFolder() + "bomb"));
+    EXPECT_EQ(_listener->urls.size(), 0u);
+}
+
+TEST_F(DownloadTest, TheUnpackCapsCountOverTheWholeList)
+{
+    engine::ZipUnpacker::Limits limits;
+    limits.maxTotalBytes = 100000;
+    std::vector<testsupport::ZipBuilder> archives(3);
+    for (std::size_t i = 0; i < archives.size(); ++i) {
+        archives[i].add(kArchives[i] + "/" + kArchives[i] + ".bin",
+                        testsupport::ZipBuilder::stored(std::string(40000, static_cast<char>('a' + i))));
+    }
+    serveArchives(_server, archives);
+    Download* download = makeDownload(0, 3);
+    download->setUnpackLimits(limits);
+    ASSERT_TRUE(download->execDownload());
+    ASSERT_TRUE(runUntil([&] { return download->hasGivenUp(); }, 30s));
+
+    // Each archive alone is well within the cap; the third takes the list past it.
+    EXPECT_EQ(_listener->urls, (std::vector<std::string>{url("a"), url("b")}));
+    EXPECT_TRUE(fs::exists(appFolder() + "b/b.bin"));
+    EXPECT_FALSE(fs::exists(appFolder() + "c"));
+    EXPECT_TRUE(logged("bytes in this update"));
+}
+
+TEST_F(DownloadTest, AnEntryNameOfSixHundredBytesArrivesWhole)
+{
+    const std::string name = "a/" + std::string(250, 'n') + "/" + std::string(250, 'm') + "/" + std::string(96, 'o');
+    ASSERT_EQ(name.size(), 600u);
+    testsupport::ZipBuilder archive;
+    archive.add(name, "the whole name\n");
+    serveArchives(_server, {archive});
+    Download* download = makeDownload(0, 1);
+    ASSERT_TRUE(download->execDownload());
+    ASSERT_TRUE(runUntil([&] { return finished(); }));
+
+    std::ifstream in(appFolder() + name, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the whole name\n");
+    // Nothing under the name's first 512 bytes, another name.
+    EXPECT_FALSE(fs::exists(appFolder() + name.substr(0, 512)));
+}
+
+TEST_F(DownloadTest, AnArchiveAnsweredWithARedirectIsAFailedTransfer)
+{
+    _server.failPath(path("b"), LoopbackGameServer::Fault::serverError(302));
+    Download* download = makeDownload(0, 2);
+    ASSERT_TRUE(download->execDownload());
+    ASSERT_TRUE(runUntil([&] { return fetchCount("b") >= 2; }));
+    _server.clearFaults();
+    ASSERT_TRUE(runUntil([&] { return finished(); }));
+
+    EXPECT_TRUE(logged("HTTP status 302"));
+    // The redirect's body never reached the unpacker.
+    EXPECT_FALSE(logged("cannot open"));
+    EXPECT_EQ(_listener->urls, (std::vector<std::string>{url("a"), url("b")}));
 }
 
 TEST_F(DownloadTest, TheSamplePackArrivesWholeInTheAppFolder)

@@ -69,18 +69,17 @@ std::string repeated(const std::string& line, int times)
     return text;
 }
 
-TEST(ZipReaderTest, ListsEntriesInArchiveOrderWithLongNamesClipped)
+TEST(ZipReaderTest, ListsEntriesInArchiveOrderWithLongNamesWhole)
 {
     ZipReader reader;
     ASSERT_TRUE(reader.open(fixture("good.zip")));
     ASSERT_EQ(reader.entryCount(), 5);
     std::string longName = "long/" + std::string(591, 'n') + ".txt";
-    std::vector<std::string> expected = {"readme.txt", "images/", "images/pattern.bin", "empty.txt",
-                                         longName.substr(0, ZipReader::kMaxNameBytes)};
+    std::vector<std::string> expected = {"readme.txt", "images/", "images/pattern.bin", "empty.txt", longName};
     for (int i = 0; i < reader.entryCount(); ++i) {
         EXPECT_EQ(reader.entryName(i), expected[static_cast<std::size_t>(i)]) << "entry " << i;
     }
-    EXPECT_EQ(reader.entryName(4)->size(), 512u);
+    EXPECT_EQ(reader.entryName(4)->size(), 600u);
     EXPECT_EQ(reader.entryName(5), std::nullopt);
     EXPECT_EQ(reader.entryName(-1), std::nullopt);
 }

@@ -1,16 +1,20 @@
 #include "engine/archive/ZipUnpacker.h"
 
 #include "support/TempAppDir.h"
+#include "support/ZipBuilder.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -18,6 +22,7 @@
 namespace {
 
 using engine::ZipUnpacker;
+using testsupport::ZipBuilder;
 using Result = ZipUnpacker::Result;
 namespace fs = std::filesystem;
 
@@ -33,7 +38,7 @@ ZipUnpacker::Limits smallLimits()
     limits.maxEntries = 64;
     limits.maxTotalBytes = 64 * 1024;
     limits.maxRatio = 100;
-    limits.ratioFloorBytes = 16 * 1024;
+    limits.ratioAllowanceBytes = 16 * 1024;
     return limits;
 }
 
@@ -68,13 +73,32 @@ protected:
     }
 
     std::string destination() const { return _dir.file("AppData/"); }
+    // Writes the archive into the writable folder (beside the destination) and gives its path.
+    std::string archive(const ZipBuilder& builder, const std::string& name = "built.zip") const
+    {
+        std::string path = _dir.file(name);
+        EXPECT_TRUE(builder.writeTo(path));
+        return path;
+    }
+    // The staging folders beside the destination.
+    std::set<std::string> stagingFolders() const
+    {
+        std::set<std::string> found;
+        for (const auto& entry : fs::directory_iterator(_dir.path())) {
+            std::string name = entry.path().filename().string();
+            if (name.rfind("AppData.unpack-", 0) == 0) {
+                found.insert(name);
+            }
+        }
+        return found;
+    }
     // Everything in the writable folder but the destination's own contents.
     std::set<std::string> outside() const
     {
         std::set<std::string> all = tree(_dir.path());
         std::set<std::string> rest;
         for (const std::string& path : all) {
-            if (path.rfind("AppData/", 0) != 0) {
+            if (path.rfind("AppData/", 0) != 0 && fs::path(path).extension() != ".zip") {
                 rest.insert(path);
             }
         }
@@ -137,8 +161,7 @@ TEST_F(ZipUnpackerTest, UnpacksOverTheFolderKeepingOtherFilesAndMakingPrivateFil
     std::ofstream(destination() + "readme.txt") << "old text\n";
     ASSERT_EQ(ZipUnpacker::unpack(fixture("hostile/harmless.zip"), destination()), Result::Unpacked);
 
-    EXPECT_EQ(tree(destination()),
-              (std::set<std::string>{"kept.txt", "readme.txt", "images/", "images/pattern.bin"}));
+    EXPECT_EQ(tree(destination()), (std::set<std::string>{"kept.txt", "readme.txt", "images/", "images/pattern.bin"}));
     EXPECT_EQ(readFile(destination() + "readme.txt").size(), 1120u);
     EXPECT_EQ(readFile(destination() + "images/pattern.bin").size(), 20000u);
     struct stat info;
@@ -161,7 +184,8 @@ TEST_F(ZipUnpackerTest, RefusesAnArchiveWhoseFolderIsALinkOutOfTheDestination)
 TEST_F(ZipUnpackerTest, AStopLeavesTheDestinationAsItWas)
 {
     std::atomic<bool> stop = true;
-    EXPECT_EQ(ZipUnpacker::unpack(fixture("hostile/harmless.zip"), destination(), ZipUnpacker::Limits{}, &stop), Result::Stopped);
+    EXPECT_EQ(ZipUnpacker::unpack(fixture("hostile/harmless.zip"), destination(), ZipUnpacker::Limits{}, &stop),
+              Result::Stopped);
     EXPECT_EQ(tree(destination()), (std::set<std::string>{"kept.txt"}));
     EXPECT_EQ(outside(), (std::set<std::string>{"outside/"}));
 }
@@ -171,6 +195,209 @@ TEST_F(ZipUnpackerTest, MakesAMissingDestination)
     std::string fresh = _dir.file("fresh/AppData/");
     ASSERT_EQ(ZipUnpacker::unpack(fixture("hostile/leading_slash.zip"), fresh), Result::Unpacked);
     EXPECT_EQ(readFile(fresh + "images/a.png"), "picture\n");
+}
+
+// The same name checks hold in archives whose directory is in the 64-bit format.
+TEST_F(ZipUnpackerTest, RefusesTheSameNamesInA64BitArchiveWritingNothing)
+{
+    struct Case {
+        const char* name;
+        std::string entry;
+        Result result;
+        std::set<std::string> written;
+    };
+    std::vector<Case> cases = {
+        {"Backslash", "..\\dh_hostile_backslash.txt", Result::Refused, {}},
+        {"ZeroByte", std::string("evil.txt\0.png", 13), Result::Refused, {}},
+        {"DotDot", "images/../../dh_hostile_inner.txt", Result::Refused, {}},
+        {"Absolute", "//tmp/dh_hostile_absolute.txt", Result::Refused, {}},
+        {"Harmless", "images/a.png", Result::Unpacked, {"ok.txt", "images/", "images/a.png"}},
+    };
+    std::set<std::string> outsideBefore = outside();
+    for (const Case& c : cases) {
+        ZipBuilder builder(true);
+        builder.add("ok.txt", "harmless\n");
+        builder.add(c.entry, ZipBuilder::stored("payload\n"));
+        EXPECT_EQ(ZipUnpacker::unpack(archive(builder), destination()), c.result) << c.name;
+        std::set<std::string> expected = c.written;
+        expected.insert("kept.txt");
+        EXPECT_EQ(tree(destination()), expected) << c.name;
+        EXPECT_EQ(outside(), outsideBefore) << c.name;
+    }
+    EXPECT_FALSE(fs::exists("/tmp/dh_hostile_absolute.txt"));
+}
+
+TEST_F(ZipUnpackerTest, SkipsLinksInA64BitArchive)
+{
+    ZipBuilder builder(true);
+    builder.add("link", ZipBuilder::stored(_dir.file("outside")), ZipBuilder::kLinkMode);
+    builder.add("link/dh_hostile_link.txt", "through the link\n");
+    ASSERT_EQ(ZipUnpacker::unpack(archive(builder), destination()), Result::Unpacked);
+    EXPECT_EQ(tree(destination()), (std::set<std::string>{"kept.txt", "link/", "link/dh_hostile_link.txt"}));
+    EXPECT_TRUE(tree(_dir.file("outside")).empty());
+}
+
+TEST_F(ZipUnpackerTest, UnpacksTwentyThousandEntriesInTwoThousandFoldersByteForByte)
+{
+    ZipBuilder builder;
+    std::map<std::string, std::string> contents;
+    for (int i = 0; i < 20000; ++i) {
+        std::string name = "f" + std::to_string(i % 2000) + "/e" + std::to_string(i) + ".bin";
+        std::string data = "entry " + std::to_string(i) + "\n";
+        for (int j = 0; j < i % 97; ++j) {
+            data.push_back(static_cast<char>((i * 31 + j * 7) % 256));
+        }
+        builder.add(name, i % 3 == 0 ? ZipBuilder::stored(data) : ZipBuilder::deflated(data, 1));
+        contents[name] = std::move(data);
+    }
+    ASSERT_EQ(ZipUnpacker::unpack(archive(builder), destination()), Result::Unpacked);
+
+    std::set<std::string> expected = {"kept.txt"};
+    for (const auto& [name, data] : contents) {
+        expected.insert(name.substr(0, name.find('/') + 1));
+        expected.insert(name);
+    }
+    ASSERT_EQ(tree(destination()), expected);
+    int different = 0;
+    for (const auto& [name, data] : contents) {
+        different += readFile(destination() + name) == data ? 0 : 1;
+    }
+    EXPECT_EQ(different, 0);
+    EXPECT_TRUE(stagingFolders().empty());
+}
+
+TEST_F(ZipUnpackerTest, ReplacesFilesOfAnEarlierArchiveAndMergesItsFolders)
+{
+    ZipBuilder first;
+    first.add("images/a.png", "first a\n");
+    first.add("images/deep/b.png", "first b\n");
+    ASSERT_EQ(ZipUnpacker::unpack(archive(first, "first.zip"), destination()), Result::Unpacked);
+    ZipBuilder second;
+    second.add("images/a.png", "second a\n");
+    second.add("images/deep/c.png", "second c\n");
+    second.add("images/deep/c.png", "second c, the later entry\n");
+    second.add("sounds/s.ogg", "sound\n");
+    ASSERT_EQ(ZipUnpacker::unpack(archive(second, "second.zip"), destination()), Result::Unpacked);
+
+    EXPECT_EQ(tree(destination()),
+              (std::set<std::string>{"kept.txt", "images/", "images/a.png", "images/deep/", "images/deep/b.png",
+                                     "images/deep/c.png", "sounds/", "sounds/s.ogg"}));
+    EXPECT_EQ(readFile(destination() + "images/a.png"), "second a\n");
+    EXPECT_EQ(readFile(destination() + "images/deep/b.png"), "first b\n");
+    EXPECT_EQ(readFile(destination() + "images/deep/c.png"), "second c, the later entry\n");
+}
+
+// The ratio rule holds for every entry, small or large, beyond a small allowance.
+TEST_F(ZipUnpackerTest, TheRatioRuleHoldsForEveryEntry)
+{
+    struct Case {
+        const char* name;
+        std::string data;
+        Result result;
+    };
+    std::string noise(1 << 20, '\0');
+    unsigned state = 7;
+    for (char& c : noise) {
+        state = state * 1103515245u + 12345u;
+        c = static_cast<char>(state >> 16);
+    }
+    std::vector<Case> cases = {
+        {"one MiB of zeros", std::string(1 << 20, '\0'), Result::Refused},
+        {"64 KiB of zeros", std::string(64 << 10, '\0'), Result::Refused},
+        {"four KiB of zeros", std::string(4 << 10, '\0'), Result::Unpacked},
+        {"one MiB of noise", noise, Result::Unpacked},
+    };
+    for (const Case& c : cases) {
+        ZipBuilder builder;
+        builder.add("data.bin", c.data);
+        EXPECT_EQ(ZipUnpacker::unpack(archive(builder), destination()), c.result) << c.name;
+        EXPECT_EQ(fs::exists(destination() + "data.bin"), c.result == Result::Unpacked) << c.name;
+        fs::remove(destination() + "data.bin");
+    }
+}
+
+TEST_F(ZipUnpackerTest, CapsCountOverTheArchivesOfOneUpdate)
+{
+    ZipUnpacker::Limits limits = smallLimits();
+    ZipUnpacker::Totals totals;
+    ZipBuilder first;
+    first.add("a/one.bin", ZipBuilder::stored(std::string(40000, 'a')));
+    ASSERT_EQ(ZipUnpacker::unpack(archive(first, "first.zip"), destination(), limits, nullptr, &totals),
+              Result::Unpacked);
+    EXPECT_EQ(totals.entries, 1);
+    EXPECT_EQ(totals.bytes, 40000u);
+
+    // Alone it would pass; after the first the update holds too much.
+    ZipBuilder second;
+    second.add("b/two.bin", ZipBuilder::stored(std::string(40000, 'b')));
+    EXPECT_EQ(ZipUnpacker::unpack(archive(second, "second.zip"), destination(), limits, nullptr, &totals),
+              Result::Refused);
+    EXPECT_FALSE(fs::exists(destination() + "b"));
+    EXPECT_EQ(totals.bytes, 40000u);
+
+    ZipBuilder many;
+    for (int i = 0; i < 64; ++i) {
+        many.add("m/" + std::to_string(i), "x");
+    }
+    EXPECT_EQ(ZipUnpacker::unpack(archive(many, "many.zip"), destination(), limits, nullptr, &totals), Result::Refused);
+    EXPECT_EQ(ZipUnpacker::unpack(archive(many, "many.zip"), destination(), limits), Result::Unpacked);
+}
+
+TEST_F(ZipUnpackerTest, ALongNameIsWrittenWholeNeverClipped)
+{
+    std::string name = std::string(200, 'a') + "/" + std::string(200, 'b') + "/" + std::string(194, 'c') + ".txt";
+    ASSERT_EQ(name.size(), 600u);
+    ZipBuilder builder;
+    builder.add(name, "long name\n");
+    ASSERT_EQ(ZipUnpacker::unpack(archive(builder), destination()), Result::Unpacked);
+    EXPECT_EQ(readFile(destination() + name), "long name\n");
+    EXPECT_FALSE(fs::exists(destination() + name.substr(0, 512)));
+
+    ZipBuilder tooLong;
+    tooLong.add(std::string(300, 'x'), "an element no folder can hold\n");
+    EXPECT_EQ(ZipUnpacker::unpack(archive(tooLong), destination()), Result::Refused);
+}
+
+// A crash in the middle of an unpack (the process ends in the hook) leaves its staging folder; the
+// next unpack into the same folder, or the clean-up at start, removes it and nothing else.
+TEST_F(ZipUnpackerTest, AStagingFolderLeftByACrashIsRemovedAndNothingElse)
+{
+    ZipBuilder builder;
+    for (int i = 0; i < 200; ++i) {
+        builder.add("d" + std::to_string(i % 10) + "/" + std::to_string(i) + ".txt", "entry " + std::to_string(i));
+    }
+    const std::string path = archive(builder);
+    std::ofstream(_dir.file("save.plist")) << "a save\n";
+    // Folders of that name the unpacker did not make: one holding a file, one a link to outside.
+    fs::create_directories(_dir.file("AppData.unpack-notour/inside"));
+    std::ofstream(_dir.file("AppData.unpack-notour/inside/file.txt")) << "someone else's\n";
+    fs::create_directory_symlink(_dir.file("outside"), _dir.file("AppData.unpack-linked"));
+
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EXIT(
+            {
+                ZipUnpacker::setStagedFileHook([](int staged) {
+                    if (staged == 50) {
+                        std::_Exit(3);
+                    }
+                });
+                ZipUnpacker::unpack(path, destination());
+            },
+            ::testing::ExitedWithCode(3), "");
+        ASSERT_EQ(stagingFolders().size(), 3u) << round;
+        EXPECT_EQ(tree(destination()), (std::set<std::string>{"kept.txt"})) << round;
+
+        if (round == 0) {
+            EXPECT_EQ(ZipUnpacker::removeStaleStaging(destination()), 1);
+        } else {
+            ASSERT_EQ(ZipUnpacker::unpack(path, destination()), Result::Unpacked);
+            EXPECT_EQ(tree(destination()).size(), 211u);
+        }
+        EXPECT_EQ(stagingFolders(), (std::set<std::string>{"AppData.unpack-notour", "AppData.unpack-linked"}));
+        EXPECT_EQ(readFile(_dir.file("save.plist")), "a save\n");
+        EXPECT_EQ(readFile(_dir.file("AppData.unpack-notour/inside/file.txt")), "someone else's\n");
+        EXPECT_EQ(readFile(destination() + "kept.txt"), "was here before\n");
+    }
 }
 
 TEST(ZipUnpackerNameTest, ChecksAndNormalisesEntryNames)
@@ -197,6 +424,8 @@ TEST(ZipUnpackerNameTest, ChecksAndNormalisesEntryNames)
         {"a\\b.txt", false, "", false},
         {std::string("a\0b", 3), false, "", false},
         {".", false, "", false},
+        {std::string(255, 'n'), true, std::string(255, 'n'), false},
+        {"a/" + std::string(256, 'n'), false, "", false},
     };
     for (const Case& c : cases) {
         std::string why;

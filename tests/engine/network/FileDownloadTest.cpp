@@ -136,6 +136,11 @@ TEST_F(FileDownloadTest, FailuresEndTheTransferAsFailed)
          [](LoopbackGameServer& server) { server.failNext(LoopbackGameServer::Fault::serverError(503)); }, 503},
         {"closed unanswered",
          [](LoopbackGameServer& server) { server.failNext(LoopbackGameServer::Fault::closeWithoutAnswer()); }, 0},
+        // Redirects are not followed, and their body is not the file asked for.
+        {"found elsewhere",
+         [](LoopbackGameServer& server) { server.failNext(LoopbackGameServer::Fault::serverError(302)); }, 302},
+        {"moved", [](LoopbackGameServer& server) { server.failNext(LoopbackGameServer::Fault::serverError(301)); },
+         301},
     };
     _server.setRawRoute("a.zip", "zip bytes", "application/zip");
     for (const Case& c : cases) {
