@@ -8,6 +8,7 @@
 #include "support/TempAppDir.h"
 
 #include "engine/director/Director.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/Scene.h"
 
@@ -126,6 +127,21 @@ public:
 
     Battle::System* system() const { return _system; }
     static void frame() { engine::Director::getInstance()->mainLoop(kFrame); }
+    // The player's part of a frame: the clear direction and the defeat wait for a tap once their
+    // timelines end, so while one shows, a finger goes down on one frame and up on the next (the
+    // taps made during a timeline only fall through, as a player's would).
+    void playerActs()
+    {
+        const BStepID step = _system->getStep();
+        if (step != BStepID::CLEAR_DIRECTION && step != BStepID::GAME_OVER) {
+            _fingerDown = false;
+            return;
+        }
+        engine::Director::getInstance()->getEventDispatcher()->queueTouch(
+            _fingerDown ? engine::EventTouch::EventCode::Ended : engine::EventTouch::EventCode::Began, 0,
+            engine::Vec2(320.0f, 480.0f));
+        _fingerDown = !_fingerDown;
+    }
     static bool webShown() { return SceneManager::sharedManager()->isRunningScene(scene_def::SCENE_WEB); }
 
 private:
@@ -135,6 +151,7 @@ private:
     Battle::System* _system = nullptr;
     engine::RefPtr<engine::Scene> _scene;
     engine::RefPtr<BattleLayer> _layer;
+    bool _fingerDown = false;
 };
 
 void reportAgainstGoal(benchmark::State& state, const Times& spent, long long frames)
@@ -174,7 +191,8 @@ void BM_BattleLogicFrameFiveUnitsTwelveEnemies(benchmark::State& state)
 BENCHMARK(BM_BattleLogicFrameFiveUnitsTwelveEnemies);
 
 // A whole battle of five units against twelve enemies at the fixed 1/60 s step, from its first
-// step (the set-up) to the hand-over to the web scene; reported per frame.
+// step (the set-up) through the turns and the clear direction, which the player taps away, to the
+// hand-over to the web scene; reported per frame.
 void BM_WholeBattleAtFixedStep(benchmark::State& state)
 {
     long long frames = 0;
@@ -184,6 +202,7 @@ void BM_WholeBattleAtFixedStep(benchmark::State& state)
         const Times start = Times::now();
         long long played = 0;
         for (; played < 100000 && !BenchBattle::webShown(); ++played) {
+            battle.playerActs();
             BenchBattle::frame();
         }
         spent += Times::now() - start;

@@ -1,6 +1,7 @@
-// The JSON document against RapidJSON's DOM on the same synthetic master-table reply, in one
-// program: time of KWJSON::createWithJSONString against rapidjson::Document::Parse, and the peak
-// heap of each while it is built, both counted by the program's counting operator new.
+// The JSON document against RapidJSON's DOM on the same synthetic master-table replies (every value
+// a string, and two thirds of them numbers), in one program: time of KWJSON::createWithJSONString
+// against rapidjson::Document::Parse, and the peak heap of each while it is built, both counted by
+// the program's counting operator new.
 #include "Core/Json/KWJSON.h"
 #include "Core/Json/KWJSONConverter.h"
 #include "bench/support/CountingAllocator.h"
@@ -24,13 +25,19 @@ using CountedDocument =
     rapidjson::GenericDocument<rapidjson::UTF8<>, rapidjson::MemoryPoolAllocator<bench::CountedRapidJsonAllocator>,
                                bench::CountedRapidJsonAllocator>;
 
-const std::string& replyText(int records)
+// The replies the document benchmarks read: every value a string, as the master tables arrive, or
+// two thirds of them numbers.
+enum Reply { kStrings = 0, kNumbers = 1 };
+
+const std::string& replyText(int records, int reply = kStrings)
 {
     static std::string text;
     static int made = -1;
-    if (made != records) {
-        text = bench::makeMasterReplyJson(records);
+    static int madeReply = -1;
+    if (made != records || madeReply != reply) {
+        text = reply == kNumbers ? bench::makeNumberHeavyMasterReplyJson(records) : bench::makeMasterReplyJson(records);
         made = records;
+        madeReply = reply;
     }
     return text;
 }
@@ -44,7 +51,7 @@ double seconds(Clock::duration duration)
 // benchmark's own time is ours, and the counters give both and their ratio.
 void BM_JsonDocumentVsRapidJsonDom(benchmark::State& state)
 {
-    const std::string& text = replyText(static_cast<int>(state.range(0)));
+    const std::string& text = replyText(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     double ours = 0.0;
     double anchor = 0.0;
     for (auto _ : state) {
@@ -77,12 +84,17 @@ void BM_JsonDocumentVsRapidJsonDom(benchmark::State& state)
     state.counters["text_MB"] = static_cast<double>(text.size()) / 1e6;
     state.SetBytesProcessed(static_cast<std::int64_t>(text.size()) * state.iterations());
 }
-BENCHMARK(BM_JsonDocumentVsRapidJsonDom)->Arg(bench::kMasterRecords)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_JsonDocumentVsRapidJsonDom)
+    ->ArgNames({"records", "numbers"})
+    ->Args({bench::kMasterRecords, kStrings})
+    ->Args({bench::kMasterRecords, kNumbers})
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime();
 
 // The peak heap while the document is built and the heap it keeps, as multiples of the text.
 void BM_JsonDocumentPeakMemory(benchmark::State& state)
 {
-    const std::string& text = replyText(static_cast<int>(state.range(0)));
+    const std::string& text = replyText(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     std::size_t oursPeak = 0;
     std::size_t oursKept = 0;
     std::size_t anchorPeak = 0;
@@ -112,7 +124,12 @@ void BM_JsonDocumentPeakMemory(benchmark::State& state)
     state.counters["rapidjson_dom_peak_x"] = static_cast<double>(anchorPeak) / size;
     state.counters["rapidjson_dom_kept_x"] = static_cast<double>(anchorKept) / size;
 }
-BENCHMARK(BM_JsonDocumentPeakMemory)->Arg(bench::kMasterRecords)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_JsonDocumentPeakMemory)
+    ->ArgNames({"records", "numbers"})
+    ->Args({bench::kMasterRecords, kStrings})
+    ->Args({bench::kMasterRecords, kNumbers})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // An object of n members, as the converters meet it.
 std::string wideObject(int members)

@@ -18,31 +18,32 @@ double secondsSince(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// The saved unit table read into engine objects (parse and objects built), side by side with
+// Runs `read` (our reading of the bytes, which returns what it read, or nothing) side by side with
 // tinyxml2 parsing the same bytes and nothing else; neither side's teardown is timed. The time
 // reported is ours, the counters give both and their ratio.
-void BM_PlistReadVsTinyxml2Parse(benchmark::State& state)
+template <typename Read> void compareWithTinyxml2Parse(benchmark::State& state, const engine::Data& bytes, Read read)
 {
-    const engine::Data bytes = engine::Data::fromString(bench::makeMasterPlistXml(static_cast<int>(state.range(0))));
     double ours = 0;
     double anchor = 0;
     for (auto _ : state) {
         Clock::time_point start = Clock::now();
-        engine::Dictionary* table = engine::PropertyList::readDictionaryFromData(bytes);
-        benchmark::DoNotOptimize(table);
+        auto result = read(bytes);
+        benchmark::DoNotOptimize(result);
         const double oursNow = secondsSince(start);
+        const bool readWhole = static_cast<bool>(result);
+        // Ours is freed here, untimed.
+        result = {};
         engine::AutoreleasePool::getInstance().clear();
 
         {
             tinyxml2::XMLDocument document;
             start = Clock::now();
-            benchmark::DoNotOptimize(
-                document.Parse(reinterpret_cast<const char*>(bytes.getBytes()), bytes.getSize()));
+            benchmark::DoNotOptimize(document.Parse(reinterpret_cast<const char*>(bytes.getBytes()), bytes.getSize()));
             anchor += secondsSince(start);
         }
         ours += oursNow;
         state.SetIterationTime(oursNow);
-        if (!table) {
+        if (!readWhole) {
             state.SkipWithError("the generated table did not read");
             break;
         }
@@ -53,7 +54,29 @@ void BM_PlistReadVsTinyxml2Parse(benchmark::State& state)
     state.counters["ratio"] = ours / anchor;
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(bytes.getSize()));
 }
+
+// The saved unit table read into engine objects (parse and objects built).
+void BM_PlistReadVsTinyxml2Parse(benchmark::State& state)
+{
+    const engine::Data bytes = engine::Data::fromString(bench::makeMasterPlistXml(static_cast<int>(state.range(0))));
+    compareWithTinyxml2Parse(
+        state, bytes, [](const engine::Data& data) { return engine::PropertyList::readDictionaryFromData(data); });
+}
 BENCHMARK(BM_PlistReadVsTinyxml2Parse)
+    ->Arg(bench::kMasterRecords)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+
+// The same table read into plain values (a ValueMap of ValueMaps), as the settings and the saved
+// battle files are read.
+void BM_PlistValueMapReadVsTinyxml2Parse(benchmark::State& state)
+{
+    const engine::Data bytes = engine::Data::fromString(bench::makeMasterPlistXml(static_cast<int>(state.range(0))));
+    compareWithTinyxml2Parse(state, bytes,
+                             [](const engine::Data& data) { return engine::PropertyList::readValueMapFromData(data); });
+}
+BENCHMARK(BM_PlistValueMapReadVsTinyxml2Parse)
     ->Arg(bench::kMasterRecords)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)

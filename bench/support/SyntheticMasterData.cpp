@@ -140,7 +140,15 @@ std::string masterValue(int index, int column)
     }
 }
 
-std::string makeMasterReplyJson(int records)
+namespace {
+
+// Whether the column holds a figure (every column but the name, title, text and date).
+bool isFigureColumn(int column)
+{
+    return column != kNameColumn && column != kTitleColumn && column != kTextColumn && column != kDateColumn;
+}
+
+std::string masterReplyJson(int records, int lastNumberColumn)
 {
     std::string out;
     out.reserve(static_cast<std::size_t>(records > 0 ? records : 0) * 740 + 64);
@@ -160,7 +168,12 @@ std::string makeMasterReplyJson(int records)
             }
             out += '"';
             out += std::to_string(column);
-            out += "\":\"";
+            out += "\":";
+            if (column <= lastNumberColumn && isFigureColumn(column)) {
+                out += masterValue(index, column);
+                continue;
+            }
+            out += '"';
             if (column == kNameColumn) {
                 for (int i = 0; i < nameLength(index); ++i) {
                     appendEscape(out, nameCodePoint(index, i));
@@ -174,6 +187,18 @@ std::string makeMasterReplyJson(int records)
     }
     out += "]}";
     return out;
+}
+
+} // namespace
+
+std::string makeMasterReplyJson(int records)
+{
+    return masterReplyJson(records, 0);
+}
+
+std::string makeNumberHeavyMasterReplyJson(int records)
+{
+    return masterReplyJson(records, kMasterNumberColumns);
 }
 
 std::string makeMasterPlistXml(int records)

@@ -26,6 +26,12 @@ std::string masterValue(int index, int column);
 // column "2" (the name) written with \u escapes as the server writes non-ASCII text.
 std::string makeMasterReplyJson(int records);
 
+// The same records with the counts, levels, ids and the rate of columns "1" to kMasterNumberColumns
+// written as JSON numbers instead of strings: two thirds of the values are numbers (31 of 46
+// columns), as in replies of tables made mostly of figures.
+constexpr int kMasterNumberColumns = 34;
+std::string makeNumberHeavyMasterReplyJson(int records);
+
 // The saved-table form of the same records: a dictionary with "last_modified" and "records" (master
 // id to a dictionary of the columns as strings), one element a line without indentation.
 std::string makeMasterPlistXml(int records);

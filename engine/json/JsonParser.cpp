@@ -5,7 +5,12 @@
 #include <rapidjson/error/en.h>
 #include <rapidjson/reader.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -32,16 +37,6 @@ struct JsonParser::DocumentBlock {
 };
 
 namespace {
-
-// 0x80 in every byte of the word that equals `c`, 0 elsewhere.
-constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
-constexpr std::uint64_t kOnes = 0x0101010101010101ull;
-
-std::uint64_t bytesEqual(std::uint64_t word, unsigned char c)
-{
-    const std::uint64_t x = word ^ (kOnes * c);
-    return ~(((x & kLow7) + kLow7) | x | kLow7);
-}
 
 bool isHex(char c)
 {
@@ -83,11 +78,100 @@ std::size_t utf8SequenceLength(std::string_view text, std::size_t i)
     return 0;
 }
 
+// A block of the text looked at in one go: it is copied, and two masks tell which of its bytes
+// need a closer look (a byte of 0x80 or more, a backslash) and which are a comma or an opening
+// bracket. With SSE2 (every x86-64 processor) a block is 32 bytes and a mask has a bit a byte;
+// elsewhere a block is one 64-bit word and a mask has the top bit of each byte.
+struct Block {
+    std::uint64_t special;
+    std::uint64_t marks;
+    // The number of marks.
+    std::size_t markCount;
+
+#if defined(__SSE2__)
+    static constexpr std::size_t kSize = 32;
+
+    static Block read(const char* from, char* to)
+    {
+        const __m128i backslash = _mm_set1_epi8('\\');
+        const __m128i comma = _mm_set1_epi8(',');
+        const __m128i bracket = _mm_set1_epi8('[');
+        const __m128i brace = _mm_set1_epi8('{');
+        Block block{0, 0, 0};
+        // The marks are counted by adding up their bytes (an 0xFF a mark, masked to 1), which
+        // needs no population-count instruction.
+        __m128i markBytes = _mm_setzero_si128();
+        for (std::size_t half = 0; half < 2; ++half) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + 16 * half));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 16 * half), bytes);
+            const auto special =
+                static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_or_si128(bytes, _mm_cmpeq_epi8(bytes, backslash))));
+            const __m128i isMark =
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, comma), _mm_cmpeq_epi8(bytes, bracket)),
+                             _mm_cmpeq_epi8(bytes, brace));
+            markBytes = _mm_sub_epi8(markBytes, isMark);
+            const auto marks = static_cast<std::uint32_t>(_mm_movemask_epi8(isMark));
+            block.special |= static_cast<std::uint64_t>(special & 0xFFFF) << (16 * half);
+            block.marks |= static_cast<std::uint64_t>(marks & 0xFFFF) << (16 * half);
+        }
+        const __m128i sums = _mm_sad_epu8(markBytes, _mm_setzero_si128());
+        block.markCount = static_cast<std::size_t>(_mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4));
+        return block;
+    }
+
+    // The position in the block of the first byte that needs a closer look (special is not 0).
+    std::size_t firstSpecial() const
+    {
+        return static_cast<std::size_t>(std::countr_zero(special));
+    }
+    // The commas and opening brackets before the given position.
+    std::size_t marksBefore(std::size_t position) const
+    {
+        return static_cast<std::size_t>(std::popcount(marks & ((std::uint64_t{1} << position) - 1)));
+    }
+#else
+    static constexpr std::size_t kSize = 8;
+    static_assert(std::endian::native == std::endian::little, "the first byte of a word is its lowest");
+
+    static constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7Full;
+    static constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+
+    // 0x80 in every byte of the word that equals `c`, 0 elsewhere.
+    static std::uint64_t bytesEqual(std::uint64_t word, unsigned char c)
+    {
+        const std::uint64_t x = word ^ (kOnes * c);
+        return ~(((x & kLow7) + kLow7) | x | kLow7);
+    }
+
+    static Block read(const char* from, char* to)
+    {
+        std::uint64_t word;
+        std::memcpy(&word, from, sizeof(word));
+        std::memcpy(to, &word, sizeof(word));
+        const std::uint64_t marks = bytesEqual(word, ',') | bytesEqual(word, '[') | bytesEqual(word, '{');
+        // The marks are the top bits of bytes; the multiplication adds them up in the top byte.
+        return {(word & ~kLow7) | bytesEqual(word, '\\'), marks,
+                static_cast<std::size_t>(((marks >> 7) * kOnes) >> 56)};
+    }
+
+    std::size_t firstSpecial() const
+    {
+        return static_cast<std::size_t>(std::countr_zero(special)) / 8;
+    }
+    std::size_t marksBefore(std::size_t position) const
+    {
+        const std::uint64_t before = position == 0 ? 0 : ~std::uint64_t{0} >> (64 - 8 * position);
+        return static_cast<std::size_t>(std::popcount(marks & before));
+    }
+#endif
+};
+
 // What one pass over the text learns before the parser runs: whether its bytes are valid UTF-8 and
 // its \u escapes pair their surrogates (the reader checks that a high surrogate is followed by a low
 // one, not that a low one is preceded by a high one), and an upper bound of the values it holds,
-// which sizes the node array once. Eight bytes are looked at a time while they are plain ASCII, and
-// the same pass copies them to the document's copy of the text, so the text is read only once.
+// which sizes the node array once. The text is looked at a block at a time; only a byte that is not
+// ASCII or a backslash is looked at on its own. The same pass copies the text to the document's copy,
+// so the text is read only once.
 struct TextScan {
     std::size_t maxValues = 1;
     std::size_t failedAt = 0;
@@ -100,66 +184,61 @@ struct TextScan {
         std::size_t separators = 0;
         // Where the last high-surrogate escape ended, so a low one can tell whether it is paired.
         std::size_t highEnd = std::string_view::npos;
-        std::size_t i = 0;
-        // Bytes before this are copied.
-        std::size_t copied = 0;
         const std::size_t n = text.size();
-        while (i < n) {
-            if (copied < i) {
-                std::memcpy(copy + copied, text.data() + copied, i - copied);
-                copied = i;
+        // Bytes before this are copied; never less than i.
+        std::size_t copied = 0;
+        const auto copyTo = [&](std::size_t end) {
+            end = std::min(end, n);
+            if (copied < end) {
+                std::memcpy(copy + copied, text.data() + copied, end - copied);
+                copied = end;
             }
-            if (i + 8 <= n) {
-                std::uint64_t word;
-                std::memcpy(&word, text.data() + i, sizeof(word));
-                std::memcpy(copy + i, &word, sizeof(word));
-                copied = std::max(copied, i + 8);
-                if ((word & ~kLow7) == 0 && bytesEqual(word, '\\') == 0) {
-                    // The marks are the top bits of bytes; the multiplication adds them up in the top byte.
-                    const std::uint64_t marks = bytesEqual(word, ',') | bytesEqual(word, '[') | bytesEqual(word, '{');
-                    separators += static_cast<std::size_t>(((marks >> 7) * kOnes) >> 56);
-                    i += 8;
+        };
+        std::size_t i = 0;
+        while (i < n) {
+            if (i + Block::kSize <= n) {
+                const Block block = Block::read(text.data() + i, copy + i);
+                copied = std::max(copied, i + Block::kSize);
+                if (block.special == 0) {
+                    separators += block.markCount;
+                    i += Block::kSize;
                     continue;
                 }
+                const std::size_t first = block.firstSpecial();
+                separators += block.marksBefore(first);
+                i += first;
             }
-            const std::size_t wordEnd = std::min(n, i + 8);
-            while (i < wordEnd) {
-                const unsigned char c = static_cast<unsigned char>(text[i]);
-                if (c >= 0x80) {
-                    const std::size_t length = utf8SequenceLength(text, i);
-                    if (length == 0) {
-                        fail(i, "invalid UTF-8");
+            // One character on its own: what needs a closer look, or a byte of the last short block.
+            const unsigned char c = static_cast<unsigned char>(text[i]);
+            std::size_t length = 1;
+            if (c >= 0x80) {
+                length = utf8SequenceLength(text, i);
+                if (length == 0) {
+                    fail(i, "invalid UTF-8");
+                    return;
+                }
+            } else if (c == ',' || c == '[' || c == '{') {
+                ++separators;
+            } else if (c == '\\') {
+                // Any escape but \u is two characters (a backslash escaping a backslash included);
+                // a malformed one is the reader's to report.
+                length = 2;
+                if (i + 5 < n && text[i + 1] == 'u' && isHex(text[i + 2]) && isHex(text[i + 3]) && isHex(text[i + 4]) &&
+                    isHex(text[i + 5])) {
+                    const unsigned unit = (hexValue(text[i + 2]) << 12) | (hexValue(text[i + 3]) << 8) |
+                                          (hexValue(text[i + 4]) << 4) | hexValue(text[i + 5]);
+                    if (unit >= 0xDC00 && unit <= 0xDFFF && highEnd != i) {
+                        fail(i, "string holds an unpaired surrogate");
                         return;
                     }
-                    i += length;
-                    continue;
+                    highEnd = (unit >= 0xD800 && unit <= 0xDBFF) ? i + 6 : std::string_view::npos;
+                    length = 6;
                 }
-                if (c == ',' || c == '[' || c == '{') {
-                    ++separators;
-                } else if (c == '\\') {
-                    if (i + 5 < n && text[i + 1] == 'u' && isHex(text[i + 2]) && isHex(text[i + 3]) &&
-                        isHex(text[i + 4]) && isHex(text[i + 5])) {
-                        const unsigned unit = (hexValue(text[i + 2]) << 12) | (hexValue(text[i + 3]) << 8) |
-                                              (hexValue(text[i + 4]) << 4) | hexValue(text[i + 5]);
-                        if (unit >= 0xDC00 && unit <= 0xDFFF && highEnd != i) {
-                            fail(i, "string holds an unpaired surrogate");
-                            return;
-                        }
-                        highEnd = (unit >= 0xD800 && unit <= 0xDBFF) ? i + 6 : std::string_view::npos;
-                        i += 6;
-                        continue;
-                    }
-                    // Any other escape is two characters (a backslash escaping a backslash included);
-                    // a malformed one is the reader's to report.
-                    i += 2;
-                    continue;
-                }
-                ++i;
             }
+            copyTo(i + length);
+            i += length;
         }
-        if (copied < n) {
-            std::memcpy(copy + copied, text.data() + copied, n - copied);
-        }
+        copyTo(n);
         copy[n] = '\0';
         // Every value takes at least one byte.
         maxValues = std::min(separators + 1, std::max<std::size_t>(n, 1));
@@ -171,6 +250,25 @@ struct TextScan {
         failure = reason;
     }
 };
+
+// Whether a number's text may stand for a value beyond a double's range, so that it has to be
+// converted to tell. Without an exponent, a number of at most 308 characters has at most 308 digits
+// before its point, so it lies below 1e308 and within the range; one that is too small for a
+// double becomes zero, which is accepted. So only numbers with an exponent and very long ones are
+// converted here, and the others are read only when their value is asked for.
+bool mayExceedDouble(const char* text, std::size_t length)
+{
+    if (length > 308) {
+        return true;
+    }
+    for (std::size_t i = 0; i < length; ++i) {
+        // 'e' and 'E' are the only characters of a number that are letters.
+        if ((text[i] | 0x20) == 'e') {
+            return true;
+        }
+    }
+    return false;
+}
 
 } // namespace
 
@@ -195,7 +293,7 @@ public:
     bool RawNumber(const char* text, rapidjson::SizeType length, bool)
     {
         double value = 0.0;
-        if (!JsonNode::readNumber(std::string_view(text, length), value)) {
+        if (mayExceedDouble(text, length) && !JsonNode::readNumber(std::string_view(text, length), value)) {
             return fail("number too large for a double");
         }
         return addText(JsonNode::Kind::Number, text, length);
@@ -226,10 +324,15 @@ public:
     bool Default() { return fail("unexpected number event"); }
 
 private:
+    static constexpr std::uint32_t kNoContainer = std::numeric_limits<std::uint32_t>::max();
+
+    // The innermost open container as it is being filled; the enclosing ones wait in _open.
     struct OpenContainer {
-        std::uint32_t index;
+        std::uint32_t index = kNoContainer;
         // The last child linked so far; 0 before the first (the root is never a child).
-        std::uint32_t lastChild;
+        std::uint32_t lastChild = 0;
+        std::uint32_t members = 0;
+        bool isObject = false;
     };
 
     bool fail(std::string reason)
@@ -262,16 +365,15 @@ private:
         ++_count;
         node->_index = index;
         node->_kind = static_cast<std::uint32_t>(kind);
-        if (_open.empty()) {
+        OpenContainer& parent = _current;
+        if (parent.index == kNoContainer) {
             return node;
         }
-        OpenContainer& parent = _open.back();
-        JsonNode& container = _nodes[parent.index];
-        if (container._size == static_cast<std::uint32_t>(std::numeric_limits<int>::max())) {
+        if (parent.members == static_cast<std::uint32_t>(std::numeric_limits<int>::max())) {
             fail("container with too many members");
             return nullptr;
         }
-        if (container._kind == static_cast<std::uint32_t>(JsonNode::Kind::Object)) {
+        if (parent.isObject) {
             node->_hasName = 1;
             node->_nameOffset = _nameOffset;
             node->_nameLength = _nameLength;
@@ -280,7 +382,7 @@ private:
             _nodes[parent.lastChild]._next = index - parent.lastChild;
         }
         parent.lastChild = index;
-        ++container._size;
+        ++parent.members;
         return node;
     }
 
@@ -293,14 +395,17 @@ private:
         if (node == nullptr) {
             return false;
         }
-        _open.push_back({node->_index, 0});
+        _open.push_back(_current);
+        _current = OpenContainer{node->_index, 0, 0, kind == JsonNode::Kind::Object};
         return true;
     }
 
     bool close()
     {
-        const std::uint32_t index = _open.back().index;
-        _nodes[index]._textOffset = static_cast<std::uint32_t>(_count) - index;
+        JsonNode& container = _nodes[_current.index];
+        container._textOffset = static_cast<std::uint32_t>(_count) - _current.index;
+        container._size = _current.members;
+        _current = _open.back();
         _open.pop_back();
         return true;
     }
@@ -309,6 +414,7 @@ private:
     std::size_t _capacity;
     std::size_t _count = 0;
     const char* _text;
+    OpenContainer _current;
     std::vector<OpenContainer> _open;
     std::uint32_t _nameOffset = 0;
     std::uint32_t _nameLength = 0;

@@ -9,10 +9,12 @@
 #include <pugixml.hpp>
 
 #include <cerrno>
+#include <charconv>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+#include <system_error>
 
 namespace engine {
 namespace {
@@ -69,11 +71,37 @@ bool named(const Element& element, const char* name)
     return std::strcmp(element.name(), name) == 0;
 }
 
-bool isTextElement(const Element& element)
+// The elements a property list is made of, told apart by one comparison of the name at most.
+enum class ElementKind { Key, Dict, Array, True, False, String, Integer, Real, Date, Data, Other };
+
+ElementKind kindOf(const Element& element)
 {
     const char* name = element.name();
-    return std::strcmp(name, "string") == 0 || std::strcmp(name, "integer") == 0 || std::strcmp(name, "real") == 0 ||
-           std::strcmp(name, "date") == 0 || std::strcmp(name, "data") == 0;
+    // The first letter has been matched, so the rest of the name decides.
+    const auto rest = [name](const char* other) { return std::strcmp(name + 1, other + 1) == 0; };
+    switch (name[0]) {
+    case 'k':
+        return rest("key") ? ElementKind::Key : ElementKind::Other;
+    case 's':
+        return rest("string") ? ElementKind::String : ElementKind::Other;
+    case 'i':
+        return rest("integer") ? ElementKind::Integer : ElementKind::Other;
+    case 'r':
+        return rest("real") ? ElementKind::Real : ElementKind::Other;
+    case 'a':
+        return rest("array") ? ElementKind::Array : ElementKind::Other;
+    case 't':
+        return rest("true") ? ElementKind::True : ElementKind::Other;
+    case 'f':
+        return rest("false") ? ElementKind::False : ElementKind::Other;
+    case 'd':
+        return rest("dict")   ? ElementKind::Dict
+               : rest("date") ? ElementKind::Date
+               : rest("data") ? ElementKind::Data
+                              : ElementKind::Other;
+    default:
+        return ElementKind::Other;
+    }
 }
 
 Element nextElement(const Element& node)
@@ -173,7 +201,7 @@ Dictionary* readDictionary(const Element& element, int depth, std::string& scrat
     result->reserve(elements / 2);
     std::string key;
     for (Element child = firstElement(element); child; child = nextElement(child)) {
-        if (!named(child, "key")) {
+        if (kindOf(child) != ElementKind::Key) {
             Log::writef(LogLevel::Warning, kTag, "expected <key>, found <%s>", child.name());
             return nullptr;
         }
@@ -222,87 +250,128 @@ Ref* readObject(const Element& element, int depth, std::string& scratch)
         Log::warning(kTag, "property list nested too deeply");
         return nullptr;
     }
-    // Texts first: nearly every element of a table is a <string>.
-    if (isTextElement(element)) {
+    switch (kindOf(element)) {
+    case ElementKind::String:
+    case ElementKind::Integer:
+    case ElementKind::Real:
+    case ElementKind::Date:
+    case ElementKind::Data: {
         std::optional<std::string_view> text = textOf(element, scratch);
         return text ? String::create(*text) : nullptr;
     }
-    if (named(element, "dict")) {
+    case ElementKind::Dict:
         return readDictionary(element, depth, scratch);
-    }
-    if (named(element, "array")) {
+    case ElementKind::Array:
         return readArray(element, depth, scratch);
-    }
-    if (named(element, "true")) {
+    case ElementKind::True:
         return Bool::create(true);
-    }
-    if (named(element, "false")) {
+    case ElementKind::False:
         return Bool::create(false);
+    default:
+        Log::writef(LogLevel::Warning, kTag, "unknown element <%s>", element.name());
+        return nullptr;
     }
-    Log::writef(LogLevel::Warning, kTag, "unknown element <%s>", element.name());
-    return nullptr;
 }
 
-// Reading into values. False for a malformed element.
-bool readValue(const Element& element, int depth, Value& out)
+// The integer of a text of an optional minus and digits alone that fits 32 bits, read without a
+// copy; nothing for any other text (the caller's general reading decides those).
+std::optional<int> plainInt(std::string_view text)
+{
+    const std::size_t digitsFrom = !text.empty() && text.front() == '-' ? 1 : 0;
+    if (text.size() == digitsFrom) {
+        return std::nullopt;
+    }
+    for (std::size_t i = digitsFrom; i < text.size(); ++i) {
+        if (text[i] < '0' || text[i] > '9') {
+            return std::nullopt;
+        }
+    }
+    int value = 0;
+    const std::from_chars_result result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// Reading into values, written into `out` in place (a map or vector read is built where it will
+// stay, each key copied once, into its entry). False for a malformed element; `out` then holds a
+// part of it, which the caller drops.
+bool readValue(const Element& element, int depth, Value& out, std::string& scratch)
 {
     if (depth > PropertyList::kMaxDepth) {
         Log::warning(kTag, "property list nested too deeply");
         return false;
     }
-    if (named(element, "dict")) {
-        ValueMap map;
+    const ElementKind kind = kindOf(element);
+    switch (kind) {
+    case ElementKind::Dict: {
+        ValueMap& map = out.asValueMap();
+        map.clear();
         for (Element child = firstElement(element); child; child = nextElement(child)) {
             Element valueElement = nextElement(child);
-            if (!named(child, "key") || !valueElement) {
+            if (kindOf(child) != ElementKind::Key || !valueElement) {
                 Log::warning(kTag, "malformed dictionary entry");
                 return false;
             }
-            std::string key;
-            Value value;
-            if (!appendTextOf(child, key) || !readValue(valueElement, depth + 1, value)) {
+            std::optional<std::string_view> key = textOf(child, scratch);
+            if (!key) {
                 return false;
             }
-            map[std::move(key)] = std::move(value);
+            // A key met twice keeps its last value, read over the first.
+            Value& value = map.try_emplace(std::string(*key)).first->second;
+            if (!readValue(valueElement, depth + 1, value, scratch)) {
+                return false;
+            }
             child = valueElement;
         }
-        out = Value(std::move(map));
         return true;
     }
-    if (named(element, "array")) {
-        ValueVector vector;
+    case ElementKind::Array: {
+        ValueVector& vector = out.asValueVector();
+        vector.clear();
         for (Element child = firstElement(element); child; child = nextElement(child)) {
-            Value value;
-            if (!readValue(child, depth + 1, value)) {
+            if (!readValue(child, depth + 1, vector.emplace_back(), scratch)) {
                 return false;
             }
-            vector.push_back(std::move(value));
         }
-        out = Value(std::move(vector));
         return true;
     }
-    if (named(element, "true") || named(element, "false")) {
-        out = Value(element.name()[0] == 't');
+    case ElementKind::True:
+    case ElementKind::False:
+        out = Value(kind == ElementKind::True);
         return true;
-    }
-    if (!isTextElement(element)) {
+    case ElementKind::String:
+    case ElementKind::Integer:
+    case ElementKind::Real:
+    case ElementKind::Date:
+    case ElementKind::Data:
+        break;
+    default:
         Log::writef(LogLevel::Warning, kTag, "unknown element <%s>", element.name());
         return false;
     }
-    std::string text;
-    if (!appendTextOf(element, text)) {
+    std::optional<std::string_view> text = textOf(element, scratch);
+    if (!text) {
         return false;
     }
-    if (named(element, "integer")) {
+    if (kind == ElementKind::Integer) {
+        if (std::optional<int> number = plainInt(*text)) {
+            out = Value(*number);
+            return true;
+        }
+        // Anything but plain digits (a sign, white space, too many digits) is read as it always
+        // was, and kept as its text when it is no 32-bit integer.
+        std::string copy(*text);
         errno = 0;
         char* end = nullptr;
-        long long number = std::strtoll(text.c_str(), &end, 10);
-        bool fits = errno == 0 && end != text.c_str() && *end == '\0' && number >= INT_MIN && number <= INT_MAX;
-        out = fits ? Value(static_cast<int>(number)) : Value(std::move(text));
-    } else if (named(element, "real")) {
-        out = Value(std::strtod(text.c_str(), nullptr));
+        long long number = std::strtoll(copy.c_str(), &end, 10);
+        bool fits = errno == 0 && end != copy.c_str() && *end == '\0' && number >= INT_MIN && number <= INT_MAX;
+        out = fits ? Value(static_cast<int>(number)) : Value(std::move(copy));
+    } else if (kind == ElementKind::Real) {
+        out = Value(std::strtod(std::string(*text).c_str(), nullptr));
     } else {
-        out = Value(std::move(text));
+        out = Value(std::string(*text));
     }
     return true;
 }
@@ -499,12 +568,20 @@ void writeObject(PlistWriter& writer, const Ref* object)
 void writeValue(PlistWriter& writer, const Value& value)
 {
     switch (value.getType()) {
-    case Value::Type::INTEGER: writer.text("integer", value.asString()); break;
+    case Value::Type::INTEGER:
+        writer.text("integer", value.asString());
+        break;
     case Value::Type::FLOAT:
-    case Value::Type::DOUBLE: writer.text("real", value.asString()); break;
-    case Value::Type::BOOLEAN: writer.empty(value.asBool() ? "true" : "false"); break;
+    case Value::Type::DOUBLE:
+        writer.text("real", value.asString());
+        break;
+    case Value::Type::BOOLEAN:
+        writer.empty(value.asBool() ? "true" : "false");
+        break;
     case Value::Type::STRING:
-    case Value::Type::NONE: writer.text("string", value.asString()); break;
+    case Value::Type::NONE:
+        writer.text("string", value.asString());
+        break;
     case Value::Type::VECTOR:
         if (value.asValueVector().empty()) {
             writer.empty("array");
@@ -533,8 +610,7 @@ void writeValue(PlistWriter& writer, const Value& value)
 
 // The whole document, or nothing (with a log line naming the file it was meant for, if any) when a
 // text could not be written.
-template <typename Body>
-std::optional<std::string> document(Body body, const std::string* fullPath)
+template <typename Body> std::optional<std::string> document(Body body, const std::string* fullPath)
 {
     PlistWriter writer;
     writer.openLine("plist", " version=\"1.0\"");
@@ -554,8 +630,7 @@ std::optional<std::string> document(Body body, const std::string* fullPath)
 // A missing dictionary or array is written as an empty one.
 std::optional<std::string> xmlOf(const Dictionary* dictionary, const std::string* fullPath)
 {
-    return document([&](PlistWriter& w) { dictionary ? writeDictionary(w, dictionary) : w.empty("dict"); },
-                    fullPath);
+    return document([&](PlistWriter& w) { dictionary ? writeDictionary(w, dictionary) : w.empty("dict"); }, fullPath);
 }
 
 std::optional<std::string> xmlOf(const Array* array, const std::string* fullPath)
@@ -652,7 +727,8 @@ std::optional<ValueMap> PropertyList::readValueMapFromData(const Data& data)
         return std::nullopt;
     }
     Value value;
-    if (!readValue(root, 1, value)) {
+    std::string scratch;
+    if (!readValue(root, 1, value, scratch)) {
         return std::nullopt;
     }
     return std::move(value.asValueMap());
@@ -675,7 +751,8 @@ std::optional<ValueVector> PropertyList::readValueVectorFromData(const Data& dat
         return std::nullopt;
     }
     Value value;
-    if (!readValue(root, 1, value)) {
+    std::string scratch;
+    if (!readValue(root, 1, value, scratch)) {
         return std::nullopt;
     }
     return std::move(value.asValueVector());

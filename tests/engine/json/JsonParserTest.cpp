@@ -357,6 +357,49 @@ TEST(JsonParserTest, StringsFullOfCommasAndBracketsKeepEveryValue)
     EXPECT_EQ(root->getItem("c")->next(), nullptr);
 }
 
+// The text is looked at in blocks, and a byte that is not ASCII or a backslash is looked at on its
+// own, wherever it falls in its block; the commas and brackets around it must all be counted, since
+// a text of single-digit values leaves no room to spare in the node array.
+TEST(JsonParserTest, EveryValueIsCountedWhereverAnEscapeOrNonAsciiByteFalls)
+{
+    const std::vector<std::string> specials = {"\"\\u00e9\"", "\"\xC3\xA9\"", "\"\\\\\"",
+                                               "\"\xF0\x9F\x98\x80,\\n\xE3\x81\x82\"", "[\"\\uD83D\\uDE00\"]"};
+    for (const std::string& special : specials) {
+        for (int before = 0; before < 70; ++before) {
+            std::string text = "[";
+            for (int i = 0; i < before; ++i) {
+                text += "1,";
+            }
+            text += special;
+            for (int i = 0; i < 70; ++i) {
+                text += ",1";
+            }
+            text += "]";
+            auto root = JsonParser::parse(text);
+            ASSERT_NE(root, nullptr) << text;
+            EXPECT_EQ(root->size(), before + 71) << text;
+            const JsonNode* item = root->getItemAt(before);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->kind(), special[0] == '[' ? Kind::Array : Kind::String) << text;
+        }
+    }
+}
+
+// The faults are found wherever they fall in a block of the text, and the text before them read.
+TEST(JsonParserTest, AFaultIsFoundWhereverItFallsInABlock)
+{
+    for (const std::string fault : {"\xC3\x28", "\xED\xA0\x80", "\\uDC00"}) {
+        for (int before = 0; before < 70; ++before) {
+            const std::string text = "[\"" + std::string(static_cast<std::size_t>(before), 'a') + fault + "\"]";
+            WarningLog log;
+            EXPECT_EQ(JsonParser::parse(text), nullptr) << text;
+            ASSERT_EQ(log.lines().size(), 1u);
+            EXPECT_NE(log.lines()[0].find("at byte " + std::to_string(before + 2) + ":"), std::string::npos)
+                << log.lines()[0];
+        }
+    }
+}
+
 // Children are found by index whether the siblings before them hold subtrees or not.
 TEST(JsonParserTest, GetItemAtSkipsWholeSubtrees)
 {

@@ -95,6 +95,49 @@ TEST_F(PropertyListTest, ValueMapIsTyped)
     EXPECT_EQ(map->at("list").asValueVector().at(1), Value(2));
 }
 
+// Digits that fit 32 bits become an integer, whatever else an <integer> holds keeps its text; both
+// the quick reading of plain digits and the general one must agree at their edges.
+TEST_F(PropertyListTest, IntegerTextsAreReadAsIntegersOnlyWhenTheyFit)
+{
+    const std::vector<std::pair<std::string, Value>> cases = {
+        {"0", Value(0)},
+        {"-0", Value(0)},
+        {"007", Value(7)},
+        {"2147483647", Value(2147483647)},
+        {"-2147483648", Value(-2147483647 - 1)},
+        {"2147483648", Value("2147483648")},
+        {"-2147483649", Value("-2147483649")},
+        {"11101110103", Value("11101110103")},
+        {"+5", Value(5)},
+        {" 12", Value(12)},
+        {"12 ", Value("12 ")},
+        {"-", Value("-")},
+        {"", Value("")},
+        {"1.5", Value("1.5")},
+        {"x1", Value("x1")},
+    };
+    for (const auto& [text, expected] : cases) {
+        const std::string input = "<plist><dict><key>n</key><integer>" + text + "</integer></dict></plist>";
+        auto map = PropertyList::readValueMapFromData(Data::fromString(input));
+        ASSERT_TRUE(map.has_value()) << text;
+        EXPECT_EQ(map->at("n"), expected) << '"' << text << '"';
+    }
+}
+
+// A key written twice keeps the value written last, whatever kinds the two values are.
+TEST_F(PropertyListTest, AKeyWrittenTwiceKeepsItsLastValue)
+{
+    const char* input = "<plist><dict><key>a</key><string>first</string><key>b</key><dict><key>x</key><integer>1"
+                        "</integer></dict><key>a</key><dict><key>y</key><true/></dict><key>b</key><dict><key>z</key>"
+                        "<string>2</string></dict><key>c</key><array><integer>1</integer></array><key>c</key>"
+                        "<string>3</string></dict></plist>";
+    auto map = PropertyList::readValueMapFromData(Data::fromString(input));
+    ASSERT_TRUE(map.has_value());
+    EXPECT_EQ(*map, (ValueMap{{"a", Value(ValueMap{{"y", Value(true)}})},
+                              {"b", Value(ValueMap{{"z", Value("2")}})},
+                              {"c", Value("3")}}));
+}
+
 TEST_F(PropertyListTest, EveryTypeSurvivesAFileRoundTrip)
 {
     ValueMap original;
