@@ -216,11 +216,13 @@ void System::changeManagerToTuto()
     installStepCreators<BattleTutoStepCreator>();
 }
 
+#if DH_DEBUG_TOOLS
 void System::changeManagerToDebug()
 {
     setDebugMode(true);
     replaceHeld(_dataManager);
 }
+#endif
 
 // ---- steps ------------------------------------------------------------------------------------
 

@@ -85,8 +85,6 @@ public:
     void changeManagerToNormal();
     // The same with the tutorial's data manager, layer manager, logics and step creator.
     void changeManagerToTuto();
-    // Debug mode on, with a fresh data manager.
-    void changeManagerToDebug();
 
     // ---- steps --------------------------------------------------------------------------------
     // Reserves a change to that step, applied at the start of the next frame; a later call in the
@@ -200,6 +198,12 @@ public:
     void gotoWeb();
     // The caches and motion resources go with the battle.
     void cleanup();
+
+    // ---- debug tools ----------------------------------------------------------------------------
+#if DH_DEBUG_TOOLS
+    // Debug mode on, with a fresh data manager.
+    void changeManagerToDebug();
+#endif
 
 private:
     void releaseMembers();

@@ -144,6 +144,11 @@ std::string ServerSettings::makeApiUrl(std::string_view path)
                                        FormEncoding::encodeValue(path.substr(0, path.find('?'))) + "')");
         return std::string();
     }
+    // The root ends in "/", so the path's own leading "/" is dropped: "/eqj/set/" and "eqj/set/"
+    // name one page. A second one was refused above.
+    if (!path.empty() && path.front() == '/') {
+        path.remove_prefix(1);
+    }
     return root().url + std::string(path);
 }
 
@@ -154,7 +159,7 @@ bool ServerSettings::isSafeApiPath(std::string_view path)
     }
     std::string_view pathPart = path.substr(0, path.find('?'));
     if (pathPart.find("..") != std::string_view::npos || pathPart.find_first_of("%#\\") != std::string_view::npos ||
-        pathPart.find("://") != std::string_view::npos || pathPart.rfind("//", 0) == 0) {
+        pathPart.find("//") != std::string_view::npos) {
         return false;
     }
     // "host:port/x" or "mailto:x" would read as a scheme to anything that resolves the path alone.

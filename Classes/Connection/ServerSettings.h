@@ -23,13 +23,13 @@ public:
     // Its host name without port (brackets kept for an IPv6 address); empty until a root is set.
     static const std::string& getGameServerHost();
 
-    // The root followed by the path; empty, with a log line naming the reason (never the path's
-    // query), when no root is set or the path is not safe.
+    // The root and the path joined by one "/", with or without the path's own ("/a/" and "a/" both
+    // give ROOT + "a/"); empty, with a log line (never the query), for no root or an unsafe path.
     static std::string makeApiUrl(std::string_view path);
 
     // An API path relative to the root, optionally followed by "?" and a query. Refused: a path
-    // part (before the first "?") holding "..", "%", "#", a backslash, "://" or a scheme-like
-    // first segment ("https:..."), a path beginning "//", and control characters anywhere. The
+    // part (before the first "?") holding "..", "//", "%", "#", a backslash or a scheme-like first
+    // segment ("https:..."), and control characters anywhere (a leading "/" is allowed). The
     // query is the caller's wire form and is otherwise taken as it is.
     static bool isSafeApiPath(std::string_view path);
     // A text appended to a path as one segment (a hand-over key): refused when it holds "/", "?",

@@ -185,9 +185,6 @@ HVWebLayer::FirstPage HVWebLayer::chooseFirstPage(PostData& pending)
     if (!WebScene::_accessUrl.empty()) {
         std::string path = WebScene::_accessUrl;
         WebScene::_accessUrl.clear();
-        if (path.front() == '/') {
-            path.erase(0, 1);
-        }
         return {ServerSettings::makeApiUrl(path)};
     }
     return {ServerSettings::makeApiUrl(kHomePath), true};

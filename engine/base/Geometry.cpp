@@ -49,9 +49,12 @@ bool Size::equals(const Size& o) const
     return nearlyEqual(width, o.width) && nearlyEqual(height, o.height);
 }
 
+// The one inside test of every touch: the left and bottom edges are inside, the right and top edges
+// outside, so a tap on the edge two neighbouring buttons share hits exactly one of them (the right or
+// upper one), the same one every time. An empty rectangle holds no point.
 bool Rect::containsPoint(const Vec2& p) const
 {
-    return p.x >= getMinX() && p.x <= getMaxX() && p.y >= getMinY() && p.y <= getMaxY();
+    return p.x >= getMinX() && p.x < getMaxX() && p.y >= getMinY() && p.y < getMaxY();
 }
 
 bool Rect::intersectsRect(const Rect& o) const

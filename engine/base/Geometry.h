@@ -84,7 +84,7 @@ struct Rect {
     float getMidY() const { return origin.y + size.height / 2.0f; }
     float getMaxY() const { return origin.y + size.height; }
 
-    // Edges count as inside, so a touch on the border of a button hits it.
+    // Half-open (left and bottom edges inside, right and top outside): see the source.
     bool containsPoint(const Vec2& p) const;
     bool intersectsRect(const Rect& o) const;
     Rect unionWithRect(const Rect& o) const;

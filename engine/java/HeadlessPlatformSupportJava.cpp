@@ -8,12 +8,28 @@
 
 namespace engine {
 
-HeadlessPlatformSupportJava::HeadlessPlatformSupportJava()
-    : JavaCallRecorder(std::string(kClassName),
-                       {"getAppVer", "launchUrl", "openAppli", "openMailer", "getModelName", "getUniqueID", "getOSVer",
-                        "vibrate", "getFontCountMax", "getFontNameWithIndex", "outputDeviceData",
-                        "putDataForErrorReport", "getTimeFromFile", "deleteDirectory", "getCapacitySize",
-                        "getCapacityFreeSize", "keepScreen", "fetchAdvertisingId", "testCrashOfNative"})
+namespace {
+
+std::vector<std::string> methodNames()
+{
+    std::vector<std::string> names = {"getAppVer",        "launchUrl",
+                                      "openAppli",        "openMailer",
+                                      "getModelName",     "getUniqueID",
+                                      "getOSVer",         "vibrate",
+                                      "getFontCountMax",  "getFontNameWithIndex",
+                                      "outputDeviceData", "putDataForErrorReport",
+                                      "getTimeFromFile",  "deleteDirectory",
+                                      "getCapacitySize",  "getCapacityFreeSize",
+                                      "keepScreen",       "fetchAdvertisingId"};
+#if DH_DEBUG_TOOLS
+    names.emplace_back("testCrashOfNative");
+#endif
+    return names;
+}
+
+} // namespace
+
+HeadlessPlatformSupportJava::HeadlessPlatformSupportJava() : JavaCallRecorder(std::string(kClassName), methodNames())
 {
 }
 
@@ -157,9 +173,11 @@ bool HeadlessPlatformSupportJava::fetchAdvertisingId()
     return call("fetchAdvertisingId");
 }
 
+#if DH_DEBUG_TOOLS
 bool HeadlessPlatformSupportJava::testCrashOfNative()
 {
     return call("testCrashOfNative");
 }
+#endif
 
 } // namespace engine

@@ -34,7 +34,6 @@ public:
     std::optional<float> getCapacityFreeSize(float unit) override;
     bool keepScreen(bool on) override;
     bool fetchAdvertisingId() override;
-    bool testCrashOfNative() override;
 
     // Settings: what the value methods answer.
     void setAppVer(std::string version) { _appVer = std::move(version); }
@@ -45,6 +44,10 @@ public:
     void setFontNames(std::vector<std::string> names) { _fontNames = std::move(names); }
     void setCapacitySize(float size) { _capacitySize = size; }
     void setCapacityFreeSize(float size) { _capacityFreeSize = size; }
+
+#if DH_DEBUG_TOOLS
+    bool testCrashOfNative() override;
+#endif
 
 private:
     std::string _appVer = "1.0.0";

@@ -41,7 +41,10 @@ public:
     virtual bool keepScreen(bool on) = 0;
     // The answer comes back later through the platform's advertising-id entry point.
     virtual bool fetchAdvertisingId() = 0;
+#if DH_DEBUG_TOOLS
+    // The platform's crash-report test, a debug tool.
     virtual bool testCrashOfNative() = 0;
+#endif
 };
 
 } // namespace engine

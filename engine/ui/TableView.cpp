@@ -174,16 +174,28 @@ Vec2 TableView::offsetFromIndex(ssize_t idx) const
 
 ssize_t TableView::indexFromOffset(const Vec2& point) const
 {
+    // A cell holds its left and bottom edges but not its right and top ones, as every touch test
+    // does, so a touch on the edge two cells share picks one of them, the same one every time.
     const float total = _positions.back();
-    float along = isHorizontal() ? point.x : point.y;
-    if (!isHorizontal() && _fillOrder == VerticalFillOrder::TOP_DOWN) {
-        along = total - along;
-    }
-    if (getNumberOfCells() <= 0 || along < 0.0f || along >= total) {
+    if (getNumberOfCells() <= 0) {
         return -1;
     }
-    auto it = std::upper_bound(_positions.begin(), _positions.end(), along);
-    return std::clamp<ssize_t>((it - _positions.begin()) - 1, 0, getNumberOfCells() - 1);
+    auto indexOf = [this](std::vector<float>::const_iterator it) {
+        return std::clamp<ssize_t>((it - _positions.begin()) - 1, 0, getNumberOfCells() - 1);
+    };
+    if (!isHorizontal() && _fillOrder == VerticalFillOrder::TOP_DOWN) {
+        // Measured down from the top, a cell's bottom edge is its far end.
+        const float down = total - point.y;
+        if (down <= 0.0f || down > total) {
+            return -1;
+        }
+        return indexOf(std::lower_bound(_positions.begin(), _positions.end(), down));
+    }
+    const float along = isHorizontal() ? point.x : point.y;
+    if (along < 0.0f || along >= total) {
+        return -1;
+    }
+    return indexOf(std::upper_bound(_positions.begin(), _positions.end(), along));
 }
 
 void TableView::visibleRange(ssize_t* first, ssize_t* last) const

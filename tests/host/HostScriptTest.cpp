@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -221,6 +222,35 @@ TEST(HostScriptTest, AScriptWithoutStepsIsRefused)
         EXPECT_FALSE(host::parseHostScript(text, error).has_value()) << text;
         EXPECT_EQ(error, "the script has no steps");
     }
+}
+
+// The bundled scripts tap where a player can: every point a tap or a drag names lies on the 640 x
+// 960 screen the host shows (a headless run would take a point outside it without complaint).
+TEST(HostScriptTest, EveryPointTheBundledScriptsTouchLiesOnTheScreen)
+{
+    const std::filesystem::path folder = std::filesystem::path(DH_SOURCE_DIR) / "host" / "scripts";
+    auto onScreen = [](const host::ScriptTarget& target) {
+        return !target.isPoint || (target.x >= 0.0f && target.x < 640.0f && target.y >= 0.0f && target.y < 960.0f);
+    };
+    int scripts = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".txt") {
+            continue;
+        }
+        ++scripts;
+        std::string error;
+        auto steps = host::readHostScript(entry.path().string(), error);
+        ASSERT_TRUE(steps.has_value()) << entry.path() << ": " << error;
+        for (const ScriptStep& step : *steps) {
+            if (step.kind == Kind::Tap || step.kind == Kind::Drag) {
+                EXPECT_TRUE(onScreen(step.target)) << entry.path().filename() << " line " << step.line;
+            }
+            if (step.kind == Kind::Drag) {
+                EXPECT_TRUE(onScreen(step.to)) << entry.path().filename() << " line " << step.line;
+            }
+        }
+    }
+    EXPECT_GE(scripts, 4);
 }
 
 } // namespace

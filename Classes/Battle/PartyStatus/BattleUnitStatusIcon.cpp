@@ -6,6 +6,7 @@
 #include "Battle/Character.h"
 #include "Battle/Step/BattleStepContext.h"
 #include "Battle/System.h"
+#include "Resource/CharacterIconInitializer.h"
 #include "Resource/ResourcesManager.h"
 
 #include "engine/actions/DelayTime.h"
@@ -16,10 +17,13 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/ValueObjects.h"
 #include "engine/input/Touch.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/RenderTexture.h"
 #include "engine/scene/SpriteFrameCache.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -28,6 +32,8 @@ constexpr float kCropMargin = 10.0f;
 // 16-bit depth buffer of the face picture.
 constexpr unsigned int kDepth16 = 33189;
 const engine::Vec2 kPictureShift(-3.0f, 4.0f);
+// Where an icon skeleton's root stands in the icon: the bottom middle, above the frame's edge.
+constexpr float kSkeletonFootY = 5.0f;
 
 engine::Sprite* battlePackSprite(const char* name)
 {
@@ -232,8 +238,16 @@ void BattleUnitStatusIcon::setupCharacterBySprite(BattleCharacter* character)
         _pictureSprite->removeFromParent();
         _pictureSprite.reset();
     }
-    _pictureSprite = createIconSprite(getContentSize(), character->getAttackAttributeType(), record->getMasterID(),
-                                      character->getAttackType());
+    // The face the unit icon step rendered from the unit's skeleton comes first; without one the
+    // card picture (or the placeholder card) is drawn here.
+    const std::string rendered = CharacterIconInitializer::iconFilePath(character->getCharacterNumber());
+    if (engine::FileUtils::getInstance()->isFileExist(rendered)) {
+        _pictureSprite = engine::Sprite::create(rendered);
+    }
+    if (!_pictureSprite) {
+        _pictureSprite = createIconSprite(getContentSize(), character->getAttackAttributeType(), record->getMasterID(),
+                                          character->getAttackType());
+    }
     if (!_pictureSprite) {
         return;
     }
@@ -248,11 +262,7 @@ engine::Sprite* BattleUnitStatusIcon::createIconSprite(const engine::Size& size,
     if (picture == nullptr) {
         picture = cardPicture(kFallbackCardID);
     }
-    engine::RenderTexture* texture =
-        picture != nullptr ? engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height),
-                                                           engine::Texture2D::PixelFormat::RGBA8888, kDepth16)
-                           : nullptr;
-    if (texture == nullptr) {
+    if (picture == nullptr) {
         return nullptr;
     }
     engine::Vec2 scale(1.0f, 1.0f);
@@ -268,6 +278,31 @@ engine::Sprite* BattleUnitStatusIcon::createIconSprite(const engine::Size& size,
     picture->setScale(scale.x, scale.y);
     picture->setFlippedX(true);
 
+    engine::RenderTexture* texture = renderFramed(size, attribute, picture);
+    if (texture == nullptr) {
+        return nullptr;
+    }
+    engine::Sprite* face = engine::Sprite::createWithTexture(texture->getSprite()->getTexture());
+    if (face == nullptr) {
+        return nullptr;
+    }
+    face->getTexture()->setAntiAliasTexParameters();
+    // What is drawn into a texture lies upside down in it.
+    face->setFlippedY(true);
+    return face;
+}
+
+engine::RenderTexture* BattleUnitStatusIcon::renderFramed(const engine::Size& size, int attribute,
+                                                          engine::Node* picture)
+{
+    engine::RenderTexture* texture =
+        picture != nullptr ? engine::RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height),
+                                                           engine::Texture2D::PixelFormat::RGBA8888, kDepth16)
+                           : nullptr;
+    if (texture == nullptr) {
+        return nullptr;
+    }
+    const engine::Vec2 centre(size.width / 2.0f, size.height / 2.0f);
     engine::Sprite* background = battlePackSprite("unit_frame_bg.png");
     engine::String* frameFile = ResourcesManager::makeFileUrl(
         "images/battle", ResourcesManager::getFrameFileNameByAttribute(attribute).c_str());
@@ -278,20 +313,28 @@ engine::Sprite* BattleUnitStatusIcon::createIconSprite(const engine::Size& size,
         }
     }
     texture->beginWithClear(0.0f, 0.0f, 0.0f, 0.0f);
-    for (engine::Sprite* part : {background, picture, frame}) {
+    for (engine::Node* part : {static_cast<engine::Node*>(background), picture, static_cast<engine::Node*>(frame)}) {
         if (part != nullptr) {
             part->visit(texture->getRenderer(), engine::AffineTransform::IDENTITY);
         }
     }
     texture->end();
-    engine::Sprite* face = engine::Sprite::createWithTexture(texture->getSprite()->getTexture());
+    return texture;
+}
+
+engine::RenderTexture* BattleUnitStatusIcon::renderSkeletonIcon(const engine::Size& size, int attribute,
+                                                                std::shared_ptr<const engine::SkeletonData> skeleton,
+                                                                std::shared_ptr<const engine::Atlas> atlas)
+{
+    if (!skeleton || !atlas) {
+        return nullptr;
+    }
+    engine::SkeletonAnimation* face = engine::SkeletonAnimation::createWithData(std::move(skeleton), std::move(atlas));
     if (face == nullptr) {
         return nullptr;
     }
-    face->getTexture()->setAntiAliasTexParameters();
-    // What is drawn into a texture lies upside down in it.
-    face->setFlippedY(true);
-    return face;
+    face->setPosition(engine::Vec2(size.width / 2.0f, kSkeletonFootY));
+    return renderFramed(size, attribute, face);
 }
 
 // ---- touches ----------------------------------------------------------------------------------

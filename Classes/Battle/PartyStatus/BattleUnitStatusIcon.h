@@ -6,7 +6,14 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 
+#include <memory>
 #include <string>
+
+namespace engine {
+class Atlas;
+class RenderTexture;
+class SkeletonData;
+} // namespace engine
 
 class BattleCharacter;
 
@@ -65,6 +72,12 @@ public:
     // The face picture drawn into the icon; null before one was made.
     engine::Sprite* getPictureSprite() const { return _pictureSprite.get(); }
 
+    // The framed face of the unit drawn from its icon skeleton (in its set-up pose, feet at the
+    // bottom middle) into one picture of `size`; null when the skeleton or its atlas is missing.
+    static engine::RenderTexture* renderSkeletonIcon(const engine::Size& size, int attribute,
+                                                     std::shared_ptr<const engine::SkeletonData> skeleton,
+                                                     std::shared_ptr<const engine::Atlas> atlas);
+
     // Of a picture of `picture` size shown at `scale` with its face `offset`, the rectangle that
     // fills an icon of `icon` size less a 5-point margin on each side.
     static engine::Rect faceCropRect(const engine::Size& icon, const engine::Size& picture, const engine::Vec2& scale,
@@ -86,6 +99,9 @@ private:
     void setupCharacterBySprite(BattleCharacter* character);
     // The framed face of the card drawn into one picture; null when no card picture loads.
     engine::Sprite* createIconSprite(const engine::Size& size, int attribute, int cardID, int attackType);
+    // The frame's background, the picture and the attribute frame drawn in that order into one
+    // picture of `size`; null when no picture can be made.
+    static engine::RenderTexture* renderFramed(const engine::Size& size, int attribute, engine::Node* picture);
     void scheduleIconUpdate();
     void registerTouchEvent();
     void removeTouchEvent();

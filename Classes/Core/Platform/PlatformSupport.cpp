@@ -326,7 +326,7 @@ void PlatformSupport::changeScreenSize(int width, int height)
                                       tall ? engine::ResolutionPolicy::FixedWidth : engine::ResolutionPolicy::ShowAll);
 }
 
-#ifndef NDEBUG
+#if DH_DEBUG_TOOLS
 void PlatformSupport::testCrashOfNative()
 {
     platformJava().testCrashOfNative();

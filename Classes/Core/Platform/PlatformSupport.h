@@ -82,8 +82,8 @@ public:
     // all. Sizes that are not positive are refused with a log line.
     static void changeScreenSize(int width, int height);
 
-#ifndef NDEBUG
-    // Crash-report tests of the debug menu; release builds (NDEBUG) do not have them at all.
+#if DH_DEBUG_TOOLS
+    // Crash-report tests of the debug menu; a build without the debug tools has none of them.
     // The platform's own crash test.
     static void testCrashOfNative();
     // Ends the native side abnormally (abort), as a native crash would.

@@ -5,29 +5,6 @@
 #include "Battle/Tutorial/BattleTutoScene.h"
 #include "BiginnerMission/Direction/BeginnerMissionScene.h"
 #include "Core/Scene/KWScene.h"
-#include "Debug/DebugConfigScene.h"
-#include "Debug/DebugDlScene.h"
-#include "Debug/DebugEventSummarySelectScene.h"
-#include "Debug/DebugSpeakSelectScene.h"
-#include "Debug/ImpersonateScene.h"
-#include "Debug/LocalIpScene.h"
-#include "Debug/Scene.h"
-#include "Debug/TestBattleATScene.h"
-#include "Debug/TestBattleBGScene.h"
-#include "Debug/TestBattleBossScene.h"
-#include "Debug/TestBattleCharacterScene.h"
-#include "Debug/TestBattleDataScene.h"
-#include "Debug/TestBattleScene.h"
-#include "Debug/TestCrashScene.h"
-#include "Debug/TestDataImportScene.h"
-#include "Debug/TestEventSummaryScene.h"
-#include "Debug/TestFontScene.h"
-#include "Debug/TestLabelScene.h"
-#include "Debug/TestLayerScene.h"
-#include "Debug/TestScene.h"
-#include "Debug/TestSoundScene.h"
-#include "Debug/TestSoundStressScene.h"
-#include "Debug/TestSpeakScene.h"
 #include "Download/DownloadScene.h"
 #include "EquipMenu/Make/Direction/EquipMakeScene.h"
 #include "EquipMenu/Refine/Direction/EquipRefineScene.h"
@@ -60,6 +37,33 @@
 
 #include <new>
 
+// The debug and test scenes exist only in a build with the debug tools.
+#if DH_DEBUG_TOOLS
+#include "Debug/DebugConfigScene.h"
+#include "Debug/DebugDlScene.h"
+#include "Debug/DebugEventSummarySelectScene.h"
+#include "Debug/DebugSpeakSelectScene.h"
+#include "Debug/ImpersonateScene.h"
+#include "Debug/LocalIpScene.h"
+#include "Debug/Scene.h"
+#include "Debug/TestBattleATScene.h"
+#include "Debug/TestBattleBGScene.h"
+#include "Debug/TestBattleBossScene.h"
+#include "Debug/TestBattleCharacterScene.h"
+#include "Debug/TestBattleDataScene.h"
+#include "Debug/TestBattleScene.h"
+#include "Debug/TestCrashScene.h"
+#include "Debug/TestDataImportScene.h"
+#include "Debug/TestEventSummaryScene.h"
+#include "Debug/TestFontScene.h"
+#include "Debug/TestLabelScene.h"
+#include "Debug/TestLayerScene.h"
+#include "Debug/TestScene.h"
+#include "Debug/TestSoundScene.h"
+#include "Debug/TestSoundStressScene.h"
+#include "Debug/TestSpeakScene.h"
+#endif
+
 namespace {
 
 constexpr const char* kTag = "SceneManager";
@@ -72,6 +76,12 @@ const char* const kTransitionNames[] = {
     "Flip Right Over", "Turn Off Tiles", "Enum Count",
 };
 
+// Ids 22 to 48 are the debug and test scenes, which only a build with the debug tools has.
+[[maybe_unused]] bool isDebugSceneId(int id)
+{
+    return id >= scene_def::SCENE_DEBUG && id <= scene_def::SCENE_TEST_EVENT_SUMMARY;
+}
+
 template <typename T> KWScene* make()
 {
     return new (std::nothrow) T();
@@ -79,7 +89,12 @@ template <typename T> KWScene* make()
 
 bool isMenuPageScene(engine::Scene* scene)
 {
-    return dynamic_cast<QOXScene*>(scene) != nullptr && dynamic_cast<Debug::Scene*>(scene) == nullptr;
+#if DH_DEBUG_TOOLS
+    if (dynamic_cast<Debug::Scene*>(scene) != nullptr) {
+        return false;
+    }
+#endif
+    return dynamic_cast<QOXScene*>(scene) != nullptr;
 }
 
 } // namespace
@@ -130,6 +145,7 @@ KWScene* SceneManager::construct(scene_def::SceneId id)
         return make<EventSummaryScene>();
     case SCENE_MENU_PAGE:
         return make<QOXScene>();
+#if DH_DEBUG_TOOLS
     case SCENE_DEBUG:
         return make<Debug::Scene>();
     case SCENE_DEBUG_CONFIG:
@@ -176,6 +192,7 @@ KWScene* SceneManager::construct(scene_def::SceneId id)
         return make<DebugEventSummarySelectScene>();
     case SCENE_TEST_EVENT_SUMMARY:
         return make<TestEventSummaryScene>();
+#endif
     case SCENE_LOGO:
         return make<LogoScene>();
     default:
@@ -191,6 +208,14 @@ KWScene* SceneManager::create(scene_def::SceneId id)
         WebScene::_webTakingOverFlg = id == scene_def::SCENE_WEB_TAKING_OVER;
         scene = WebScene::create();
     } else {
+#if !DH_DEBUG_TOOLS
+        if (isDebugSceneId(id)) {
+            engine::Log::writef(engine::LogLevel::Warning, kTag,
+                                "scene %d is a debug scene, which this build leaves out; the scene stays",
+                                static_cast<int>(id));
+            return nullptr;
+        }
+#endif
         scene = construct(id);
         if (scene == nullptr) {
             engine::Log::writef(engine::LogLevel::Warning, kTag, "Invalid scene ID = %d", static_cast<int>(id));
@@ -368,6 +393,7 @@ void SceneManager::reloadPage(engine::Ref* pageId)
     static_cast<KWScene*>(running)->dismissModalLayer();
 }
 
+#if DH_DEBUG_TOOLS
 void SceneManager::reloadDebugPage(engine::Ref* pageId)
 {
     auto* page = dynamic_cast<engine::Integer*>(pageId);
@@ -379,6 +405,7 @@ void SceneManager::reloadDebugPage(engine::Ref* pageId)
     Debug::Scene::changePageById(page->getValue());
     running->dismissModalLayer();
 }
+#endif
 
 void SceneManager::reloadScene()
 {
@@ -386,6 +413,7 @@ void SceneManager::reloadScene()
     if (running == nullptr || dynamic_cast<BattleScene*>(running) != nullptr) {
         return;
     }
+#if DH_DEBUG_TOOLS
     if (auto* debug = dynamic_cast<Debug::Scene*>(running)) {
         int page = debug->getPageId();
         Debug::Scene::changePageById(0);
@@ -395,6 +423,7 @@ void SceneManager::reloadScene()
                                      engine::Integer::create(page))));
         return;
     }
+#endif
     if (isMenuPageScene(running)) {
         auto* menu = static_cast<QOXScene*>(running);
         int page = menu->getPageId();

@@ -26,7 +26,8 @@ public:
     static SceneManager* sharedManager();
 
     // Builds the scene of the id, autoreleased and stamped with the id; null for an id that
-    // builds nothing (logged as "Invalid scene ID = <id>") or a scene whose init failed.
+    // builds nothing (logged as "Invalid scene ID = <id>"), a debug scene id in a build without
+    // the debug tools (logged as such) or a scene whose init failed.
     KWScene* create(scene_def::SceneId id);
 
     // Makes the scene of the id the engine's first scene; nothing when none is built.
@@ -63,8 +64,10 @@ public:
     // the texture cache, shows that page and closes the scene's displayed modal layer. Nothing
     // for another argument or another scene.
     void reloadPage(engine::Ref* pageId);
+#if DH_DEBUG_TOOLS
     // The same for the debug scene.
     void reloadDebugPage(engine::Ref* pageId);
+#endif
     // Reloads what runs: the page of the debug or menu page scene (after a 0.1 s detour through
     // page 0), the web scene's page, or a fresh copy of any other scene; never the battle.
     void reloadScene();

@@ -60,7 +60,9 @@ void QOXBannerBoard::setup(const engine::Dictionary* definitions)
     }
     updateSize(definitions);
     updateScale(definitions);
-    _interval = numberOf(definitions, "interval");
+    // A missing, zero or negative interval would have the scheduler slide every frame.
+    const float interval = numberOf(definitions, "interval");
+    _interval = interval > 0.0f ? interval : kDefaultInterval;
     setupNavigation(this, getBannerCount(), definitions);
     show(_showingIndex, this, false);
     startAutomaticUpdate();

@@ -67,6 +67,8 @@ public:
     bool isLoop() const { return _loop; }
     void setLoop(bool loop) { _loop = loop; }
     float getInterval() const { return _interval; }
+    // The seconds between slides of a board whose definitions give no usable interval.
+    static constexpr float kDefaultInterval = 1.0f;
     QOXPagingNavigation* getNavigation() const { return _navigation.get(); }
 
     // The banner of the parameter with the banner tag; null when it cannot be made.
@@ -134,7 +136,7 @@ private:
     std::vector<QOXBanner::Parameter> _parameters;
     int _showingIndex = 0;
     bool _loop = true;
-    float _interval = 1.0f;
+    float _interval = kDefaultInterval;
     std::map<int, float> _defaultScales;
     engine::RefPtr<QOXPagingNavigation> _navigation;
 };

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(ServerSettingsTest, OnlyAnHttpsRootEndingInASlashIsKept)
@@ -35,7 +38,7 @@ TEST(ServerSettingsTest, PathsThatCouldLeaveTheApiAreRefused)
         EXPECT_TRUE(ServerSettings::isSafeApiPath(safe)) << safe;
     }
     for (const char* unsafe : {"../ver/cf", "a/../../b", "a/%2e%2e/b", "https://evil.example/x", "//evil.example/x",
-                               "evil.example:443/x", "a#b", "a\\b", "a\r\nHost: x", "a?b=\n"}) {
+                               "evil.example:443/x", "a#b", "a\\b", "a\r\nHost: x", "a?b=\n", "a//b"}) {
         EXPECT_FALSE(ServerSettings::isSafeApiPath(unsafe)) << unsafe;
     }
     for (const char* safe : {"K123", "a-b_c.d", ""}) {
@@ -44,6 +47,44 @@ TEST(ServerSettingsTest, PathsThatCouldLeaveTheApiAreRefused)
     for (const char* unsafe : {"a/b", "a?b", "a#b", "..", "a..b", "a%2Fb", "a\nb"}) {
         EXPECT_FALSE(ServerSettings::isSafePathSegment(unsafe)) << unsafe;
     }
+}
+
+struct JoinCase {
+    const char* path;
+    // What follows the root; nullptr: refused (the empty text).
+    const char* joined;
+};
+
+// Pages name their paths with or without the leading "/"; either way one "/" joins them to the root,
+// and a path that could leave the root is refused whichever way it begins.
+TEST(ServerSettingsTest, APathJoinsTheRootWithOneSlash)
+{
+    const std::vector<JoinCase> cases = {
+        {"eqj/set/", "eqj/set/"},
+        {"/eqj/set/", "eqj/set/"},
+        {"/eqj/set/?a=1&b=/x", "eqj/set/?a=1&b=/x"},
+        {"/", ""},
+        {"", ""},
+        {"//eqj/set/", nullptr},
+        {"///eqj/set/", nullptr},
+        {"eqj//set/", nullptr},
+        {"/eqj/../set/", nullptr},
+        {"../eqj/set/", nullptr},
+        {"/..", nullptr},
+        {"https://x/", nullptr},
+        {"/https://x/", nullptr},
+        {"x:443/eqj/", nullptr},
+        {"//x/eqj/", nullptr},
+    };
+    testsupport::LogCapture log;
+    for (const char* root : {"https://game.example/", "https://127.0.0.1:4430/api/"}) {
+        ASSERT_TRUE(ServerSettings::setGameServerUrl(root));
+        for (const JoinCase& c : cases) {
+            SCOPED_TRACE(std::string(root) + " + " + c.path);
+            EXPECT_EQ(ServerSettings::makeApiUrl(c.path), c.joined ? std::string(root) + c.joined : std::string());
+        }
+    }
+    EXPECT_TRUE(log.contains("refused an API path"));
 }
 
 // A page is the game server's only over https on the root's host and port: whatever else could

@@ -320,6 +320,8 @@ std::vector<ActionRow> actionRows()
              EXPECT_NE(menu->getUrlParametersById(15)->valueForKey("deck_no"), nullptr);
              EXPECT_TRUE(test.requestsOn("battle/start").empty()) << "only the battle link starts a battle";
          }},
+        // The debug pages are reached only inside the debug scene, never by a link of the server's.
+        {"DebugPageStays", "native://page/debug_menu/", changesNothing()},
         {"Exit", "native://exit",
          [](NativeActionFixture&) { EXPECT_TRUE(engine::Director::getInstance()->hasEnded()); }},
         {"NoahId", "native://noahid/mypage/index/ignored",

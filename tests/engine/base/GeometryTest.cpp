@@ -1,5 +1,5 @@
-#include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
+#include "engine/base/Color.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,17 @@ namespace {
 
 using namespace engine;
 
-TEST(GeometryTest, RectContainsEdgesAndUnites)
+TEST(GeometryTest, RectHoldsItsLeftAndBottomEdgesAndUnites)
 {
     Rect r(10, 20, 30, 40);
     EXPECT_TRUE(r.containsPoint({10, 20}));
-    EXPECT_TRUE(r.containsPoint({40, 60}));
-    EXPECT_FALSE(r.containsPoint({40.01f, 60}));
+    EXPECT_TRUE(r.containsPoint({10, 59.99f}));
+    EXPECT_TRUE(r.containsPoint({39.99f, 20}));
+    EXPECT_FALSE(r.containsPoint({40, 30})) << "the right edge is outside";
+    EXPECT_FALSE(r.containsPoint({20, 60})) << "the top edge is outside";
+    EXPECT_FALSE(r.containsPoint({9.99f, 30}));
+    EXPECT_FALSE(r.containsPoint({20, 19.99f}));
+    EXPECT_FALSE(Rect(5, 5, 0, 0).containsPoint({5, 5})) << "an empty rectangle holds nothing";
     EXPECT_TRUE(r.intersectsRect(Rect(40, 60, 5, 5)));
     EXPECT_FALSE(r.intersectsRect(Rect(41, 0, 5, 5)));
     EXPECT_EQ(r.unionWithRect(Rect(0, 0, 1, 1)), Rect(0, 0, 40, 60));

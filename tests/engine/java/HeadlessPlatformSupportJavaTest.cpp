@@ -26,32 +26,36 @@ struct Method {
 std::vector<Method> everyMethod()
 {
     using P = HeadlessPlatformSupportJava;
-    return {
+    return
+    {
         {"getAppVer", [](P& p) { return p.getAppVer().has_value(); }, "getAppVer()"},
-        {"launchUrl", [](P& p) { return p.launchUrl("market://details?id=a.b"); },
-         "launchUrl(market://details?id=a.b)"},
-        {"openAppli", [](P& p) { return p.openAppli("x", ""); }, "openAppli(x, )"},
-        {"openMailer", [](P& p) { return p.openMailer("to@x", 1, "u", "v", "s", std::nullopt); },
-         "openMailer(to@x, 1, u, v, s, (null))"},
-        {"getModelName", [](P& p) { return p.getModelName().has_value(); }, "getModelName()"},
-        {"getUniqueID", [](P& p) { return p.getUniqueID().has_value(); }, "getUniqueID()"},
-        {"getOSVer", [](P& p) { return p.getOSVer().has_value(); }, "getOSVer()"},
-        {"vibrate", [](P& p) { return p.vibrate("500"); }, "vibrate(500)"},
-        {"getFontCountMax", [](P& p) { return p.getFontCountMax().has_value(); }, "getFontCountMax()"},
-        {"getFontNameWithIndex", [](P& p) { return p.getFontNameWithIndex(2).has_value(); }, "getFontNameWithIndex(2)"},
-        {"outputDeviceData", [](P& p) { return p.outputDeviceData(); }, "outputDeviceData()"},
-        {"putDataForErrorReport", [](P& p) { return p.putDataForErrorReport("scene 3"); },
-         "putDataForErrorReport(scene 3)"},
-        {"getTimeFromFile", [](P& p) { return p.getTimeFromFile("/nonexistent/f").has_value(); },
-         "getTimeFromFile(/nonexistent/f)"},
-        {"deleteDirectory", [](P& p) { return p.deleteDirectory("/nonexistent/d").has_value(); },
-         "deleteDirectory(/nonexistent/d)"},
-        {"getCapacitySize", [](P& p) { return p.getCapacitySize(1.0f).has_value(); }, "getCapacitySize(1)"},
-        {"getCapacityFreeSize", [](P& p) { return p.getCapacityFreeSize(0.5f).has_value(); },
-         "getCapacityFreeSize(0.5)"},
-        {"keepScreen", [](P& p) { return p.keepScreen(true); }, "keepScreen(true)"},
-        {"fetchAdvertisingId", [](P& p) { return p.fetchAdvertisingId(); }, "fetchAdvertisingId()"},
-        {"testCrashOfNative", [](P& p) { return p.testCrashOfNative(); }, "testCrashOfNative()"},
+            {"launchUrl", [](P& p) { return p.launchUrl("market://details?id=a.b"); },
+             "launchUrl(market://details?id=a.b)"},
+            {"openAppli", [](P& p) { return p.openAppli("x", ""); }, "openAppli(x, )"},
+            {"openMailer", [](P& p) { return p.openMailer("to@x", 1, "u", "v", "s", std::nullopt); },
+             "openMailer(to@x, 1, u, v, s, (null))"},
+            {"getModelName", [](P& p) { return p.getModelName().has_value(); }, "getModelName()"},
+            {"getUniqueID", [](P& p) { return p.getUniqueID().has_value(); }, "getUniqueID()"},
+            {"getOSVer", [](P& p) { return p.getOSVer().has_value(); }, "getOSVer()"},
+            {"vibrate", [](P& p) { return p.vibrate("500"); }, "vibrate(500)"},
+            {"getFontCountMax", [](P& p) { return p.getFontCountMax().has_value(); }, "getFontCountMax()"},
+            {"getFontNameWithIndex", [](P& p) { return p.getFontNameWithIndex(2).has_value(); },
+             "getFontNameWithIndex(2)"},
+            {"outputDeviceData", [](P& p) { return p.outputDeviceData(); }, "outputDeviceData()"},
+            {"putDataForErrorReport", [](P& p) { return p.putDataForErrorReport("scene 3"); },
+             "putDataForErrorReport(scene 3)"},
+            {"getTimeFromFile", [](P& p) { return p.getTimeFromFile("/nonexistent/f").has_value(); },
+             "getTimeFromFile(/nonexistent/f)"},
+            {"deleteDirectory", [](P& p) { return p.deleteDirectory("/nonexistent/d").has_value(); },
+             "deleteDirectory(/nonexistent/d)"},
+            {"getCapacitySize", [](P& p) { return p.getCapacitySize(1.0f).has_value(); }, "getCapacitySize(1)"},
+            {"getCapacityFreeSize", [](P& p) { return p.getCapacityFreeSize(0.5f).has_value(); },
+             "getCapacityFreeSize(0.5)"},
+            {"keepScreen", [](P& p) { return p.keepScreen(true); }, "keepScreen(true)"},
+            {"fetchAdvertisingId", [](P& p) { return p.fetchAdvertisingId(); }, "fetchAdvertisingId()"},
+#if DH_DEBUG_TOOLS
+            {"testCrashOfNative", [](P& p) { return p.testCrashOfNative(); }, "testCrashOfNative()"},
+#endif
     };
 }
 

@@ -311,3 +311,41 @@ TEST_F(ControlButtonTest, TitleFontsPerState)
 }
 
 } // namespace
+
+struct EdgeTap {
+    Vec2 point;
+    const char* taken; // the button whose touch-up-inside fires
+};
+
+// Buttons that share an edge: the fixture's button (250-350 x 180-220), one above it (250-350 x
+// 220-260) and one to its right (350-450 x 180-220). The fixture's button is drawn on top, so it is asked first: a tap
+// on a shared edge must still go to the neighbour whose left or bottom edge it is, and to it alone.
+TEST_F(ControlButtonTest, ATapOnASharedEdgeFiresOnlyTheButtonRightOfOrAboveIt)
+{
+    std::vector<std::string> fired;
+    auto addButton = [&](const char* name, Vec2 position) {
+        ControlButton* made = ControlButton::create(engine::Scale9Sprite::create("button.png"));
+        made->setPosition(position);
+        made->addTargetWithActionForControlEvents(
+            nullptr, [&fired, name](Ref*, EventType) { fired.emplace_back(name); }, EventType::TOUCH_UP_INSIDE);
+        scene->addChild(made);
+        return made;
+    };
+    button->addTargetWithActionForControlEvents(
+        nullptr, [&fired](Ref*, EventType) { fired.emplace_back("middle"); }, EventType::TOUCH_UP_INSIDE);
+    button->setLocalZOrder(10);
+    addButton("above", Vec2(300.0f, 240.0f));
+    addButton("right", Vec2(400.0f, 200.0f));
+
+    const std::vector<EdgeTap> taps = {
+        {{300.0f, 220.0f}, "above"},  {{300.0f, 219.9f}, "middle"}, {{300.0f, 220.1f}, "above"},
+        {{350.0f, 200.0f}, "right"},  {{349.9f, 200.0f}, "middle"}, {{350.1f, 200.0f}, "right"},
+        {{250.0f, 180.0f}, "middle"}, {{249.9f, 200.0f}, nullptr},  {{300.0f, 179.9f}, nullptr},
+    };
+    for (const EdgeTap& tap : taps) {
+        SCOPED_TRACE(std::to_string(tap.point.x) + "," + std::to_string(tap.point.y));
+        fired.clear();
+        touches.tap(tap.point);
+        EXPECT_EQ(fired, tap.taken ? std::vector<std::string>{tap.taken} : std::vector<std::string>{});
+    }
+}

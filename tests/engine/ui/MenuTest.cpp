@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 using engine::Menu;
@@ -61,6 +62,21 @@ TEST_F(MenuTest, TapFiresTheItemUnderTheFingerAndSwallowsTheTouch)
     touches.tap(kGap);
     EXPECT_EQ(fired.size(), 1u);
     EXPECT_EQ(below, 1) << "a touch on no item is not claimed";
+}
+
+// Without padding A spans 380-480 and B 480-580: the edge they share is B's left edge, so a tap on it
+// fires B alone, although A comes first in the menu.
+TEST_F(MenuTest, ATapOnTheEdgeTwoItemsShareFiresTheRightOne)
+{
+    menu->alignItemsHorizontallyWithPadding(0.0f);
+    const std::vector<std::pair<float, const char*>> taps = {
+        {480.0f, "B"}, {479.9f, "A"}, {480.1f, "B"}, {380.0f, "A"}, {580.0f, nullptr}};
+    for (const auto& [x, item] : taps) {
+        SCOPED_TRACE(x);
+        fired.clear();
+        touches.tap(Vec2(x, 320.0f));
+        EXPECT_EQ(fired, item ? std::vector<std::string>{item} : std::vector<std::string>{});
+    }
 }
 
 TEST_F(MenuTest, SlidingMovesTheSelectionAndTheReleaseFiresWhereTheFingerIs)

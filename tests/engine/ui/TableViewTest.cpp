@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 using engine::Size;
@@ -156,6 +157,26 @@ TEST_F(TableViewTest, ATapTouchesTheCellAndADragOnlyHighlightsIt)
     rows.calls.clear();
     touches.drag(Vec2(200.0f, 250.0f), Vec2(200.0f, 150.0f), 0.2);
     EXPECT_EQ(rows.calls, (std::vector<std::string>{"highlight1", "unhighlight1"}));
+}
+
+// Row 0 spans 260-300 on the screen and row 1 220-260: the edge they share is row 0's bottom edge,
+// so a tap on it touches row 0 alone, as every touch test treats edges.
+TEST_F(TableViewTest, ATapOnTheEdgeTwoRowsShareTouchesTheRowAboveIt)
+{
+    const std::vector<std::pair<float, const char*>> taps = {
+        {260.0f, "touched0"}, {259.9f, "touched1"}, {260.1f, "touched0"}};
+    for (const auto& [y, touched] : taps) {
+        SCOPED_TRACE(y);
+        rows.calls.clear();
+        touches.tap(Vec2(200.0f, y));
+        ASSERT_FALSE(rows.calls.empty());
+        EXPECT_EQ(rows.calls.back(), touched);
+    }
+    // In the container: the top edge of row 0 is outside, the bottom edge of the last row inside.
+    EXPECT_EQ(table->indexFromOffset(Vec2(10.0f, 3960.0f)), 0);
+    EXPECT_EQ(table->indexFromOffset(Vec2(10.0f, 4000.0f)), -1);
+    EXPECT_EQ(table->indexFromOffset(Vec2(10.0f, 0.0f)), 99);
+    EXPECT_EQ(table->indexFromOffset(Vec2(10.0f, -0.1f)), -1);
 }
 
 TEST_F(TableViewTest, ReloadAsksAgainAndKeepsTheRowsInView)

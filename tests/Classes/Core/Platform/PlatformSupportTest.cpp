@@ -304,7 +304,7 @@ TEST_F(PlatformSupportTest, DeleteDirectoryWithoutTheJavaMethodIsFalse)
     EXPECT_TRUE(engine::FileUtils::getInstance()->isDirectoryExist(_dir.file("AppData/x")));
 }
 
-#ifndef NDEBUG
+#if DH_DEBUG_TOOLS
 TEST_F(PlatformSupportTest, DebugCrashTests)
 {
     PlatformSupport::testCrashOfNative();

@@ -5,7 +5,6 @@
 #include "Core/Scene/KWLayer.h"
 #include "Core/Scene/ModalLayer.h"
 #include "Core/Scene/SceneManager.h"
-#include "Debug/Scene.h"
 #include "QOX/PageMenu/QOXScene.h"
 
 #include "engine/base/Array.h"
@@ -15,14 +14,23 @@
 #include "engine/director/TransitionSlideIn.h"
 #include "engine/director/TransitionTurnOffTiles.h"
 #include "engine/platform/UserDefault.h"
+#include "support/LogCapture.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#if DH_DEBUG_TOOLS
+#include "Debug/Scene.h"
+#endif
 
 namespace {
 
 using scene_def::SceneId;
 using scene_def::SceneTransitionType;
+
+// A production scene that is still the bare scene frame, for tests that need any scene at all.
+constexpr SceneId kPlainScene = scene_def::SCENE_GACHA;
 
 class SceneManagerTest : public SceneTestFixture {
 protected:
@@ -49,26 +57,27 @@ struct SceneCase {
 TEST_F(SceneManagerTest, EveryIdBuildsItsSceneStampedWithTheId)
 {
     const std::vector<SceneCase> cases = {
-        {1, "LaunchImageScene"},
-        {2, "AttentionScene"},
-        {3, "TitleScene"},
-        {4, "WebScene"},
-        {5, "DownloadScene"},
-        {6, "MaintenanceScene"},
-        {7, "WebScene"},
-        {8, "BattleScene"},
-        {9, "BattleTutoScene"},
-        {10, "OpeningScene"},
-        {11, "BattleResultScene"},
-        {12, "GachaScene"},
-        {13, "SpeakScene"},
-        {14, "EquipRefineScene"},
-        {15, "EquipMakeScene"},
-        {16, "UnitMixScene"},
-        {17, "UnitEvolutionScene"},
-        {19, "BeginnerMissionScene"},
-        {20, "EventSummaryScene"},
-        {21, "QOXScene"},
+        {1, "LaunchImageScene"},    {2, "AttentionScene"},        {3, "TitleScene"},         {4, "WebScene"},
+        {5, "DownloadScene"},       {6, "MaintenanceScene"},      {7, "WebScene"},           {8, "BattleScene"},
+        {9, "BattleTutoScene"},     {10, "OpeningScene"},         {11, "BattleResultScene"}, {12, "GachaScene"},
+        {13, "SpeakScene"},         {14, "EquipRefineScene"},     {15, "EquipMakeScene"},    {16, "UnitMixScene"},
+        {17, "UnitEvolutionScene"}, {19, "BeginnerMissionScene"}, {20, "EventSummaryScene"}, {21, "QOXScene"},
+        {49, "LogoScene"},
+    };
+    for (const SceneCase& c : cases) {
+        KWScene* scene = manager()->create(static_cast<SceneId>(c.id));
+        ASSERT_NE(scene, nullptr) << c.id;
+        EXPECT_EQ(className(scene), c.className) << c.id;
+        EXPECT_EQ(scene->getSceneId(), c.id);
+        EXPECT_EQ(scene->getChildrenCount() >= 5u, true) << "the scene base's frame is built: " << c.id;
+    }
+}
+
+// The debug and test scenes: every id from 22 to 48 with its class, or none in a build without the
+// debug tools.
+TEST_F(SceneManagerTest, DebugSceneIdsBuildTheirScenesOnlyWithTheDebugTools)
+{
+    const std::vector<SceneCase> cases = {
         {22, "Debug::Scene"},
         {23, "DebugConfigScene"},
         {24, "TestScene"},
@@ -92,14 +101,34 @@ TEST_F(SceneManagerTest, EveryIdBuildsItsSceneStampedWithTheId)
         {46, "DebugDlScene"},
         {47, "DebugEventSummarySelectScene"},
         {48, "TestEventSummaryScene"},
-        {49, "LogoScene"},
     };
+    KWScene* running = runScene(kPlainScene);
+    ASSERT_NE(running, nullptr);
+    std::vector<int> named;
     for (const SceneCase& c : cases) {
+        named.push_back(c.id);
+        testsupport::LogCapture log;
+#if DH_DEBUG_TOOLS
         KWScene* scene = manager()->create(static_cast<SceneId>(c.id));
         ASSERT_NE(scene, nullptr) << c.id;
         EXPECT_EQ(className(scene), c.className) << c.id;
         EXPECT_EQ(scene->getSceneId(), c.id);
         EXPECT_EQ(scene->getChildrenCount() >= 5u, true) << "the scene base's frame is built: " << c.id;
+#else
+        EXPECT_EQ(manager()->replace(static_cast<SceneId>(c.id)), nullptr) << c.id;
+        ASSERT_EQ(log.count(), 1u) << c.id;
+        EXPECT_EQ(log.lines()[0],
+                  "scene " + std::to_string(c.id) + " is a debug scene, which this build leaves out; the scene stays");
+        _driver.stepFrames(1);
+        EXPECT_EQ(director()->getRunningScene(), running) << c.id;
+        EXPECT_EQ(director()->getSceneStackSize(), 1u) << c.id;
+#endif
+    }
+    // The gaps of the range (29, 37 to 39) build nothing either way.
+    for (int id = 22; id <= 48; ++id) {
+        if (std::find(named.begin(), named.end(), id) == named.end()) {
+            EXPECT_EQ(manager()->create(static_cast<SceneId>(id)), nullptr) << id;
+        }
     }
 }
 
@@ -145,7 +174,7 @@ TEST_F(SceneManagerTest, EachTransitionEndsOnTheNewScene)
     };
     for (const TransitionCase& c : cases) {
         engine::Director::resetForTests();
-        runScene(scene_def::SCENE_TEST_CRASH);
+        runScene(kPlainScene);
         KWScene* title = manager()->replace(scene_def::SCENE_TITLE, static_cast<SceneTransitionType>(c.type), 0.5f);
         ASSERT_NE(title, nullptr) << c.type;
         _driver.stepFrames(1);
@@ -193,7 +222,7 @@ TEST_F(SceneManagerTest, TransitionsKeepTheirDirectionAndColour)
 
 TEST_F(SceneManagerTest, AnInvalidTransitionChangesNothing)
 {
-    KWScene* running = runScene(scene_def::SCENE_TEST_CRASH);
+    KWScene* running = runScene(kPlainScene);
     for (int type : {0, 12, 13, -1}) {
         EXPECT_EQ(manager()->replace(scene_def::SCENE_TITLE, static_cast<SceneTransitionType>(type), 0.5f), nullptr);
         EXPECT_EQ(manager()->push(scene_def::SCENE_TITLE, static_cast<SceneTransitionType>(type), 0.5f), nullptr);
@@ -205,7 +234,7 @@ TEST_F(SceneManagerTest, AnInvalidTransitionChangesNothing)
 
 TEST_F(SceneManagerTest, PushAndPopWalkTheEngineSceneStack)
 {
-    KWScene* bottom = runScene(scene_def::SCENE_TEST_CRASH);
+    KWScene* bottom = runScene(kPlainScene);
     KWScene* middle = manager()->push(scene_def::SCENE_TITLE);
     _driver.stepFrames(1);
     KWScene* top = manager()->push(scene_def::SCENE_LOGO, scene_def::TRANSITION_FADE_BLACK, 0.5f);
@@ -248,7 +277,7 @@ TEST_F(SceneManagerTest, SuspensionAndUrlsReachTheRunningScene)
 {
     manager()->suspend();
     manager()->handleOpenURL("dh://nothing");
-    KWScene* scene = runScene(scene_def::SCENE_TEST_CRASH);
+    KWScene* scene = runScene(kPlainScene);
     ForwardedLayer* layer = ForwardedLayer::create();
     scene->pushContentsLayer(layer);
     manager()->suspend();
@@ -262,11 +291,11 @@ TEST_F(SceneManagerTest, ReloadSceneLeavesABattleAlone)
     manager()->reloadScene();
     _driver.stepFrames(1);
     EXPECT_EQ(director()->getRunningScene(), battle);
-    KWScene* test = manager()->replace(scene_def::SCENE_TEST_BATTLE);
+    KWScene* tutorial = manager()->replace(scene_def::SCENE_BATTLE_TUTORIAL);
     _driver.stepFrames(1);
     manager()->reloadScene();
     _driver.stepFrames(1);
-    EXPECT_EQ(director()->getRunningScene(), test) << "a subclass of the battle scene too";
+    EXPECT_EQ(director()->getRunningScene(), tutorial) << "a subclass of the battle scene too";
 }
 
 TEST_F(SceneManagerTest, ReloadSceneMakesAFreshCopyOfAPlainScene)
@@ -281,7 +310,7 @@ TEST_F(SceneManagerTest, ReloadSceneMakesAFreshCopyOfAPlainScene)
     EXPECT_EQ(className(copy), "TitleScene");
 
     // A scene the manager did not make (id 0) is left alone.
-    KWScene* unmade = manager()->create(scene_def::SCENE_TEST_CRASH);
+    KWScene* unmade = manager()->create(kPlainScene);
     unmade->setSceneId(scene_def::SCENE_NONE);
     director()->replaceScene(unmade);
     _driver.stepFrames(1);
@@ -307,6 +336,7 @@ TEST_F(SceneManagerTest, ReloadSceneShowsTheMenuPageAgainAfterADetourThroughPage
     EXPECT_EQ(menu->getDisplayedModalLayer(), nullptr) << "the page's dialog is closed";
 }
 
+#if DH_DEBUG_TOOLS
 TEST_F(SceneManagerTest, ReloadSceneShowsTheDebugPageAgain)
 {
     Debug::Scene* debug = Debug::Scene::changePageById(5);
@@ -318,6 +348,7 @@ TEST_F(SceneManagerTest, ReloadSceneShowsTheDebugPageAgain)
     EXPECT_EQ(director()->getRunningScene(), debug);
     EXPECT_EQ(debug->getPageId(), 5);
 }
+#endif
 
 TEST_F(SceneManagerTest, ReloadPageNeedsAnIntegerAndTheMenuScene)
 {
@@ -325,8 +356,10 @@ TEST_F(SceneManagerTest, ReloadPageNeedsAnIntegerAndTheMenuScene)
     _driver.stepFrames(1);
     manager()->reloadPage(engine::String::create("9"));
     EXPECT_EQ(menu->getPageId(), 3);
+#if DH_DEBUG_TOOLS
     manager()->reloadDebugPage(engine::Integer::create(9));
     EXPECT_EQ(menu->getPageId(), 3) << "the menu scene is no debug scene";
+#endif
     manager()->reloadPage(engine::Integer::create(9));
     EXPECT_EQ(menu->getPageId(), 9);
 }

@@ -1,5 +1,4 @@
 #include "Core/Timer/TimeMeasurer.h"
-#include "Core/Timer/TimeMeasurerTestNode.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Ref.h"
@@ -9,6 +8,10 @@
 #include "support/FrameDriver.h"
 
 #include <gtest/gtest.h>
+
+#if DH_DEBUG_TOOLS
+#include "Core/Timer/TimeMeasurerTestNode.h"
+#endif
 
 namespace {
 
@@ -43,6 +46,8 @@ TEST_F(TimeMeasurerTest, BeforeAnyStartMeasuresFromTheEpoch)
     EXPECT_NEAR(measurer->measureElapsed(TimeMeasurer::Unit::Seconds), 1700000000.25, 1e-3);
 }
 
+// The measuring node is a debugging aid, built only with the debug tools.
+#if DH_DEBUG_TOOLS
 TEST_F(TimeMeasurerTest, TestNodeMeasuresEveryThreeSecondsOnStage)
 {
     engine::Scene* scene = engine::Scene::create();
@@ -59,5 +64,6 @@ TEST_F(TimeMeasurerTest, TestNodeMeasuresEveryThreeSecondsOnStage)
     driver.stepSeconds(6.0);
     EXPECT_EQ(node->getRoundCount(), 3);
 }
+#endif
 
 } // namespace

@@ -211,15 +211,19 @@ class QOXBannerBoardTest : public BannerStage {
 protected:
     static constexpr float kInterval = 3.0f;
 
-    QOXBannerBoard* makeBoard(int banners, const char* scaleImage = "1")
+    // A null scale image or interval leaves that key out.
+    QOXBannerBoard* makeBoard(int banners, const char* scaleImage = "1", const char* interval = "3")
     {
         std::vector<engine::Ref*> list;
         for (int i = 0; i < banners; ++i) {
             list.push_back(banner("/img/banner/a.png", "quest/" + std::to_string(i), ""));
         }
-        std::vector<std::pair<std::string, std::string>> numbers{
-            {"width", "600"},     {"height", "200"},     {"scale", "1"},     {"interval", "3"},
-            {"navi_width", "90"}, {"navi_height", "20"}, {"navi_scale", "1"}};
+        std::vector<std::pair<std::string, std::string>> numbers{{"width", "600"},      {"height", "200"},
+                                                                 {"scale", "1"},        {"navi_width", "90"},
+                                                                 {"navi_height", "20"}, {"navi_scale", "1"}};
+        if (interval != nullptr) {
+            numbers.emplace_back("interval", interval);
+        }
         if (scaleImage != nullptr) {
             numbers.emplace_back("scale_img", scaleImage);
         }
@@ -370,6 +374,23 @@ TEST_F(QOXBannerBoardTest, TheFirstSlideComesAfterOneFullInterval)
     EXPECT_EQ(board->getShowingIndex(), 0);
     _driver.stepSeconds(0.2);
     EXPECT_EQ(board->getShowingIndex(), 1);
+}
+
+// An interval the server left out, or gave as zero or less, would slide on every frame.
+TEST_F(QOXBannerBoardTest, AnUnusableIntervalSlidesAtTheDefaultOne)
+{
+    for (const char* interval : {static_cast<const char*>(nullptr), "0", "-2", "abc"}) {
+        SCOPED_TRACE(interval != nullptr ? interval : "missing");
+        QOXBannerBoard* board = makeBoard(3, "1", interval);
+        EXPECT_FLOAT_EQ(board->getInterval(), QOXBannerBoard::kDefaultInterval);
+        _driver.stepSeconds(QOXBannerBoard::kDefaultInterval - 0.1);
+        EXPECT_EQ(board->getShowingIndex(), 0);
+        _driver.stepSeconds(0.2);
+        EXPECT_EQ(board->getShowingIndex(), 1);
+        _driver.stepSeconds(QOXBannerBoard::kDefaultInterval);
+        EXPECT_EQ(board->getShowingIndex(), 2);
+        board->removeFromParent();
+    }
 }
 
 TEST_F(QOXBannerBoardTest, TouchingABannerStopsTheSlidesAndLiftingRestartsAFullInterval)
