@@ -331,7 +331,8 @@ void HVWebLayer::relogin()
         Loading::dismiss();
         return;
     }
-    std::string body = _lastUri->body();
+    // The page's own blob, if its body had one, gives way to the fresh one: "ldata" goes once.
+    std::string body = FormEncoding::withoutField(_lastUri->body(), "ldata");
     body += (body.empty() ? "" : "&") + KWHttpConnection::loginDataField();
     loadURLWithPost(url, body);
 }
