@@ -1,5 +1,6 @@
 #include "AppDelegate.h"
 
+#include "Connection/KWHttpConnection.h"
 #include "Core/Audio/AudioManager.h"
 #include "Core/Audio/KWAudioEngine.h"
 #include "Core/File/KWFileUtils.h"
@@ -24,6 +25,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/UserDefault.h"
+#include "engine/scene/DumpText.h"
 
 #include <algorithm>
 
@@ -194,6 +196,8 @@ void AppDelegate::setupHttpConnection()
     engine::HttpClient* client = engine::HttpClient::getInstance();
     client->setTimeoutForRead(kHttpReadTimeoutSeconds);
     client->setTimeoutForConnect(kHttpConnectTimeoutSeconds);
+    // Tree dumps (the host's, the tests') hide the player's identifiers as the request lines do.
+    engine::DumpText::setTextMask(&KWHttpConnection::maskIdentifiersInText);
 }
 
 void AppDelegate::listenForLayoutSounds()

@@ -12,8 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)quiet;
     engine::Data bytes(data, size);
     if (auto* dictionary = engine::PropertyList::readDictionaryFromData(bytes)) {
-        // What was read is written and read back, unless it holds a text XML cannot hold (a
-        // character reference such as &#1; reads as one).
+        // What was read is written and read back (a character reference such as &#1; reads as
+        // the control character and is written as a reference again).
         if (auto xml = engine::PropertyList::toXml(dictionary)) {
             (void)engine::PropertyList::readDictionaryFromData(engine::Data::fromString(*xml));
         }

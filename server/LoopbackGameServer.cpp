@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cctype>
 #include <csignal>
+#include <memory>
 
 namespace server {
 namespace {
@@ -434,6 +435,62 @@ bool LoopbackGameServer::stall(std::chrono::milliseconds duration)
     return !_stopped.wait_for(lock, bounded, [this] { return _stopping; });
 }
 
+int LoopbackGameServer::drip(httplib::Response& response, const Route& route, std::chrono::milliseconds interval)
+{
+    response.status = 200;
+    for (const auto& [name, value] : route.headers) {
+        response.set_header(name, value);
+    }
+    // Runs after the handler, on the connection's thread; false ends the connection.
+    auto body = std::make_shared<std::string>(route.body);
+    response.set_content_provider(body->size(), route.contentType,
+                                  [this, body, interval](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+                                      if (offset > 0 && !stall(interval)) {
+                                          return false;
+                                      }
+                                      if (!sink.write(body->data() + offset, 1)) {
+                                          return false;
+                                      }
+                                      ++_streamedBytes;
+                                      return true;
+                                  });
+    return response.status;
+}
+
+int LoopbackGameServer::flood(httplib::Response& response, std::size_t bytes, bool withLength)
+{
+    static const std::string chunk(256 * 1024, 'x');
+    response.status = 200;
+    auto send = [this, bytes](std::size_t offset, httplib::DataSink& sink) {
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            if (_stopping) {
+                return false;
+            }
+        }
+        const std::size_t length = std::min(chunk.size(), bytes - offset);
+        if (!sink.write(chunk.data(), length)) {
+            return false;
+        }
+        _streamedBytes += length;
+        return true;
+    };
+    if (withLength) {
+        response.set_content_provider(
+            bytes, "text/plain",
+            [send](std::size_t offset, std::size_t, httplib::DataSink& sink) { return send(offset, sink); });
+        return response.status;
+    }
+    response.set_chunked_content_provider("text/plain", [send, bytes](std::size_t offset, httplib::DataSink& sink) {
+        if (offset >= bytes) {
+            sink.done();
+            return true;
+        }
+        return send(offset, sink);
+    });
+    return response.status;
+}
+
 void LoopbackGameServer::handle(const httplib::Request& request, httplib::Response& response, std::string body)
 {
     Request record;
@@ -494,10 +551,16 @@ int LoopbackGameServer::answer(const httplib::Request& request, httplib::Respons
         closeConnection(request);
         return 0;
     }
+    if (fault && fault->kind == FaultKind::Flood) {
+        return flood(response, fault->bytes, fault->withLength);
+    }
     if (!route) {
         response.status = 404;
         response.set_content("not found", "text/plain");
         return response.status;
+    }
+    if (fault && fault->kind == FaultKind::Drip) {
+        return drip(response, *route, fault->stall);
     }
     response.status = 200;
     for (const auto& [name, value] : route->headers) {

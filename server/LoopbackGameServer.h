@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstddef>
@@ -36,8 +37,11 @@ class ResourcePack;
 // code answers every method; a fixture set (loadFixtures) may name one. A request no route answers
 // gets 404.
 // Faults can be ordered for the next requests or for a path: a 5xx answer, a connection closed
-// before any answer, or a stall (bounded by kMaxStall) after which the request is answered as usual.
-// Destroying the server wakes stalled requests, closes their connections unanswered and stops at once.
+// before any answer, a stall (bounded by kMaxStall) after which the request is answered as usual,
+// a drip (the route's answer, one byte of its body per interval, for as long as the client waits)
+// or a flood (a 200 answer of that many bytes, made as it is sent, announced by Content-Length or
+// sent in chunks). Destroying the server wakes stalled and dripping requests, closes their
+// connections and stops at once.
 //
 // The server ignores SIGPIPE for the whole process: a client that goes away while its answer is
 // being written must not end the program.
@@ -48,16 +52,23 @@ public:
         Foreign, // LoopbackCertificates::foreign(): verification fails for those clients
     };
 
-    enum class FaultKind { ServerError, CloseWithoutAnswer, Stall };
+    enum class FaultKind { ServerError, CloseWithoutAnswer, Stall, Drip, Flood };
 
     struct Fault {
         FaultKind kind = FaultKind::ServerError;
         int status = 503;                  // ServerError: the status sent
-        std::chrono::milliseconds stall{}; // Stall: how long before the normal answer
+        std::chrono::milliseconds stall{}; // Stall: how long before the normal answer; Drip: between bytes
+        std::size_t bytes = 0;             // Flood: the body's size
+        bool withLength = true;            // Flood: announced by Content-Length, else chunked
 
         static Fault serverError(int status = 503) { return Fault{FaultKind::ServerError, status, {}}; }
         static Fault closeWithoutAnswer() { return Fault{FaultKind::CloseWithoutAnswer, 0, {}}; }
         static Fault stallFor(std::chrono::milliseconds duration) { return Fault{FaultKind::Stall, 0, duration}; }
+        static Fault drip(std::chrono::milliseconds interval) { return Fault{FaultKind::Drip, 0, interval}; }
+        static Fault flood(std::size_t bytes, bool withLength = true)
+        {
+            return Fault{FaultKind::Flood, 0, {}, bytes, withLength};
+        }
     };
 
     static constexpr std::chrono::seconds kMaxStall{30};
@@ -140,6 +151,9 @@ public:
     void clearRequests();
     // The most requests that were being answered at one time (a stall included).
     std::size_t peakRequestsInFlight() const;
+    // The body bytes the drips and floods have handed to their connections so far (a client that
+    // stops reading stops them).
+    std::size_t streamedBytes() const { return _streamedBytes.load(); }
 
     // Told of every request once it has been answered: the status sent, or 0 when the connection
     // was closed without an answer. Called on the server's own threads, several at once when
@@ -169,6 +183,9 @@ private:
     std::optional<Fault> takeFault(const std::string& path);
     // False when the server began to stop during the stall.
     bool stall(std::chrono::milliseconds duration);
+    // The answers of the streaming faults.
+    int drip(httplib::Response& response, const Route& route, std::chrono::milliseconds interval);
+    int flood(httplib::Response& response, std::size_t bytes, bool withLength);
 
     Authority _authority = Authority::Trusted;
     std::unique_ptr<httplib::SSLServer> _server;
@@ -188,6 +205,7 @@ private:
     std::shared_ptr<const ResourcePack> _pack;
     std::size_t _inFlight = 0;
     std::size_t _peakInFlight = 0;
+    std::atomic<std::size_t> _streamedBytes = 0;
 };
 
 } // namespace server

@@ -31,6 +31,7 @@
 #include "Battle/Stage/BattleStageLayer.h"
 #include "Battle/System.h"
 #include "Battle/UseStaminaProcessor.h"
+#include "Connection/ReplyErrorCode.h"
 #include "Core/Audio/AudioManager.h"
 #include "Core/Json/DataConverter.h"
 #include "Core/Json/KWJSON.h"
@@ -478,7 +479,7 @@ std::string BattleDataManager::fileNameOfDataID(int id)
 bool BattleDataManager::saveBattleDataWithString(const std::string& text)
 {
     KWJSON* json = KWJSON::createWithJSONString(text.data(), text.size());
-    if (json == nullptr || json->getIntegerByKey("error_cd", -1) != 0) {
+    if (json == nullptr || ReplyErrorCode::of(json, -1) != 0) {
         engine::Log::warning(kTag, "saveBattleDataWithString: not a battle-start reply; nothing kept");
         return false;
     }
@@ -517,7 +518,7 @@ KWJSON* BattleDataManager::loadBattleJson()
 {
     bool fileRead = false;
     KWJSON* root = readBattleJson(fileRead);
-    if (root == nullptr || root->getIntegerByKey("error_cd", -1) != 0) {
+    if (root == nullptr || ReplyErrorCode::of(root, -1) != 0) {
         return nullptr;
     }
     return root;

@@ -406,9 +406,10 @@ int BattleStageData::getFormationIndex(int identifier) const
 
 std::string BattleStageData::getResultURL() const
 {
-    // Only a native link is taken as given. A plain http URL would carry the result and the
-    // login blob in clear text to whatever host it names, so it falls back like an https one.
-    if (!_resultUrl.empty() && _resultUrl.find("native:") != std::string::npos) {
+    // Only a native link is taken as given. Any other URL, even one that merely mentions
+    // "native:" in its path or query, would post the result to whatever host it names (a plain
+    // http one in clear text with the login blob), so it falls back like an https one.
+    if (_resultUrl.rfind("native:", 0) == 0) {
         return _resultUrl;
     }
     return ServerSettings::getGameServerUrl() + kResultPath;

@@ -161,9 +161,9 @@ public:
     void saveRandomAccessor(engine::Dictionary* data) const;
     void restoredRandomAccessor(engine::Dictionary* savedFast, engine::Dictionary* setup) const;
 
-    // Where the battle result goes: a stored URL holding "native:" as it is; every other stored
-    // URL, and none, gives the game-server root followed by kResultPath. A URL holding "http:" is
-    // not used either: the result and the login blob would go over plain http.
+    // Where the battle result goes: a stored URL beginning with "native:" as it is; every other
+    // stored URL, and none, gives the game-server root followed by kResultPath, so the result
+    // never goes to a host the stage data names (nor over plain http).
     std::string getResultURL() const;
 
 private:

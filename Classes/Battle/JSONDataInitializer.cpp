@@ -3,8 +3,10 @@
 #include "Battle/BattleClearTimeSource.h"
 #include "Battle/BattleDataManager.h"
 #include "Battle/BattleFormationSource.h"
+#include "Battle/CharacterCommand.h"
 #include "Battle/Step/BStepID.h"
 #include "Battle/System.h"
+#include "Core/Json/DataConverter.h"
 #include "Core/Json/KWJSON.h"
 #include "Core/Save/PreparedRandom.h"
 #include "Core/Save/SaveData.h"
@@ -14,6 +16,9 @@
 #include "engine/base/ValueObjects.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/UserDefault.h"
+
+#include <set>
+#include <string>
 
 namespace {
 
@@ -114,6 +119,26 @@ void JSONDataInitializer::loadBattles()
     loadPart(
         "battles", "Json battles is null.", "Battle & Enemies data is null.", true,
         [](BattleDataManager* manager, KWJSON* part) { return manager->createBattlesAndEnemiesDataWithJSON(part); });
+    checkBattleCount();
+}
+
+void JSONDataInitializer::checkBattleCount()
+{
+    if (_loadedData.get() == nullptr) {
+        return;
+    }
+    auto* stage = dynamic_cast<engine::Dictionary*>(_loadedData->objectForKey("stage_data_dic"));
+    auto* waves = dynamic_cast<engine::Array*>(_loadedData->objectForKey("battles"));
+    if (stage == nullptr || waves == nullptr) {
+        return;
+    }
+    // The stage's wave count steers the whole battle (the wave shown, the next wave, the end): one
+    // that does not match the waves would walk past them or end before them, so the document is
+    // refused as unreadable.
+    const int count = DataConverter::toInt(stage->objectForKey("battle_count"), -1);
+    if (count != static_cast<int>(waves->count())) {
+        failed("The battle count does not match the waves.");
+    }
 }
 
 void JSONDataInitializer::loadUnits()
@@ -121,6 +146,47 @@ void JSONDataInitializer::loadUnits()
     // Nor one without a unit.
     loadPart("mys", "Json units is null.", "Units data is null.", true,
              [](BattleDataManager* manager, KWJSON* part) { return manager->createCharactersDataWithJSON(part); });
+    checkUnitCommands();
+}
+
+void JSONDataInitializer::checkUnitCommands()
+{
+    if (_loadedData.get() == nullptr) {
+        return;
+    }
+    auto* commands = dynamic_cast<engine::Array*>(_loadedData->objectForKey("commands"));
+    auto* units = dynamic_cast<engine::Array*>(_loadedData->objectForKey("mys"));
+    if (commands == nullptr || units == nullptr) {
+        return;
+    }
+    std::set<int> known;
+    for (engine::Ref* command : *commands) {
+        if (auto* entry = dynamic_cast<engine::Dictionary*>(command)) {
+            known.insert(DataConverter::toInt(entry->objectForKey("id"), CharacterCommand::kBlankID));
+        }
+    }
+    // A unit none of whose commands the battle knows could never act, and the battle would walk
+    // on for ever; its first slot counts as command 1 when empty, as the unit reads it.
+    for (engine::Ref* unit : *units) {
+        auto* record = dynamic_cast<engine::Dictionary*>(unit);
+        auto* entry = record != nullptr ? dynamic_cast<engine::Dictionary*>(record->objectForKey("character_data"))
+                                        : nullptr;
+        if (entry == nullptr) {
+            continue;
+        }
+        bool usable = false;
+        for (int slot = 1; slot <= 10 && !usable; ++slot) {
+            int id = DataConverter::toInt(entry->objectForKey("m_command_id" + std::to_string(slot)), 0);
+            if (slot == 1 && id < 1) {
+                id = 1;
+            }
+            usable = id != CharacterCommand::kBlankID && known.count(id) > 0;
+        }
+        if (!usable) {
+            failed("A unit has no command the battle knows.");
+            return;
+        }
+    }
 }
 
 template <typename Convert>

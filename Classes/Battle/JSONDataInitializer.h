@@ -34,6 +34,9 @@ private:
     void loadCommands();
     void loadBattles();
     void loadUnits();
+    // Refusals of documents that read but cannot make a battle (see the .cpp).
+    void checkBattleCount();
+    void checkUnitCommands();
     void loadFormation();
     void loadClearTime();
     void prepareRandom();

@@ -5,6 +5,7 @@
 #include "Battle/BattleStageData.h"
 #include "Battle/System.h"
 #include "Connection/KWHttpConnectionMakedBattleData.h"
+#include "Connection/ReplyErrorCode.h"
 #include "Core/Audio/KWAudioEngine.h"
 #include "Core/Json/KWJSON.h"
 #include "Core/Scene/SceneManager.h"
@@ -89,7 +90,7 @@ void UseStaminaProcessor::onHttpRequestCompleted(engine::HttpClient*, const engi
         return;
     }
     KWJSON* reply = HVWebLayerSupport::decodeReply(response);
-    const int code = reply != nullptr && reply->getDataSize() > 0 ? reply->getIntegerByKey("error_cd", -1) : -1;
+    const int code = reply != nullptr && reply->getDataSize() > 0 ? ReplyErrorCode::of(reply, -1) : -1;
     if (code == kErrorCodeSuccess) {
         successfulInUseStamina(reply);
         complete();

@@ -2,6 +2,7 @@
 
 #include "Connection/HttpConnector.h"
 #include "Connection/QOXHttpConnectionSubject.h"
+#include "Connection/ReplyErrorCode.h"
 #include "Core/Audio/AudioManager.h"
 #include "Core/Audio/KWAudioEngine.h"
 #include "Core/Json/KWJSON.h"
@@ -177,7 +178,7 @@ bool ConnectableLayer::handleErrorMin(HttpConnector* connector)
         displayAlertForRetry(message);
         return true;
     }
-    switch (QOXHttpConnectionSubject::reactionForErrorCode(json->getIntegerByKey("error_cd", -1))) {
+    switch (QOXHttpConnectionSubject::reactionForErrorCode(ReplyErrorCode::of(json, -1))) {
     case Reaction::VersionPage:
         WebScene::_accessUrl = kVersionPageUrl;
         SceneManager::sharedManager()->replace(scene_def::SCENE_WEB);

@@ -4,6 +4,7 @@
 
 #include "engine/platform/Log.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -98,6 +99,25 @@ bool FormEncoding::appendField(std::string& body, std::string_view key, std::str
     body += '=';
     body += encodeValue(value);
     return true;
+}
+
+std::string FormEncoding::withoutField(std::string_view body, std::string_view key)
+{
+    std::string kept;
+    bool first = true;
+    std::size_t start = 0;
+    while (start < body.size()) {
+        std::size_t end = std::min(body.find('&', start), body.size());
+        const std::string_view field = body.substr(start, end - start);
+        const bool named = field.size() > key.size() && field.substr(0, key.size()) == key && field[key.size()] == '=';
+        if (!named) {
+            kept += first ? "" : "&";
+            kept += field;
+            first = false;
+        }
+        start = end + 1;
+    }
+    return kept;
 }
 
 bool FormEncoding::hasField(std::string_view body, std::string_view key)

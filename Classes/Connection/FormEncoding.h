@@ -32,6 +32,9 @@ public:
     // followed by "=" at the start of the body or right after an "&". A key merely ending in it
     // ("server=" for "ver") or a value holding it does not count.
     static bool hasField(std::string_view body, std::string_view key);
+    // The body without the fields whose key is exactly `key` (as hasField finds them), the other
+    // fields in their order.
+    static std::string withoutField(std::string_view body, std::string_view key);
 
     // True for the bytes 0x00 to 0x1F and 0x7F.
     static bool isControlCharacter(char c);

@@ -15,6 +15,7 @@
 #include "engine/platform/UserDefault.h"
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 namespace {
@@ -252,6 +253,43 @@ std::string KWHttpConnection::maskIdentifiers(const std::string& path)
         start = end + 1;
     }
     return masked;
+}
+
+namespace {
+
+bool isWordCharacter(char c)
+{
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '-';
+}
+
+// Replaces every occurrence of `identifier` in `text` that no word character touches with "*".
+std::string maskWhole(const std::string& text, const std::string& identifier)
+{
+    if (identifier.empty()) {
+        return text;
+    }
+    std::string masked;
+    std::size_t from = 0;
+    for (std::size_t at = text.find(identifier); at != std::string::npos; at = text.find(identifier, at + 1)) {
+        const std::size_t end = at + identifier.size();
+        const bool alone =
+            (at == 0 || !isWordCharacter(text[at - 1])) && (end == text.size() || !isWordCharacter(text[end]));
+        if (!alone || at < from) {
+            continue;
+        }
+        masked += text.substr(from, at - from) + "*";
+        from = end;
+    }
+    return masked + text.substr(from);
+}
+
+} // namespace
+
+std::string KWHttpConnection::maskIdentifiersInText(const std::string& text)
+{
+    const std::string userId = engine::SecureStore::getInstance()->getStringForKey("userId");
+    const std::string deviceId = quorel::plugin::PlatformSupport::getUniqueID();
+    return maskWhole(maskWhole(text, userId), deviceId);
 }
 
 std::string KWHttpConnection::tagForLog() const

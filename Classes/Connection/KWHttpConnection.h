@@ -91,6 +91,9 @@ public:
     // The path as a log line may show it: a segment that is the stored user id or the device's
     // unique id (a report or lookup may carry either in its path) becomes "*".
     static std::string maskIdentifiers(const std::string& path);
+    // The same identifiers hidden in a free text (a label's, in a tree dump): each occurrence that
+    // stands alone, not inside a longer word or number, becomes "*".
+    static std::string maskIdentifiersInText(const std::string& text);
 
     // Stores the pair (a later value of a key replaces the earlier one); a key that could not name
     // one field is refused with a log line (false).

@@ -197,7 +197,7 @@ bool PostData::flushData()
 
 bool PostData::writeFile(const engine::Dictionary* dictionary, const char* what)
 {
-    // A field XML cannot hold is refused before the file is touched, so the previous fields stay.
+    // The text is made before the file is touched, so the previous fields stay when it cannot be.
     std::optional<std::string> xml = engine::PropertyList::toXml(dictionary);
     if (!xml) {
         engine::Log::error(kTag, what);

@@ -1,5 +1,6 @@
 #include "Connection/QOXHttpConnectionSubject.h"
 
+#include "Connection/ReplyErrorCode.h"
 #include "Core/Json/KWJSON.h"
 #include "Core/Text/StringTranslator.h"
 
@@ -139,10 +140,9 @@ QOXHttpConnectionSubject::Reaction QOXHttpConnectionSubject::reactionForErrorCod
 
 void QOXHttpConnectionSubject::checkErrorCode(const KWJSON& json)
 {
-    // A reply without error_cd is a success; a present one, of any value, goes through the table.
-    Reaction reaction = json.getJsonData()->getItem("error_cd") == nullptr
-                            ? Reaction::Success
-                            : reactionForErrorCode(json.getIntegerByKey("error_cd", -1));
+    // A reply without error_cd is a success; a present one goes through the table, and one that is
+    // not a code (null, a text, a fraction...) is read as kUnreadable, which retries as unreadable.
+    Reaction reaction = reactionForErrorCode(ReplyErrorCode::of(&json, 0));
     switch (reaction) {
     case Reaction::Success:
         completed();

@@ -358,7 +358,9 @@ void Download::retryLater(ThreadData& record, float dt)
 {
     if (record.retryIn < 0.0f) {
         ++record.failures;
-        if (record.failures >= kMaxAttempts) {
+        // A body refused for its size would only be refused again: it is not fetched a second time.
+        const bool refused = record.transfer.wasRefusedAsTooLarge();
+        if (record.failures >= kMaxAttempts || refused) {
             engine::Log::error(kTag, "archive " + std::to_string(record.index + 1) + " (" + fileNameOf(record.url) +
                                          ") failed " + std::to_string(record.failures) + " times: the download stops");
             _givenUp = true;

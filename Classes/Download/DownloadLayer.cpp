@@ -8,6 +8,7 @@
 #include "Connection/KWHttpConnectionPreMember.h"
 #include "Connection/KWHttpConnectionSendVersion.h"
 #include "Connection/KWHttpConnectionVersion.h"
+#include "Connection/ReplyErrorCode.h"
 #include "Core/Audio/AudioManager.h"
 #include "Core/Audio/KWAudioEngine.h"
 #include "Core/Json/KWJSON.h"
@@ -77,7 +78,7 @@ bool answered(const engine::HttpResponse* response)
 // The reply's "error_cd"; -1 for a reply without one.
 int replyCode(KWJSON* reply)
 {
-    return HVWebLayerSupport::hasErrorCode(reply) ? reply->getIntegerByKey("error_cd", -1) : -1;
+    return HVWebLayerSupport::hasErrorCode(reply) ? ReplyErrorCode::of(reply, -1) : -1;
 }
 
 // Sends the request with the layer's handler; a request that cannot be made is answered at once
@@ -328,7 +329,7 @@ void DownloadLayer::onVersionReply(engine::HttpClient*, const engine::HttpRespon
         showContactAlert();
         return;
     }
-    switch (reply->getIntegerByKey("error_cd", -1)) {
+    switch (ReplyErrorCode::of(reply, -1)) {
     case kVersionReportOk: {
         engine::UserDefault* store = engine::UserDefault::getInstance();
         store->setStringForKey("dataVersion", _downloadedVersion);

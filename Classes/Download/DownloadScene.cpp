@@ -1,5 +1,6 @@
 #include "Download/DownloadScene.h"
 
+#include "Connection/ReplyErrorCode.h"
 #include "Core/Json/KWJSON.h"
 #include "Download/DownloadLayer.h"
 #include "Resource/ResourcesManager.h"
@@ -69,7 +70,7 @@ std::string DownloadScene::listMessageKey()
     if (g_downloadList->getDataSize() == 0 || !g_downloadList->getJsonData()) {
         return "DownloadScene_002";
     }
-    if (g_downloadList->getIntegerByKey("error_cd", -1) != 0) {
+    if (ReplyErrorCode::of(g_downloadList, -1) != 0) {
         return "";
     }
     const KWJSON::Node& root = g_downloadList->getJsonData();

@@ -3,6 +3,7 @@
 #include "Battle/BattleDataManager.h"
 #include "Battle/System.h"
 #include "Connection/KWHttpConnectionVersion.h"
+#include "Connection/ReplyErrorCode.h"
 #include "Core/Audio/KWAudioEngine.h"
 #include "Core/Json/KWJSON.h"
 #include "Core/Platform/Loading.h"
@@ -66,11 +67,7 @@ std::string withoutLastCharacters(const std::string& text, std::size_t count)
 
 bool hasErrorCode(KWJSON* reply)
 {
-    if (reply == nullptr || reply->getDataSize() == 0) {
-        return false;
-    }
-    const KWJSON::Node& root = reply->getJsonData();
-    return root && root->getItem("error_cd") != nullptr;
+    return ReplyErrorCode::isReadable(reply);
 }
 
 } // namespace
@@ -274,7 +271,7 @@ void MaintenanceLayer::onVersionChecked(KWJSON* reply, bool responded)
                             translate("ConnectionError_Retry_Contact"), kContactButtonCaption);
         return;
     }
-    const int code = reply->getIntegerByKey("error_cd", 0);
+    const int code = ReplyErrorCode::of(reply, 0);
     switch (code) {
     case REPLY_RESOURCE_UPDATE:
         QOXScene::changePageById(kResourceUpdatePageId);

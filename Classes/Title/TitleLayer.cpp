@@ -8,6 +8,8 @@
 #include "Connection/KWHttpConnectionVersion.h"
 #include "Connection/QOXHttpConnection.h"
 #include "Connection/QOXHttpConnectionSubject.h"
+#include "Connection/RegistrationKeys.h"
+#include "Connection/ReplyErrorCode.h"
 #include "Connection/ServerSettings.h"
 #include "Core/Audio/AudioManager.h"
 #include "Core/Audio/KWAudioEngine.h"
@@ -99,17 +101,12 @@ bool responded(const engine::HttpResponse* response)
     return response != nullptr && response->isSucceed();
 }
 
-// The reply's "error_cd"; kNoErrorCode for a missing or empty document or one without it.
+// The reply's "error_cd"; kNoErrorCode for a missing or empty document, one without it, or one
+// whose value is not a code.
 int errorCodeOf(KWJSON* reply)
 {
-    if (reply == nullptr || reply->getDataSize() == 0) {
-        return kNoErrorCode;
-    }
-    const KWJSON::Node& root = reply->getJsonData();
-    if (!root || root->getItem("error_cd") == nullptr) {
-        return kNoErrorCode;
-    }
-    return reply->getIntegerByKey("error_cd", kNoErrorCode);
+    static_assert(kNoErrorCode == ReplyErrorCode::kUnreadable);
+    return ReplyErrorCode::of(reply, kNoErrorCode);
 }
 
 std::string crashLogFullPath()
@@ -550,6 +547,10 @@ void TitleLayer::onPreMemberReply(engine::HttpClient*, const engine::HttpRespons
     KWJSON* reply = decodeReply(response);
     switch (errorCodeOf(reply)) {
     case REPLY_OK:
+        if (!RegistrationKeys::areWellTyped(*reply)) {
+            showRetryRegistrationAlert();
+            return;
+        }
         storeCredentials(response->getResponseDataString(), reply);
         _phase = PHASE_REGISTERED;
         return;

@@ -4,6 +4,7 @@
 #include "Battle/System.h"
 #include "Connection/KWHttpConnectionExt.h"
 #include "Connection/KWHttpConnectionVersion.h"
+#include "Connection/ReplyErrorCode.h"
 #include "Core/Audio/KWAudioEngine.h"
 #include "Core/File/KWFileUtils.h"
 #include "Core/Json/KWJSON.h"
@@ -441,7 +442,7 @@ void TitleMenuLayer::onDownloadListReply(engine::HttpClient*, const engine::Http
                   nullptr, kContactCaption);
         return;
     }
-    const int code = reply->getIntegerByKey("error_cd", -1);
+    const int code = ReplyErrorCode::of(reply, -1);
     if (code == kReplyNothing) {
         return;
     }

@@ -146,7 +146,9 @@ void HVWebLayer::onEnterTransitionDidFinish()
             body += "&" + collaboration;
         }
     }
-    loadURLWithPost(page.url, body);
+    if (!loadURLWithPost(page.url, body) && page.isBattleResult) {
+        keepResultForTheFallbackPage(pendingPostData);
+    }
     if (KWScene* scene = managedScene(); scene != nullptr && scene->getHandleLayer() != nullptr) {
         scene->getHandleLayer()->addObserver(this);
     }
@@ -180,7 +182,7 @@ HVWebLayer::FirstPage HVWebLayer::chooseFirstPage(PostData& pending)
                 engine::Log::warning(kTag, "no battle result is pending for the result page: the battle is kept");
             }
         }
-        return {target};
+        return {target, false, true};
     }
     if (!WebScene::_accessUrl.empty()) {
         std::string path = WebScene::_accessUrl;
@@ -188,6 +190,16 @@ HVWebLayer::FirstPage HVWebLayer::chooseFirstPage(PostData& pending)
         return {ServerSettings::makeApiUrl(path)};
     }
     return {ServerSettings::makeApiUrl(kHomePath), true};
+}
+
+void HVWebLayer::keepResultForTheFallbackPage(const std::string& pendingPostData)
+{
+    // The refused address was the stage's own; the retry of the failure alert posts the pending
+    // result to the server's result page instead, so the result is never stuck on a blank scene.
+    const std::string fallback = ServerSettings::makeApiUrl(BattleStageData::kResultPath);
+    const std::string body = makeFirstPageBody(pendingPostData, fallback);
+    _lastUri.reset(KWUriParser::initializeByNew(fallback.c_str(), "POST", body.c_str()));
+    _deleteBattleDataWhenResultLoaded = false;
 }
 
 std::string HVWebLayer::makeFirstPageBody(const std::string& pendingPostData, const std::string& url)
@@ -220,24 +232,34 @@ void HVWebLayer::onExit()
 
 // ---- pages --------------------------------------------------------------------------------------
 
-void HVWebLayer::loadURL(const std::string& url)
+bool HVWebLayer::loadURL(const std::string& url)
 {
     setWebViewVisible(true);
     if (url.empty()) {
         engine::Log::warning(kTag, "no page to load: its address was refused");
-        return;
+        return false;
     }
-    _webView->loadUrl(url);
+    return loadStarted(_webView->loadUrl(url), url);
 }
 
-void HVWebLayer::loadURLWithPost(const std::string& url, const std::string& body)
+bool HVWebLayer::loadURLWithPost(const std::string& url, const std::string& body)
 {
     setWebViewVisible(true);
     if (url.empty()) {
         engine::Log::warning(kTag, "no page to load: its address was refused");
-        return;
+        return false;
     }
-    _webView->loadUrlWithPost(url, body);
+    return loadStarted(_webView->loadUrlWithPost(url, body), url);
+}
+
+bool HVWebLayer::loadStarted(bool started, const std::string& url)
+{
+    if (!started) {
+        // The web view opens only http and https pages and reports nothing for another address,
+        // which would leave a blank scene for ever: it fails as a page that did not load.
+        callbackFromNativeByOnPageFinishedWithError(*_webView, url);
+    }
+    return started;
 }
 
 void HVWebLayer::reloadWebView()

@@ -108,10 +108,11 @@ public:
     void onLoadFailed(engine::WebView& view, const std::string& url) override;
 
     // ---- pages --------------------------------------------------------------------------------
-    // Make the web view visible and load the URL by GET, or by POST with the body. An empty URL
-    // (a path the server settings refused) loads nothing.
-    void loadURL(const std::string& url);
-    void loadURLWithPost(const std::string& url, const std::string& body);
+    // Make the web view visible and load the URL by GET, or by POST with the body; true when the
+    // load began. An empty URL (a path the server settings refused) loads nothing; a URL the web
+    // view refuses (not http or https) is a failed page: the failure alert offers the retry.
+    bool loadURL(const std::string& url);
+    bool loadURLWithPost(const std::string& url, const std::string& body);
     void reloadWebView();
     // Hides the web view so that native drawing shows; nativeCancel shows it again.
     void showNativeLayer();
@@ -176,7 +177,14 @@ private:
         std::string url;
         // The home page carries the saved collaboration parameter.
         bool withCollaboration = false;
+        // The target of a pending battle result.
+        bool isBattleResult = false;
     };
+    // A refused result address: the failure alert's retry posts the pending result to the
+    // server's result page.
+    void keepResultForTheFallbackPage(const std::string& pendingPostData);
+    // Reports a load the web view refused as a failed page; gives `started`.
+    bool loadStarted(bool started, const std::string& url);
     // The first page that applies (consuming the take-over flag and the access URL).
     FirstPage chooseFirstPage(PostData& pending);
     // The music to play when the page has loaded.

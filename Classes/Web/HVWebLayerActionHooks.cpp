@@ -10,6 +10,8 @@
 #include "Connection/KWHttpConnectionHandover2.h"
 #include "Connection/KWHttpConnectionTutoBattleStart.h"
 #include "Connection/PostData.h"
+#include "Connection/RegistrationKeys.h"
+#include "Connection/ReplyErrorCode.h"
 #include "Connection/ServerSettings.h"
 #include "Core/Json/KWJSON.h"
 #include "Core/Platform/Loading.h"
@@ -270,7 +272,11 @@ void HVWebLayer::onHttpRequestCompletedFromHandover(engine::HttpClient*, const e
         failWithContact();
         return;
     }
-    const int code = reply->getIntegerByKey("error_cd", -1);
+    const int code = ReplyErrorCode::of(reply, -1);
+    if (code == 0 && !RegistrationKeys::areWellTyped(*reply)) {
+        failWithContact();
+        return;
+    }
     if (code == 0) {
         finishTakeOver(response->getResponseDataString(), *reply);
         return;
@@ -325,7 +331,8 @@ void HVWebLayer::relogin()
         Loading::dismiss();
         return;
     }
-    std::string body = _lastUri->body();
+    // The page's own blob, if its body had one, gives way to the fresh one: "ldata" goes once.
+    std::string body = FormEncoding::withoutField(_lastUri->body(), "ldata");
     body += (body.empty() ? "" : "&") + KWHttpConnection::loginDataField();
     loadURLWithPost(url, body);
 }
@@ -403,7 +410,7 @@ void HVWebLayer::onHttpRequestCompletedFromCollabo(engine::HttpClient*, const en
         failWithContact();
         return;
     }
-    const int code = reply->getIntegerByKey("error_cd", -1);
+    const int code = ReplyErrorCode::of(reply, -1);
     for (int fatal : kCollaboFatalCodes) {
         if (code == fatal) {
             loadURL(ServerSettings::makeApiUrl(kFatalPath));

@@ -4,6 +4,7 @@
 #include "Battle/System.h"
 #include "Connection/FormEncoding.h"
 #include "Connection/PostData.h"
+#include "Connection/ReplyErrorCode.h"
 #include "Connection/ServerSettings.h"
 #include "Core/Json/KWJSON.h"
 #include "Core/Text/StringTranslator.h"
@@ -48,11 +49,7 @@ KWJSON* HVWebLayerSupport::decodeReply(const engine::HttpResponse* response)
 
 bool HVWebLayerSupport::hasErrorCode(const KWJSON* reply)
 {
-    if (reply == nullptr || reply->getDataSize() == 0) {
-        return false;
-    }
-    const KWJSON::Node& root = reply->getJsonData();
-    return root && root->getItem("error_cd") != nullptr;
+    return ReplyErrorCode::isReadable(reply);
 }
 
 std::string HVWebLayerSupport::translate(const char* key)

@@ -7,6 +7,8 @@
 #include "engine/base/ValueObjects.h"
 #include "engine/platform/UserDefault.h"
 
+#include <algorithm>
+
 NativeSchemeAction* NativeSchemeAction::createWithUriParser(const std::string& uri)
 {
     NativeSchemeAction* action = create();
@@ -72,6 +74,11 @@ std::string NativeSchemeAction::decodedActionSegment() const
 int NativeSchemeAction::toInteger(const std::string& segment)
 {
     return DataConverter::toInt(DataConverter::toStringObject(segment), 0);
+}
+
+float NativeSchemeAction::volumeOf(const std::string& segment)
+{
+    return static_cast<float>(std::clamp(toInteger(segment), 0, 100)) * 0.01f;
 }
 
 void NativeSchemeAction::openSceneWithAccessUrl(std::string& accessUrl, scene_def::SceneId scene) const

@@ -53,6 +53,9 @@ protected:
     std::string decodedActionSegment() const;
     // A segment's leading integer as atoi reads it (0 when there is none).
     static int toInteger(const std::string& segment);
+    // A volume link's level (a percentage) as a volume from 0 to 1: a level outside 0..100 is
+    // clamped into it, so a page can never store a volume no slider shows.
+    static float volumeOf(const std::string& segment);
     // The scene hand-over by access URL: the decoded controller becomes the target scene's
     // class-wide access URL, then the target replaces the running scene.
     void openSceneWithAccessUrl(std::string& accessUrl, scene_def::SceneId scene) const;

@@ -6,7 +6,7 @@
 
 void NativeSchemeActionBgm::execute()
 {
-    const float volume = static_cast<float>(toInteger(controller())) * 0.01f;
+    const float volume = volumeOf(controller());
     KWAudioEngine* audio = KWAudioEngine::sharedInstance();
     audio->setBgmVolume(volume, true);
     // A page that turns the music up from silence hears the music it had set, and silence stops it.

@@ -4,7 +4,7 @@
 
 void NativeSchemeActionSe::execute()
 {
-    const float volume = static_cast<float>(toInteger(controller())) * 0.01f;
+    const float volume = volumeOf(controller());
     KWAudioEngine::sharedInstance()->setEffectVolume(volume, true);
     storeVolume("seVolumeWeb", volume);
 }

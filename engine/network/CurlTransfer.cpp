@@ -1,9 +1,11 @@
 #include "engine/network/CurlTransfer.h"
 
+#include <algorithm>
+
 namespace engine {
 
 void setCommonTransferOptions(CURL* easy, const std::string& url, char* errorBuffer, const char* protocols,
-                              const std::string& caBundlePath, int connectTimeout, int lowSpeedTime)
+                              const std::string& caBundlePath, int connectTimeout, int lowSpeedTime, long lowSpeedBytes)
 {
     curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
@@ -17,7 +19,7 @@ void setCommonTransferOptions(CURL* easy, const std::string& url, char* errorBuf
     }
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, static_cast<long>(connectTimeout));
     if (lowSpeedTime > 0) {
-        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, std::max(1L, lowSpeedBytes));
         curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, static_cast<long>(lowSpeedTime));
     }
 }

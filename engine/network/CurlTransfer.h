@@ -10,10 +10,11 @@ namespace engine {
 // What every transfer of the engine's network code is sent with, whatever it does with the body:
 // the URL, no signals, the error buffer, the allowed protocols ("https" or "http,https"), no
 // redirects followed, TLS peer and host-name verification on (against caBundlePath, or libcurl's
-// default store when it is empty), the connect time-out and the low-speed rule (less than one byte
-// a second for lowSpeedTime seconds aborts; 0 turns the rule off).
+// default store when it is empty), the connect time-out and the low-speed rule (less than
+// lowSpeedBytes bytes a second, on average, for lowSpeedTime seconds aborts; 0 turns the rule off).
 void setCommonTransferOptions(CURL* easy, const std::string& url, char* errorBuffer, const char* protocols,
-                              const std::string& caBundlePath, int connectTimeout, int lowSpeedTime);
+                              const std::string& caBundlePath, int connectTimeout, int lowSpeedTime,
+                              long lowSpeedBytes = 1);
 
 // How a transfer run on a multi handle ended.
 struct MultiTransferEnd {

@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -24,14 +25,37 @@ struct Transfer {
     std::FILE* file = nullptr;
     bool writeFailed = false;
     std::int64_t written = 0;
+    std::int64_t maxBytes = FileDownload::kDefaultMaxBytes;
+    bool tooLarge = false;
     const std::atomic<bool>* cancelled = nullptr;
     const FileDownload::ProgressFunction* progress = nullptr;
 };
+
+// Whether `bytes` more keep the body within its cap; past it the transfer stops (a short count
+// makes libcurl end it with a write error) and is marked as refused.
+bool fitsTheCap(Transfer& transfer, std::size_t bytes)
+{
+    if (static_cast<std::int64_t>(bytes) > transfer.maxBytes - transfer.written) {
+        transfer.tooLarge = true;
+        return false;
+    }
+    transfer.written += static_cast<std::int64_t>(bytes);
+    return true;
+}
+
+// A reply whose Content-Length is over the cap is refused before its body comes.
+void setBodyCap(CURL* easy, std::int64_t maxBytes)
+{
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
+}
 
 size_t writeToFile(char* data, size_t size, size_t count, void* target)
 {
     auto* transfer = static_cast<Transfer*>(target);
     size_t bytes = size * count;
+    if (!fitsTheCap(*transfer, bytes)) {
+        return 0;
+    }
     if (std::fwrite(data, 1, bytes, transfer->file) != bytes) {
         // A short count makes libcurl end the transfer with a write error.
         transfer->writeFailed = true;
@@ -96,6 +120,7 @@ bool FileDownload::start(const std::string& url, const std::string& filePath, co
     }
     HttpClient::initializeLibrary();
     _cancelled = false;
+    _tooLarge = false;
     _httpStatus = 0;
     _errorText.clear();
     _status = Status::Running;
@@ -162,6 +187,7 @@ void FileDownload::run(std::string url, std::string filePath, Settings settings,
     Transfer transfer;
     transfer.cancelled = &_cancelled;
     transfer.progress = &progress;
+    transfer.maxBytes = std::max<std::int64_t>(0, settings.maxBytes);
 
     CURL* easy = curl_easy_init();
     CURLM* multi = easy != nullptr ? curl_multi_init() : nullptr;
@@ -174,7 +200,8 @@ void FileDownload::run(std::string url, std::string filePath, Settings settings,
         error = multi == nullptr ? "no transfer handle could be made" : "the file cannot be created";
     } else {
         setCommonTransferOptions(easy, url, curlError, "https", settings.caBundlePath, settings.connectTimeout,
-                                 settings.lowSpeedTime);
+                                 settings.lowSpeedTime, settings.lowSpeedBytes);
+        setBodyCap(easy, transfer.maxBytes);
         curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, writeToFile);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer);
@@ -198,6 +225,9 @@ void FileDownload::run(std::string url, std::string filePath, Settings settings,
         if (_cancelled) {
             outcome = Status::Cancelled;
             error = "cancelled";
+        } else if (transfer.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+            _tooLarge = true;
+            error = "the body is over its size of " + std::to_string(transfer.maxBytes) + " bytes";
         } else if (result == CURLE_OK && closed && !transfer.writeFailed && (_httpStatus < 200 || _httpStatus > 299)) {
             // A redirect (never followed) or any other status that is not success brings a body
             // that is not the file asked for.

@@ -16,9 +16,13 @@ namespace engine {
 // Rules, always on: https only (any other scheme is refused before a thread starts), redirects are
 // not followed, TLS peer and host-name verification stay on (the CA bundle of Settings, or libcurl's
 // default store), an HTTP status other than 2xx (a redirect too) is a failure, no signals are used. The connect
-// time-out bounds resolution, connect and handshake; the low-speed rule aborts a transfer that moves
-// less than one byte a second for lowSpeedTime seconds (a server that went silent). URLs are never
-// logged: log lines name the host only.
+// time-out bounds resolution, connect and handshake. An archive may take long, so there is no
+// deadline on the whole transfer but one on its progress: the low-speed rule aborts a transfer that
+// moves less than lowSpeedBytes a second on average for lowSpeedTime seconds (a server that went
+// silent, or one that drips). The body may not pass maxBytes (the size the download list gives,
+// else a cap): a reply announcing more is refused before its body comes, one bringing more is
+// stopped there; either fails, and wasRefusedAsTooLarge() tells a retry not to fetch it again. URLs
+// are never logged: log lines name the host only.
 //
 // The file is created private to the app (0600), replacing an old one; after a failure or a cancel it
 // may hold part of the body, and the caller decides what to do with it.
@@ -36,10 +40,14 @@ class FileDownload {
 public:
     enum class Status { Idle, Running, Succeeded, Failed, Cancelled };
 
+    static constexpr std::int64_t kDefaultMaxBytes = 512LL * 1024 * 1024;
+
     struct Settings {
-        int connectTimeout = 30;  // seconds; 0: libcurl's own bound
-        int lowSpeedTime = 60;    // seconds below one byte a second; 0: no such rule
-        std::string caBundlePath; // empty: libcurl's default store
+        int connectTimeout = 30;                  // seconds; 0: libcurl's own bound
+        int lowSpeedTime = 60;                    // seconds below lowSpeedBytes a second; 0: no such rule
+        long lowSpeedBytes = 256;                 // the least progress a second, on average
+        std::string caBundlePath;                 // empty: libcurl's default store
+        std::int64_t maxBytes = kDefaultMaxBytes; // the most the body may bring
     };
 
     // Bytes received so far and the expected total (0 while unknown).
@@ -67,17 +75,21 @@ public:
     long httpStatus() const { return _httpStatus; }
     // Why the last transfer failed, empty when it did not. Read after join().
     const std::string& errorText() const { return _errorText; }
+    // Whether the last transfer failed because its body was over maxBytes; set before the finish
+    // function runs, so it may be read once the status is no longer Running.
+    bool wasRefusedAsTooLarge() const { return _tooLarge.load(); }
 
 private:
     // modelNumber: the transfer's number in the network model, 0 when it is not modelled.
-    void run(std::string url, std::string filePath, Settings settings, ProgressFunction progress,
-             FinishFunction finish, std::uint64_t modelNumber);
+    void run(std::string url, std::string filePath, Settings settings, ProgressFunction progress, FinishFunction finish,
+             std::uint64_t modelNumber);
     // Drops this transfer's record in the network model, so it never calls back.
     void closeModelled();
 
     std::thread _thread;
     std::atomic<Status> _status = Status::Idle;
     std::atomic<bool> _cancelled = false;
+    std::atomic<bool> _tooLarge = false;
     // Guards _multi, which cancel() wakes while the transfer's thread may be giving it up.
     std::mutex _mutex;
     void* _multi = nullptr;

@@ -33,6 +33,8 @@ constexpr const char* kLogTag = "HttpClient";
 struct Settings {
     int connectTimeout = 30;
     int readTimeout = 60;
+    int transferTimeout = HttpClient::kDefaultTransferTimeout;
+    std::size_t maxReplyBytes = HttpClient::kDefaultMaxReplyBytes;
     std::string caBundlePath;
     std::string gameServerHost;
     bool allowHttp = false;
@@ -70,20 +72,54 @@ struct BodySink {
     CURL* easy = nullptr;
     std::vector<char> bytes;
     bool reserved = false;
+    // The most the body may hold; a reply that announces or brings more stops the transfer.
+    std::size_t maxBytes = HttpClient::kDefaultMaxReplyBytes;
+    bool overCap = false;
 };
+
+// Whether `more` bytes still fit the sink's cap; the first call also refuses a reply whose
+// Content-Length is over it, before a byte is kept, and reserves room for one within it.
+bool bodyFits(BodySink& sink, std::size_t more)
+{
+    if (!sink.reserved) {
+        sink.reserved = true;
+        curl_off_t length = -1;
+        if (curl_easy_getinfo(sink.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0) {
+            if (static_cast<std::uint64_t>(length) > sink.maxBytes) {
+                return false;
+            }
+            sink.bytes.reserve(static_cast<std::size_t>(std::min(length, kMaxReservedBody)));
+        }
+    }
+    return more <= sink.maxBytes - sink.bytes.size();
+}
 
 size_t appendBody(char* data, size_t size, size_t count, void* target)
 {
     auto* sink = static_cast<BodySink*>(target);
-    if (!sink->reserved) {
-        sink->reserved = true;
-        curl_off_t length = -1;
-        if (curl_easy_getinfo(sink->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0) {
-            sink->bytes.reserve(static_cast<std::size_t>(std::min(length, kMaxReservedBody)));
-        }
+    if (!bodyFits(*sink, size * count)) {
+        // A short count makes libcurl end the transfer at once with a write error.
+        sink->overCap = true;
+        return 0;
     }
     sink->bytes.insert(sink->bytes.end(), data, data + size * count);
     return size * count;
+}
+
+// The deadline of the whole transfer (connection, request and reply): a server that keeps a reply
+// coming slowly enough to pass the low-speed rule is still given up on. 0 leaves it unbounded.
+void setTransferDeadline(CURL* easy, int seconds)
+{
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT, static_cast<long>(seconds));
+}
+
+// A body past the cap is dropped whole: the reply fails as unreadable, with its status kept, so
+// that nothing resends a request whose answer was refused.
+void refuseOversizedBody(HttpResponse& response, const BodySink& body)
+{
+    response.setResponseData(std::vector<char>());
+    response.setSucceed(false);
+    response.setErrorBuffer("reply larger than the cap of " + std::to_string(body.maxBytes) + " bytes");
 }
 
 // Keeps the header lines of the last reply only: a new status line (after "100 Continue", say)
@@ -322,11 +358,13 @@ HttpResponse HttpClient::State::perform(CURLM* multi, const Job& job, bool& canc
     const Settings& settings = job.settings;
     BodySink body;
     body.easy = easy;
+    body.maxBytes = job.settings.maxReplyBytes;
     std::vector<std::string> headers;
     char error[CURL_ERROR_SIZE] = {};
 
     setCommonTransferOptions(easy, request.getUrl(), error, "http,https", settings.caBundlePath,
                              settings.connectTimeout, settings.readTimeout);
+    setTransferDeadline(easy, settings.transferTimeout);
     // One connection per request: libcurl silently sends a request again when a reused connection
     // turns out closed, which would post a form twice and hide a server that dropped the request.
     curl_easy_setopt(easy, CURLOPT_FORBID_REUSE, 1L);
@@ -370,7 +408,11 @@ HttpResponse HttpClient::State::perform(CURLM* multi, const Job& job, bool& canc
     response.setSucceed(result == CURLE_OK && status >= 200 && status < 300);
     response.setResponseData(std::move(body.bytes));
     response.setResponseHeaders(std::move(headers));
-    if (result != CURLE_OK) {
+    if (body.overCap) {
+        refuseOversizedBody(response, body);
+        Log::warning(kLogTag,
+                     "request '" + request.getTag() + "' to " + job.host + " failed: " + response.getErrorBuffer());
+    } else if (result != CURLE_OK) {
         if (!multiFailure.empty()) {
             response.setErrorBuffer(multiFailure);
         } else {
@@ -477,6 +519,26 @@ void HttpClient::setTimeoutForRead(int seconds)
 int HttpClient::getTimeoutForRead() const
 {
     return _state->settings().readTimeout;
+}
+
+void HttpClient::setTimeoutForTransfer(int seconds)
+{
+    _state->changeSettings([seconds](Settings& s) { s.transferTimeout = std::max(0, seconds); });
+}
+
+int HttpClient::getTimeoutForTransfer() const
+{
+    return _state->settings().transferTimeout;
+}
+
+void HttpClient::setMaxReplyBytes(std::size_t bytes)
+{
+    _state->changeSettings([bytes](Settings& s) { s.maxReplyBytes = bytes; });
+}
+
+std::size_t HttpClient::getMaxReplyBytes() const
+{
+    return _state->settings().maxReplyBytes;
 }
 
 void HttpClient::setCaBundlePath(std::string path)

@@ -31,6 +31,15 @@ namespace engine {
 // just sent can delay the abort by up to about five seconds. Both apply to requests sent after they
 // are set. A read time-out of 0 turns the low-speed rule off; a connect time-out of 0 leaves
 // libcurl's own bound of 300 seconds. Until set they are 30 seconds (connect) and 60 (read).
+// The transfer time-out bounds the whole request, connection and reply included, so a server that
+// drips a reply just fast enough for the low-speed rule is still given up on (0: no bound; until
+// set kDefaultTransferTimeout). Such a request fails like any other that timed out.
+//
+// Reply size: a reply body is held in memory, so it has a cap (kDefaultMaxReplyBytes until set).
+// A reply whose Content-Length is over the cap is refused before a byte of it is kept, and one that
+// brings more than the cap is stopped there; either fails with its HTTP status kept, no body and an
+// error text naming the cap: the caller cannot read it, and a resend that follows failed
+// connections (status -1 or 5xx) never fetches it again.
 //
 // Threads: send() and the setters may be called from any thread; callbacks run on the main thread.
 // A callback, with everything it captured, is never copied or destroyed on a worker: send() moves it
@@ -42,6 +51,8 @@ namespace engine {
 class HttpClient {
 public:
     static constexpr std::size_t kMaxWorkers = 4;
+    static constexpr int kDefaultTransferTimeout = 120;
+    static constexpr std::size_t kDefaultMaxReplyBytes = 32 * 1024 * 1024;
 
     // The client the game's code shares. It is shut down at process exit.
     static HttpClient* getInstance();
@@ -65,6 +76,11 @@ public:
     int getTimeoutForConnect() const;
     void setTimeoutForRead(int seconds);
     int getTimeoutForRead() const;
+    void setTimeoutForTransfer(int seconds);
+    int getTimeoutForTransfer() const;
+    // The most a reply body may hold, in bytes; for requests sent afterwards.
+    void setMaxReplyBytes(std::size_t bytes);
+    std::size_t getMaxReplyBytes() const;
 
     // A PEM file of trusted certificate authorities; empty for libcurl's default store.
     void setCaBundlePath(std::string path);

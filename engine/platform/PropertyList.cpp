@@ -381,9 +381,9 @@ bool isWhiteSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-// The byte count of the well-formed UTF-8 sequence at text[pos] when it encodes a character that
-// XML 1.0 allows (tab, LF, CR, U+0020-U+D7FF, U+E000-U+FFFD, U+10000-U+10FFFF); 0 otherwise.
-std::size_t xmlCharacterAt(std::string_view text, std::size_t pos)
+// The byte count of the well-formed UTF-8 sequence at text[pos] (no overlong form, no surrogate,
+// nothing beyond U+10FFFF), or 0 when the bytes there are not one.
+std::size_t utf8LengthAt(std::string_view text, std::size_t pos)
 {
     auto byte = [&](std::size_t i) -> unsigned {
         return pos + i < text.size() ? static_cast<unsigned char>(text[pos + i]) : 0u;
@@ -391,18 +391,15 @@ std::size_t xmlCharacterAt(std::string_view text, std::size_t pos)
     auto within = [&](std::size_t i, unsigned low, unsigned high) { return byte(i) >= low && byte(i) <= high; };
     const unsigned lead = byte(0);
     if (lead < 0x80) {
-        return lead >= 0x20 || lead == '\t' || lead == '\n' || lead == '\r' ? 1 : 0;
+        return 1;
     }
     if (lead >= 0xC2 && lead <= 0xDF) {
         return within(1, 0x80, 0xBF) ? 2 : 0;
     }
     if (lead >= 0xE0 && lead <= 0xEF) {
         // E0 would start overlong forms below A0, ED the surrogates from A0 on.
-        if (!within(1, lead == 0xE0 ? 0xA0 : 0x80, lead == 0xED ? 0x9F : 0xBF) || !within(2, 0x80, 0xBF)) {
-            return 0;
-        }
-        bool nonCharacter = lead == 0xEF && byte(1) == 0xBF && byte(2) >= 0xBE; // U+FFFE, U+FFFF
-        return nonCharacter ? 0 : 3;
+        bool second = within(1, lead == 0xE0 ? 0xA0 : 0x80, lead == 0xED ? 0x9F : 0xBF);
+        return second && within(2, 0x80, 0xBF) ? 3 : 0;
     }
     if (lead >= 0xF0 && lead <= 0xF4) {
         bool second = within(1, lead == 0xF0 ? 0x90 : 0x80, lead == 0xF4 ? 0x8F : 0xBF);
@@ -411,12 +408,23 @@ std::size_t xmlCharacterAt(std::string_view text, std::size_t pos)
     return 0;
 }
 
+// U+FFFE and U+FFFF, which XML 1.0 forbids as characters.
+bool isNonCharacter(std::string_view sequence)
+{
+    return sequence.size() == 3 && sequence[0] == '\xEF' && sequence[1] == '\xBF' &&
+           static_cast<unsigned char>(sequence[2]) >= 0xBE;
+}
+
+constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
+
 // The writer: the document straight into one string, an element a line without indentation (the
-// files are read by programs only), texts written so that every XML reader gives them back byte for
+// files are read by programs only), texts written so that our reader gives them back byte for
 // byte. Readers drop a text that is only white space, and every reader turns CR and CRLF into LF,
-// so every CR, and the white space at either end of a text, is written as a character reference. A
-// text that XML cannot hold at all (NUL and the other characters XML 1.0 forbids, bytes that are not
-// UTF-8) is not written: the writer keeps where the first one was, and the document is refused.
+// so every CR, and the white space at either end of a text, is written as a character reference.
+// So are the control characters and the two non-characters XML 1.0 forbids as characters (a
+// server's text may hold them): the reader turns the references back into them. Only NUL, which
+// ends a text for the reader, and bytes that are not UTF-8 have no escape that reads back; each
+// such byte is written as U+FFFD, and the writer notes that it did.
 class PlistWriter {
 public:
     PlistWriter() { _out.append(kHeader); }
@@ -456,12 +464,19 @@ public:
         _out += ">\n";
     }
 
-    // Where the first text that XML cannot hold had its first such byte; nothing when all fit.
-    const std::optional<std::size_t>& refusedAt() const { return _refusedAt; }
+    // How many bytes were written as U+FFFD.
+    std::size_t replaced() const { return _replaced; }
 
     std::string take() { return std::move(_out); }
 
 private:
+    void reference(unsigned codePoint)
+    {
+        _out += "&#";
+        _out += std::to_string(codePoint);
+        _out += ';';
+    }
+
     void escaped(std::string_view text)
     {
         std::size_t first = 0;
@@ -480,14 +495,9 @@ private:
                 ++i;
                 continue;
             }
-            const std::size_t length = xmlCharacterAt(text, i);
-            if (length == 0) {
-                if (!_refusedAt) {
-                    _refusedAt = i;
-                }
-                return;
-            }
-            if (length > 1 || ((c == '\n' || c == '\t') && i >= first && i < end)) {
+            const std::size_t length = utf8LengthAt(text, i);
+            const bool inside = i >= first && i < end;
+            if ((length > 1 && !isNonCharacter(text.substr(i, length))) || ((c == '\n' || c == '\t') && inside)) {
                 i += length;
                 continue;
             }
@@ -498,19 +508,22 @@ private:
                 _out += "&lt;";
             } else if (c == '>') {
                 _out += "&gt;";
+            } else if (length == 1 && c != 0) {
+                reference(c);
+            } else if (length == 3) {
+                reference(0xFFFE + (static_cast<unsigned char>(text[i + 2]) - 0xBE));
             } else {
-                _out += "&#";
-                _out += std::to_string(static_cast<int>(c));
-                _out += ';';
+                _out.append(kReplacementCharacter);
+                ++_replaced;
             }
-            ++i;
+            i += length == 0 ? 1 : length;
             run = i;
         }
         _out.append(text.substr(run));
     }
 
     std::string _out;
-    std::optional<std::size_t> _refusedAt;
+    std::size_t _replaced = 0;
 };
 
 void writeObject(PlistWriter& writer, const Ref* object);
@@ -616,13 +629,9 @@ template <typename Body> std::optional<std::string> document(Body body, const st
     writer.openLine("plist", " version=\"1.0\"");
     body(writer);
     writer.close("plist");
-    if (writer.refusedAt()) {
-        Log::writef(LogLevel::Warning, kTag,
-                    "%s%s: a text holds a character XML cannot hold (NUL, another control character or a "
-                    "byte that is not UTF-8, at byte %zu of the text)",
-                    fullPath ? "not writing " : "no property list", fullPath ? fullPath->c_str() : "",
-                    *writer.refusedAt());
-        return std::nullopt;
+    if (writer.replaced() > 0) {
+        Log::writef(LogLevel::Warning, kTag, "%s%s: %zu byte(s) of NUL or of text that is not UTF-8 written as U+FFFD",
+                    fullPath ? "writing " : "property list", fullPath ? fullPath->c_str() : "", writer.replaced());
     }
     return writer.take();
 }

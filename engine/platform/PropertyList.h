@@ -43,12 +43,14 @@ public:
     static std::optional<ValueVector> readValueVectorFromFile(const std::string& fullPath);
 
     // The XML text of a property list, an element a line without indentation (only programs read
-    // these files), which gives every key and text back byte for byte: CR, and
-    // white space at either end of a text, are written as character references, since XML readers
-    // turn CR into LF and drop a text made only of white space. Nothing, with a log line, when a
-    // key or text holds what XML cannot hold (NUL and the other characters XML 1.0 forbids, bytes
-    // that are not UTF-8): such a text is refused rather than cut. Objects other than String,
-    // Integer, Float, Double, Bool, Array and Dictionary are written as empty strings with a log line.
+    // these files), which gives every key and text back byte for byte: CR, and white space at
+    // either end of a text, are written as character references, since XML readers turn CR into
+    // LF and drop a text made only of white space; so are the control characters and U+FFFE and
+    // U+FFFF, which XML 1.0 forbids as characters and which this reader reads back from their
+    // references. NUL and bytes that are not UTF-8 have no form that reads back: each such byte is
+    // written as U+FFFD, with one log line, so a server's text never costs a save. Objects other
+    // than String, Integer, Float, Double, Bool, Array and Dictionary are written as empty strings
+    // with a log line. (Always a text; kept optional for the callers.)
     static std::optional<std::string> toXml(const Dictionary* dictionary);
     static std::optional<std::string> toXml(const Array* array);
     static std::optional<std::string> toXml(const ValueMap& map);

@@ -34,10 +34,34 @@ std::string DumpText::rect(const Rect& rect)
            number(rect.size.height) + ")";
 }
 
-std::string DumpText::quoted(const std::string& text)
+namespace {
+
+DumpText::TextMask g_textMask = nullptr;
+
+bool isControl(unsigned char c)
 {
+    return c < 0x20 || c == 0x7F;
+}
+
+} // namespace
+
+void DumpText::setTextMask(TextMask mask)
+{
+    g_textMask = mask;
+}
+
+DumpText::TextMask DumpText::getTextMask()
+{
+    return g_textMask;
+}
+
+std::string DumpText::quoted(const std::string& given)
+{
+    const std::string text = g_textMask != nullptr ? g_textMask(given) : given;
+    static const char kHex[] = "0123456789ABCDEF";
     std::string out = "\"";
     for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
         switch (c) {
         case '"':
             out += "\\\"";
@@ -51,8 +75,17 @@ std::string DumpText::quoted(const std::string& text)
         case '\t':
             out += "\\t";
             break;
+        case '\r':
+            out += "\\r";
+            break;
         default:
-            out += c;
+            if (isControl(byte)) {
+                out += "\\x";
+                out += kHex[byte >> 4];
+                out += kHex[byte & 0x0F];
+            } else {
+                out += c;
+            }
         }
     }
     out += '"';

@@ -22,6 +22,9 @@ public:
     // i is the bytes [starts[i], starts[i + 1]), so a text can be cut between characters without
     // losing or changing a bad byte.
     static std::vector<std::size_t> characterStarts(std::string_view text);
+    // Decodes the one character beginning at text[pos] (pos below the size) into *out and gives
+    // its byte count, as decode() reads it: for walking a long text only as far as needed.
+    static std::size_t decodeAt(std::string_view text, std::size_t pos, char32_t* out) { return next(text, pos, out); }
 
 private:
     // Decodes the character starting at text[pos]; returns its byte count (1 for a bad byte).

@@ -26,13 +26,22 @@ bool fits(float pieceWidth, float width)
 
 // Before a breaking space (which the cut drops), and before or after a wide East Asian character,
 // which is a word of its own.
-bool isWordBoundary(const std::u32string& characters, std::size_t position)
+bool isWordBoundary(char32_t c, char32_t previous)
 {
-    const char32_t c = characters[position];
-    if (FontMetrics::isBreakingSpace(c) || FontMetrics::isWide(c)) {
-        return true;
-    }
-    return position > 0 && FontMetrics::isWide(characters[position - 1]);
+    return FontMetrics::isBreakingSpace(c) || FontMetrics::isWide(c) || FontMetrics::isWide(previous);
+}
+
+// A long stretch without a boundary is measured now and then (at positions that are powers of
+// two), so a word longer than the line ends the search once it is past the width instead of
+// being read to its end.
+bool isCheckpoint(int position)
+{
+    return position >= 8 && (position & (position - 1)) == 0;
+}
+
+float widthOfPrefix(std::string_view text, std::size_t bytes, const RichText::TextWidth& widthOf)
+{
+    return widthOf(std::string(text.substr(0, bytes)));
 }
 
 bool contains(const Node* node, const Touch* touch)
@@ -164,59 +173,70 @@ void RichText::openLink(const std::string&)
 
 // ---- split searches -----------------------------------------------------------------------------
 
-int RichText::findSplitPositionForWord(const std::string& text, float width, const TextWidth& widthOf)
+int RichText::findSplitPositionForWord(std::string_view text, float width, const TextWidth& widthOf, bool* allFit)
 {
-    const std::u32string characters = Utf8::decode(text);
-    const std::vector<std::size_t> starts = Utf8::characterStarts(text);
     int split = 0;
-    for (std::size_t position = 1; position < characters.size(); ++position) {
-        if (!isWordBoundary(characters, position)) {
-            continue;
-        }
-        if (!fits(widthOf(text.substr(0, starts[position])), width)) {
+    bool fitted = true;
+    char32_t previous = 0;
+    std::size_t at = text.empty() ? 0 : Utf8::decodeAt(text, 0, &previous);
+    for (int position = 1; at < text.size(); ++position) {
+        char32_t c = 0;
+        const std::size_t length = Utf8::decodeAt(text, at, &c);
+        const bool boundary = isWordBoundary(c, previous);
+        if ((boundary || isCheckpoint(position)) && !fits(widthOfPrefix(text, at, widthOf), width)) {
+            fitted = false;
             break;
         }
-        split = static_cast<int>(position);
+        if (boundary) {
+            split = position;
+        }
+        previous = c;
+        at += length;
+    }
+    if (allFit != nullptr) {
+        *allFit = fitted;
     }
     return split;
 }
 
-int RichText::findSplitPositionForChar(const std::string& text, float width, const TextWidth& widthOf)
+int RichText::findSplitPositionForChar(std::string_view text, float width, const TextWidth& widthOf, bool* allFit)
 {
-    const std::vector<std::size_t> starts = Utf8::characterStarts(text);
-    const std::size_t count = starts.size() - 1;
     int split = 0;
-    for (std::size_t position = 1; position < count; ++position) {
-        if (!fits(widthOf(text.substr(0, starts[position])), width)) {
+    bool fitted = true;
+    char32_t c = 0;
+    std::size_t at = text.empty() ? 0 : Utf8::decodeAt(text, 0, &c);
+    for (int position = 1; at < text.size(); ++position) {
+        if (!fits(widthOfPrefix(text, at, widthOf), width)) {
+            fitted = false;
             break;
         }
-        split = static_cast<int>(position);
+        split = position;
+        at += Utf8::decodeAt(text, at, &c);
+    }
+    if (allFit != nullptr) {
+        *allFit = fitted;
     }
     return split;
+}
+
+std::size_t RichText::characterOffset(std::string_view text, int count)
+{
+    std::size_t at = 0;
+    char32_t c = 0;
+    for (int i = 0; i < count && at < text.size(); ++i) {
+        at += Utf8::decodeAt(text, at, &c);
+    }
+    return at;
 }
 
 std::string RichText::textFromCharacter(const std::string& text, int first)
 {
-    const std::vector<std::size_t> starts = Utf8::characterStarts(text);
-    if (first <= 0) {
-        return text;
-    }
-    if (static_cast<std::size_t>(first) >= starts.size()) {
-        return {};
-    }
-    return text.substr(starts[static_cast<std::size_t>(first)]);
+    return text.substr(characterOffset(text, first));
 }
 
 std::string RichText::textBeforeCharacter(const std::string& text, int count)
 {
-    const std::vector<std::size_t> starts = Utf8::characterStarts(text);
-    if (count <= 0) {
-        return {};
-    }
-    if (static_cast<std::size_t>(count) >= starts.size()) {
-        return text;
-    }
-    return text.substr(0, starts[static_cast<std::size_t>(count)]);
+    return text.substr(0, characterOffset(text, count));
 }
 
 bool RichText::isDroppedAtCut(char32_t c)
@@ -224,10 +244,10 @@ bool RichText::isDroppedAtCut(char32_t c)
     return FontMetrics::isWhitespace(c) || c == U'\n';
 }
 
-int RichText::findSplitPosition(const std::string& text, float width, const TextWidth& widthOf) const
+int RichText::findSplitPosition(std::string_view text, float width, const TextWidth& widthOf, bool* allFit) const
 {
-    int split = _wrapMode == WrapMode::WRAP_PER_CHAR ? findSplitPositionForChar(text, width, widthOf)
-                                                     : findSplitPositionForWord(text, width, widthOf);
+    int split = _wrapMode == WrapMode::WRAP_PER_CHAR ? findSplitPositionForChar(text, width, widthOf, allFit)
+                                                     : findSplitPositionForWord(text, width, widthOf, allFit);
     if (split > 0 || !isCurrentLineEmpty() || text.empty()) {
         return split;
     }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -96,9 +97,18 @@ public:
     // How many characters (UTF-8 code points, see Utf8) of a text wider than `width` go before a
     // cut at the last word boundary whose piece fits; 0 when none does. A piece fits when it is at
     // most a thousandth of a point wider than the width.
-    static int findSplitPositionForWord(const std::string& text, float width, const TextWidth& widthOf);
+    //
+    // The searches read and measure the text only as far as a line of that width reaches (piece
+    // widths grow with the piece), so cutting a long run into lines takes time in proportion to
+    // its length. `allFit`, when given, tells whether every piece looked at fit, that is whether
+    // the whole text may fit.
+    static int findSplitPositionForWord(std::string_view text, float width, const TextWidth& widthOf,
+                                        bool* allFit = nullptr);
     // How many characters of a text wider than `width` fit; 0 when not even the first does.
-    static int findSplitPositionForChar(const std::string& text, float width, const TextWidth& widthOf);
+    static int findSplitPositionForChar(std::string_view text, float width, const TextWidth& widthOf,
+                                        bool* allFit = nullptr);
+    // Where character `count` of the text begins, in bytes; the size past the end.
+    static std::size_t characterOffset(std::string_view text, int count);
     // The text from character `first` on, cut between characters; empty past the end.
     static std::string textFromCharacter(const std::string& text, int first);
     // The first `count` characters of the text.
@@ -130,7 +140,7 @@ protected:
 
     // The cut of a run wider than `width` for the wrap mode; at least 1 when the current line
     // holds nothing yet and the text is not empty.
-    int findSplitPosition(const std::string& text, float width, const TextWidth& widthOf) const;
+    int findSplitPosition(std::string_view text, float width, const TextWidth& widthOf, bool* allFit = nullptr) const;
 
     // The width the node takes on a line (see Widths above).
     static float getRendererWidth(const Node* renderer);

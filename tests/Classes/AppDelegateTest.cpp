@@ -19,6 +19,8 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PropertyList.h"
 #include "support/ZipBuilder.h"
+#include "engine/platform/SecureStore.h"
+#include "engine/scene/DumpText.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -271,6 +273,19 @@ TEST_F(AppDelegateTest, ASecondDelegateStaysInert)
         EXPECT_EQ(AppDelegate::getInstance(), &first);
     }
     EXPECT_EQ(AppDelegate::getInstance(), &first);
+}
+
+// The game's tree dumps hide the player's id wherever a text shows it, as its request lines do,
+// even an id holding NUL, CR and ESC; an id inside a longer word or number stays.
+TEST_F(AppDelegateTest, TreeDumpsHideThePlayersId)
+{
+    launch();
+    const std::string id("m\0\r\x1B[7", 6);
+    engine::SecureStore::getInstance()->setStringForKey("userId", id);
+    EXPECT_EQ(engine::DumpText::quoted("ID " + id + " (" + id + ")"), "\"ID * (*)\"");
+    engine::SecureStore::getInstance()->setStringForKey("userId", "10042");
+    EXPECT_EQ(engine::DumpText::quoted("ID:10042 x10042 100420"), "\"ID:* x10042 100420\"");
+    engine::DumpText::setTextMask(nullptr);
 }
 
 } // namespace

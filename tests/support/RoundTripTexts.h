@@ -16,12 +16,19 @@ struct NamedText {
 std::ostream& operator<<(std::ostream& out, const NamedText& text);
 
 // Texts that XML files are known to bend: white space only or at the ends (readers drop it), CR
-// and CRLF (readers turn them into LF), markup characters, and characters from every UTF-8 length
-// including the edges of what XML allows.
+// and CRLF (readers turn them into LF), markup characters, characters from every UTF-8 length
+// including the edges of what XML allows, and the control characters and non-characters XML 1.0
+// forbids as characters.
 const std::vector<NamedText>& roundTripTexts();
 
-// Texts that XML cannot hold at all (NUL, other control characters XML 1.0 forbids, non-characters
-// and bytes that are not UTF-8): a store must refuse them rather than cut them.
-const std::vector<NamedText>& textsXmlCannotHold();
+// A text with no XML form that reads back (NUL, bytes that are not UTF-8) and what a store gives
+// back for it: each such byte as U+FFFD, the rest as it was.
+struct ReplacedText {
+    std::string name;
+    std::string text;
+    std::string readBack;
+};
+std::ostream& operator<<(std::ostream& out, const ReplacedText& text);
+const std::vector<ReplacedText>& textsWithoutAnXmlForm();
 
 } // namespace testsupport

@@ -40,9 +40,12 @@ std::string unquoted(const std::string& value)
     }
     std::string text;
     for (std::size_t i = 1; i + 1 < value.size(); ++i) {
-        if (value[i] == '\\' && i + 2 < value.size()) {
+        if (value[i] == '\\' && value[i + 1] == 'x' && i + 4 < value.size()) {
+            text += static_cast<char>(std::stoi(value.substr(i + 2, 2), nullptr, 16));
+            i += 3;
+        } else if (value[i] == '\\' && i + 2 < value.size()) {
             ++i;
-            text += value[i] == 'n' ? '\n' : value[i] == 't' ? '\t' : value[i];
+            text += value[i] == 'n' ? '\n' : value[i] == 't' ? '\t' : value[i] == 'r' ? '\r' : value[i];
         } else {
             text += value[i];
         }

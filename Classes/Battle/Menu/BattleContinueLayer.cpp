@@ -9,6 +9,7 @@
 #include "Battle/Step/BattleStepContext.h"
 #include "Battle/System.h"
 #include "Connection/KWHttpConnectionBattleContinue.h"
+#include "Connection/ReplyErrorCode.h"
 #include "Core/Audio/KWAudioEngine.h"
 #include "Core/Json/KWJSON.h"
 #include "Core/Platform/Loading.h"
@@ -465,7 +466,7 @@ void BattleContinueLayer::onHttpRequestContinue(engine::HttpClient*, const engin
                   ENGINE_CALLFUNCN_SELECTOR(BattleContinueLayer::onBackContinue), true);
         return;
     }
-    switch (reply->getIntegerByKey("error_cd", -1)) {
+    switch (ReplyErrorCode::of(reply, -1)) {
     case kReplySuccess:
         if (BattleDataManager* data = BattleStepContext::dataManager()) {
             data->updateContinueSuccess();

@@ -195,42 +195,11 @@ void appendUtf8(std::string& out, unsigned codePoint)
     }
 }
 
-char lowerAscii(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-// Hash and equality of member names as the tree's look-up compares them (ASCII case ignored).
-struct NameHash {
-    std::size_t operator()(std::string_view name) const
-    {
-        std::size_t hash = 1469598103934665603ull;
-        for (char c : name) {
-            hash = (hash ^ static_cast<unsigned char>(lowerAscii(c))) * 1099511628211ull;
-        }
-        return hash;
-    }
-};
-
-struct NameEqual {
-    bool operator()(std::string_view a, std::string_view b) const
-    {
-        if (a.size() != b.size()) {
-            return false;
-        }
-        for (std::size_t i = 0; i < a.size(); ++i) {
-            if (lowerAscii(a[i]) != lowerAscii(b[i])) {
-                return false;
-            }
-        }
-        return true;
-    }
-};
-
-// Calls visit(name, found) for every named child of the node in document order, `found` being what
-// a look-up by that name gives: the first child of an equal name (ASCII case ignored), which for a
-// repeated name is an earlier child. One walk over the children; a large object gets an index of
-// first names instead of a scan from the start per member.
+// Calls visit(name, found) for every named child of the node in document order, `found` being the
+// first child of exactly that name, which for a repeated name is an earlier child. Names that
+// differ only in case are different members ({"a":1,"A":2} gives 1 for "a" and 2 for "A"), as
+// they are in the document. One walk over the children; a large object gets an index of first
+// names instead of a scan from the start per member.
 template <typename Visit> void forEachMember(const JsonNode* node, Visit visit)
 {
     if (!node || node->kind() != Kind::Object) {
@@ -239,11 +208,15 @@ template <typename Visit> void forEachMember(const JsonNode* node, Visit visit)
     constexpr int kScanLimit = 16;
     if (node->size() <= kScanLimit) {
         for (const JsonNode* child = node->child(); child; child = child->next()) {
-            visit(child->name(), node->getItem(child->name()));
+            const JsonNode* first = node->child();
+            while (std::string_view(first->name()) != std::string_view(child->name())) {
+                first = first->next();
+            }
+            visit(child->name(), first);
         }
         return;
     }
-    std::unordered_map<std::string_view, const JsonNode*, NameHash, NameEqual> first;
+    std::unordered_map<std::string_view, const JsonNode*> first;
     first.reserve(static_cast<std::size_t>(node->size()));
     for (const JsonNode* child = node->child(); child; child = child->next()) {
         visit(child->name(), first.emplace(child->name(), child).first->second);

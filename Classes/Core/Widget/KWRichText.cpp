@@ -177,33 +177,46 @@ void KWRichText::handleTextRenderer(const std::string& text, const std::string& 
             pushToContainer(label);
         }
     };
-    // A loop rather than the call for the rest, so a long run cannot deepen the stack; every
-    // round takes at least one character (see findSplitPosition) or moves to a line that holds
-    // nothing, so it ends.
-    std::string rest = text;
+    // One label measures every piece of the run, only the pieces within the current line are
+    // measured, and the rest of the run is a view, never copied: a run is laid out in time in
+    // proportion to its length. A loop rather than the call for the rest, so a long run cannot
+    // deepen the stack; every round takes at least one character (see findSplitPosition) or moves
+    // to a line that holds nothing, so it ends.
+    engine::Label* measure = makeLabel(std::string(), fontName, fontSize, flags & ~KWRichElementText::URL_FLAG, url);
+    if (measure == nullptr) {
+        return;
+    }
+    const auto widthOf = [measure](const std::string& piece) {
+        measure->setString(piece);
+        return measure->getContentSize().width;
+    };
+    std::string_view rest(text);
     while (!rest.empty()) {
-        engine::Label* whole = makeLabel(rest, fontName, fontSize, flags, url);
-        if (whole == nullptr) {
-            return;
-        }
         const float available = getLeftSpaceWidth();
-        setLeftSpaceWidth(available - getRendererWidth(whole));
-        if (getLeftSpaceWidth() >= 0.0f) {
-            place(rest);
-            return;
+        bool allFit = false;
+        const int split = findSplitPosition(rest, available, widthOf, &allFit);
+        if (allFit) {
+            // Every piece fit, so the run's end is within reach: the whole of it may fit too.
+            measure->setString(std::string(rest));
+            const float width = getRendererWidth(measure);
+            if (available - width >= 0.0f) {
+                setLeftSpaceWidth(available - width);
+                place(std::string(rest));
+                return;
+            }
         }
-        // The whole run's label is not placed, so it serves to measure the pieces.
-        const int split = findSplitPosition(rest, available, [whole](const std::string& piece) {
-            whole->setString(piece);
-            return whole->getContentSize().width;
-        });
+        const std::size_t cut = characterOffset(rest, split);
         if (split > 0) {
-            place(textBeforeCharacter(rest, split));
+            place(std::string(rest.substr(0, cut)));
         }
         addNewLine();
-        rest = textFromCharacter(rest, split);
-        if (!rest.empty() && isDroppedAtCut(engine::Utf8::decode(std::string_view(rest).substr(0, 4)).front())) {
-            rest = textFromCharacter(rest, 1);
+        rest.remove_prefix(cut);
+        if (!rest.empty()) {
+            char32_t first = 0;
+            const std::size_t length = engine::Utf8::decodeAt(rest, 0, &first);
+            if (isDroppedAtCut(first)) {
+                rest.remove_prefix(length);
+            }
         }
     }
 }

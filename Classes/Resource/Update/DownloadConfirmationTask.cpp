@@ -2,6 +2,7 @@
 
 #include "Connection/HttpConnector.h"
 #include "Connection/QOXHttpConnectionSubject.h"
+#include "Connection/ReplyErrorCode.h"
 #include "Core/Json/KWJSON.h"
 #include "Core/Platform/PlatformSupport.h"
 #include "Resource/Update/DownloadTargetMakingTask.h"
@@ -49,7 +50,7 @@ bool DownloadConfirmationTask::onConnectionError(Updater*, HttpConnector* connec
     _waiting = false;
     QOXHttpConnectionSubject* subject = connector != nullptr ? connector->getSubject() : nullptr;
     KWJSON* reply = subject != nullptr ? subject->getJson() : nullptr;
-    return reply != nullptr && reply->getIntegerByKey("error_cd", -1) == QOXHttpConnectionSubject::kErrorCodeVersion;
+    return reply != nullptr && ReplyErrorCode::of(reply, -1) == QOXHttpConnectionSubject::kErrorCodeVersion;
 }
 
 } // namespace Resource

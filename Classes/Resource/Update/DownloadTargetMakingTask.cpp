@@ -2,6 +2,7 @@
 
 #include "Connection/HttpConnector.h"
 #include "Connection/QOXHttpConnectionSubject.h"
+#include "Connection/ReplyErrorCode.h"
 #include "Core/File/KWFileUtils.h"
 #include "Core/Json/KWJSON.h"
 #include "Core/Platform/PlatformSupport.h"
@@ -60,7 +61,7 @@ bool DownloadTargetMakingTask::onConnectionError(Updater*, HttpConnector* connec
 {
     QOXHttpConnectionSubject* subject = connector != nullptr ? connector->getSubject() : nullptr;
     KWJSON* reply = subject != nullptr ? subject->getJson() : nullptr;
-    if (reply == nullptr || reply->getIntegerByKey("error_cd", -1) != QOXHttpConnectionSubject::kErrorCodeVersion) {
+    if (reply == nullptr || ReplyErrorCode::of(reply, -1) != QOXHttpConnectionSubject::kErrorCodeVersion) {
         return false;
     }
     std::string text;

@@ -162,8 +162,10 @@ INSTANTIATE_TEST_SUITE_P(
     Urls, BattleStageResultUrlTest,
     ::testing::Values(
         ResultUrlCase{"NativeLinkAsGiven", "native://battle/result?x=1", "native://battle/result?x=1"},
-        ResultUrlCase{"NativeAnywhereAsGiven",
-                      "https://game.example:4430/r?via=native:", "https://game.example:4430/r?via=native:"},
+        ResultUrlCase{"NativeInTheQueryFallsBack", "https://game.example:4430/r?via=native:", kFallback},
+        ResultUrlCase{"NativeInAForeignHttpUrlFallsBack", "http://other-host/x?native:", kFallback},
+        ResultUrlCase{"NativeAfterASpaceFallsBack", " native://battle/result", kFallback},
+        ResultUrlCase{"ScriptMentioningNativeFallsBack", "javascript:alert(1)//native:", kFallback},
         ResultUrlCase{"EmptyFallsBack", "", kFallback},
         ResultUrlCase{"HttpsOnTheServerFallsBack", "https://game.example:4430/battleend/other", kFallback},
         ResultUrlCase{"HttpsElsewhereFallsBack", "https://elsewhere.example/result", kFallback},

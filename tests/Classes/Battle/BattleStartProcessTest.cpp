@@ -206,9 +206,26 @@ INSTANTIATE_TEST_SUITE_P(
             "battles": [{"vss": [{"hp": 10}]}]})",
                            4, "Units data is null."},
         BrokenDocumentCase{"NoWaves", fixtureWith(R"("battles")", R"("no_battles")"), 5, "Json battles is null."},
-        BrokenDocumentCase{"EmptyWaves", R"({"error_cd": 0, "key": "k", "commands": {}, "mys": [{"hp": 1}],
+        BrokenDocumentCase{"EmptyWaves",
+                           R"({"error_cd": 0, "key": "k", "commands": {"1": {"id": 1}}, "mys": [{"hp": 1}],
             "battles": []})",
-                           5, "Battle & Enemies data is null."}),
+                           5, "Battle & Enemies data is null."},
+        // A wave count that does not match the waves would walk past them or end before them.
+        BrokenDocumentCase{"MoreWavesCountedThanGiven", fixtureWith(R"("battle_count": 2)", R"("battle_count": 3)"), 5,
+                           "The battle count does not match the waves."},
+        BrokenDocumentCase{"FewerWavesCounted", fixtureWith(R"("battle_count": 2)", R"("battle_count": 1)"), 5,
+                           "The battle count does not match the waves."},
+        BrokenDocumentCase{"HugeWaveCount", fixtureWith(R"("battle_count": 2)", R"("battle_count": 2147483647)"), 5,
+                           "The battle count does not match the waves."},
+        BrokenDocumentCase{"ZeroWaveCount", fixtureWith(R"("battle_count": 2)", R"("battle_count": 0)"), 5,
+                           "The battle count does not match the waves."},
+        BrokenDocumentCase{"NegativeWaveCount", fixtureWith(R"("battle_count": 2)", R"("battle_count": -2)"), 5,
+                           "The battle count does not match the waves."},
+        // A unit that could never act would leave a battle walking on for ever.
+        BrokenDocumentCase{
+            "AUnitWithOnlyUnknownCommands",
+            fixtureWith(R"("m_command_id1": "101")", R"("m_command_id1": "9999", "m_command_id2": 8888)"), 4,
+            "A unit has no command the battle knows."}),
     [](const ::testing::TestParamInfo<BrokenDocumentCase>& info) { return info.param.name; });
 
 TEST_F(BattleStartProcessTest, ADocumentWithoutItsTextFailsInTheFirstFrameOfTheSetUp)

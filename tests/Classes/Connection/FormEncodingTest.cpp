@@ -82,4 +82,25 @@ TEST(FormEncodingTest, AFieldIsFoundOnlyByItsWholeKey)
     }
 }
 
+TEST(FormEncodingTest, AFieldIsRemovedOnlyByItsWholeKey)
+{
+    struct Case {
+        const char* body;
+        const char* without;
+    };
+    const std::vector<Case> cases = {
+        {"ldata=x", ""},
+        {"ldata=x&ver=1", "ver=1"},
+        {"a=1&ldata=x&b=2&ldata=y", "a=1&b=2"},
+        {"xldata=1&ldatax=2&v=ldata=3", "xldata=1&ldatax=2&v=ldata=3"},
+        {"ldata&a=1", "ldata&a=1"},
+        {"", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        EXPECT_EQ(FormEncoding::withoutField(c.body, "ldata"), c.without);
+        EXPECT_FALSE(FormEncoding::hasField(FormEncoding::withoutField(c.body, "ldata"), "ldata"));
+    }
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "Classes/Connection/ConnectionTestFixture.h"
 
 #include "Connection/QOXHttpConnectionSubject.h"
+#include "Connection/ReplyErrorCode.h"
 #include "Core/Json/KWJSON.h"
 
 #include <gtest/gtest.h>
@@ -78,7 +79,16 @@ TEST_F(QOXHttpConnectionSubjectTest, EveryErrorCodeLandsOnItsPhaseAndMessage)
         {R"({"error_cd":999995})", Subject::PHASE_FAILED, kContactText, Reaction::Retry},
         {R"({"error_cd":300004})", Subject::PHASE_FAILED, kContactText, Reaction::Retry},
         {R"({"error_cd":-1})", Subject::PHASE_FAILED, kContactText, Reaction::Retry},
-        {R"({"error_cd":"999998"})", Subject::PHASE_FAILED, "", Reaction::Maintenance},
+        // A code that is not a whole number is an unreadable reply, never a success or another code.
+        {R"({"error_cd":"999998"})", Subject::PHASE_FAILED, kContactText, Reaction::Retry},
+        {R"({"error_cd":"0"})", Subject::PHASE_FAILED, kContactText, Reaction::Retry},
+        {R"({"error_cd":null})", Subject::PHASE_FAILED, kContactText, Reaction::Retry},
+        {R"({"error_cd":{"code":0}})", Subject::PHASE_FAILED, kContactText, Reaction::Retry},
+        {R"({"error_cd":[0]})", Subject::PHASE_FAILED, kContactText, Reaction::Retry},
+        {R"({"error_cd":0.5})", Subject::PHASE_FAILED, kContactText, Reaction::Retry},
+        {R"({"error_cd":false})", Subject::PHASE_FAILED, kContactText, Reaction::Retry},
+        {R"({"error_cd":1e2})", Subject::PHASE_FAILED, kContactText, Reaction::Retry},
+        {R"({"error_cd":1e10})", Subject::PHASE_FAILED, kContactText, Reaction::Retry},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reply);
@@ -91,7 +101,7 @@ TEST_F(QOXHttpConnectionSubjectTest, EveryErrorCodeLandsOnItsPhaseAndMessage)
         EXPECT_EQ(text, c.reply);
         KWJSON* json = subject->getJson();
         ASSERT_NE(json, nullptr);
-        int code = json->getIntegerByKey("error_cd", -1);
+        int code = ReplyErrorCode::of(json, 0);
         if (c.reply.find("error_cd") != std::string::npos) {
             EXPECT_EQ(Subject::reactionForErrorCode(code), c.reaction);
         }

@@ -2,6 +2,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/ValueObjects.h"
+#include "engine/network/FileDownload.h"
 #include "engine/network/HttpClient.h"
 #include "server/LoopbackGameServer.h"
 #include "support/EngineTestFixture.h"
@@ -357,6 +358,23 @@ TEST_F(DownloadTest, AnArchiveThatKeepsFailingEndsTheDownloadAfterPacedAttempts)
     std::size_t requests = _server.requestCount();
     runFor(200ms);
     EXPECT_EQ(_server.requestCount(), requests);
+}
+
+// An archive announced as larger than an archive may be is refused before its body comes, and
+// the download stops at once: fetching it again would only be refused again.
+TEST_F(DownloadTest, AnArchiveOverTheSizeCapIsNotFetchedAgain)
+{
+    _server.failPath(path("c"), LoopbackGameServer::Fault::flood(
+                                    static_cast<std::size_t>(engine::FileDownload::kDefaultMaxBytes) + 1));
+    Download* download = makeDownload();
+    ASSERT_TRUE(download->execDownload());
+    ASSERT_TRUE(runUntil([&] { return download->hasGivenUp(); }, 30s));
+
+    EXPECT_EQ(fetchCount("c"), 1u);
+    EXPECT_FALSE(download->isDownloading());
+    EXPECT_EQ(_listener->finishes, 0);
+    EXPECT_TRUE(leftArchives().empty());
+    EXPECT_LT(_server.streamedBytes(), std::size_t{64} * 1024 * 1024) << "the body was not taken";
 }
 
 TEST_F(DownloadTest, AStalledTransferEndsAtTheReadTimeOutAndIsFetchedAgain)

@@ -357,8 +357,11 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{"OkDuringTheTutorial", R"({"error_cd": 0})", true, true, SavedBattle::Battle,
                   scene_def::SCENE_BATTLE_TUTORIAL, "", 1},
         RouteCase{"OkWithoutSave", R"({"error_cd": 0})", true, false, SavedBattle::None, scene_def::SCENE_WEB, "", 0},
-        RouteCase{"OkWithEndedSave", R"({"error_cd": "0"})", true, false, SavedBattle::Ended, scene_def::SCENE_WEB, "",
+        RouteCase{"OkWithEndedSave", R"({"error_cd": 0})", true, false, SavedBattle::Ended, scene_def::SCENE_WEB, "",
                   0},
+        // A code that is not a number is an unreadable answer, not the success it would read as.
+        RouteCase{"TextCode", R"({"error_cd": "0"})", true, false, SavedBattle::None, kStays, "[contact]", 0},
+        RouteCase{"NullCode", R"({"error_cd": null})", true, false, SavedBattle::None, kStays, "[contact]", 0},
         RouteCase{"OkWithBattleSave", R"({"error_cd": 0})", true, false, SavedBattle::Battle, scene_def::SCENE_BATTLE,
                   "", 1},
         RouteCase{"OkWithTutorialSave", R"({"error_cd": 0})", true, false, SavedBattle::Tutorial,

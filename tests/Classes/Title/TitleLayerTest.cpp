@@ -318,6 +318,18 @@ INSTANTIATE_TEST_SUITE_P(
         RegistrationFailureCase{"EmptyDocument", Answer::Json, "{}", "[retry]"},
         RegistrationFailureCase{"NoErrorCode", Answer::Json, R"({"member_id": "1"})", "[retry]"},
         RegistrationFailureCase{"OtherCode", Answer::Json, R"({"error_cd": 5, "member_id": "1"})", "[retry]"},
+        // A code that is not a number is no success, whatever it would read as.
+        RegistrationFailureCase{"NullCode", Answer::Json, R"({"error_cd": null, "member_id": "1"})", "[retry]"},
+        RegistrationFailureCase{"TextCode", Answer::Json, R"({"error_cd": "0", "member_id": "1"})", "[retry]"},
+        RegistrationFailureCase{"ObjectCode", Answer::Json, R"({"error_cd": {}, "member_id": "1"})", "[retry]"},
+        RegistrationFailureCase{"ArrayCode", Answer::Json, R"({"error_cd": [0], "member_id": "1"})", "[retry]"},
+        RegistrationFailureCase{"FractionCode", Answer::Json, R"({"error_cd": 0.5, "member_id": "1"})", "[retry]"},
+        RegistrationFailureCase{"FalseCode", Answer::Json, R"({"error_cd": false, "member_id": "1"})", "[retry]"},
+        // Account keys of another type would be stored empty and the account lost.
+        RegistrationFailureCase{"ObjectKey", Answer::Json, R"({"error_cd": 0, "member_id": {"id": 1}})", "[retry]"},
+        RegistrationFailureCase{"ArrayKey", Answer::Json, R"({"error_cd": 0, "num_key": ["nk"]})", "[retry]"},
+        RegistrationFailureCase{"NullKey", Answer::Json, R"({"error_cd": 0, "str_key": null})", "[retry]"},
+        RegistrationFailureCase{"BooleanKey", Answer::Json, R"({"error_cd": 0, "user_data": true})", "[retry]"},
         RegistrationFailureCase{"StoreUpdate", Answer::Json, R"({"error_cd": 999996})",
                                 "DuskHollow[latest]DuskHollow[store]"},
         RegistrationFailureCase{"Maintenance", Answer::Json, R"({"error_cd": 999998, "message": "closed"})", ""}),

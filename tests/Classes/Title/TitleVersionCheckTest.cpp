@@ -14,7 +14,7 @@ namespace {
 
 using Fault = server::LoopbackGameServer::Fault;
 
-enum class Answer { Json, NoResponse, Undecodable };
+enum class Answer { Json, NoResponse, Undecodable, Drip };
 
 class TitleVersionCheckTest : public TitleTestFixture {
 protected:
@@ -23,6 +23,12 @@ protected:
         TitleTestFixture::SetUp();
         storeLoginData("bG9naW4=");
         engine::UserDefault::getInstance()->setStringForKey("pushNoticeId", "notice-7");
+        _savedTransferTimeout = engine::HttpClient::getInstance()->getTimeoutForTransfer();
+    }
+    void TearDown() override
+    {
+        engine::HttpClient::getInstance()->setTimeoutForTransfer(_savedTransferTimeout);
+        TitleTestFixture::TearDown();
     }
 
     // A registered title with its start button live; the clock's whole second is kept.
@@ -51,6 +57,11 @@ protected:
     {
         if (answer == Answer::NoResponse) {
             _server.failPath(kVersionPath, Fault::closeWithoutAnswer());
+        } else if (answer == Answer::Drip) {
+            // A byte every 0.9 s passes the low-speed rule; only the transfer deadline ends it.
+            _server.setRoute(kVersionPath, R"({"error_cd": 0})");
+            _server.failPath(kVersionPath, Fault::drip(std::chrono::milliseconds(900)));
+            engine::HttpClient::getInstance()->setTimeoutForTransfer(2);
         } else if (answer == Answer::Undecodable) {
             _server.setRawRoute(kVersionPath, "not base64 at all!", "text/plain");
         } else {
@@ -59,6 +70,7 @@ protected:
     }
 
     double _second = 0.0;
+    int _savedTransferTimeout = 0;
 };
 
 // ---- the start button -------------------------------------------------------------------------
@@ -235,7 +247,21 @@ INSTANTIATE_TEST_SUITE_P(
         VersionCase{"Undecodable", Answer::Undecodable, nullptr, kStays, "[contact]\n \nerror:0001", false, false,
                     false},
         VersionCase{"NoErrorCode", Answer::Json, R"({"message": "hello"})", kStays, "[contact]\n \nerror:0001", false,
-                    false, false}),
+                    false, false},
+        VersionCase{"Dripping", Answer::Drip, nullptr, kStays, "[confirm]\n \nerror:0002", true, false, false},
+        // A code that is not a number is an unreadable reply, never the success it might read as.
+        VersionCase{"NullCode", Answer::Json, R"({"error_cd": null})", kStays, "[contact]\n \nerror:0001", false, false,
+                    false},
+        VersionCase{"TextCode", Answer::Json, R"({"error_cd": "0"})", kStays, "[contact]\n \nerror:0001", false, false,
+                    false},
+        VersionCase{"ObjectCode", Answer::Json, R"({"error_cd": {"a": 0}})", kStays, "[contact]\n \nerror:0001", false,
+                    false, false},
+        VersionCase{"ArrayCode", Answer::Json, R"({"error_cd": [0]})", kStays, "[contact]\n \nerror:0001", false, false,
+                    false},
+        VersionCase{"FractionCode", Answer::Json, R"({"error_cd": 0.5})", kStays, "[contact]\n \nerror:0001", false,
+                    false, false},
+        VersionCase{"TrueCode", Answer::Json, R"({"error_cd": true})", kStays, "[contact]\n \nerror:0001", false, false,
+                    false}),
     [](const ::testing::TestParamInfo<VersionCase>& info) { return std::string(info.param.name); });
 
 TEST_F(TitleVersionCheckTest, TheStoreAlertOfTheCheckOpensTheStore)

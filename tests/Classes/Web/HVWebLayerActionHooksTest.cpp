@@ -235,6 +235,31 @@ TEST_F(HVWebLayerActionHooksTest, AReloginPostsTheBlobToTheLastPageAndNeverPutsI
     }
 }
 
+// A page that was posted with its blob (the first page is) gets the fresh blob in its place: the
+// body holds "ldata" once, its other fields as they were.
+TEST_F(HVWebLayerActionHooksTest, AReloginOfAPostedPageSendsTheBlobOnce)
+{
+    savePending({{"damage", "MTI="}});
+    openWebScene();
+    const Request first = lastOn(kHomePage);
+    ASSERT_EQ(first.field("ldata"), kBlob);
+
+    credentials()->setStringForKey("preRequestData", "RlJFU0g=");
+    runHooks("native://relogin");
+    ASSERT_TRUE(runUntilLoaded());
+    ASSERT_EQ(requestsOn(kHomePage).size(), 2u);
+    const Request again = lastOn(kHomePage);
+    EXPECT_EQ(again.method, "POST");
+    std::size_t blobs = 0;
+    for (const auto& [key, value] : again.fields) {
+        blobs += key == "ldata" ? 1 : 0;
+    }
+    EXPECT_EQ(blobs, 1u) << again.body;
+    EXPECT_EQ(again.field("ldata"), "RlJFU0g=");
+    EXPECT_EQ(again.field("damage"), "MTI=");
+    EXPECT_EQ(again.field("ver"), "1.2.3");
+}
+
 // ---- stored values ------------------------------------------------------------------------------
 
 TEST_F(HVWebLayerActionHooksTest, StoredValuesArePostedButNoCredentialEver)

@@ -143,17 +143,6 @@ INSTANTIATE_TEST_SUITE_P(
                           EXPECT_FALSE(F::settings()->getBoolForKey("questThree", true)) << "not a win";
                           EXPECT_TRUE(t.battleFileExists()) << "kept until the server's page says so";
                       }},
-        FirstPageCase{"ResultThatDeletesTheBattle",
-                      [](HVWebLayerTest& t) {
-                          t.writeEndedBattle(t._server.url() + "battleend/delbtsv?via=native:");
-                          F::savePending({{"result", "1"}});
-                      },
-                      scene_def::SCENE_WEB, "battleend/delbtsv", "via=native:",
-                      [](HVWebLayerTest& t, const Request& page) {
-                          EXPECT_EQ(page.field("result"), "1");
-                          EXPECT_FALSE(t.battleFileExists());
-                          EXPECT_EQ(F::pendingCount(), 0u) << "post.plist emptied";
-                      }},
         // A plain http result URL would carry the result and the blob in clear text: the result
         // goes to the server's own result page over https instead, wherever the URL pointed.
         FirstPageCase{"PlainHttpResultOnTheServerHost",
@@ -175,31 +164,66 @@ INSTANTIATE_TEST_SUITE_P(
                       [](HVWebLayerTest&, const Request& page) { EXPECT_EQ(page.field("result"), "2"); }}),
     CaseName());
 
-TEST_F(HVWebLayerTest, AResultForAnotherHostGetsItsFieldsButNeverTheBlob)
+// A result URL naming another host, even one that mentions "native:", is not where the result
+// goes: the game server's result page gets it, with the blob, and the other host gets nothing.
+TEST_F(HVWebLayerTest, AResultForAnotherHostGoesToTheServersResultPage)
 {
     server::LoopbackGameServer elsewhere;
     ASSERT_TRUE(elsewhere.isRunning());
     elsewhere.setRawRoute("result", "<html></html>");
-    writeEndedBattle(elsewhere.url() + "result?via=native:");
+    writeEndedBattle(elsewhere.url() + "result?native:");
     savePending({{"result", "1"}});
+    servePage("battleend/start", "");
     openWebScene();
 
-    ASSERT_EQ(elsewhere.requestCount(), 1u);
-    const Request page = elsewhere.requests().front();
-    EXPECT_EQ(page.field("result"), "1");
-    EXPECT_EQ(page.field("ver"), "1.2.3");
-    EXPECT_EQ(page.field("ldata"), std::nullopt);
-    EXPECT_EQ(page.body.find(kBlob), std::string::npos);
-    EXPECT_EQ(_server.requestCount(), 0u);
+    EXPECT_EQ(elsewhere.requestCount(), 0u);
+    std::vector<Request> seen = requestsOn("battleend/start");
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen.front().field("result"), "1");
+    EXPECT_EQ(seen.front().field("ldata"), kBlob);
+    EXPECT_EQ(alertShown(), nullptr);
 }
 
-// The battle's files go only once the server has taken the result: a result page that did not
-// load leaves the result pending and the battle kept, and the retry sends the same result again.
+// The web view opens only http and https pages. A result URL it refuses fails as a page that did
+// not load, and the alert's retry posts the result, once, to the server's result page.
+class RefusedResultUrlTest : public HVWebLayerTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RefusedResultUrlTest, ShowsTheFailureAlertWhoseRetryPostsTheResultToTheServersResultPage)
+{
+    writeEndedBattle(GetParam());
+    savePending({{"result", "2"}, {"key", "K9"}});
+    servePage("battleend/start", "");
+    SceneManager::sharedManager()->replace(scene_def::SCENE_WEB);
+    ASSERT_TRUE(runUntil([&] { return alertShown() != nullptr; })) << "a blank scene for ever";
+    EXPECT_FALSE(webView()->isVisible());
+    EXPECT_EQ(_server.requestCount(), 0u);
+    EXPECT_EQ(pendingCount(), 2u) << "the result is still pending";
+
+    pressAlert();
+    ASSERT_TRUE(runUntilLoaded());
+    std::vector<Request> seen = requestsOn("battleend/start");
+    ASSERT_EQ(seen.size(), 1u);
+    const Request& page = seen.front();
+    EXPECT_EQ(page.field("result"), "2");
+    EXPECT_EQ(page.field("key"), "K9");
+    EXPECT_EQ(page.field("ldata"), kBlob);
+    EXPECT_EQ(page.field("ver"), "1.2.3");
+    EXPECT_EQ(page.body.find("ver="), page.body.rfind("ver=")) << "the version fields go once: " << page.body;
+    EXPECT_EQ(page.body.find("ldata="), page.body.rfind("ldata="));
+    EXPECT_TRUE(webView()->isVisible());
+    EXPECT_EQ(alertShown(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Urls, RefusedResultUrlTest,
+                         ::testing::Values("native://init", "native:javascript:alert(1)", "native://battleend/delbtsv"));
+
+// A failed result page leaves the result pending and the battle kept, and the retry sends the
+// same result again.
 TEST_F(HVWebLayerTest, AResultPageThatFailsKeepsTheBattleUntilTheRetryHasDeliveredIt)
 {
-    writeEndedBattle(_server.url() + "battleend/delbtsv?via=native:");
+    writeEndedBattle("");
     savePending({{"result", "1"}, {"key", "K9"}});
-    _server.failPath("battleend/delbtsv", server::LoopbackGameServer::Fault::serverError(503));
+    _server.failPath("battleend/start", server::LoopbackGameServer::Fault::serverError(503));
     openWebScene();
 
     ASSERT_NE(alertShown(), nullptr) << "the failed page offers a retry";
@@ -207,24 +231,25 @@ TEST_F(HVWebLayerTest, AResultPageThatFailsKeepsTheBattleUntilTheRetryHasDeliver
     EXPECT_EQ(pendingCount(), 2u);
 
     _server.clearFaults();
-    servePage("battleend/delbtsv", "");
+    servePage("battleend/start", "");
     pressAlert();
     ASSERT_TRUE(runUntilLoaded());
-    std::vector<Request> tries = requestsOn("battleend/delbtsv");
+    std::vector<Request> tries = requestsOn("battleend/start");
     ASSERT_EQ(tries.size(), 2u);
     EXPECT_EQ(tries[1].field("result"), "1") << "the same result goes again";
     EXPECT_EQ(tries[1].field("key"), "K9");
-    EXPECT_FALSE(battleFileExists());
-    EXPECT_EQ(pendingCount(), 0u);
 }
 
 TEST_F(HVWebLayerTest, AResultPageWithoutAPendingResultKeepsTheBattle)
 {
-    writeEndedBattle(_server.url() + "battleend/delbtsv?via=native:");
-    servePage("battleend/delbtsv", "");
-    openWebScene();
+    writeEndedBattle("native://battleend/delbtsv");
+    servePage("battleend/start", "");
+    SceneManager::sharedManager()->replace(scene_def::SCENE_WEB);
+    ASSERT_TRUE(runUntil([&] { return alertShown() != nullptr; }));
+    pressAlert();
+    ASSERT_TRUE(runUntilLoaded());
 
-    ASSERT_EQ(requestsOn("battleend/delbtsv").size(), 1u);
+    ASSERT_EQ(requestsOn("battleend/start").size(), 1u);
     EXPECT_TRUE(battleFileExists()) << "its files are all that is left of the battle";
     EXPECT_TRUE(logged("no battle result is pending"));
 }

@@ -174,6 +174,14 @@ Check storesVolume(const char* key, const char* backendCall, float expected)
     };
 }
 
+Check keepsTheFrameInterval()
+{
+    return [](NativeActionFixture& test) {
+        EXPECT_NEAR(engine::Director::getInstance()->getAnimationInterval(), 1.0 / 60.0, 1e-12);
+        EXPECT_FALSE(test.store()->hasKey("fpsSetting"));
+    };
+}
+
 Check callsJava(const std::string& method, std::vector<std::vector<std::string>> expected)
 {
     return [=](NativeActionFixture& test) {
@@ -254,6 +262,10 @@ std::vector<ActionRow> actionRows()
         {"MusicVolume", "native://bgm/35", storesVolume("bgmVolumeWeb", "setBackgroundMusicVolume", 0.35f)},
         {"EffectVolume", "native://se/40", storesVolume("seVolumeWeb", "setEffectsVolume", 0.4f)},
         {"EffectVolumeLeadingDigits", "native://se/50dB", storesVolume("seVolumeWeb", "setEffectsVolume", 0.5f)},
+        // A level outside 0..100 is clamped: no stored volume beyond what a slider shows.
+        {"MusicVolumeAboveTheTop", "native://bgm/250", storesVolume("bgmVolumeWeb", "setBackgroundMusicVolume", 1.0f)},
+        {"EffectVolumeAboveTheTop", "native://se/101", storesVolume("seVolumeWeb", "setEffectsVolume", 1.0f)},
+        {"EffectVolumeNegative", "native://se/-40", storesVolume("seVolumeWeb", "setEffectsVolume", 0.0f)},
         {"VibrationOn", "native://setvib/2", storesFlag("vibrateFlg", true), presetFlag("vibrateFlg", false)},
         {"VibrationOff", "native://setvib/0", storesFlag("vibrateFlg", false), presetFlag("vibrateFlg", true)},
         {"VibrationNotANumber", "native://setvib/on", storesFlag("vibrateFlg", false), presetFlag("vibrateFlg", true)},
@@ -296,11 +308,20 @@ std::vector<ActionRow> actionRows()
              EXPECT_NEAR(engine::Director::getInstance()->getAnimationInterval(), 1.0 / 30.0, 1e-12);
              EXPECT_EQ(test.store()->getIntegerForKey("fpsSetting", 0), 30);
          }},
-        {"FpsZeroKeepsTheInterval", "native://fps/set/0",
+        {"Fps60", "native://fps/set/60",
          [](NativeActionFixture& test) {
              EXPECT_NEAR(engine::Director::getInstance()->getAnimationInterval(), 1.0 / 60.0, 1e-12);
-             EXPECT_FALSE(test.store()->hasKey("fpsSetting"));
+             EXPECT_EQ(test.store()->getIntegerForKey("fpsSetting", 0), 60);
          },
+         [](NativeActionFixture&) { engine::Director::getInstance()->setAnimationInterval(1.0 / 30.0); }},
+        {"FpsZeroKeepsTheInterval", "native://fps/set/0", keepsTheFrameInterval(),
+         [](NativeActionFixture&) { engine::Director::getInstance()->setAnimationInterval(1.0 / 60.0); }},
+        // Only the rates the game runs at: a page cannot make it crawl or spin.
+        {"FpsOneKeepsTheInterval", "native://fps/set/1", keepsTheFrameInterval(),
+         [](NativeActionFixture&) { engine::Director::getInstance()->setAnimationInterval(1.0 / 60.0); }},
+        {"FpsHugeKeepsTheInterval", "native://fps/set/100000", keepsTheFrameInterval(),
+         [](NativeActionFixture&) { engine::Director::getInstance()->setAnimationInterval(1.0 / 60.0); }},
+        {"FpsNegativeKeepsTheInterval", "native://fps/set/-30", keepsTheFrameInterval(),
          [](NativeActionFixture&) { engine::Director::getInstance()->setAnimationInterval(1.0 / 60.0); }},
         {"OpenApp", "native://openapp/com.example.app%2Fmain/open+now%21",
          callsJava("openAppli", {{"com.example.app/main", "open now!"}})},

@@ -226,4 +226,51 @@ TEST_F(FileDownloadTest, DestroyingARunningTransferStopsAndJoinsIt)
     EXPECT_EQ(_reports->finishes, std::vector<Status>{Status::Cancelled});
 }
 
+// An archive may not pass its size: a reply announcing more is refused before its body, one that
+// brings more unannounced is stopped there, and either is marked so that nobody fetches it again.
+TEST_F(FileDownloadTest, ABodyOverItsSizeIsRefused)
+{
+    EXPECT_EQ(FileDownload::Settings{}.maxBytes, FileDownload::kDefaultMaxBytes);
+    for (bool withLength : {true, false}) {
+        SCOPED_TRACE(withLength ? "announced" : "chunked");
+        FileDownload::Settings capped = settings();
+        capped.maxBytes = 1024 * 1024;
+        _server.failNext(LoopbackGameServer::Fault::flood(64 * 1024 * 1024, withLength));
+        FileDownload download;
+        ASSERT_TRUE(start(download, "data/1.0.0/l/bomb.zip", capped));
+        download.join();
+        EXPECT_EQ(download.status(), Status::Failed);
+        EXPECT_TRUE(download.wasRefusedAsTooLarge());
+        EXPECT_LE(readFile(_dir.file("out.zip")).size(), 1024u * 1024u);
+    }
+
+    const std::string body = pattern(4096);
+    _server.setRawRoute("data/1.0.0/l/fits.zip", body, "application/zip");
+    FileDownload::Settings exact = settings();
+    exact.maxBytes = static_cast<std::int64_t>(body.size());
+    FileDownload download;
+    ASSERT_TRUE(start(download, "data/1.0.0/l/fits.zip", exact));
+    download.join();
+    EXPECT_EQ(download.status(), Status::Succeeded);
+    EXPECT_FALSE(download.wasRefusedAsTooLarge());
+    EXPECT_EQ(readFile(_dir.file("out.zip")), body);
+}
+
+// An archive has no deadline as a whole but one on its progress: a server that drips it is left
+// once the low-speed time has passed.
+TEST_F(FileDownloadTest, ADrippingServerIsLeftByTheProgressRule)
+{
+    _server.setRawRoute("data/1.0.0/l/slow.zip", pattern(4096), "application/zip");
+    _server.failNext(LoopbackGameServer::Fault::drip(900ms));
+    FileDownload::Settings quick = settings();
+    quick.lowSpeedTime = 2;
+    FileDownload download;
+    const auto started = std::chrono::steady_clock::now();
+    ASSERT_TRUE(start(download, "data/1.0.0/l/slow.zip", quick));
+    download.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 20s);
+    EXPECT_EQ(download.status(), Status::Failed);
+    EXPECT_FALSE(download.wasRefusedAsTooLarge());
+}
+
 } // namespace

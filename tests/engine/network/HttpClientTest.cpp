@@ -600,7 +600,7 @@ TEST_F(HttpClientTest, ALargeBodyArrivesWhole)
 }
 
 // The body is whatever came, however the reply frames it; a length header that promises more than
-// arrives (even more than any memory) leaves a failed reply with the bytes that came.
+// the cap (even more than any memory) leaves a failed reply with no body.
 TEST_F(HttpClientTest, TheBodyIsWhatCameWhateverTheLengthHeaderSays)
 {
     struct Case {
@@ -619,7 +619,7 @@ TEST_F(HttpClientTest, TheBodyIsWhatCameWhateverTheLengthHeaderSays)
         {"length of the reply after a 100 Continue",
          "HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok", true, "ok"},
         {"a terabyte promised, three bytes sent", "HTTP/1.1 200 OK\r\nContent-Length: 1099511627776\r\n\r\nabc", false,
-         "abc"},
+         ""},
         {"zero length", "HTTP/1.1 200 OK\r\nContent-Length: 0\r\n\r\n", true, ""},
     };
     _client.setAllowHttp(true);
@@ -632,6 +632,56 @@ TEST_F(HttpClientTest, TheBodyIsWhatCameWhateverTheLengthHeaderSays)
         EXPECT_EQ(reply.succeed, c.succeed);
         EXPECT_EQ(reply.body, c.body);
     }
+}
+
+// A reply held in memory has a cap: one over it fails with its status kept and no body, whether
+// its length was announced (refused before its body) or not (stopped at the cap), and the server
+// is soon left sending into a closed connection.
+TEST_F(HttpClientTest, AReplyOverTheCapStopsThereAndFails)
+{
+    constexpr std::size_t kMiB = 1024 * 1024;
+    EXPECT_EQ(_client.getMaxReplyBytes(), 32 * kMiB);
+    for (bool withLength : {true, false}) {
+        SCOPED_TRACE(withLength ? "announced" : "chunked");
+        const std::size_t before = _server.streamedBytes();
+        _server.failNext(LoopbackGameServer::Fault::flood(64 * kMiB, withLength));
+        _client.send(makeRequest(HttpRequest::Type::Get, _server.url() + "files/flood", _replies));
+        ASSERT_TRUE(pumpUntil([this] { return !_replies->empty(); }, 120s));
+        const Reply reply = _replies->front();
+        _replies->clear();
+        EXPECT_EQ(reply.code, 200);
+        EXPECT_FALSE(reply.succeed);
+        EXPECT_TRUE(reply.body.empty()) << reply.body.size() << " bytes kept";
+        EXPECT_NE(reply.error.find("cap"), std::string::npos) << reply.error;
+        const std::size_t sent = _server.streamedBytes() - before;
+        EXPECT_LT(sent, (withLength ? 16 : 48) * kMiB) << "the transfer went on past the cap";
+    }
+
+    _client.setMaxReplyBytes(5);
+    _server.setRawRoute("files/five", "hello", "text/plain");
+    _server.setRawRoute("files/six", "hello!", "text/plain");
+    Reply fits = roundTrip(HttpRequest::Type::Get, _server.url() + "files/five");
+    EXPECT_TRUE(fits.succeed);
+    EXPECT_EQ(fits.body, "hello");
+    Reply over = roundTrip(HttpRequest::Type::Get, _server.url() + "files/six");
+    EXPECT_FALSE(over.succeed);
+    EXPECT_EQ(over.body, "");
+}
+
+// A server that drips its reply just fast enough for the low-speed rule is given up on at the
+// transfer deadline, long before its reply would have ended.
+TEST_F(HttpClientTest, TheTransferDeadlineEndsAReplyThatDrips)
+{
+    EXPECT_EQ(_client.getTimeoutForTransfer(), HttpClient::kDefaultTransferTimeout);
+    _client.setTimeoutForTransfer(2);
+    _server.failNext(LoopbackGameServer::Fault::drip(900ms));
+    const auto started = std::chrono::steady_clock::now();
+    _client.send(makeRequest(HttpRequest::Type::Post, _server.url() + "ver/cf", _replies, "a=1"));
+    ASSERT_TRUE(pumpUntil([this] { return !_replies->empty(); }, 30s));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 15s);
+    EXPECT_FALSE(_replies->front().succeed);
+    EXPECT_NE(_replies->front().error, "");
+    EXPECT_LT(_server.streamedBytes(), engine::Base64::encode(R"({"error_cd":0,"ver":"1.2.3"})").size());
 }
 
 } // namespace

@@ -40,9 +40,8 @@ class PropertyListTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        _previousSink = Log::setSink([this](LogLevel, std::string_view, std::string_view m) {
-            _logLines.emplace_back(m);
-        });
+        _previousSink =
+            Log::setSink([this](LogLevel, std::string_view, std::string_view m) { _logLines.emplace_back(m); });
     }
     void TearDown() override
     {
@@ -65,8 +64,8 @@ TEST_F(PropertyListTest, DictionaryKeepsNumberTextAndDocumentOrder)
 {
     Dictionary* d = PropertyList::readDictionaryFromData(Data::fromString(kSample));
     ASSERT_NE(d, nullptr);
-    EXPECT_EQ(d->keys(), (std::vector<std::string>{"name", "count", "stage", "rate", "on", "off", "empty", "list",
-                                                   "inner"}));
+    EXPECT_EQ(d->keys(),
+              (std::vector<std::string>{"name", "count", "stage", "rate", "on", "off", "empty", "list", "inner"}));
     EXPECT_EQ(text(d, "name"), "Tavorine & co");
     EXPECT_EQ(text(d, "count"), "42");
     EXPECT_EQ(text(d, "stage"), "11101110103");
@@ -332,9 +331,9 @@ TEST_F(PropertyListTest, ProcessingInstructionsBelongBeforeTheFirstElement)
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(text(read, "a"), "b");
 
-    for (const char* input : {"<plist><dict><key>a</key><?app hint?><string>b</string></dict></plist>",
-                              "<plist><dict><key>a</key><string>b<?app?></string></dict></plist>",
-                              "<plist><dict/></plist><?app hint?>"}) {
+    for (const char* input :
+         {"<plist><dict><key>a</key><?app hint?><string>b</string></dict></plist>",
+          "<plist><dict><key>a</key><string>b<?app?></string></dict></plist>", "<plist><dict/></plist><?app hint?>"}) {
         _logLines.clear();
         EXPECT_EQ(PropertyList::readDictionaryFromData(Data::fromString(input)), nullptr) << input;
         EXPECT_FALSE(PropertyList::readValueMapFromData(Data::fromString(input)).has_value()) << input;
@@ -342,51 +341,59 @@ TEST_F(PropertyListTest, ProcessingInstructionsBelongBeforeTheFirstElement)
     }
 }
 
-// A text XML cannot hold, as a value or a key, is refused: nothing is written, the file already
-// there stays as it was, and the refusal is logged.
-class PropertyListRefusalTest : public PropertyListTest,
-                                public ::testing::WithParamInterface<testsupport::NamedText> {};
+// A text with no XML form that reads back, as a value or a key, is still written: each byte of
+// it without a form as U+FFFD, the rest as it was, with one log line naming the file.
+class PropertyListReplacementTest : public PropertyListTest,
+                                    public ::testing::WithParamInterface<testsupport::ReplacedText> {};
 
-TEST_P(PropertyListRefusalTest, RefusesTheWholeWriteAndKeepsTheFile)
+TEST_P(PropertyListReplacementTest, WritesEveryFormWithReplacementCharacters)
 {
-    const std::string& bad = GetParam().text;
-    std::string path = _dir.file("kept.plist");
-    ASSERT_TRUE(PropertyList::writeToFile(ValueMap{{"good", Value("old")}}, path));
-    const std::string before = FileUtils::getInstance()->getStringFromFile(path);
+    const testsupport::ReplacedText& c = GetParam();
+    std::string path = _dir.file("written.plist");
 
-    Dictionary* asValue = Dictionary::create();
-    asValue->setObject(String::create("fine"), "first");
-    asValue->setObject(String::create(bad), "bad");
-    Dictionary* asKey = Dictionary::create();
-    asKey->setObject(String::create("v"), bad);
-    Array* inArray = Array::create();
-    inArray->addObject(String::create(bad));
-    const ValueMap valueMap{{"bad", Value(bad)}};
-    const ValueMap keyMap{{bad, Value("v")}};
-    const ValueVector vector{Value(bad)};
+    Dictionary* objects = Dictionary::create();
+    objects->setObject(String::create(c.text), "value");
+    objects->setObject(String::create("key"), c.text);
+    Array* list = Array::create();
+    list->addObject(String::create(c.text));
+    objects->setObject(list, "list");
+    _logLines.clear();
+    ASSERT_TRUE(PropertyList::writeToFile(objects, path));
+    ASSERT_EQ(_logLines.size(), 1u);
+    EXPECT_NE(_logLines[0].find("writing " + path), std::string::npos) << _logLines[0];
+    Dictionary* read = PropertyList::readDictionaryFromFile(path);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->keys(), (std::vector<std::string>{"value", c.readBack, "list"}));
+    EXPECT_EQ(text(read, "value"), c.readBack);
+    EXPECT_EQ(text(read, c.readBack.c_str()), "key");
+    auto* readList = dynamic_cast<Array*>(read->objectForKey("list"));
+    ASSERT_NE(readList, nullptr);
+    EXPECT_EQ(dynamic_cast<String*>(readList->getObjectAtIndex(0))->getString(), c.readBack);
 
-    const std::vector<std::pair<const char*, std::function<bool()>>> writes = {
-        {"dictionary value", [&] { return PropertyList::writeToFile(asValue, path); }},
-        {"dictionary key", [&] { return PropertyList::writeToFile(asKey, path); }},
-        {"array", [&] { return PropertyList::writeToFile(inArray, path); }},
-        {"value map value", [&] { return PropertyList::writeToFile(valueMap, path); }},
-        {"value map key", [&] { return PropertyList::writeToFile(keyMap, path); }},
-        {"value vector", [&] { return PropertyList::writeToFile(vector, path); }},
-    };
-    for (const auto& [what, write] : writes) {
-        _logLines.clear();
-        EXPECT_FALSE(write()) << what;
-        EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(path), before) << what;
-        ASSERT_EQ(_logLines.size(), 1u) << what;
-        EXPECT_NE(_logLines[0].find("not writing " + path), std::string::npos) << _logLines[0];
-    }
-    EXPECT_FALSE(PropertyList::toXml(asValue).has_value());
-    EXPECT_FALSE(PropertyList::toXml(inArray).has_value());
-    EXPECT_FALSE(PropertyList::toXml(keyMap).has_value());
-    EXPECT_FALSE(PropertyList::toXml(vector).has_value());
+    const ValueMap map{{"value", Value(c.text)}, {c.text, Value("key")}, {"list", Value(ValueVector{Value(c.text)})}};
+    const ValueMap expected{
+        {"value", Value(c.readBack)}, {c.readBack, Value("key")}, {"list", Value(ValueVector{Value(c.readBack)})}};
+    ASSERT_TRUE(PropertyList::writeToFile(map, path));
+    EXPECT_EQ(PropertyList::readValueMapFromFile(path), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, PropertyListRefusalTest, ::testing::ValuesIn(testsupport::textsXmlCannotHold()),
+INSTANTIATE_TEST_SUITE_P(Texts, PropertyListReplacementTest, ::testing::ValuesIn(testsupport::textsWithoutAnXmlForm()),
                          [](const auto& info) { return info.param.name; });
+
+// Files written before control characters were written as references stay readable as they were,
+// and a reference another writer made reads as its character.
+TEST_F(PropertyListTest, ReferencesToControlCharactersReadAsTheCharacters)
+{
+    const char* file = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n"
+                       "<key>n&#1;me</key>\n<string>Ember&#27;[2J&#x1F;Gate&#65534;</string>\n"
+                       "<key>old</key>\n<string>plain text</string>\n</dict>\n</plist>\n";
+    Dictionary* read = PropertyList::readDictionaryFromData(Data::fromString(file));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(text(read, "n\x01me"), "Ember\x1B[2J\x1FGate\xEF\xBF\xBE");
+    EXPECT_EQ(text(read, "old"), "plain text");
+    std::string xml = PropertyList::toXml(read).value();
+    EXPECT_NE(xml.find("<key>n&#1;me</key>"), std::string::npos) << xml;
+    EXPECT_NE(xml.find("<string>Ember&#27;[2J&#31;Gate&#65534;</string>"), std::string::npos) << xml;
+}
 
 } // namespace

@@ -4,11 +4,15 @@
 #include "engine/director/Director.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/scene/DumpText.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
 #include "support/FrameDriver.h"
+#include "support/TreeDumpReader.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using engine::Director;
 using engine::Node;
@@ -74,6 +78,54 @@ TEST_F(TreeDumpTest, OneStableLinePerNodeInDrawOrder)
               "    Node tag=7 pos=(10.5,-3.25) size=(64,32) visible=0 opacity=128 color=(255,0,10) "
               "scale=(0.5,-1) rotation=-45 actions=[12,-1]\n");
     EXPECT_EQ(engine::dumpTree(nullptr), "");
+}
+
+// A dump is printable text whatever a label holds: NUL no longer ends it, ESC and CR never reach
+// a terminal, and the reader gives every text back byte for byte.
+TEST_F(TreeDumpTest, EveryControlCharacterOfATextIsEscaped)
+{
+    const std::string text("a\0b\rc\x1B[2J\x01\x7F\xC3\xA9\"\\\n\t", 17);
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(Caption::create(text));
+    scene->addChild(Caption::create("after"));
+
+    const std::string dump = engine::dumpTree(scene);
+    EXPECT_NE(dump.find(R"(text="a\x00b\rc\x1B[2J\x01\x7F)"
+                        "\xC3\xA9"
+                        R"(\"\\\n\t")"),
+              std::string::npos)
+        << dump;
+    for (char c : dump) {
+        const auto byte = static_cast<unsigned char>(c);
+        EXPECT_TRUE(c == '\n' || (byte >= 0x20 && byte != 0x7F)) << "byte " << static_cast<int>(byte);
+    }
+    testsupport::DumpTree read(dump);
+    ASSERT_EQ(read.nodes().size(), 3u);
+    EXPECT_EQ(read.nodes()[1].field("text"), text);
+    EXPECT_EQ(read.nodes()[2].field("text"), "after") << "nothing is cut";
+}
+
+std::string maskSecret(const std::string& text)
+{
+    std::string masked = text;
+    for (std::size_t at = masked.find("secret"); at != std::string::npos; at = masked.find("secret")) {
+        masked.replace(at, 6, "*");
+    }
+    return masked;
+}
+
+TEST_F(TreeDumpTest, TextsGoThroughTheMaskTheGameSets)
+{
+    engine::Scene* scene = engine::Scene::create();
+    Caption* caption = Caption::create("id secret\x1B");
+    caption->setName("secret");
+    scene->addChild(caption);
+    engine::DumpText::setTextMask(&maskSecret);
+    const std::string masked = engine::dumpTree(scene);
+    engine::DumpText::setTextMask(nullptr);
+    EXPECT_EQ(masked.find("secret"), std::string::npos) << masked;
+    EXPECT_NE(masked.find(R"(text="id *\x1B")"), std::string::npos) << masked;
+    EXPECT_NE(engine::dumpTree(scene).find("secret"), std::string::npos);
 }
 
 TEST_F(TreeDumpTest, ALayoutRootShowsItsRunningTimeline)

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -156,6 +157,46 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"CharCountsCodePoints", WrapMode::WRAP_PER_CHAR, "\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9", 13.0f, 2},
         SplitCase{"CharBadBytesCountOnce", WrapMode::WRAP_PER_CHAR, "a\xFF\xFFz", 12.0f, 2}),
     [](const ::testing::TestParamInfo<SplitCase>& info) { return std::string(info.param.name); });
+
+// The searches read a long text only as far as a line reaches: what they measure stays about a
+// line long however long the text is, for words, for one word longer than the line and per
+// character.
+TEST_F(RichTextTest, TheSearchesMeasureOnlyWhatALineReaches)
+{
+    std::string words;
+    for (int i = 0; i < 20000; ++i) {
+        words += "ab ";
+    }
+    const std::string oneWord(60000, 'a');
+    struct Case {
+        WrapMode mode;
+        const std::string* text;
+        int split;
+    };
+    for (const Case& c : {Case{WrapMode::WRAP_PER_WORD, &words, 5}, Case{WrapMode::WRAP_PER_WORD, &oneWord, 0},
+                          Case{WrapMode::WRAP_PER_CHAR, &words, 7}}) {
+        std::size_t longest = 0;
+        int calls = 0;
+        RichText::TextWidth counting = [&, measureWidth = widthOf()](const std::string& piece) {
+            longest = std::max(longest, piece.size());
+            ++calls;
+            return measureWidth(piece);
+        };
+        bool allFit = true;
+        const int split = c.mode == WrapMode::WRAP_PER_WORD
+                              ? RichText::findSplitPositionForWord(*c.text, 40.0f, counting, &allFit)
+                              : RichText::findSplitPositionForChar(*c.text, 40.0f, counting, &allFit);
+        EXPECT_EQ(split, c.split);
+        EXPECT_FALSE(allFit);
+        EXPECT_LE(longest, 32u);
+        EXPECT_LE(calls, 12);
+    }
+    bool allFit = false;
+    EXPECT_EQ(RichText::findSplitPositionForWord("ab cd", 100.0f, widthOf(), &allFit), 2);
+    EXPECT_TRUE(allFit) << "every piece fit: the whole may too";
+    EXPECT_EQ(RichText::characterOffset("a\xC3\xA9\xFFz", 2), 3u);
+    EXPECT_EQ(RichText::characterOffset("a\xC3\xA9\xFFz", 9), 5u);
+}
 
 TEST_F(RichTextTest, OnALineThatHoldsNothingAtLeastOneCharacterIsTaken)
 {

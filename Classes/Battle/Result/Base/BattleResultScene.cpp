@@ -13,6 +13,7 @@
 #include "Battle/Stage/BattleActInfoLayer.h"
 #include "Battle/System.h"
 #include "Connection/KWHttpConnectionExt.h"
+#include "Connection/ReplyErrorCode.h"
 #include "Core/Audio/AudioManager.h"
 #include "Core/Audio/KWAudioEngine.h"
 #include "Core/Json/KWJSON.h"
@@ -204,7 +205,7 @@ void BattleResultScene::onBattleResultReply(engine::HttpClient*, const engine::H
         showContactAlert();
         return;
     }
-    switch (reply->getIntegerByKey("error_cd", -1)) {
+    switch (ReplyErrorCode::of(reply, -1)) {
     case kReplyOK:
         initialize(reply);
         return;
@@ -488,7 +489,7 @@ void BattleResultScene::onAutoStartReply(engine::HttpClient*, const engine::Http
         return;
     }
     int stop = AUTO_STOP_OTHER;
-    switch (reply->getIntegerByKey("error_cd", -1)) {
+    switch (ReplyErrorCode::of(reply, -1)) {
     case kReplyOK:
         // The scene is left with the busy indicator up; a refused link is an unreadable reply.
         if (!BattleResultLinks::follow(reply->getStringByKey("url", kAutoStartDefaultUrl),

@@ -427,6 +427,31 @@ TEST(KWJSONNulTest, MemberNamesHoldingANulAreConvertedUnderTheirOwnName)
     engine::AutoreleasePool::getInstance().clear();
 }
 
+// Converted, names that differ only in case are different members, each with its own value, small
+// objects and large (indexed) ones alike; a repeated name keeps its first value.
+TEST(KWJSONConversionTest, MembersThatDifferOnlyInCaseStayApart)
+{
+    std::string large = R"({"a": "lower", "A": "upper", "a": "again")";
+    for (int i = 0; i < 20; ++i) {
+        large += ", \"k" + std::to_string(i) + "\": \"" + std::to_string(i) + "\"";
+    }
+    large += "}";
+    for (const std::string& text : {std::string(R"({"a": "lower", "A": "upper", "a": "again"})"), large}) {
+        SCOPED_TRACE(text.size());
+        KWJSON* json = KWJSON::createWithJSONString(text.c_str());
+        ASSERT_NE(json, nullptr);
+        engine::Dictionary* flat = json->convertStringDictionary("def", true);
+        EXPECT_EQ(flat->valueForKey("a")->getString(), "lower");
+        EXPECT_EQ(flat->valueForKey("A")->getString(), "upper");
+        engine::Dictionary* deep = KWJSON::convertStringDictionary(json, "def", true);
+        EXPECT_EQ(deep->valueForKey("A")->getString(), "upper");
+        engine::ValueMap map = KWJSON::convertStringMap(json, "def", true);
+        EXPECT_EQ(map["a"].asString(), "lower");
+        EXPECT_EQ(map["A"].asString(), "upper");
+    }
+    engine::AutoreleasePool::getInstance().clear();
+}
+
 TEST(KWJSONWriterTest, NumbersJsonCannotHoldAreWrittenAsNull)
 {
     const float infinity = std::numeric_limits<float>::infinity();
@@ -478,36 +503,38 @@ TEST(KWJSONIndexTest, ReadsInAnyOrderFindTheirElement)
     engine::AutoreleasePool::getInstance().clear();
 }
 
-// Objects too large to be scanned member by member are converted through an index of first names;
-// a repeated name (ASCII case ignored) still gives the first member's value, as a look-up does.
+// Objects too large to be scanned member by member are converted through an index of first names:
+// a repeated name gives its first member's value, and names that differ only in case are members
+// of their own.
 TEST(KWJSONConversionTest, LargeObjectsConvertRepeatedNamesToTheFirstMember)
 {
     std::string text = "{";
     for (int i = 0; i < 40; ++i) {
         text += "\"k" + std::to_string(i) + "\":\"" + std::to_string(i) + "\",";
     }
-    text += R"("Dup":"first","inner":{"x":"1"},"dup":"second","DUP":{"y":"2"}})";
+    text += R"("Dup":"first","inner":{"x":"1"},"dup":"second","DUP":{"y":"2"},"dup":"third"})";
     KWJSON* json = KWJSON::createWithJSONString(text.c_str());
     ASSERT_NE(json, nullptr);
 
     engine::Dictionary* flat = json->convertStringDictionary("none", false);
     ASSERT_EQ(flat->count(), 44u);
     EXPECT_EQ(dynamic_cast<engine::String*>(flat->objectForKey("k39"))->getString(), "39");
-    for (const char* key : {"Dup", "dup", "DUP"}) {
-        auto* value = dynamic_cast<engine::String*>(flat->objectForKey(key));
-        ASSERT_NE(value, nullptr) << key;
-        EXPECT_EQ(value->getString(), "first") << key;
-    }
+    EXPECT_EQ(dynamic_cast<engine::String*>(flat->objectForKey("Dup"))->getString(), "first");
+    EXPECT_EQ(dynamic_cast<engine::String*>(flat->objectForKey("dup"))->getString(), "second");
+    EXPECT_EQ(dynamic_cast<engine::String*>(flat->objectForKey("DUP"))->getString(), "none");
 
     engine::Dictionary* nested = KWJSON::convertStringDictionary(json, "none", false);
-    EXPECT_EQ(dynamic_cast<engine::String*>(nested->objectForKey("DUP"))->getString(), "first");
+    auto* upper = dynamic_cast<engine::Dictionary*>(nested->objectForKey("DUP"));
+    ASSERT_NE(upper, nullptr);
+    EXPECT_EQ(dynamic_cast<engine::String*>(upper->objectForKey("y"))->getString(), "2");
     auto* inner = dynamic_cast<engine::Dictionary*>(nested->objectForKey("inner"));
     ASSERT_NE(inner, nullptr);
     EXPECT_EQ(dynamic_cast<engine::String*>(inner->objectForKey("x"))->getString(), "1");
 
     engine::ValueMap map = KWJSON::convertStringMap(json, "none", false);
     EXPECT_EQ(map.size(), 44u);
-    EXPECT_EQ(map.at("DUP").asString(), "first");
+    EXPECT_EQ(map.at("dup").asString(), "second");
+    EXPECT_EQ(map.at("DUP").asValueMap().at("y").asString(), "2");
     EXPECT_EQ(map.at("k0").asString(), "0");
     engine::AutoreleasePool::getInstance().clear();
 }

@@ -116,34 +116,34 @@ TEST_P(SavedTextRoundTripTest, ComesBackByteForByte)
 INSTANTIATE_TEST_SUITE_P(Texts, SavedTextRoundTripTest, ::testing::ValuesIn(testsupport::roundTripTexts()),
                          [](const auto& info) { return info.param.name; });
 
-class SavedTextRefusalTest : public SavedTextTest, public ::testing::WithParamInterface<testsupport::NamedText> {};
+// A server's text with bytes that have no XML form never costs a save: those bytes come back as
+// U+FFFD, the rest as it was.
+class SavedTextReplacementTest : public SavedTextTest,
+                                 public ::testing::WithParamInterface<testsupport::ReplacedText> {};
 
-TEST_P(SavedTextRefusalTest, IsNotSavedAndTheLastSaveStays)
+TEST_P(SavedTextReplacementTest, IsSavedWithReplacementCharacters)
 {
-    const std::string& bad = GetParam().text;
+    const testsupport::ReplacedText& c = GetParam();
     for (Form form : kForms) {
         SCOPED_TRACE(nameOf(form));
         const std::string name = "sv_" + nameOf(form) + ".plist";
-        ASSERT_TRUE(save(descriptor(name, "good"), form));
-        clearLog();
-        EXPECT_FALSE(save(descriptor(name, bad), form));
-        EXPECT_TRUE(logged("saveAs")) << testing::PrintToString(logLines());
-        EXPECT_EQ(textOf(loaded(name), "value"), "good");
+        ASSERT_TRUE(save(descriptor(name, c.text), form));
+        SaveDataManager::drainWriters();
+        engine::Dictionary* back = loaded(name);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(textOf(back, "value"), c.readBack);
+        EXPECT_EQ(textOf(back, c.readBack), "key");
     }
 
     StorableValueMap map(_dir.file("sv_map.plist"));
-    map.set("value", Value("good"));
+    map.set("value", Value(c.text));
     ASSERT_TRUE(map.save());
-    map.set("value", Value(bad));
-    clearLog();
-    EXPECT_FALSE(map.save());
-    EXPECT_EQ(logCount(), 1u);
     StorableValueMap reread(_dir.file("sv_map.plist"));
     ASSERT_TRUE(reread.load());
-    EXPECT_EQ(reread.get("value"), Value("good"));
+    EXPECT_EQ(reread.get("value"), Value(c.readBack));
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, SavedTextRefusalTest, ::testing::ValuesIn(testsupport::textsXmlCannotHold()),
+INSTANTIATE_TEST_SUITE_P(Texts, SavedTextReplacementTest, ::testing::ValuesIn(testsupport::textsWithoutAnXmlForm()),
                          [](const auto& info) { return info.param.name; });
 
 TEST_F(SavedTextTest, AHandWrittenFileWithCommentsInsideValuesLoadsWhole)

@@ -472,6 +472,25 @@ TEST_F(KWRichTextTest, FormatsAgainOnlyWhenSomethingChanged)
     EXPECT_TRUE(logged("left out"));
 }
 
+// A long run on a narrow widget (the case that took seconds when every line measured the whole
+// rest of the run): 3,200 words, one a line, each its own label, nothing lost or doubled.
+TEST_F(KWRichTextTest, ALongRunOnANarrowWidgetGetsALineAWord)
+{
+    std::string markup;
+    for (int i = 0; i < 3200; ++i) {
+        markup += i == 0 ? "word" : " word";
+    }
+    KWRichText* text = layOut(markup, false, Size(40.0f, 0.0f));
+    const std::vector<engine::RefPtr<engine::Node>>& nodes = text->getProtectedChildren();
+    ASSERT_EQ(nodes.size(), 3200u);
+    for (const engine::RefPtr<engine::Node>& node : nodes) {
+        auto* label = dynamic_cast<engine::Label*>(node.get());
+        ASSERT_NE(label, nullptr);
+        ASSERT_EQ(label->getString(), "word");
+    }
+    EXPECT_NEAR(nodes.front()->getPositionY() - nodes.back()->getPositionY(), 3199 * 14.4f, 5.0f);
+}
+
 TEST_F(KWRichTextTest, ACustomNodeIsPlacedAsItIs)
 {
     engine::Node* node = engine::Node::create();
