@@ -61,7 +61,6 @@ size_t writeToFile(char* data, size_t size, size_t count, void* target)
         transfer->writeFailed = true;
         return 0;
     }
-    transfer->written += static_cast<std::int64_t>(bytes);
     return bytes;
 }
 
