@@ -1,0 +1,8 @@
+#include "QOX/HeaderFooter/QOXFooterInfo.h"
+
+void QOXFooterInfo::setParameter(engine::Dictionary* footer)
+{
+    if (!footer) {
+        return;
+    }
+}

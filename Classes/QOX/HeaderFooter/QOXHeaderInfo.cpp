@@ -1,0 +1,8 @@
+#include "QOX/HeaderFooter/QOXHeaderInfo.h"
+
+void QOXHeaderInfo::setParameter(engine::Dictionary* header)
+{
+    if (!header) {
+        return;
+    }
+}
