@@ -929,7 +929,7 @@ std::string firstDifference(const std::string& a, const std::string& b)
 // Each bundled road as `scripts/run --script` plays it, from a fresh install of its own each time:
 // two runs give the same trace line for line (scenes with their times, requests, links, steps and
 // the closing figures), a run that dumps the tree every half second gives the same trace, two such
-// runs the same dumps, and the log holds no error line. The runs' temporary writable folders are
+// runs the same dumps, and the log holds no warning or error line. The runs' temporary writable folders are
 // gone afterwards.
 class HostProgramRoadTest : public HostProgramTest, public testing::WithParamInterface<const char*> {
 protected:
@@ -941,9 +941,8 @@ protected:
         HostProcess run(args, _tmp);
         EXPECT_TRUE(run.started());
         EXPECT_EQ(run.finish(300s), 0) << run.err;
-        // The sample pack holds every sound and effect the roads play. A few pictures and flying
-        // units' motions are still missing from it; those are logged and skipped.
-        for (const char* line : {"[error]", "empty path refused"}) {
+        // The sample pack holds every file the roads ask for, so nothing is logged as missing.
+        for (const char* line : {"[error]", "[warning]"}) {
             EXPECT_EQ(run.err.find(line), std::string::npos) << run.err;
         }
         EXPECT_EQ(entriesOf(_tmp), std::vector<std::string>{}) << "the run's writable folder is removed";

@@ -24,7 +24,7 @@ from pngwriter import write_pictures  # noqa: E402  (the fixture scripts' shared
 GREY = (90, 90, 110, 255)
 GOLD = (220, 180, 60, 255)
 WHITE = (255, 255, 255, 255)
-CARD_IDS = [30011, 10011, 20312, 30233, 40034, 50075, 60375]
+CARD_IDS = [30011, 10011, 10012, 10013, 10014, 20312, 30233, 40034, 50075, 60375]
 FULL_IDS = [2012, 11, 28, 2021, 2032]
 
 

@@ -7,6 +7,7 @@ For every attack type of the built-in table (the same sixteen rows BattleAttackT
                                                    motions (shared names such as "base.json" once)
   spine/character/atlas/land/<atlas>               its atlas: the pages "base.png", "face.png" and
                                                    "effect.png", plus one page per sub texture key
+  spine/character/{motion,atlas}/fly/...           the same again for flying units
 and the fallback pictures the motion-file copier falls back on, under images/character_skin/.
 
 Every skeleton file holds every animation of the motion table, so any motion finds its animation
@@ -164,10 +165,12 @@ def main():
             motions.setdefault(file_name, pages)
         atlases[atlas_name or "character.atlas"] = pages
         write(os.path.join(ROOT, "resources", "packaged", "attack_type", "%d.plist" % number), plist(row))
-    for file_name, pages in motions.items():
-        write(os.path.join(HERE, "motion", "land", file_name), skeleton(file_name, pages))
-    for file_name, pages in atlases.items():
-        write(os.path.join(HERE, "atlas", "land", file_name), atlas(pages))
+    # Flying units read the same motions from a folder of their own.
+    for folder in ("land", "fly"):
+        for file_name, pages in motions.items():
+            write(os.path.join(HERE, "motion", folder, file_name), skeleton(file_name, pages))
+        for file_name, pages in atlases.items():
+            write(os.path.join(HERE, "atlas", folder, file_name), atlas(pages))
     for name, colour in FALLBACKS.items():
         write(os.path.join(SERVER, "images", "character_skin", name), png(4, 4, colour))
 
