@@ -206,6 +206,21 @@ TEST_F(QOXFooterTest, AWebPageButtonOpensItsPageInTheWebScene)
     EXPECT_EQ(audioCalls("playEffect", QOXPageLayer::kClickSound), 0);
 }
 
+TEST_F(QOXFooterTest, TheHomeButtonOnTheHomePageOfTheMenuSceneGoesToTheHomeWebPage)
+{
+    QOXScene* scene = openMenuScene();
+    ASSERT_NE(scene, nullptr);
+    scene->setPageId(1);
+    QOXFooter* footer = QOXFooter::createFromCcbi();
+    ASSERT_NE(footer, nullptr);
+    scene->addToFooterLayer(footer);
+    scene->displayFooter();
+    footer->setup(QOXFooterInfo::create());
+    ASSERT_TRUE(_fingers.tap(footer->getButtonById(1)));
+    EXPECT_EQ(WebScene::_accessUrl, "/mypage/index");
+    EXPECT_EQ(shownSceneId(), scene_def::SCENE_WEB);
+}
+
 TEST_F(QOXFooterTest, TheMenuButtonOpensThePageMenuOnlyWithoutAModalLayer)
 {
     QOXFooter* footer = onPage(QOXFooter::createFromCcbi());
