@@ -1,0 +1,22 @@
+#pragma once
+
+#include "QOX/HeaderFooter/QOXFooterInfo.h"
+
+#include "engine/base/Ref.h"
+
+class QOXFooter;
+
+// What a footer button does when pressed. The default opens the page menu for the menu button
+// and the button's server page for the others; a page that must confirm before leaving installs
+// its own after each footer set-up.
+class QOXFooterAction : public engine::Ref {
+public:
+    ENGINE_CREATE_FUNC(QOXFooterAction)
+
+    ~QOXFooterAction() override;
+
+    virtual bool init() { return true; }
+    // The menu button (6): the click and the page menu. Any other button with a path: its server
+    // page in the web scene, without a sound.
+    virtual void actionOfButton(QOXFooter* footer, QOXFooterInfo::ButtonConf conf);
+};
