@@ -2,6 +2,7 @@
 
 #include "Core/Layout/CCBCustomLayer.h"
 
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 
 #include <string>
@@ -21,10 +22,15 @@ public:
 
 protected:
     // The bar of the class read from its layout file with the class's loader, after its
-    // setupAtLoaded(); null without the file (the reader logs it) or for a root of another class
+    // setupAtLoaded(). Null without the file, quietly: the menu scene shows the resource update
+    // before the first download has brought the bars' layouts, and says itself that it goes without
+    // the bar. Null for a file that does not read (the reader logs it) or a root of another class
     // (logged under the tag).
     template <typename Bar, typename Loader> static Bar* readBar(const char* path, const char* className)
     {
+        if (!engine::FileUtils::getInstance()->isFileExist(path)) {
+            return nullptr;
+        }
         CCBCustomLayer* root = CCBCustomLayer::createFromCcbi(path, className, Loader::create());
         auto* bar = dynamic_cast<Bar*>(root);
         if (!bar) {

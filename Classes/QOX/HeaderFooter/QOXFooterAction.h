@@ -15,8 +15,12 @@ public:
 
     ~QOXFooterAction() override;
 
+    static constexpr int kHomeButtonId = 1;
+    static constexpr int kHomePageId = 1;
+
     virtual bool init() { return true; }
-    // The menu button (6): the click and the page menu. Any other button with a path: its server
-    // page in the web scene, without a sound.
+    // The menu button (6): the click and the page menu. The home button (1) on the home page of a
+    // menu scene showing a menu top: the click, and the menu top goes. Any other button with a
+    // path: its server page in the web scene, without a sound.
     virtual void actionOfButton(QOXFooter* footer, QOXFooterInfo::ButtonConf conf);
 };

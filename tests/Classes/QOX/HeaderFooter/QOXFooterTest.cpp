@@ -2,6 +2,7 @@
 
 #include "Core/Json/KWJSON.h"
 #include "Core/Scene/ModalCloseInTapLayer.h"
+#include "Core/Widget/QOXMenuTopLayer.h"
 #include "QOX/Common/QOXBadgeCircle.h"
 #include "QOX/Common/QOXPageMenu.h"
 #include "QOX/HeaderFooter/QOXFooter.h"
@@ -159,9 +160,11 @@ TEST_F(QOXFooterTest, TheDefaultIdsShowAllSixButtonsTaggedByTheirIds)
 TEST_F(QOXFooterTest, AMissingLayoutGivesNoBar)
 {
     engine::FileUtils::getInstance()->setSearchPaths({_dir.file("pack/")});
+    // Before the first download the layout is missing as a matter of course: no warning (the menu
+    // scene logs that it goes without the bar).
     testsupport::LogCapture log(testsupport::LogCapture::Format::TagAndMessage, engine::LogLevel::Warning);
     EXPECT_EQ(QOXFooter::createFromCcbi(), nullptr);
-    EXPECT_EQ(log.count(), 1u);
+    EXPECT_EQ(log.count(), 0u);
 }
 
 TEST_F(QOXFooterTest, TheGachaBadgeFollowsEachSetupAndACountOfZeroRemovesIt)
@@ -219,6 +222,43 @@ TEST_F(QOXFooterTest, TheHomeButtonOnTheHomePageOfTheMenuSceneGoesToTheHomeWebPa
     ASSERT_TRUE(_fingers.tap(footer->getButtonById(1)));
     EXPECT_EQ(WebScene::_accessUrl, "/mypage/index");
     EXPECT_EQ(shownSceneId(), scene_def::SCENE_WEB);
+}
+
+// Over the home page a menu top is what the home button takes away; on any other page, or without
+// a menu top, the button opens the home web page.
+TEST_F(QOXFooterTest, TheHomeButtonTakesAwayAMenuTopShownOverTheHomePageOnly)
+{
+    struct Case {
+        int page;
+        bool menuTop;
+        bool staysInTheMenuScene;
+    };
+    for (const Case c : {Case{1, true, true}, Case{2, true, false}, Case{1, false, false}}) {
+        SCOPED_TRACE(testing::Message() << "page " << c.page << (c.menuTop ? " with" : " without") << " a menu top");
+        WebScene::_accessUrl.clear();
+        QOXScene* scene = openMenuScene();
+        ASSERT_NE(scene, nullptr);
+        scene->setPageId(c.page);
+        if (c.menuTop) {
+            scene->displayMenuTop(QOXMenuTopLayer::create());
+        }
+        QOXFooter* footer = QOXFooter::createFromCcbi();
+        ASSERT_NE(footer, nullptr);
+        scene->addToFooterLayer(footer);
+        scene->displayFooter();
+        footer->setup(QOXFooterInfo::create());
+        const int clicks = audioCalls("playEffect", QOXPageLayer::kClickSound);
+        ASSERT_TRUE(_fingers.tap(footer->getButtonById(1)));
+        if (c.staysInTheMenuScene) {
+            EXPECT_EQ(scene->getMenuTop(), nullptr);
+            EXPECT_EQ(WebScene::_accessUrl, "");
+            EXPECT_EQ(shownSceneId(), scene_def::SCENE_MENU_PAGE);
+            EXPECT_EQ(audioCalls("playEffect", QOXPageLayer::kClickSound), clicks + 1);
+        } else {
+            EXPECT_EQ(WebScene::_accessUrl, "/mypage/index");
+            EXPECT_EQ(shownSceneId(), scene_def::SCENE_WEB);
+        }
+    }
 }
 
 TEST_F(QOXFooterTest, TheMenuButtonOpensThePageMenuOnlyWithoutAModalLayer)

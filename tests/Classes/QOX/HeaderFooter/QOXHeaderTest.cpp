@@ -96,9 +96,11 @@ TEST_F(QOXHeaderTest, TheLayoutBindsEveryMemberAndAMissingLayoutGivesNoBar)
     EXPECT_NE(header->getProfButton(), nullptr);
 
     engine::FileUtils::getInstance()->setSearchPaths({_dir.file("pack/")});
+    // Before the first download the layout is missing as a matter of course: no warning (the menu
+    // scene logs that it goes without the bar).
     testsupport::LogCapture log(testsupport::LogCapture::Format::TagAndMessage, engine::LogLevel::Warning);
     EXPECT_EQ(QOXHeader::createFromCcbi(), nullptr);
-    EXPECT_EQ(log.count(), 1u);
+    EXPECT_EQ(log.count(), 0u);
 }
 
 TEST_F(QOXHeaderTest, SetupShowsEachGroup)
