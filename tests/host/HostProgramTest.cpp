@@ -519,14 +519,15 @@ TEST_F(HostProgramTest, TheBundledBattleScriptWalksIntoABattleAndBack)
         EXPECT_NE(run.out.find(shown), std::string::npos) << shown;
     }
     // The layout's five containers (stage, AT gauge, party status, battle information, stage
-    // information) in their order, each holding its sub-layer, then the drag controller. What the
+    // information) in their order, each holding its sub-layer (the party status's behind its
+    // background picture), then the drag controller. What the
     // battle shows over them for a while (the loading screen, a talk) comes after; which of those a
     // dump catches depends on the machine's speed.
     std::vector<std::string> children = battleLayerChildren(run.out);
     ASSERT_GE(children.size(), 6u) << run.out.substr(0, 4000);
     children.resize(6);
     EXPECT_EQ(children, (std::vector<std::string>{"Layer[BattleStageLayer]", "Layer[BattleATLayer]",
-                                                  "Layer[BattlePartyStatusLayer]", "Layer[]",
+                                                  "Layer[Sprite,BattlePartyStatusLayer]", "Layer[]",
                                                   "Layer[Battle::StageInfoLayer]", "DragControllerLayer[]"}));
     for (const char* secret : {"loopback-user-data-100000001", "loopback-str-key-100000001", "ldata="}) {
         EXPECT_EQ(run.out.find(secret), std::string::npos) << secret;
