@@ -89,12 +89,13 @@ TEST_F(QOXSceneLinkTest, ASecondLinkReplacesTheQueryAndTheSamePageIsNotRebuilt)
     tap(kListLink);
     ASSERT_TRUE(runUntilPage(5));
     QOXScene* scene = menuScene();
-    QOXPageLayer* list = shownPage();
+    // Held, so that it can still be asked for its parent once the scene has let it go.
+    engine::RefPtr<QOXPageLayer> list(shownPage());
 
     follow("native://page/listcard/?card_id=9&r=100");
     _driver.stepFrames(2);
     EXPECT_EQ(menuScene(), scene) << "the running menu scene is reused";
-    EXPECT_EQ(shownPage(), list) << "the page shown is not built again";
+    EXPECT_EQ(shownPage(), list.get()) << "the page shown is not built again";
     EXPECT_EQ(keptQuery(5), (std::map<std::string, std::string>{{"card_id", "9"}, {"r", "100"}}));
 
     follow("native://page/listsell/?card_id=3");

@@ -168,13 +168,14 @@ TEST_F(QOXSceneTest, TheLoadersLiveWhileTheSceneIsOnStageAndTheMotionResourcesAr
 
 TEST_F(QOXSceneTest, APageChangeHappensOnTheNextFrameAndTheShownPageIsNotRebuilt)
 {
-    QOXPageLayer* first = openPage(20);
-    ASSERT_NE(first, nullptr);
+    // Held, so that it can still be asked for its parent once the scene has let it go.
+    engine::RefPtr<QOXPageLayer> first(openPage(20));
+    ASSERT_NE(first.get(), nullptr);
     QOXScene* scene = menuScene();
 
     ASSERT_EQ(QOXScene::changePageById(5), scene);
     EXPECT_EQ(scene->getPageId(), 5);
-    EXPECT_EQ(shownPage(), first) << "only asked for";
+    EXPECT_EQ(shownPage(), first.get()) << "only asked for";
     _driver.stepFrames(1);
     auto* list = dynamic_cast<QOXUnitListLayer*>(shownPage());
     ASSERT_NE(list, nullptr);
