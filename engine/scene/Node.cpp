@@ -457,19 +457,28 @@ AffineTransform Node::getNodeToParentTransform() const
     if (!_transformDirty) {
         return _transform;
     }
-    // Points go: minus the anchor, skew, scale, clockwise rotation, plus the position.
-    AffineTransform skew;
-    skew.b = std::tan(degreesToRadians(_skewY));
-    skew.c = std::tan(degreesToRadians(_skewX));
-    float radians = degreesToRadians(_rotation);
-    float cs = std::cos(radians);
-    float sn = std::sin(radians);
-    AffineTransform rotateScale;
-    rotateScale.a = cs * _scaleX;
-    rotateScale.b = -sn * _scaleX;
-    rotateScale.c = sn * _scaleY;
-    rotateScale.d = cs * _scaleY;
-    AffineTransform linear = (_skewX != 0.0f || _skewY != 0.0f) ? skew.concat(rotateScale) : rotateScale;
+    // Points go: minus the anchor, skew, scale, clockwise rotation, plus the position. Most nodes
+    // are neither turned nor skewed, and a node moved by an action is recomputed every frame:
+    // the trigonometry is left out where its result is known (cos 0 = 1, sin 0 = 0 exactly; a
+    // rotation of -0 still goes through sin for its signed zero).
+    float cs = 1.0f;
+    float sn = 0.0f;
+    if (_rotation != 0.0f || std::signbit(_rotation)) {
+        float radians = degreesToRadians(_rotation);
+        cs = std::cos(radians);
+        sn = std::sin(radians);
+    }
+    AffineTransform linear;
+    linear.a = cs * _scaleX;
+    linear.b = -sn * _scaleX;
+    linear.c = sn * _scaleY;
+    linear.d = cs * _scaleY;
+    if (_skewX != 0.0f || _skewY != 0.0f) {
+        AffineTransform skew;
+        skew.b = std::tan(degreesToRadians(_skewY));
+        skew.c = std::tan(degreesToRadians(_skewX));
+        linear = skew.concat(linear);
+    }
 
     Vec2 anchor = getAnchorPointInPoints();
     Vec2 position = _position;
@@ -625,7 +634,9 @@ void Node::visit(NullRenderer& renderer, const AffineTransform& parentToWorld)
         return;
     }
     AffineTransform nodeToWorld = getNodeToParentTransform().concat(parentToWorld);
-    sortAllChildren();
+    if (_reorderChildDirty) {
+        sortAllChildren();
+    }
     std::size_t i = 0;
     for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) {
         _children[i]->visit(renderer, nodeToWorld);

@@ -308,28 +308,31 @@ private:
     void updateCascadeColorFromParent();
     void updateCascadeOpacityFromParent();
 
-    bool _transitionFinished = false;
+    // What every frame reads of every node (the visit: visibility, order, transform; the actions:
+    // the geometry they change) comes first, so that it shares the object's first cache lines
+    // with the children list; what only set-up, search and dumps read follows.
+    bool _visible = true;
+    mutable bool _transformDirty = true;
     mutable bool _reorderChildDirty = false;
     int _localZOrder = 0;
-    float _globalZOrder = 0.0f;
-    unsigned int _orderOfArrival = 0;
-    int _tag = INVALID_TAG;
-    std::string _name;
-    void* _userData = nullptr;
-    Ref* _userObject = nullptr;
-
+    mutable AffineTransform _transform;
     Vec2 _position;
     Vec2 _anchorPoint;
-    bool _ignoreAnchorPointForPosition = false;
     Size _contentSize;
     float _scaleX = 1.0f;
     float _scaleY = 1.0f;
     float _rotation = 0.0f;
     float _skewX = 0.0f;
     float _skewY = 0.0f;
-    bool _visible = true;
-    mutable bool _transformDirty = true;
-    mutable AffineTransform _transform;
+    bool _ignoreAnchorPointForPosition = false;
+    bool _transitionFinished = false;
+
+    float _globalZOrder = 0.0f;
+    unsigned int _orderOfArrival = 0;
+    int _tag = INVALID_TAG;
+    std::string _name;
+    void* _userData = nullptr;
+    Ref* _userObject = nullptr;
 
     Color3B _realColor = Color3B::WHITE;
     Color3B _displayedColor = Color3B::WHITE;

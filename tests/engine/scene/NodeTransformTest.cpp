@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using engine::Director;
 using engine::Node;
 using engine::Rect;
@@ -192,6 +194,23 @@ TEST_F(NodeTransformTest, ChangingAPropertyRefreshesTheCachedTransform)
     Vec2 p = node->getNodeToParentTransform().apply(Vec2(1, 1));
     EXPECT_NEAR(p.x, 6.0f, 1e-5f);
     EXPECT_NEAR(p.y, 3.0f, 1e-5f);
+}
+
+TEST_F(NodeTransformTest, TurningAndSkewingBackLeavesNoTrace)
+{
+    // The turn and the skew are computed only while they are not zero: set back, the node maps
+    // exactly as one that never had them, and a turn of -0 keeps the signed zero its sine gives.
+    const Placement plain{{7, 3}, {0.5f, 0.5f}, {20, 10}, 2, 3};
+    Node* fresh = place(plain);
+    Node* node = place({{7, 3}, {0.5f, 0.5f}, {20, 10}, 2, 3, 30, 10, -15});
+    EXPECT_FALSE(node->getNodeToParentTransform() == fresh->getNodeToParentTransform());
+    node->setRotation(0.0f);
+    node->setSkewX(0.0f);
+    node->setSkewY(0.0f);
+    EXPECT_TRUE(node->getNodeToParentTransform() == fresh->getNodeToParentTransform());
+    node->setRotation(-0.0f);
+    EXPECT_FALSE(std::signbit(node->getNodeToParentTransform().b));
+    EXPECT_TRUE(std::signbit(fresh->getNodeToParentTransform().b));
 }
 
 } // namespace
