@@ -296,26 +296,42 @@ public:
 
 protected:
     // Called when the content size, anchor, position, scale, rotation or skew changed.
-    void markTransformDirty() { _transformDirty = true; }
-
-    Node* _parent = nullptr;
-    std::vector<Node*> _children;
-    bool _running = false;
+    void markTransformDirty()
+    {
+        _transformDirty = true;
+        _linearDirty = true;
+    }
 
 private:
+    // Called when only the position, anchor, content size or anchor use changed: the linear part
+    // of the transform stays.
+    void markPlacementDirty() { _transformDirty = true; }
     void insertChild(Node* child, int localZOrder);
     void detachChild(std::size_t index, bool cleanup);
     void updateCascadeColorFromParent();
     void updateCascadeOpacityFromParent();
 
-    // What every frame reads of every node (the visit: visibility, order, transform; the actions:
-    // the geometry they change) comes first, so that it shares the object's first cache lines
-    // with the children list; what only set-up, search and dumps read follows.
+    // The frame's visit reads these of every node, every frame: with the reference count they
+    // fill the first 64 bytes (the flags sit in the padding after the count). The geometry that
+    // actions change and a dirty transform is made from follows; what only set-up, searches and
+    // dumps read comes after it. (Aligning the class to a cache line measured slower: the aligned
+    // allocations scatter the nodes.)
     bool _visible = true;
     mutable bool _transformDirty = true;
     mutable bool _reorderChildDirty = false;
-    int _localZOrder = 0;
+    bool _ignoreAnchorPointForPosition = false;
     mutable AffineTransform _transform;
+
+protected:
+    std::vector<Node*> _children;
+    Node* _parent = nullptr;
+    bool _running = false;
+
+private:
+    bool _transitionFinished = false;
+    // The scale, rotation or skew changed since the transform's linear part (a to d) was made.
+    mutable bool _linearDirty = true;
+    int _localZOrder = 0;
     Vec2 _position;
     Vec2 _anchorPoint;
     Size _contentSize;
@@ -324,8 +340,6 @@ private:
     float _rotation = 0.0f;
     float _skewX = 0.0f;
     float _skewY = 0.0f;
-    bool _ignoreAnchorPointForPosition = false;
-    bool _transitionFinished = false;
 
     float _globalZOrder = 0.0f;
     unsigned int _orderOfArrival = 0;
