@@ -225,6 +225,20 @@ protected:
         return battle;
     }
 
+    // The names of the files that one copy holds otherwise than the other, or not at all.
+    static std::string differingFiles(const Files& got, const Files& expected)
+    {
+        std::string names;
+        for (const auto& [name, content] : got) {
+            const auto other = expected.find(name);
+            names += other == expected.end() ? " " + name + " (not expected)" : other->second != content ? " " + name : "";
+        }
+        for (const auto& [name, content] : expected) {
+            names += got.count(name) ? "" : " " + name + " (missing)";
+        }
+        return names;
+    }
+
     // A valid end: the battle reached the web scene with one result of a known kind.
     static void expectValidEnd(const Outcome& got, const std::string& where)
     {
@@ -431,9 +445,9 @@ TEST_F(BattleResumeTest, AKillDuringAQueuedQuickSaveResumesFromAWholeSavePoint)
                                   std::to_string(points[next].frame);
         replaceWritableFiles({});
         startHardBattle();
-        play(kHardScript, static_cast<int>(points[next].frame - 1));
-        SaveDataManager::drainWriters();
-        ASSERT_EQ(battleFilesOf(writableFiles()), battleFilesOf(points[next - 1].files)) << where;
+        play(kHardScript, static_cast<int>(points[next].frame - 1 - framesRun()));
+        ASSERT_EQ(framesRun(), points[next].frame - 1) << where;
+        ASSERT_EQ(differingFiles(battleFilesOf(writableFiles()), battleFilesOf(points[next - 1].files)), "") << where;
 
         engine::FileUtils::getInstance()->setWritesStopAfter(kill.atWrite);
         play(kHardScript, 1);
@@ -447,7 +461,7 @@ TEST_F(BattleResumeTest, AKillDuringAQueuedQuickSaveResumesFromAWholeSavePoint)
         // As the title asks before it opens the battle; the read completes a save point left half
         // written.
         ASSERT_TRUE(system()->getDataManager()->isSaveData()) << where;
-        EXPECT_EQ(battleFilesOf(writableFiles()), battleFilesOf(point.files)) << where;
+        EXPECT_EQ(differingFiles(battleFilesOf(writableFiles()), battleFilesOf(point.files)), "") << where;
         EXPECT_FALSE(SaveData::create(BattleDataManager::kSavePointRecordFileName)->isExist()) << where;
 
         ASSERT_TRUE(playNotingTurns(kHardScript))
