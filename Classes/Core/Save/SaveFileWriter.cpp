@@ -4,6 +4,7 @@
 #include "engine/platform/Log.h"
 #include "engine/platform/OnDemandThread.h"
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -11,6 +12,8 @@
 namespace {
 
 constexpr const char* kTag = "SaveFileWriter";
+// How long the worker waits for another write before it ends.
+constexpr std::chrono::seconds kIdleLinger{5};
 
 // The record of a set: the magic line, the number of files, then for each file its name (in the
 // record's folder) and its bytes, each preceded by its length; numbers are little-endian.
@@ -305,6 +308,7 @@ void SaveFileWriter::enqueue(Job job)
     std::unique_lock<std::mutex> lock(_mutex);
     _jobs.push_back(std::move(job));
     if (_workerRunning) {
+        _changed.notify_all();
         return;
     }
     if (engine::OnDemandThread::start(
@@ -365,7 +369,10 @@ void SaveFileWriter::drain()
     std::thread finished;
     {
         std::unique_lock<std::mutex> lock(_mutex);
+        _draining = true;
+        _changed.notify_all();
         _changed.wait(lock, [&] { return _jobs.empty() && !_workerRunning; });
+        _draining = false;
         finished = std::move(_worker);
     }
     if (finished.joinable()) {
@@ -378,8 +385,12 @@ void SaveFileWriter::run()
 {
     for (;;) {
         {
-            std::lock_guard<std::mutex> lock(_mutex);
+            std::unique_lock<std::mutex> lock(_mutex);
             _writing = Job{};
+            _changed.notify_all();
+            // The worker waits a while for the next write (a battle saves every few seconds), so
+            // that a save does not start a thread in the frame it is made in.
+            _changed.wait_for(lock, kIdleLinger, [&] { return !_jobs.empty() || _draining; });
             if (_jobs.empty()) {
                 _workerRunning = false;
                 _changed.notify_all();

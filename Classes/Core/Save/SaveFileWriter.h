@@ -32,9 +32,11 @@
 // completes first never finds two save points mixed. A set of which one file changes is written
 // as that file alone, with no record.
 //
-// The worker thread starts when a write is posted and ends when none is left; drain() waits for
-// it and joins it, and for every deferred flush; tests, shutdown and the app going to the
-// background call it before the folders it writes into go away or the process may be killed. It
+// The worker thread starts when a write is posted and no worker runs, and ends when no write has
+// come for a few seconds (so the saves of a battle, a few seconds apart, do not each start a
+// thread in their frame); drain() waits for every posted write, ends the worker and joins it, and
+// waits for every deferred flush. Tests, shutdown and the app going to the background call it
+// before the folders it writes into go away or the process may be killed. It
 // touches only its own copies of paths and bytes and the engine's thread-safe file utilities.
 class SaveFileWriter {
 public:
@@ -108,5 +110,7 @@ private:
     // The job the worker is writing; empty paths when none.
     Job _writing;
     bool _workerRunning = false;
+    // Set while drain() waits: the worker ends as soon as no write is left.
+    bool _draining = false;
     std::thread _worker;
 };
