@@ -1,4 +1,4 @@
-#include "Classes/QOX/ModelFixture.h"
+#include "Classes/QOX/Unit/UnitListFixture.h"
 
 #include "Core/Json/DataConverter.h"
 #include "Core/Json/KWJSON.h"
@@ -43,46 +43,8 @@ public:
     int made = 0;
 };
 
-class QOXUnitContainerTest : public ModelFixture {
+class QOXUnitContainerTest : public UnitListFixture {
 protected:
-    void SetUp() override
-    {
-        ModelFixture::SetUp();
-        installMasters();
-        QOXUnitContainer::isDescOrder = true;
-        _container = QOXUnitContainer::create();
-    }
-    void TearDown() override
-    {
-        QOXUnitContainer::isDescOrder = true;
-        _container.reset();
-        ModelFixture::TearDown();
-    }
-
-    static engine::Array* replyUnits()
-    {
-        const std::string text =
-            engine::FileUtils::getInstance()->getStringFromFile(testData("QOX/unit_list_reply.json"));
-        auto* reply = DataConverter::toDictionaryObject(KWJSON::JSONObjectWithString(text));
-        EXPECT_NE(reply, nullptr);
-        return reply ? DataConverter::toArrayObject(reply->objectForKey("units")) : nullptr;
-    }
-    // The reply's units with their masters, as a unit page fills its list.
-    void fill()
-    {
-        _container->initUnitsWithParameter(replyUnits());
-        QOXUnitContainer::assignMaster(QOXStaticDataCollection::sharedInstance()->getUnitMaster()->getRecords(),
-                                       _container->getUnits());
-        _container->getUnitById(1)->setObtainExp(30);
-        _container->getUnitById(4)->setObtainExp(30);
-        _container->getUnitById(6)->setObtainExp(10);
-    }
-    std::vector<int> order() const
-    {
-        std::vector<int> ids;
-        _container->pickOutUnitIds(ids);
-        return ids;
-    }
     std::vector<int> indices() const
     {
         std::vector<int> out;
@@ -91,8 +53,6 @@ protected:
         }
         return out;
     }
-
-    engine::RefPtr<QOXUnitContainer> _container;
 };
 
 TEST_F(QOXUnitContainerTest, FillsFromAReplyAndFindsUnits)
@@ -241,12 +201,6 @@ TEST_F(QOXUnitContainerTest, EverySortIdBothWaysWithItsTieBreak)
         {21, {1, 4, 6, 3, 2, 0, 5, 7}, {3, 2, 0, 5, 7, 6, 1, 4}},
     };
     fill();
-    // The reply's party values are read on request, as the party page does.
-    engine::Array* replied = replyUnits();
-    for (std::size_t i = 0; i < replied->count(); ++i) {
-        _container->getUnitById(static_cast<int>(i))
-            ->setDeckStatus(static_cast<engine::Dictionary*>(replied->getObjectAtIndex(i)));
-    }
     for (const SortCase& c : cases) {
         QOXUnitContainer::isDescOrder = true;
         ASSERT_TRUE(_container->sortBySortId(c.sortId, _container->getUnits()));
