@@ -1,7 +1,7 @@
 #include "QOX/Unit/QOXUnitContainer.h"
 
 #include "Core/Json/DataConverter.h"
-#include "Core/Widget/ContentsCreationAssigner.h"
+#include "QOX/Common/QOXRecordList.h"
 #include "QOX/Unit/QOXUnit.h"
 #include "QOX/Unit/QOXUnitFilter.h"
 
@@ -17,34 +17,10 @@ namespace {
 
 const char* const kTag = "QOXUnitContainer";
 
-// Makes plain unit records for a list filled without an assigner of its own.
-class UnitCreation : public ContentsCreationAssigner {
-public:
-    Contents* contentsToCreation(int id) override { return QOXUnit::create(id); }
-};
-
-UnitCreation& unitCreation()
-{
-    static UnitCreation creation;
-    return creation;
-}
-
-QOXUnit* unitAt(engine::Array* units, std::size_t index)
-{
-    return dynamic_cast<QOXUnit*>(units->getObjectAtIndex(index));
-}
-
-// Calls `each` for every unit of the array, stopping at the first element that is no unit.
+// Calls `each` for every unit of the array, up to its first element that is no unit.
 template <typename Each> void forEachUnit(engine::Array* units, Each each)
 {
-    if (units == nullptr) {
-        return;
-    }
-    for (engine::Ref* object : *units) {
-        auto* unit = dynamic_cast<QOXUnit*>(object);
-        if (unit == nullptr) {
-            return;
-        }
+    for (QOXUnit* unit : QOXRecordList::records<QOXUnit>(units)) {
         each(unit);
     }
 }
@@ -150,12 +126,12 @@ void QOXUnitContainer::initUnitsWithParameter(engine::Array* units, ContentsCrea
         return;
     }
     engine::Array* records =
-        initContentsList(static_cast<int>(units->count()), assigner ? assigner : &unitCreation());
+        initContentsList(static_cast<int>(units->count()), assigner ? assigner : QOXRecordList::creation<QOXUnit>());
     if (records == nullptr) {
         return;
     }
     for (std::size_t i = 0; i < records->count() && i < units->count(); ++i) {
-        QOXUnit* unit = unitAt(records, i);
+        auto* unit = dynamic_cast<QOXUnit*>(records->getObjectAtIndex(i));
         if (unit == nullptr) {
             engine::Log::writef(engine::LogLevel::Error, kTag, "record %zu is not a unit; it is left unread", i);
             continue;
@@ -172,19 +148,9 @@ void QOXUnitContainer::initUnitsWithMaster(engine::Dictionary* masters, Contents
         return;
     }
     engine::Array* records =
-        initContentsList(static_cast<int>(masters->count()), assigner ? assigner : &unitCreation());
-    if (records == nullptr) {
-        return;
-    }
-    std::size_t i = 0;
-    for (const auto& [key, value] : *masters) {
-        if (i >= records->count()) {
-            break;
-        }
-        if (QOXUnit* unit = unitAt(records, i)) {
-            unit->setMaster(DataConverter::toDictionaryObject(value));
-        }
-        ++i;
+        initContentsList(static_cast<int>(masters->count()), assigner ? assigner : QOXRecordList::creation<QOXUnit>());
+    if (records != nullptr) {
+        QOXRecordList::assignMasters<QOXUnit>(records, masters);
     }
 }
 
@@ -324,21 +290,8 @@ bool QOXUnitContainer::compareBySort(QOXUnit* a, QOXUnit* b)
 
 void QOXUnitContainer::sortWith(engine::Array* units, const UnitLessThan& lessThan)
 {
-    if (units == nullptr || !lessThan) {
-        return;
-    }
-    // Only unit records reach the order: anything else in the array would have no place in it.
-    for (engine::Ref* object : *units) {
-        if (dynamic_cast<QOXUnit*>(object) == nullptr) {
-            engine::Log::error(kTag, "a unit sort was given an array holding something other than units; "
-                                     "it is left as it is");
-            return;
-        }
-    }
-    sortContents(units, [&lessThan](Contents* a, Contents* b) {
-        return lessThan(static_cast<QOXUnit*>(a), static_cast<QOXUnit*>(b));
-    });
-    assignIndex();
+    // Only unit records reach the order: anything else would have no place in it.
+    QOXRecordList::sort<QOXUnit>(*this, units, lessThan, kTag);
 }
 
 bool QOXUnitContainer::sortBySortId(int sortId, engine::Array* units)

@@ -1,5 +1,6 @@
 #include "QOX/Unit/QOXUnitContainerCalculator.h"
 
+#include "QOX/Common/QOXRecordList.h"
 #include "QOX/Unit/QOXUnit.h"
 #include "QOX/Unit/QOXUnitContainer.h"
 
@@ -11,15 +12,7 @@ namespace {
 template <typename Value> int sumOfSelected(const QOXUnitContainer* container, Value value)
 {
     int sum = 0;
-    engine::Array* units = container ? container->getUnits() : nullptr;
-    if (units == nullptr) {
-        return 0;
-    }
-    for (engine::Ref* object : *units) {
-        auto* unit = dynamic_cast<QOXUnit*>(object);
-        if (unit == nullptr) {
-            break;
-        }
+    for (const QOXUnit* unit : QOXRecordList::records<QOXUnit>(container ? container->getUnits() : nullptr)) {
         if (unit->getSelectionNumber() != 0) {
             sum += value(unit);
         }

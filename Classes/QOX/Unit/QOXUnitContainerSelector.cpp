@@ -1,5 +1,6 @@
 #include "QOX/Unit/QOXUnitContainerSelector.h"
 
+#include "QOX/Common/QOXRecordList.h"
 #include "QOX/Unit/QOXUnit.h"
 #include "QOX/Unit/QOXUnitContainer.h"
 
@@ -41,19 +42,7 @@ bool QOXUnitContainerSelector::init(QOXUnitContainer* container)
 
 std::vector<QOXUnit*> QOXUnitContainerSelector::units() const
 {
-    std::vector<QOXUnit*> out;
-    engine::Array* all = _container ? _container->getUnits() : nullptr;
-    if (all == nullptr) {
-        return out;
-    }
-    for (engine::Ref* object : *all) {
-        auto* unit = dynamic_cast<QOXUnit*>(object);
-        if (unit == nullptr) {
-            break;
-        }
-        out.push_back(unit);
-    }
-    return out;
+    return QOXRecordList::records<QOXUnit>(_container ? _container->getUnits() : nullptr);
 }
 
 int QOXUnitContainerSelector::countSelected() const

@@ -1,6 +1,7 @@
 #include "QOX/Unit/QOXUnitMateContainer.h"
 
 #include "Core/Json/DataConverter.h"
+#include "QOX/Common/QOXRecordList.h"
 #include "QOX/Unit/QOXUnitMate.h"
 
 #include "engine/base/Array.h"
@@ -17,17 +18,7 @@ bool QOXUnitMateContainer::init()
 
 std::vector<QOXUnitMate*> QOXUnitMateContainer::mates() const
 {
-    std::vector<QOXUnitMate*> out;
-    if (engine::Array* all = getMates()) {
-        for (engine::Ref* object : *all) {
-            auto* mate = dynamic_cast<QOXUnitMate*>(object);
-            if (mate == nullptr) {
-                break;
-            }
-            out.push_back(mate);
-        }
-    }
-    return out;
+    return QOXRecordList::records<QOXUnitMate>(getMates());
 }
 
 void QOXUnitMateContainer::initMates(engine::Dictionary* possession)

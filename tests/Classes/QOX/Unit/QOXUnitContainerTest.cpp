@@ -1,3 +1,4 @@
+#include "Classes/QOX/StrictWeakOrdering.h"
 #include "Classes/QOX/Unit/UnitListFixture.h"
 
 #include "Core/Json/DataConverter.h"
@@ -258,7 +259,7 @@ TEST_F(QOXUnitContainerTest, AnArrayHoldingOtherThingsIsLeftAsItIs)
     mixed->addObject(_container->getUnitById(3));
     _container->sortByLevel(mixed);
     EXPECT_EQ(mixed->getObjectAtIndex(0), _container->getUnitById(4));
-    EXPECT_TRUE(logged("something other than units"));
+    EXPECT_TRUE(logged("something other than its records"));
 }
 
 // Every comparison handed to the sort must be a strict weak ordering, or the sort may misplace or
@@ -303,32 +304,11 @@ TEST_F(QOXUnitContainerTest, EveryOrderIsAStrictWeakOrdering)
         for (const auto& [name, less] : orders) {
             ASSERT_TRUE(less) << name;
             const std::string where = name + (desc ? " descending" : " ascending");
-            int faults = 0;
-            for (const auto& a : units) {
-                if (less(a.get(), a.get())) {
-                    ++faults;
-                }
-                for (const auto& b : units) {
-                    const bool ab = less(a.get(), b.get());
-                    const bool ba = less(b.get(), a.get());
-                    if (ab && ba) {
-                        ++faults;
-                    }
-                    for (const auto& c : units) {
-                        const bool bc = less(b.get(), c.get());
-                        const bool ac = less(a.get(), c.get());
-                        if (ab && bc && !ac) {
-                            ++faults;
-                        }
-                        const bool equivalentAB = !ab && !ba;
-                        const bool equivalentBC = !bc && !less(c.get(), b.get());
-                        const bool equivalentAC = !ac && !less(c.get(), a.get());
-                        if (equivalentAB && equivalentBC && !equivalentAC) {
-                            ++faults;
-                        }
-                    }
-                }
+            std::vector<QOXUnit*> items;
+            for (const auto& u : units) {
+                items.push_back(u.get());
             }
+            const int faults = strictWeakOrderingFaults(items, less);
             EXPECT_EQ(faults, 0) << where;
         }
     }
