@@ -2,58 +2,122 @@
 
 #include "Core/MasterData/CommandMasterData.h"
 #include "Core/MasterData/EquipmentMasterData.h"
+#include "Core/MasterData/EvoMasterData.h"
 #include "Core/MasterData/UnitMasterData.h"
-
-#include <memory>
 
 namespace {
 
-std::unique_ptr<QOXStaticDataCollection>& instance()
+QOXStaticDataCollection*& instance()
 {
-    static std::unique_ptr<QOXStaticDataCollection> collection;
+    static QOXStaticDataCollection* collection = nullptr;
     return collection;
 }
 
-// The table made and loaded from its default path the first time it is asked for.
-template <typename Table> LocalMasterData* loaded(engine::RefPtr<LocalMasterData>& slot)
+// A new table of the type, loaded from its default path (left empty when the file is missing).
+template <typename Table> void load(engine::RefPtr<Table>& slot)
 {
-    if (!slot) {
-        Table* table = Table::create();
-        if (table == nullptr) {
-            return nullptr;
-        }
+    Table* table = Table::create();
+    if (table != nullptr) {
         table->loadFromPlist(table->getDefaultPath());
-        slot = table;
     }
-    return slot.get();
+    slot = table;
 }
 
 } // namespace
 
 QOXStaticDataCollection* QOXStaticDataCollection::sharedInstance()
 {
-    if (!instance()) {
-        instance().reset(new QOXStaticDataCollection());
+    if (instance() == nullptr) {
+        instance() = new QOXStaticDataCollection();
     }
-    return instance().get();
+    return instance();
 }
 
 void QOXStaticDataCollection::destroy()
 {
-    instance().reset();
+    QOXStaticDataCollection* collection = instance();
+    if (collection != nullptr) {
+        collection->releaseCollection();
+        collection->release();
+    }
 }
 
-LocalMasterData* QOXStaticDataCollection::getUnitMaster()
+QOXStaticDataCollection::~QOXStaticDataCollection()
 {
-    return loaded<UnitMasterData>(_unitMaster);
+    if (instance() == this) {
+        instance() = nullptr;
+    }
 }
 
-LocalMasterData* QOXStaticDataCollection::getCommandMaster()
+void QOXStaticDataCollection::setup()
 {
-    return loaded<CommandMasterData>(_commandMaster);
+    initCollection();
 }
 
-LocalMasterData* QOXStaticDataCollection::getEquipmentMaster()
+void QOXStaticDataCollection::initCollection()
 {
-    return loaded<EquipmentMasterData>(_equipmentMaster);
+    initUnitMasterWithLoad();
+    initCommandMasterWithLoad();
+    initEquipmentMasterWithLoad();
+    initEvoMasterWithLoad();
+}
+
+void QOXStaticDataCollection::releaseCollection()
+{
+    _unitMaster.reset();
+    _commandMaster.reset();
+    _equipmentMaster.reset();
+    _evoMaster.reset();
+}
+
+void QOXStaticDataCollection::initUnitMasterWithLoad()
+{
+    load(_unitMaster);
+}
+
+void QOXStaticDataCollection::initCommandMasterWithLoad()
+{
+    load(_commandMaster);
+}
+
+void QOXStaticDataCollection::initEquipmentMasterWithLoad()
+{
+    load(_equipmentMaster);
+}
+
+void QOXStaticDataCollection::initEvoMasterWithLoad()
+{
+    load(_evoMaster);
+}
+
+UnitMasterData* QOXStaticDataCollection::getUnitMaster()
+{
+    if (!_unitMaster) {
+        initUnitMasterWithLoad();
+    }
+    return _unitMaster.get();
+}
+
+CommandMasterData* QOXStaticDataCollection::getCommandMaster()
+{
+    if (!_commandMaster) {
+        initCommandMasterWithLoad();
+    }
+    return _commandMaster.get();
+}
+
+EquipmentMasterData* QOXStaticDataCollection::getEquipmentMaster()
+{
+    if (!_equipmentMaster) {
+        initEquipmentMasterWithLoad();
+    }
+    return _equipmentMaster.get();
+}
+
+EvoMasterData* QOXStaticDataCollection::getEvoMaster()
+{
+    if (!_evoMaster) {
+        initEvoMasterWithLoad();
+    }
+    return _evoMaster.get();
 }

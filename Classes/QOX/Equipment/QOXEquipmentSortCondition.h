@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+
+// The sort an equipment page shows: the sort id (2 rarity by default) and the direction.
+class QOXEquipmentSortCondition : public engine::Ref {
+public:
+    QOXEquipmentSortCondition() = default;
+    ~QOXEquipmentSortCondition() override = default;
+
+    virtual int getSortPriority() const { return _sortPriority; }
+    virtual void setSortPriority(int sortId) { _sortPriority = sortId; }
+    bool isDescOrder() const { return _descOrder; }
+    void setDescOrder(bool desc) { _descOrder = desc; }
+
+private:
+    int _sortPriority = 2;
+    bool _descOrder = true;
+};
