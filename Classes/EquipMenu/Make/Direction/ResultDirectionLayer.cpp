@@ -25,6 +25,62 @@ KWScene* runningScene()
 
 } // namespace
 
+ResultDirectionLayer::~ResultDirectionLayer()
+{
+    setResultNode(nullptr);
+}
+
+void ResultDirectionLayer::onEnter()
+{
+    if (!_entered) {
+        _entered = true;
+        if (engine::Node* materials = createMaterialNode()) {
+            _materialNode = materials;
+            addChild(materials);
+        }
+        setResultNode(createResultNode());
+    }
+    setUpTouchesSkipAndKeys();
+    KWLayer::onEnter();
+    if (_materialNode == nullptr) {
+        showResultNode();
+    }
+}
+
+void ResultDirectionLayer::setResultNode(engine::Node* node)
+{
+    if (node == _resultNode) {
+        return;
+    }
+    if (node != nullptr) {
+        node->retain();
+    }
+    if (_resultNode != nullptr) {
+        _resultNode->release();
+    }
+    _resultNode = node;
+}
+
+void ResultDirectionLayer::removeMaterialNode()
+{
+    if (_materialNode != nullptr) {
+        _materialNode->removeFromParent();
+        _materialNode = nullptr;
+    }
+}
+
+void ResultDirectionLayer::showResultNode()
+{
+    // Without a result half there is nothing to wait for: the next touch leaves.
+    if (_resultNode == nullptr) {
+        setLastState(1);
+        return;
+    }
+    if (_resultNode->getParent() == nullptr) {
+        addChild(_resultNode);
+    }
+}
+
 void ResultDirectionLayer::setUpTouchesSkipAndKeys()
 {
     if (_touchListener == nullptr) {

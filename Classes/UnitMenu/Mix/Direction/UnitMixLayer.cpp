@@ -17,89 +17,61 @@ UnitMixData* runningData()
 
 } // namespace
 
-UnitMixLayer::~UnitMixLayer()
-{
-    setResultLayer(nullptr);
-}
-
-void UnitMixLayer::setResultLayer(UnitMixResultLayer* layer)
-{
-    if (layer == _resultLayer) {
-        return;
-    }
-    if (layer != nullptr) {
-        layer->retain();
-    }
-    if (_resultLayer != nullptr) {
-        _resultLayer->release();
-    }
-    _resultLayer = layer;
-}
-
 UnitMixResultLayer* UnitMixLayer::createResutLayer()
 {
     return UnitMixResultLayer::createFromCcbi();
 }
 
-void UnitMixLayer::onEnter()
+engine::Layer* UnitMixLayer::getMaterialLayer() const
 {
-    if (!_entered) {
-        _entered = true;
-        if (UnitMixMaterialLayer* materials = UnitMixMaterialLayer::createFromCcbiWithData(runningData())) {
-            _materialLayer = materials;
-            addChild(materials);
-        }
-        setUpTouchesSkipAndKeys();
-        setResultLayer(createResutLayer());
-    } else {
-        setUpTouchesSkipAndKeys();
-    }
-    KWLayer::onEnter();
-    // Without its material half the direction begins with the result.
-    if (_materialLayer == nullptr) {
-        showResultLayer();
-    }
+    return dynamic_cast<engine::Layer*>(materialNode());
 }
 
-void UnitMixLayer::removeMaterialLayer()
+void UnitMixLayer::setMaterialLayer(engine::Layer* layer)
 {
-    if (_materialLayer != nullptr) {
-        _materialLayer->removeFromParent();
-        _materialLayer = nullptr;
-    }
+    setMaterialNode(layer);
 }
 
-void UnitMixLayer::showResultLayer()
+UnitMixResultLayer* UnitMixLayer::getResultLayer() const
 {
-    // Without a result layout there is nothing to wait for: the next touch leaves.
-    if (_resultLayer == nullptr) {
-        setLastState(1);
-        return;
-    }
-    if (_resultLayer->getParent() == nullptr) {
-        addChild(_resultLayer);
-    }
+    return dynamic_cast<UnitMixResultLayer*>(resultNode());
+}
+
+void UnitMixLayer::setResultLayer(UnitMixResultLayer* layer)
+{
+    setResultNode(layer);
+}
+
+engine::Node* UnitMixLayer::createMaterialNode()
+{
+    return UnitMixMaterialLayer::createFromCcbiWithData(runningData());
+}
+
+engine::Node* UnitMixLayer::createResultNode()
+{
+    return createResutLayer();
 }
 
 void UnitMixLayer::handleCompletion(const std::string& name, engine::Node* node)
 {
-    if (node != nullptr && node == _materialLayer && name == "start") {
-        removeMaterialLayer();
-        showResultLayer();
+    if (node == nullptr) {
         return;
     }
-    if (node != nullptr && node == _resultLayer && (name == "loop" || name == "loop_failed")) {
+    if (node == materialNode() && name == "start") {
+        removeMaterialNode();
+        showResultNode();
+    } else if (node == resultNode() && (name == "loop" || name == "loop_failed")) {
         setLastState(1);
     }
 }
 
 void UnitMixLayer::skipDirection()
 {
-    removeMaterialLayer();
-    showResultLayer();
-    if (_resultLayer != nullptr) {
-        _resultLayer->stopAllActions();
-        _resultLayer->updateFinishLoop();
+    removeMaterialNode();
+    showResultNode();
+    if (UnitMixResultLayer* result = getResultLayer()) {
+        result->stopAllActions();
+        result->updateFinishLoop();
     }
 }
 

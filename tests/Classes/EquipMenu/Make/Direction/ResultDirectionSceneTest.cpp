@@ -3,6 +3,7 @@
 #include "Core/Json/KWJSON.h"
 #include "Core/Scene/FooterLayer.h"
 #include "Core/Scene/KWLayer.h"
+#include "UnitMenu/Evolution/Direction/UnitEvolutionScene.h"
 #include "UnitMenu/Mix/Direction/UnitMixScene.h"
 
 #include "engine/base/Array.h"
@@ -29,6 +30,8 @@ struct SceneCase {
 const SceneCase kScenes[] = {
     {"Mix", scene_def::SCENE_UNIT_MIX, &UnitMixScene::_accessUrl, "mix/result/7",
      R"({"error_cd": 100000, "RESULT_URL": "/mix/index", "CARD_COUNT": 2, "UP_LV": 0, "EXP": "100"})"},
+    {"Evolution", scene_def::SCENE_UNIT_EVOLUTION, &UnitEvolutionScene::_accessUrl, "evo/result/3",
+     R"({"error_cd": 100000, "RESULT_URL": "/evo/index", "MATE_CNT": 2, "AFTER_RARE": 4})"},
 };
 
 enum class Answer { Json, NoResponse, Raw };

@@ -100,6 +100,19 @@ protected:
         return _driver.stepUntil([&] { return requestsTo(path) > 0; }, 600);
     }
 
+    // Each timeline the result layer ran over the frames, in order.
+    std::vector<std::string> timelinesOver(int frames)
+    {
+        std::vector<std::string> timelines;
+        stepWatching(frames, [&] {
+            const std::string now = timeline();
+            if (!now.empty() && (timelines.empty() || timelines.back() != now)) {
+                timelines.push_back(now);
+            }
+        });
+        return timelines;
+    }
+
     void pressSkip()
     {
         ASSERT_NE(contents(), nullptr);
@@ -118,13 +131,7 @@ TEST_F(UnitMixLayerTest, NoLevelUpFillsTheGaugeThenEndsAndLoopsWithEmptyRises)
         "BEFORE_EXP": 150, "EXP_FIRST": 100, "LV_NOW": 7, "LV_NOW_SKILL": 3, "LV_MAX": 40, "LV_MAX_SKILL": 10,
         "EXP": "200", "HP": "300", "ATK": "90", "DEF": "70", "RE": "50", "SPD": "30"})"),
               nullptr);
-    std::vector<std::string> timelines;
-    stepWatching(400, [&] {
-        const std::string now = timeline();
-        if (!now.empty() && (timelines.empty() || timelines.back() != now)) {
-            timelines.push_back(now);
-        }
-    });
+    const std::vector<std::string> timelines = timelinesOver(400);
     EXPECT_EQ(timelines, (std::vector<std::string>{"start", "end", "loop"}));
     ASSERT_NE(result()->getExpBar(), nullptr);
     EXPECT_FLOAT_EQ(result()->getExpBar()->getGaugePerNow(), 0.75f);
@@ -227,13 +234,7 @@ TEST_F(UnitMixLayerTest, AFailedTrainingGoesFromItsStartToItsLoopWithTheFinalLab
     ASSERT_NE(enterWith(R"({"error_cd": 100000, "RESULT_URL": "/mix/index", "IS_SUCCESS": 0, "CARD_COUNT": 1,
         "GET_EXP": 20, "BEFORE_EXP": 0, "EXP_FIRST": 0, "LV_NOW": 3, "UP_LV": 0, "EXP": "100", "HP": "100"})"),
               nullptr);
-    std::vector<std::string> timelines;
-    stepWatching(400, [&] {
-        const std::string now = timeline();
-        if (!now.empty() && (timelines.empty() || timelines.back() != now)) {
-            timelines.push_back(now);
-        }
-    });
+    const std::vector<std::string> timelines = timelinesOver(400);
     EXPECT_EQ(timelines, (std::vector<std::string>{"start_failed", "loop_failed"}));
     EXPECT_FLOAT_EQ(result()->getExpBar()->getGaugePerNow(), 0.2f);
     EXPECT_EQ(contents()->getLastState(), 1);
