@@ -374,16 +374,40 @@ TEST_F(UnitMixLayerTest, TheBackKeyChangesNothing)
     EXPECT_TRUE(untilDone());
 }
 
-TEST_F(UnitMixLayerTest, ARefusedResultUrlEndsInTheContactAlert)
+struct RefusedUrlCase {
+    const char* name;
+    const char* url;
+};
+
+class UnitMixRefusedUrlTest : public UnitMixLayerTest, public ::testing::WithParamInterface<RefusedUrlCase> {};
+
+TEST_P(UnitMixRefusedUrlTest, EndsInTheContactAlertAsAnUnreadableReply)
 {
-    ASSERT_NE(enterWith(R"({"error_cd": 100000, "RESULT_URL": "https://evil.example/x", "CARD_COUNT": 0})"),
-              nullptr);
+    const std::string reply = std::string(R"({"error_cd": 100000, "CARD_COUNT": 0, "RESULT_URL": ")") +
+                              GetParam().url + "\"}";
+    ASSERT_NE(enterWith(reply), nullptr);
     ASSERT_TRUE(untilDone());
     _touches.tap(engine::Vec2(320, 300));
     _driver.stepFrames(2);
     ASSERT_NE(mixScene(), nullptr);
     EXPECT_EQ(alertText(), "[contact]");
     EXPECT_EQ(WebScene::_accessUrl, "");
+    // A second touch adds no second alert.
+    _touches.tap(engine::Vec2(320, 300));
+    int alerts = 0;
+    for (engine::Node* child : mixScene()->getChildren()) {
+        alerts += dynamic_cast<KWAlertLayer*>(child) != nullptr;
+    }
+    EXPECT_EQ(alerts, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Urls, UnitMixRefusedUrlTest,
+                         ::testing::Values(RefusedUrlCase{"OtherHost", "https://evil.example/x"},
+                                           RefusedUrlCase{"Empty", ""},
+                                           RefusedUrlCase{"Javascript", "javascript:alert(1)"},
+                                           RefusedUrlCase{"NativeActionNotAllowed", "native://reset/"}),
+                         [](const ::testing::TestParamInfo<RefusedUrlCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
