@@ -8,6 +8,7 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Base64.h"
+#include "support/AudioRecording.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,8 @@ TEST_P(ResultDirectionReplyTest, TheReplyEndsWhereTheTableSays)
         EXPECT_EQ(scene->getRecord() != nullptr, good);
         EXPECT_EQ(contentsLayers(scene), good ? 1 : 0);
         EXPECT_EQ(scene->getFooterLayer()->getChildrenCount() > 0, good);
+        // The music of mapping number 2, the pack's home theme.
+        EXPECT_EQ(testsupport::audioCallCount(_audio, "playBackgroundMusic", "bgm_home") > 0, good);
     }
     if (c.alert == "[contact]") {
         EXPECT_EQ(okCaptionOf(alertOnScreen()), "O K");
