@@ -2,6 +2,7 @@
 #include "Battle/BattleDataManager.h"
 #include "Battle/Step/BStepID.h"
 #include "Battle/System.h"
+#include "Core/Save/SaveDataManager.h"
 #include "Core/Scene/SceneManager.h"
 #include "Resource/ResourcesManager.h"
 #include "support/BattleSystemReset.h"
@@ -18,15 +19,20 @@
 #include <chrono>
 #include <ctime>
 #include <string>
+#include <vector>
 
 // The battle's own cost, measured against its goal: the battle logic of one frame should take at
-// most 1 % of a 60 fps frame, 0.17 ms. There is no outside library doing the same work to compare
-// with, so the counters report our time and its ratio to that goal (below 1 meets it):
+// most 1 % of a 60 fps frame, 0.17 ms, and so should all but the slowest 1 % of frames. There is
+// no outside library doing the same work to compare with, so the counters report our time and its
+// ratio to that goal (below 1 meets it):
 //   cpu_ms_per_frame      the main thread's CPU time, the battle's cost; the goal applies to it.
 //                         It does not grow when other programs share the cores, as wall time does.
 //   wall_ms_per_frame     elapsed time, which adds waiting (for the disk, for a core).
-//   process_cpu_ms_per_frame  every thread's CPU time, with the flushes the saves leave to the
-//                         file system's flusher thread.
+//   process_cpu_ms_per_frame  every thread's CPU time, with the writes the quick saves leave to the
+//                         save writer's thread and the flushes left to the file system's flusher.
+//   cpu_p99_ms, wall_p99_ms   the 99th percentile of the frames' main-thread CPU and wall times
+//                         (the whole battle: each frame timed on its own); cpu_p99_ratio_to_goal.
+//   frames_over_045_ms    the share of frames whose main-thread CPU time reached 0.45 ms.
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -154,6 +160,39 @@ private:
     bool _fingerDown = false;
 };
 
+// The frames' own times, for the percentiles.
+struct FrameTimes {
+    std::vector<double> cpu;
+    std::vector<double> wall;
+
+    void add(const Times& frame)
+    {
+        cpu.push_back(frame.cpu);
+        wall.push_back(frame.wall);
+    }
+};
+
+double percentileMs(std::vector<double> seconds, double fraction)
+{
+    if (seconds.empty()) {
+        return 0.0;
+    }
+    const auto at = static_cast<std::size_t>(fraction * static_cast<double>(seconds.size() - 1));
+    std::nth_element(seconds.begin(), seconds.begin() + static_cast<std::ptrdiff_t>(at), seconds.end());
+    return seconds[at] * 1000.0;
+}
+
+void reportPercentiles(benchmark::State& state, const FrameTimes& frames)
+{
+    const double cpuP99 = percentileMs(frames.cpu, 0.99);
+    state.counters["cpu_p99_ms"] = cpuP99;
+    state.counters["cpu_p99_ratio_to_goal"] = cpuP99 / kGoalMs;
+    state.counters["wall_p99_ms"] = percentileMs(frames.wall, 0.99);
+    const auto slow = std::count_if(frames.cpu.begin(), frames.cpu.end(), [](double s) { return s >= 0.45e-3; });
+    state.counters["frames_over_045_ms"] =
+        frames.cpu.empty() ? 0.0 : static_cast<double>(slow) / static_cast<double>(frames.cpu.size());
+}
+
 void reportAgainstGoal(benchmark::State& state, const Times& spent, long long frames)
 {
     auto perFrame = [&](double seconds) { return frames > 0 ? seconds * 1000.0 / static_cast<double>(frames) : 0.0; };
@@ -180,12 +219,18 @@ void BM_BattleLogicFrameFiveUnitsTwelveEnemies(benchmark::State& state)
         return;
     }
     long long frames = 0;
-    const Times start = Times::now();
+    Times spent;
+    FrameTimes each;
     for (auto _ : state) {
+        const Times start = Times::now();
         BenchBattle::frame();
+        const Times frame = Times::now() - start;
+        spent += frame;
+        each.add(frame);
         ++frames;
     }
-    reportAgainstGoal(state, Times::now() - start, frames);
+    reportAgainstGoal(state, spent, frames);
+    reportPercentiles(state, each);
 }
 
 BENCHMARK(BM_BattleLogicFrameFiveUnitsTwelveEnemies);
@@ -197,22 +242,30 @@ void BM_WholeBattleAtFixedStep(benchmark::State& state)
 {
     long long frames = 0;
     Times spent;
+    FrameTimes each;
     for (auto _ : state) {
         BenchBattle battle(fiveAgainstTwelve(5000, 600));
-        const Times start = Times::now();
         long long played = 0;
         for (; played < 100000 && !BenchBattle::webShown(); ++played) {
             battle.playerActs();
+            const Times start = Times::now();
             BenchBattle::frame();
+            const Times frame = Times::now() - start;
+            spent += frame;
+            each.add(frame);
         }
-        spent += Times::now() - start;
         frames += played;
         if (!BenchBattle::webShown()) {
             state.SkipWithError("the battle did not end");
             return;
         }
+        // The writer's last saves belong to this battle, not to the set-up of the next.
+        state.PauseTiming();
+        SaveDataManager::drainWriters();
+        state.ResumeTiming();
     }
     reportAgainstGoal(state, spent, frames);
+    reportPercentiles(state, each);
     state.counters["frames_per_battle"] =
         static_cast<double>(frames) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }

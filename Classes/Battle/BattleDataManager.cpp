@@ -296,6 +296,7 @@ template <typename Fill> engine::Dictionary* masterDictionary(KWJSON* json, Fill
 
 bool saveFileExists(const std::string& name)
 {
+    BattleDataManager::completeSavePoint();
     SaveData* data = SaveData::create(name);
     return data != nullptr && data->isExist();
 }
@@ -303,6 +304,7 @@ bool saveFileExists(const std::string& name)
 // The dictionary of a save file (autoreleased), or null when it is missing or not a dictionary.
 engine::Dictionary* loadSaveFile(const std::string& name)
 {
+    BattleDataManager::completeSavePoint();
     SaveData* data = SaveData::create(name);
     SaveDataManager* manager = SaveDataManager::create();
     if (data == nullptr || manager == nullptr || !data->isExist()) {
@@ -324,9 +326,11 @@ bool deleteFiles(const std::vector<std::string>& names)
     return manager != nullptr && manager->deleteList(list, true);
 }
 
+// The file names of the ids, after the quick save's record: a deletion takes the record first, so
+// that no later read puts back quick files of a save point that is gone.
 std::vector<std::string> fileNamesOf(std::initializer_list<int> ids)
 {
-    std::vector<std::string> names;
+    std::vector<std::string> names{BattleDataManager::kSavePointRecordFileName};
     for (int id : ids) {
         names.push_back(BattleDataManager::fileNameOfDataID(id));
     }
@@ -809,6 +813,8 @@ bool BattleDataManager::saveWithDataID(int id, bool threaded)
         // Nothing to save leaves the file as it was.
         return true;
     }
+    // A quick save left half written is put in place first, or it would later overwrite this file.
+    completeSavePoint();
     SaveDataManager* manager = SaveDataManager::create();
     return manager != nullptr && manager->saveAsEncription(data, threaded);
 }
@@ -830,8 +836,26 @@ bool BattleDataManager::saveAll(bool threaded)
 
 bool BattleDataManager::saveAllFast(bool threaded)
 {
-    return saveFromDataIDs({SAVE_DATA_STAGE_FAST, SAVE_DATA_UNITS_FAST, SAVE_DATA_BATTLES_FAST, SAVE_DATA_PARTY},
-                           threaded);
+    std::vector<SaveData*> set;
+    for (int id : {SAVE_DATA_STAGE_FAST, SAVE_DATA_UNITS_FAST, SAVE_DATA_BATTLES_FAST, SAVE_DATA_PARTY}) {
+        // A record that gives nothing leaves its file as it was.
+        if (SaveData* data = saveDataOfID(id)) {
+            set.push_back(data);
+        }
+    }
+    if (set.empty()) {
+        return true;
+    }
+    SaveData* record = SaveData::create(kSavePointRecordFileName);
+    SaveDataManager* manager = SaveDataManager::create();
+    return record != nullptr && manager != nullptr && manager->saveAsEncription(set, record, threaded);
+}
+
+bool BattleDataManager::completeSavePoint()
+{
+    SaveData* record = SaveData::create(kSavePointRecordFileName);
+    SaveDataManager* manager = SaveDataManager::create();
+    return record != nullptr && manager != nullptr && manager->completeSavePoint(record);
 }
 
 bool BattleDataManager::saveStageData()

@@ -115,6 +115,9 @@ public:
     static constexpr const char* kClearTimeFileName = "sv_cleartime.plist";
     static constexpr const char* kCharacterMasterFileName = "character_master.plist";
     static constexpr const char* kCommandMasterFileName = "command_master.plist";
+    // The record through which a quick save (ids 6, 7, 8 and 5) is written as one save point; it is
+    // on disk only while a quick save is being put in place, or after a process was killed then.
+    static constexpr const char* kSavePointRecordFileName = "sv_battle_save_point.dat";
 
     ENGINE_CREATE_FUNC(BattleDataManager)
 
@@ -376,11 +379,18 @@ public:
     // Ids 1 to 5.
     bool saveAll(bool threaded);
     bool saveAll() { return saveAll(true); }
-    // Ids 6, 7, 8 and 5.
+    // Ids 6, 7, 8 and 5 as one save point (see kSavePointRecordFileName): a resume finds all of
+    // them from this save or all of them from the previous one. The records are turned into bytes
+    // now; threaded, the files are written on the save layer's writer thread in the order of
+    // saves. True when every record could be written (unthreaded: was written).
     bool saveAllFast(bool threaded);
     bool saveAllFast() { return saveAllFast(true); }
     // Id 1, threaded.
     bool saveStageData();
+    // Puts in place the rest of a quick save that a killed process left half written. Every read
+    // and single-file write of the resume set calls it first; true when nothing was left over or
+    // it is now in place.
+    static bool completeSavePoint();
 
     // ---- reading --------------------------------------------------------------------------------
     // {"stage_data_dic": the restored saved stage} when the document exists and the stage file

@@ -148,6 +148,7 @@ void SaveDataInitializer::loadRandomNumbers()
 
 engine::Dictionary* SaveDataInitializer::loadFile(int dataId)
 {
+    BattleDataManager::completeSavePoint();
     SaveData* data = SaveData::create(BattleDataManager::fileNameOfDataID(dataId));
     SaveDataManager* manager = SaveDataManager::create();
     if (data == nullptr || manager == nullptr || !data->isExist()) {

@@ -5,6 +5,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/ValueObjects.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
@@ -32,19 +33,28 @@ public:
     static engine::String* exactText(float value)
     {
         engine::String* text = DataConverter::toStringObject(value);
-        if (std::strtof(text->getCString(), nullptr) == value) {
+        if (readsBackAs(text, value)) {
             return text;
         }
-        return engine::String::createWithFormat("%.9g", static_cast<double>(value));
+        return DataConverter::numberText(static_cast<double>(value), std::chars_format::general, 9);
     }
     // The same for a double, with the seventeen digits that read back as the same double.
     static engine::String* exactText(double value)
     {
         engine::String* text = DataConverter::toStringObject(value);
-        if (std::strtod(text->getCString(), nullptr) == value) {
+        if (readsBackAs(text, value)) {
             return text;
         }
-        return engine::String::createWithFormat("%.17g", value);
+        return DataConverter::numberText(value, std::chars_format::general, 17);
+    }
+    // Whether the whole text reads as the value (std::from_chars reads as strtod does the texts
+    // numberText writes, without the locale).
+    template <typename T> static bool readsBackAs(const engine::String* text, T value)
+    {
+        const std::string& chars = text->getString();
+        T read{};
+        const std::from_chars_result result = std::from_chars(chars.data(), chars.data() + chars.size(), read);
+        return result.ec == std::errc() && read == value;
     }
 
     // Each key of `from` as a value of type T (int, float, double or bool) in `to`; a key that

@@ -21,4 +21,10 @@ Scene* Scene::changePageById(int pageId)
 
 Scene::~Scene() = default;
 
+QOXPageLayer* Scene::createPageLayer(int pageId)
+{
+    (void)pageId;
+    return nullptr;
+}
+
 } // namespace Debug

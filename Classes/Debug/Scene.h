@@ -12,6 +12,10 @@ public:
     static Scene* changePageById(int pageId);
 
     ~Scene() override;
+
+    // The debug pages come with their own creator; until then no id makes a page (the menu pages'
+    // ids are not the debug pages').
+    QOXPageLayer* createPageLayer(int pageId) override;
 };
 
 } // namespace Debug

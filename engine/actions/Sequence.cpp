@@ -47,8 +47,14 @@ Sequence* Sequence::reverse() const
 void Sequence::startWithTarget(Node* target)
 {
     ActionInterval::startWithTarget(target);
-    _current = 0;
+    setCurrent(0);
     _currentStarted = false;
+}
+
+void Sequence::setCurrent(std::size_t index)
+{
+    _current = index;
+    _currentStart = index < _starts.size() ? _starts[index] : 0.0;
 }
 
 void Sequence::stop()
@@ -77,13 +83,13 @@ void Sequence::update(float t)
             action->startWithTarget(_target);
             _currentStarted = true;
         }
-        double start = _starts[_current];
+        double start = _currentStart;
         double length = action->getDuration();
         double end = start + length;
         if (atEnd || TimeTolerance::reached(now, end)) {
             action->update(1.0f);
             action->stop();
-            ++_current;
+            setCurrent(_current + 1);
             _currentStarted = false;
             continue;
         }

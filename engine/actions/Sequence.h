@@ -28,8 +28,13 @@ public:
     void update(float t) override;
 
 private:
+    // Moves to the action at `index` and keeps its start beside the index: every step reads it,
+    // the table of starts is read only when the sequence moves on.
+    void setCurrent(std::size_t index);
+
     std::vector<double> _starts;
     std::size_t _current = 0;
+    double _currentStart = 0.0;
     bool _currentStarted = false;
 };
 

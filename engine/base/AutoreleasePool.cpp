@@ -23,13 +23,21 @@ void AutoreleasePool::addObject(Ref* object)
 
 void AutoreleasePool::clear()
 {
+    if (_objects.empty()) {
+        return;
+    }
+    std::vector<Ref*> batch;
     while (!_objects.empty()) {
-        std::vector<Ref*> batch;
+        batch.clear();
         batch.swap(_objects);
         for (Ref* object : batch) {
             object->release();
         }
     }
+    // The storage goes back to the pool, so a frame that autoreleases as much as the last one
+    // does not allocate for it again.
+    batch.clear();
+    _objects.swap(batch);
 }
 
 bool AutoreleasePool::contains(const Ref* object) const

@@ -91,18 +91,6 @@ Rect AffineTransform::applyToRect(const Rect& r) const
     return {minX, minY, maxX - minX, maxY - minY};
 }
 
-AffineTransform AffineTransform::concat(const AffineTransform& o) const
-{
-    AffineTransform r;
-    r.a = o.a * a + o.c * b;
-    r.b = o.b * a + o.d * b;
-    r.c = o.a * c + o.c * d;
-    r.d = o.b * c + o.d * d;
-    r.tx = o.a * tx + o.c * ty + o.tx;
-    r.ty = o.b * tx + o.d * ty + o.ty;
-    return r;
-}
-
 AffineTransform AffineTransform::inverse() const
 {
     float det = a * d - b * c;

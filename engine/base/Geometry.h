@@ -103,8 +103,19 @@ struct AffineTransform {
     Size applyToSize(const Size& s) const { return {a * s.width + c * s.height, b * s.width + d * s.height}; }
     // The axis-aligned box around the transformed rectangle.
     Rect applyToRect(const Rect& r) const;
-    // this first, then other: result(p) == other.apply(this->apply(p)).
-    AffineTransform concat(const AffineTransform& other) const;
+    // this first, then other: result(p) == other.apply(this->apply(p)). Inline: every node's visit
+    // makes one, every frame.
+    AffineTransform concat(const AffineTransform& o) const
+    {
+        AffineTransform r;
+        r.a = o.a * a + o.c * b;
+        r.b = o.b * a + o.d * b;
+        r.c = o.a * c + o.c * d;
+        r.d = o.b * c + o.d * d;
+        r.tx = o.a * tx + o.c * ty + o.tx;
+        r.ty = o.b * tx + o.d * ty + o.ty;
+        return r;
+    }
     // A singular transform (one that squashes the plane onto a line or a point) has no inverse:
     // it gives NOWHERE, so that a point mapped back through it lies in no rectangle and no hit
     // test passes.

@@ -7,12 +7,7 @@ namespace engine {
 
 Ref::~Ref() = default;
 
-void Ref::retain()
-{
-    ++_referenceCount;
-}
-
-void Ref::release()
+void Ref::releaseLast()
 {
     if (_referenceCount == 0) {
         Log::error("engine", "Ref::release on an object with no reference left");

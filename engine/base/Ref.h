@@ -14,9 +14,17 @@ public:
     Ref& operator=(const Ref&) = delete;
     virtual ~Ref();
 
-    void retain();
+    // Inline: the frame loop takes and drops references on every node and action it steps.
+    void retain() { ++_referenceCount; }
     // Deletes the object when the last reference goes.
-    void release();
+    void release()
+    {
+        if (_referenceCount > 1) {
+            --_referenceCount;
+            return;
+        }
+        releaseLast();
+    }
     // Returns this, so a create() helper can end with `return obj->autorelease();`-style code.
     Ref* autorelease();
 
@@ -26,6 +34,9 @@ protected:
     Ref() = default;
 
 private:
+    // The last reference, or a release with none left (refused with a log line).
+    void releaseLast();
+
     unsigned int _referenceCount = 1;
 };
 

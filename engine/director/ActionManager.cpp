@@ -114,8 +114,9 @@ void ActionManager::stepTarget(TargetEntry* entry, float dt)
         if (entry->actions[i].removed || entry->actions[i].firstPass > _pass) {
             continue;
         }
+        // No reference of its own is needed: one removed during the pass (also by its own step)
+        // keeps the manager's reference until the purge after it.
         Action* action = entry->actions[i].action;
-        RefPtr<Action> holdAction(action);
         action->step(dt);
         if (i < entry->actions.size() && !entry->actions[i].removed && action->isDone()) {
             markRemoved(entry, entry->actions[i]);

@@ -62,15 +62,16 @@ private:
     // one leaves in constant time. A target's entry is found through the node's own record slot
     // (see Node), or, when another manager holds that slot, through _otherTargets; a running
     // action's entry through _running.
+    // What the frame's pass reads comes first (target, actions, pause, the link to the next).
     struct TargetEntry {
-        ActionManager* manager = nullptr;
         Node* target = nullptr;
+        std::vector<Entry> actions;
+        TargetEntry* next = nullptr;
         bool paused = false;
         // Waiting in _toPurge, so it is queued once however many of its actions end.
         bool queued = false;
-        std::vector<Entry> actions;
+        ActionManager* manager = nullptr;
         TargetEntry* previous = nullptr;
-        TargetEntry* next = nullptr;
     };
 
     TargetEntry* find(const Node* target) const;

@@ -68,9 +68,10 @@ void Scheduler::update(float dt)
         if (entry->removed || entry->paused || entry->firstPass > _pass) {
             continue;
         }
+        // Called in place: scheduling the target again makes a new entry and unscheduling only
+        // marks this one, which is deleted after the pass, so its callback outlives the call.
         RetainGuard guard(entry->retainTarget);
-        ScheduleCallback callback = entry->callback;
-        callback(dt);
+        entry->callback(dt);
     }
     runTimers(dt);
 

@@ -486,6 +486,9 @@ void EventDispatcher::queueKey(KeyCode code, bool pressed)
 
 void EventDispatcher::dispatchQueuedInput()
 {
+    if (_queue.empty()) {
+        return;
+    }
     std::vector<QueuedInput> queue;
     queue.swap(_queue);
     RefPtr<EventDispatcher> keepAlive(this);

@@ -150,6 +150,8 @@ void FileUtils::resetForTests()
     _defaultResourceRoot.clear();
     _resolutionsOrder = {""};
     _writeFaultCountdown = 0;
+    _stopCountdown = 0;
+    _stopped = false;
 }
 
 std::string FileUtils::getWritablePath() const
@@ -342,6 +344,9 @@ bool FileUtils::removeDirectory(const std::string& path)
 
 bool FileUtils::removeFile(const std::string& path)
 {
+    if (refusedAfterStop("removeFile", path)) {
+        return false;
+    }
     {
         std::unique_lock<std::mutex> lock(_syncMutex);
         if (isSyncOwed(path)) {
@@ -364,6 +369,9 @@ bool FileUtils::removeFile(const std::string& path)
 
 bool FileUtils::renameFile(const std::string& from, const std::string& to)
 {
+    if (refusedAfterStop("renameFile", to)) {
+        return false;
+    }
     if (from.empty() || to.empty() || ::rename(from.c_str(), to.c_str()) != 0) {
         Log::writef(LogLevel::Warning, kTag, "renameFile %s -> %s: %s", from.c_str(), to.c_str(),
                     from.empty() || to.empty() ? "empty path" : std::strerror(errno));
@@ -435,19 +443,44 @@ bool FileUtils::writeStringToFile(std::string_view text, const std::string& path
     return writeBytes(reinterpret_cast<const unsigned char*>(text.data()), text.size(), path, sync);
 }
 
-bool FileUtils::takeWriteFault()
+namespace {
+
+// Counts the hook's countdown down by one; true for the write it reaches.
+bool countDown(std::atomic<int>& countdown)
 {
-    int current = _writeFaultCountdown.load();
+    int current = countdown.load();
     while (current > 0) {
-        if (_writeFaultCountdown.compare_exchange_weak(current, current - 1)) {
+        if (countdown.compare_exchange_weak(current, current - 1)) {
             return current == 1;
         }
     }
     return false;
 }
 
+} // namespace
+
+bool FileUtils::takeWriteFault()
+{
+    if (countDown(_stopCountdown)) {
+        _stopped = true;
+    }
+    return countDown(_writeFaultCountdown) || _stopped;
+}
+
+bool FileUtils::refusedAfterStop(const char* operation, const std::string& path) const
+{
+    if (!_stopped) {
+        return false;
+    }
+    Log::writef(LogLevel::Warning, kTag, "%s %s: writes stopped by the fault hook", operation, path.c_str());
+    return true;
+}
+
 bool FileUtils::writeBytes(const unsigned char* bytes, std::size_t size, const std::string& path, Sync sync)
 {
+    if (refusedAfterStop("write", path)) {
+        return false;
+    }
     std::size_t slash = path.rfind('/');
     std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -627,6 +660,12 @@ std::vector<std::string> FileUtils::listFiles(const std::string& dir) const
 void FileUtils::setWriteFaultAfter(int n)
 {
     _writeFaultCountdown = n > 0 ? n : 0;
+}
+
+void FileUtils::setWritesStopAfter(int n)
+{
+    _stopped = false;
+    _stopCountdown = n > 0 ? n : 0;
 }
 
 } // namespace engine

@@ -122,6 +122,11 @@ public:
     // rename, as a crash or a full disk would; the temporary file is removed and the target left
     // as it was. The hook then turns itself off. 0 turns it off.
     void setWriteFaultAfter(int n);
+    // Fault hook for tests: as a process killed at the nth atomic write from now leaves its
+    // folder. That write fails as above, and from then on every write, removeFile and renameFile
+    // fails too (with a log line) and changes nothing, until the hook is turned off with 0 or by
+    // resetForTests. Reads keep working, so a test can look at what the "killed" process left.
+    void setWritesStopAfter(int n);
 
 private:
     FileUtils() = default;
@@ -139,6 +144,8 @@ private:
     std::string resolve(const std::string& name, Kind kind) const;
     bool writeBytes(const unsigned char* bytes, std::size_t size, const std::string& path, Sync sync);
     bool takeWriteFault();
+    // True (with a log line naming the operation and path) while the stop hook has stopped writes.
+    bool refusedAfterStop(const char* operation, const std::string& path) const;
     void deferSync(const std::string& path, std::string folder, int replaced);
     bool isSyncOwed(const std::string& path) const;
     static void flushAll(const std::vector<PendingSync>& batch);
@@ -150,6 +157,8 @@ private:
     std::string _defaultResourceRoot;
     std::vector<std::string> _resolutionsOrder{""};
     std::atomic<int> _writeFaultCountdown{0};
+    std::atomic<int> _stopCountdown{0};
+    std::atomic<bool> _stopped{false};
 
     // The flusher: started when a flush is first deferred, stopped (once nothing is owed) and
     // joined by waitForDeferredSyncs.

@@ -35,18 +35,23 @@ void MainThread::post(std::function<void()> task)
 std::size_t MainThread::drain()
 {
     Queue& q = queue();
-    std::deque<std::function<void()>> batch;
+    // Made only when there is work: the frame loop drains every frame, and an empty deque
+    // already takes memory.
+    std::optional<std::deque<std::function<void()>>> batch;
     {
         std::lock_guard<std::mutex> lock(q.mutex);
         if (!q.mainId) {
             q.mainId = std::this_thread::get_id();
         }
-        batch.swap(q.tasks);
+        if (q.tasks.empty()) {
+            return 0;
+        }
+        batch.emplace().swap(q.tasks);
     }
-    for (auto& task : batch) {
+    for (auto& task : *batch) {
         task();
     }
-    return batch.size();
+    return batch->size();
 }
 
 std::size_t MainThread::pendingCount()

@@ -9,10 +9,4 @@ void NullRenderer::beginFrame()
     ++_frameCount;
 }
 
-void NullRenderer::recordDraw(const Node* node, const AffineTransform&)
-{
-    ++_drawCount;
-    _lastDrawn = node;
-}
-
 } // namespace engine

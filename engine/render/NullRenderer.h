@@ -17,7 +17,11 @@ public:
 
     void beginFrame();
     // Called by Node::draw for every visible node, in draw order.
-    void recordDraw(const Node* node, const AffineTransform& nodeToWorld);
+    void recordDraw(const Node* node, const AffineTransform&)
+    {
+        ++_drawCount;
+        _lastDrawn = node;
+    }
 
     // Draws of the frame being visited (or of the last frame, once it is over).
     std::size_t getDrawCount() const { return _drawCount; }

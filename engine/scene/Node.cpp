@@ -308,7 +308,7 @@ void Node::setUserObject(Ref* object)
 void Node::setPosition(const Vec2& position)
 {
     _position = position;
-    markTransformDirty();
+    markPlacementDirty();
 }
 
 void Node::getPosition(float* x, float* y) const
@@ -324,7 +324,7 @@ void Node::getPosition(float* x, float* y) const
 void Node::setAnchorPoint(const Vec2& anchor)
 {
     _anchorPoint = anchor;
-    markTransformDirty();
+    markPlacementDirty();
 }
 
 Vec2 Node::getAnchorPointInPoints() const
@@ -335,13 +335,13 @@ Vec2 Node::getAnchorPointInPoints() const
 void Node::ignoreAnchorPointForPosition(bool ignore)
 {
     _ignoreAnchorPointForPosition = ignore;
-    markTransformDirty();
+    markPlacementDirty();
 }
 
 void Node::setContentSize(const Size& size)
 {
     _contentSize = size;
-    markTransformDirty();
+    markPlacementDirty();
 }
 
 void Node::setScale(float scale)
@@ -457,29 +457,46 @@ AffineTransform Node::getNodeToParentTransform() const
     if (!_transformDirty) {
         return _transform;
     }
-    // Points go: minus the anchor, skew, scale, clockwise rotation, plus the position.
-    AffineTransform skew;
-    skew.b = std::tan(degreesToRadians(_skewY));
-    skew.c = std::tan(degreesToRadians(_skewX));
-    float radians = degreesToRadians(_rotation);
-    float cs = std::cos(radians);
-    float sn = std::sin(radians);
-    AffineTransform rotateScale;
-    rotateScale.a = cs * _scaleX;
-    rotateScale.b = -sn * _scaleX;
-    rotateScale.c = sn * _scaleY;
-    rotateScale.d = cs * _scaleY;
-    AffineTransform linear = (_skewX != 0.0f || _skewY != 0.0f) ? skew.concat(rotateScale) : rotateScale;
-
+    // Points go: minus the anchor, skew, scale, clockwise rotation, plus the position. The linear
+    // part (a to d) is kept while only the position, anchor or size change, as they do every frame
+    // for a node that an action moves. Most nodes are neither turned nor skewed: the trigonometry
+    // is left out where its result is known (cos 0 = 1, sin 0 = 0 exactly; a rotation of -0 still
+    // goes through sin for its signed zero).
+    if (_linearDirty) {
+        float cs = 1.0f;
+        float sn = 0.0f;
+        if (_rotation != 0.0f || std::signbit(_rotation)) {
+            float radians = degreesToRadians(_rotation);
+            cs = std::cos(radians);
+            sn = std::sin(radians);
+        }
+        AffineTransform linear;
+        linear.a = cs * _scaleX;
+        linear.b = -sn * _scaleX;
+        linear.c = sn * _scaleY;
+        linear.d = cs * _scaleY;
+        if (_skewX != 0.0f || _skewY != 0.0f) {
+            AffineTransform skew;
+            skew.b = std::tan(degreesToRadians(_skewY));
+            skew.c = std::tan(degreesToRadians(_skewX));
+            linear = skew.concat(linear);
+        }
+        _transform.a = linear.a;
+        _transform.b = linear.b;
+        _transform.c = linear.c;
+        _transform.d = linear.d;
+        _linearDirty = false;
+    }
     Vec2 anchor = getAnchorPointInPoints();
     Vec2 position = _position;
     if (_ignoreAnchorPointForPosition) {
         position += anchor;
     }
-    Vec2 turnedAnchor = linear.apply(anchor);
-    linear.tx = position.x - turnedAnchor.x;
-    linear.ty = position.y - turnedAnchor.y;
-    _transform = linear;
+    _transform.tx = 0.0f;
+    _transform.ty = 0.0f;
+    Vec2 turnedAnchor = _transform.apply(anchor);
+    _transform.tx = position.x - turnedAnchor.x;
+    _transform.ty = position.y - turnedAnchor.y;
     _transformDirty = false;
     return _transform;
 }
@@ -625,7 +642,9 @@ void Node::visit(NullRenderer& renderer, const AffineTransform& parentToWorld)
         return;
     }
     AffineTransform nodeToWorld = getNodeToParentTransform().concat(parentToWorld);
-    sortAllChildren();
+    if (_reorderChildDirty) {
+        sortAllChildren();
+    }
     std::size_t i = 0;
     for (; i < _children.size() && _children[i]->_localZOrder < 0; ++i) {
         _children[i]->visit(renderer, nodeToWorld);

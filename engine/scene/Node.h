@@ -296,40 +296,57 @@ public:
 
 protected:
     // Called when the content size, anchor, position, scale, rotation or skew changed.
-    void markTransformDirty() { _transformDirty = true; }
-
-    Node* _parent = nullptr;
-    std::vector<Node*> _children;
-    bool _running = false;
+    void markTransformDirty()
+    {
+        _transformDirty = true;
+        _linearDirty = true;
+    }
 
 private:
+    // Called when only the position, anchor, content size or anchor use changed: the linear part
+    // of the transform stays.
+    void markPlacementDirty() { _transformDirty = true; }
     void insertChild(Node* child, int localZOrder);
     void detachChild(std::size_t index, bool cleanup);
     void updateCascadeColorFromParent();
     void updateCascadeOpacityFromParent();
 
-    bool _transitionFinished = false;
+    // The frame's visit reads these of every node, every frame: with the reference count they
+    // fill the first 64 bytes (the flags sit in the padding after the count). The geometry that
+    // actions change and a dirty transform is made from follows; what only set-up, searches and
+    // dumps read comes after it. (Aligning the class to a cache line measured slower: the aligned
+    // allocations scatter the nodes.)
+    bool _visible = true;
+    mutable bool _transformDirty = true;
     mutable bool _reorderChildDirty = false;
-    int _localZOrder = 0;
-    float _globalZOrder = 0.0f;
-    unsigned int _orderOfArrival = 0;
-    int _tag = INVALID_TAG;
-    std::string _name;
-    void* _userData = nullptr;
-    Ref* _userObject = nullptr;
+    bool _ignoreAnchorPointForPosition = false;
+    mutable AffineTransform _transform;
 
+protected:
+    std::vector<Node*> _children;
+    Node* _parent = nullptr;
+    bool _running = false;
+
+private:
+    bool _transitionFinished = false;
+    // The scale, rotation or skew changed since the transform's linear part (a to d) was made.
+    mutable bool _linearDirty = true;
+    int _localZOrder = 0;
     Vec2 _position;
     Vec2 _anchorPoint;
-    bool _ignoreAnchorPointForPosition = false;
     Size _contentSize;
     float _scaleX = 1.0f;
     float _scaleY = 1.0f;
     float _rotation = 0.0f;
     float _skewX = 0.0f;
     float _skewY = 0.0f;
-    bool _visible = true;
-    mutable bool _transformDirty = true;
-    mutable AffineTransform _transform;
+
+    float _globalZOrder = 0.0f;
+    unsigned int _orderOfArrival = 0;
+    int _tag = INVALID_TAG;
+    std::string _name;
+    void* _userData = nullptr;
+    Ref* _userObject = nullptr;
 
     Color3B _realColor = Color3B::WHITE;
     Color3B _displayedColor = Color3B::WHITE;

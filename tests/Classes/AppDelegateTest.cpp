@@ -191,28 +191,46 @@ TEST_F(AppDelegateTest, BackgroundAndForegroundWithAndWithoutACallbackUrl)
 TEST_F(AppDelegateTest, GoingToTheBackgroundPutsEveryQueuedSaveOnDisk)
 {
     AppDelegate& delegate = launch();
-    // Queued ahead of the save, so the writer is still busy when the hook runs unless it waits.
+    // Queued ahead of the saves, so the writer is still busy when the hook runs unless it waits.
     engine::Data filler(std::vector<unsigned char>(1 << 20, 'x'));
     for (int i = 0; i < 4; ++i) {
         SaveFileWriter::getInstance().post(_dir.file("filler" + std::to_string(i)), filler, 1);
     }
-    SaveData* save = SaveData::create("sv_battle_units.plist");
-    engine::Dictionary* dictionary = engine::Dictionary::create();
-    dictionary->setObject(engine::String::create("queued"), "value");
-    save->setData(dictionary);
+    auto descriptor = [](const std::string& name) {
+        SaveData* save = SaveData::create(name);
+        engine::Dictionary* dictionary = engine::Dictionary::create();
+        dictionary->setObject(engine::String::create("queued " + name), "value");
+        save->setData(dictionary);
+        return save;
+    };
     SaveDataManager* manager = SaveDataManager::create();
-    ASSERT_TRUE(manager->saveAsEncription(save, true));
+    ASSERT_TRUE(manager->saveAsEncription(descriptor("sv_battle_units.plist"), true));
+    // A quick save: several files written as one save point through its record.
+    const std::vector<std::string> quick = {"sv_battle_stage_fast.plist", "sv_battle_units_fast.plist",
+                                            "sv_battle_party_data.plist"};
+    std::vector<SaveData*> set;
+    for (const std::string& name : quick) {
+        set.push_back(descriptor(name));
+    }
+    SaveData* record = SaveData::create("sv_battle_save_point.dat");
+    ASSERT_TRUE(manager->saveAsEncription(set, record, true));
 
     delegate.applicationDidEnterBackground();
-    // Read straight from disk: a load would wait for the writer itself.
-    std::vector<unsigned char> bytes = engine::FileUtils::getInstance()->getDataFromFile(save->getFullPath()).bytes();
-    ASSERT_FALSE(bytes.empty()) << "the queued save is not on disk";
-    for (unsigned char& byte : bytes) {
-        byte = static_cast<unsigned char>(~byte);
+    std::vector<std::string> names = quick;
+    names.push_back("sv_battle_units.plist");
+    for (const std::string& name : names) {
+        // Read straight from disk: a load would wait for the writer itself.
+        std::vector<unsigned char> bytes =
+            engine::FileUtils::getInstance()->getDataFromFile(SaveData::create(name)->getFullPath()).bytes();
+        ASSERT_FALSE(bytes.empty()) << name << ": the queued save is not on disk";
+        for (unsigned char& byte : bytes) {
+            byte = static_cast<unsigned char>(~byte);
+        }
+        engine::Dictionary* written = engine::PropertyList::readDictionaryFromData(engine::Data(std::move(bytes)));
+        ASSERT_NE(written, nullptr) << name;
+        EXPECT_EQ(written->valueForKey("value")->getString(), "queued " + name);
     }
-    engine::Dictionary* written = engine::PropertyList::readDictionaryFromData(engine::Data(std::move(bytes)));
-    ASSERT_NE(written, nullptr);
-    EXPECT_EQ(written->valueForKey("value")->getString(), "queued");
+    EXPECT_FALSE(record->isExist()) << "the save point is whole: its record is gone";
 }
 
 TEST_F(AppDelegateTest, TheStartRemovesWhatACrashedUnpackLeftAndKeepsTheSaves)

@@ -554,14 +554,15 @@ TEST_F(HostProgramTest, TheBundledBattleScriptWalksIntoABattleAndBack)
         EXPECT_NE(run.out.find(shown), std::string::npos) << shown;
     }
     // The layout's five containers (stage, AT gauge, party status, battle information, stage
-    // information) in their order, each holding its sub-layer, then the drag controller. What the
+    // information) in their order, each holding its sub-layer (the party status's behind its
+    // background picture), then the drag controller. What the
     // battle shows over them for a while (the loading screen, a talk) comes after; which of those a
     // dump catches depends on the machine's speed.
     std::vector<std::string> children = battleLayerChildren(run.out);
     ASSERT_GE(children.size(), 6u) << run.out.substr(0, 4000);
     children.resize(6);
     EXPECT_EQ(children, (std::vector<std::string>{"Layer[BattleStageLayer]", "Layer[BattleATLayer]",
-                                                  "Layer[BattlePartyStatusLayer]", "Layer[]",
+                                                  "Layer[Sprite,BattlePartyStatusLayer]", "Layer[]",
                                                   "Layer[Battle::StageInfoLayer]", "DragControllerLayer[]"}));
     for (const char* secret : {"loopback-user-data-100000001", "loopback-str-key-100000001", "ldata="}) {
         EXPECT_EQ(run.out.find(secret), std::string::npos) << secret;
@@ -627,6 +628,75 @@ std::vector<testsupport::DumpTree> sceneDumps(const std::string& out, int id, co
     }
     flush();
     return dumps;
+}
+
+// The children of the node at `index`, each as its kind: those one level below it.
+std::vector<std::string> childKinds(const testsupport::DumpTree& tree, int index)
+{
+    std::vector<std::string> kinds;
+    for (int below : tree.below(index)) {
+        if (tree.parentOf(below) == index) {
+            kinds.push_back(tree.nodes()[static_cast<std::size_t>(below)].kind);
+        }
+    }
+    return kinds;
+}
+
+// The menu-frame script: the main road's start-up, then the first page's "Equipment" link into
+// the menu scene, dumped every second. The last dump of that menu scene shows its frame: the
+// background with the common picture, the contents container with the empty first layer (hidden)
+// and the link's page above it, the header frame (130 high at the top) and the footer frame, each
+// with its bar and both hidden.
+TEST_F(HostProgramTest, TheMenuFrameScriptShowsTheLinksPageInTheMenuFrame)
+{
+    const std::string script = std::string(DH_SOURCE_DIR) + "/host/scripts/menu-frame.txt";
+    HostProcess run({"--writable", _writable, "--fixed-step", "--dump-every", "1", "--script", script}, _tmp);
+    ASSERT_TRUE(run.started());
+    EXPECT_EQ(run.finish(120s), 0) << run.out << run.err;
+    EXPECT_EQ(missingInOrder(run.out, {"scene 21 QOXScene", "scene 4 WebScene", "request POST mypage/index 200",
+                                       "link followed: native://page/equipmentset/?category=1", "scene 21 QOXScene",
+                                       "script passed: 12 steps"}),
+              std::vector<std::string>{});
+
+    // The sample pack holds every file the road asks for.
+    for (const char* line : {"[warning]", "[error]"}) {
+        EXPECT_EQ(run.err.find(line), std::string::npos) << run.err;
+    }
+
+    const std::size_t link = run.out.find("link followed: native://page/equipmentset/");
+    ASSERT_NE(link, std::string::npos);
+    const std::vector<testsupport::DumpTree> dumps = sceneDumps(run.out.substr(link), 21, "QOXScene");
+    ASSERT_FALSE(dumps.empty()) << run.out;
+    const testsupport::DumpTree& tree = dumps.back();
+    EXPECT_EQ(childKinds(tree, 0), (std::vector<std::string>{"BackgroundLayer", "Layer", "HeaderLayer", "FooterLayer",
+                                                             "KeyEventHandleLayer"}));
+    auto frame = [&](const std::string& kind) -> const testsupport::DumpNode& {
+        const std::vector<int> found = tree.ofKind(kind);
+        static const testsupport::DumpNode none;
+        return found.empty() ? none : tree.nodes()[static_cast<std::size_t>(found.front())];
+    };
+    auto index = [&](const std::string& kind) {
+        const std::vector<int> found = tree.ofKind(kind);
+        return found.empty() ? -1 : found.front();
+    };
+    EXPECT_EQ(childKinds(tree, index("BackgroundLayer")), std::vector<std::string>{"Sprite"});
+    EXPECT_EQ(tree.nodes()[static_cast<std::size_t>(index("BackgroundLayer") + 1)].field("image"),
+              "images/common/bg.jpg");
+
+    const int container = tree.parentOf(index("QOXEquipmentSetListLayer"));
+    ASSERT_GE(container, 0);
+    EXPECT_EQ(tree.nodes()[static_cast<std::size_t>(container)].kind, "Layer");
+    EXPECT_EQ(tree.parentOf(container), 0);
+    EXPECT_EQ(childKinds(tree, container), (std::vector<std::string>{"KWLayer", "QOXEquipmentSetListLayer"}));
+    EXPECT_FALSE(frame("KWLayer").visible()) << "the empty first layer";
+    EXPECT_TRUE(frame("QOXEquipmentSetListLayer").visible());
+
+    EXPECT_EQ(childKinds(tree, index("HeaderLayer")), std::vector<std::string>{"QOXHeader"});
+    EXPECT_EQ(childKinds(tree, index("FooterLayer")), std::vector<std::string>{"QOXFooter"});
+    EXPECT_FALSE(frame("HeaderLayer").visible());
+    EXPECT_FALSE(frame("FooterLayer").visible());
+    EXPECT_EQ(frame("HeaderLayer").field("pos"), "(0,830)");
+    EXPECT_EQ(frame("HeaderLayer").field("size"), "(640,130)");
 }
 
 // What the dumps of the battle-directions script showed of one action, dump after dump.
@@ -1002,7 +1072,7 @@ TEST_P(HostProgramRoadTest, PlaysTheSameTwiceWithAndWithoutDumps)
 
 INSTANTIATE_TEST_SUITE_P(Bundled, HostProgramRoadTest,
                          testing::Values("main-road", "battle-road", "battle-directions", "tutorial-battle",
-                                         "result-scenes"),
+                                         "menu-frame", "result-scenes"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              name.erase(std::remove(name.begin(), name.end(), '-'), name.end());

@@ -9,8 +9,9 @@ void BStepBattleChangeUnit::updateFirst(float dt)
 {
     if (BattleDataManager* data = BattleStepContext::dataManager()) {
         data->changeBattleUnit();
+        // Written on the save writer's thread, out of the frame.
         if (!BattleStepContext::isTutorial()) {
-            data->saveAllFast(false);
+            data->saveAllFast(true);
         }
     }
     BattleStepContext::swapUnitViews();

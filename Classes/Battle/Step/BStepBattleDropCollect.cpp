@@ -49,8 +49,10 @@ void BStepBattleDropCollect::updateRunning(float /*dt*/)
         setNextStep(BStepID::BATTLE_CHANGE_UNIT);
         return;
     }
+    // The quick save's records become bytes in this frame; its files are written on the save
+    // writer's thread, which keeps the disk out of the frame.
     if (data && !system->isTutorial()) {
-        data->saveAllFast(false);
+        data->saveAllFast(true);
         system->setNeedToSave(false);
     }
     finishAction();

@@ -14,9 +14,10 @@ void BStepNextStage::updateFirst(float /*dt*/)
     Battle::System* system = Battle::System::sharedSystem();
     if (BattleDataManager* manager = system ? system->getDataManager() : nullptr) {
         manager->setupNextBattle();
-        // The tutorial battle is never resumed, so it keeps no quick save.
+        // The tutorial battle is never resumed, so it keeps no quick save. Its files are written
+        // on the save writer's thread.
         if (!system->isTutorial()) {
-            manager->saveAllFast(false);
+            manager->saveAllFast(true);
         }
     }
     if (BattleStageLayer* stage = BattleStepContext::stageLayer()) {

@@ -7,6 +7,7 @@
 #include "engine/base/ValueObjects.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -110,24 +111,43 @@ engine::Dictionary* DataConverter::toDictionaryObject(engine::Ref* object)
     return dynamic_cast<engine::Dictionary*>(object);
 }
 
+engine::String* DataConverter::numberText(long long value)
+{
+    char buffer[24];
+    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof(buffer), value);
+    return engine::String::create(std::string_view(buffer, static_cast<std::size_t>(written.ptr - buffer)));
+}
+
+engine::String* DataConverter::numberText(double value, std::chars_format format, int precision)
+{
+    // Room for the longest fixed text of a double (309 digits before the point) with its
+    // decimals; a precision beyond it gives the empty text.
+    char buffer[400];
+    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof(buffer), value, format, precision);
+    if (written.ec != std::errc()) {
+        return engine::String::create("");
+    }
+    return engine::String::create(std::string_view(buffer, static_cast<std::size_t>(written.ptr - buffer)));
+}
+
 engine::String* DataConverter::toStringObject(int value)
 {
-    return engine::String::createWithFormat("%d", value);
+    return numberText(value);
 }
 
 engine::String* DataConverter::toStringObject(long value)
 {
-    return engine::String::createWithFormat("%ld", value);
+    return numberText(value);
 }
 
 engine::String* DataConverter::toStringObject(float value)
 {
-    return engine::String::createWithFormat("%f", static_cast<double>(value));
+    return numberText(static_cast<double>(value), std::chars_format::fixed, 6);
 }
 
 engine::String* DataConverter::toStringObject(double value)
 {
-    return engine::String::createWithFormat("%f", value);
+    return numberText(value, std::chars_format::fixed, 6);
 }
 
 engine::String* DataConverter::toStringObject(const char* text)

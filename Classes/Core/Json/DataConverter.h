@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,13 @@ public:
     static bool toBool(const engine::Ref* object, bool def);
     static engine::Array* toArrayObject(engine::Ref* object);
     static engine::Dictionary* toDictionaryObject(engine::Ref* object);
+
+    // A number's text exactly as printf writes it with "%d" / "%ld", or with "%.<precision>f" or
+    // "%.<precision>g" for the fixed and general formats. Made with std::to_chars, which gives
+    // printf's text in the "C" locale without reading a format string: the saves' values are
+    // turned into texts in the battle's frames.
+    static engine::String* numberText(long long value);
+    static engine::String* numberText(double value, std::chars_format format, int precision);
 
     static engine::String* toStringObject(int value);
     static engine::String* toStringObject(long value);

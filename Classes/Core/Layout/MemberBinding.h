@@ -20,7 +20,19 @@ public:
         });
     }
 
-    // The same, with the refusal told by `refuse`, for a screen whose refusals have a log line
+    // The same, and a refused node empties the member rather than leaving it as it was: the screen
+    // runs without what its file failed to give.
+    template <typename T>
+    static bool bindOrClear(engine::RefPtr<T>& member, engine::Node* node, const char* tag, const std::string& name)
+    {
+        if (bindAs(member, node, tag, name)) {
+            return true;
+        }
+        member.reset();
+        return false;
+    }
+
+    // The same as bindAs, with the refusal told by `refuse`, for a screen whose refusals have a log line
     // of their own.
     template <typename T, typename Refuse>
     static bool bindAs(engine::RefPtr<T>& member, engine::Node* node, Refuse refuse)

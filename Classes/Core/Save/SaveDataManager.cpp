@@ -45,15 +45,35 @@ engine::Dictionary* readWithoutCopy(const std::string& path)
 
 // The plain property list of the descriptor's dictionary; nothing, with a log line, when a text in
 // it cannot be written (the file on disk is then left as it was).
-std::optional<engine::Data> plainBytes(SaveData* data, const char* operation)
+std::optional<std::string> plainXml(SaveData* data, const char* operation)
 {
     std::optional<std::string> xml = engine::PropertyList::toXml(data->getDataDictionary());
     if (!xml) {
         engine::Log::writef(engine::LogLevel::Warning, kTag, "%s: %s not written", operation,
                             data->getFullPath().c_str());
+    }
+    return xml;
+}
+
+std::optional<engine::Data> plainBytes(SaveData* data, const char* operation)
+{
+    std::optional<std::string> xml = plainXml(data, operation);
+    if (!xml) {
         return std::nullopt;
     }
     return engine::Data::fromString(*xml);
+}
+
+// The scrambled file of the descriptor, complemented as it is copied out of the text once.
+std::optional<engine::Data> scrambledBytes(SaveData* data, const char* operation)
+{
+    std::optional<std::string> xml = plainXml(data, operation);
+    if (!xml) {
+        return std::nullopt;
+    }
+    std::vector<unsigned char> bytes(xml->begin(), xml->end());
+    KWFileUtils::bitXor(bytes.data(), bytes.size());
+    return engine::Data(std::move(bytes));
 }
 
 } // namespace
@@ -84,16 +104,47 @@ bool SaveDataManager::saveAsEncription(SaveData* data, bool inThread)
     }
     // The dictionary is turned into bytes here: engine objects belong to the main thread.
     std::string path = data->getFullPath();
-    std::optional<engine::Data> plain = plainBytes(data, "saveAsEncription");
-    if (!plain) {
+    std::optional<engine::Data> bytes = scrambledBytes(data, "saveAsEncription");
+    if (!bytes) {
         return false;
     }
-    engine::Data bytes = complemented(*plain);
     if (inThread) {
-        SaveFileWriter::getInstance().post(path, bytes, kScrambledAttempts);
+        SaveFileWriter::getInstance().post(path, *bytes, kScrambledAttempts);
         return true;
     }
-    return SaveFileWriter::getInstance().write(path, bytes, kScrambledAttempts);
+    return SaveFileWriter::getInstance().write(path, *bytes, kScrambledAttempts);
+}
+
+bool SaveDataManager::saveAsEncription(const std::vector<SaveData*>& set, SaveData* record, bool inThread)
+{
+    if (record == nullptr || set.empty()) {
+        engine::Log::warning(kTag, "saveAsEncription: no save point to write");
+        return false;
+    }
+    std::vector<SaveFileWriter::File> files;
+    files.reserve(set.size());
+    for (SaveData* data : set) {
+        if (!data || !data->getDataDictionary()) {
+            engine::Log::warning(kTag, "saveAsEncription: nothing to save; the save point is not written");
+            return false;
+        }
+        std::optional<engine::Data> bytes = scrambledBytes(data, "saveAsEncription");
+        if (!bytes) {
+            return false;
+        }
+        files.push_back({data->getFullPath(), std::move(*bytes)});
+    }
+    SaveFileWriter& writer = SaveFileWriter::getInstance();
+    if (inThread) {
+        writer.postSet(record->getFullPath(), std::move(files), kScrambledAttempts);
+        return true;
+    }
+    return writer.writeSet(record->getFullPath(), std::move(files), kScrambledAttempts);
+}
+
+bool SaveDataManager::completeSavePoint(SaveData* record)
+{
+    return record == nullptr || SaveFileWriter::getInstance().completeSet(record->getFullPath());
 }
 
 void SaveDataManager::load(SaveData* data)

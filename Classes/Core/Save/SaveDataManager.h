@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <string>
+#include <vector>
 
 namespace engine {
 class Array;
@@ -32,6 +33,17 @@ public:
     // the writer thread and the result only says that there was a dictionary that could be
     // written.
     bool saveAsEncription(SaveData* data, bool inThread);
+    // The descriptors scrambled as one save point, in order, through the record `record` beside
+    // them (see SaveFileWriter): a reader that first calls completeSavePoint() finds either every
+    // file of the previous save point or every file of this one. The dictionaries are turned into
+    // bytes now, on the calling thread; with `inThread` only the writing is left to the writer
+    // thread and the result says that every descriptor could be written. Without it the result
+    // says whether every file landed. False, with nothing written, when a descriptor has no
+    // dictionary or holds a text a property list cannot hold.
+    bool saveAsEncription(const std::vector<SaveData*>& set, SaveData* record, bool inThread);
+    // Puts in place what an interrupted save point left in its record (see SaveFileWriter); true
+    // when nothing was left or all of it is now in place.
+    bool completeSavePoint(SaveData* record);
     // Reads the file, plain or scrambled, into the descriptor through a temporary plain copy that
     // is deleted afterwards; a missing file clears the descriptor's dictionary.
     void load(SaveData* data);

@@ -67,13 +67,6 @@ template <typename Call> void forEachContentsLayer(engine::Layer* container, Cal
     }
 }
 
-void placeFrameLayer(engine::Node* layer, const engine::Rect& rect)
-{
-    layer->setContentSize(rect.size);
-    layer->setPosition(rect.origin);
-    layer->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
-}
-
 } // namespace
 
 KWScene::KWScene()
@@ -538,6 +531,13 @@ int KWScene::diffTouchTimeval()
     double millis = static_cast<double>(now.tv_sec - _lastTouchTimeval.tv_sec) * 1000.0 +
                     static_cast<double>(now.tv_usec - _lastTouchTimeval.tv_usec) / 1000.0;
     return static_cast<int>(millis);
+}
+
+void KWScene::placeFrameLayer(engine::Node* layer, const engine::Rect& rect)
+{
+    layer->setContentSize(rect.size);
+    layer->setPosition(rect.origin);
+    layer->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
 }
 
 void KWScene::addWhiteBackdrop()

@@ -158,6 +158,8 @@ public:
     std::string getDumpClassName() const override;
 
 protected:
+    // Gives a frame layer the rectangle: its size, its position, anchor (0, 0).
+    static void placeFrameLayer(engine::Node* layer, const engine::Rect& rect);
     // Adds an opaque white colour layer of the visible size as a child, for the start-up scenes
     // that show their picture on white; nothing when the layer cannot be made.
     void addWhiteBackdrop();

@@ -1,10 +1,8 @@
 #include "QOX/Common/QOXBadge.h"
 
 #include "engine/director/Director.h"
-#include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/TextureCache.h"
-#include "engine/text/Label.h"
 #include "engine/text/TTFConfig.h"
 
 QOXBadge::~QOXBadge() = default;
@@ -14,25 +12,74 @@ bool QOXBadge::init()
     if (!engine::DrawNode::init()) {
         return false;
     }
-    _background = engine::Scale9Sprite::create();
-    _label = engine::Label::create();
+    initBG();
+    initLable();
     if (!_background || !_label) {
         return false;
     }
-    addChild(_background.get());
-    addChild(_label.get());
     updateBackground();
     return true;
 }
 
+void QOXBadge::initBG()
+{
+    if (_background) {
+        _background->removeFromParent();
+    }
+    _background = engine::Scale9Sprite::create();
+    if (_background) {
+        addChild(_background.get());
+    }
+}
+
+void QOXBadge::initLable()
+{
+    if (_label) {
+        _label->removeFromParent();
+    }
+    _label = engine::Label::create();
+    if (_label) {
+        addChild(_label.get());
+    }
+}
+
 void QOXBadge::setText(const std::string& text)
 {
-    if (!_label) {
-        return;
-    }
     const float scale = engine::Director::getInstance()->getDesignResolutionSize().width / 640.0f;
-    _label->setTTFConfig(engine::TTFConfig(kFont, kFontSize * scale));
-    _label->setString(text);
+    setText(text, kFont, static_cast<int>(kFontSize * scale), _validBorder);
+}
+
+void QOXBadge::setText(const std::string& text, const std::string& font, int size, bool border)
+{
+    if (!_label) {
+        initLable();
+    }
+    if (_label) {
+        _label->setTTFConfig(engine::TTFConfig(font, static_cast<float>(size)));
+        _label->setString(text);
+    }
+    setValidBorder(border);
+}
+
+void QOXBadge::setBgColor(const engine::Color4F& color)
+{
+    _bgColor = color;
+    _validImage = false;
+    updateBackground();
+}
+
+void QOXBadge::setValidBorder(bool valid)
+{
+    _validBorder = valid;
+    _validImage = !valid;
+    updateBackground();
+}
+
+void QOXBadge::setBorderConf(const engine::Size& size, const engine::Color4F& color)
+{
+    _borderSize = size;
+    _borderColor = color;
+    setValidBorder(true);
 }
 
 void QOXBadge::setValidImage(bool valid)
@@ -48,26 +95,39 @@ void QOXBadge::setValidBlueImage(bool valid)
     updateBackground();
 }
 
-engine::Node* QOXBadge::getBG() const
+std::string QOXBadge::getBgImagePath() const
 {
-    return _background.get();
+    return _validBlueImage ? kBlueImage : kImage;
+}
+
+void QOXBadge::drawBgShape(const engine::Size& size, const engine::Color4F& color)
+{
+    drawSegment(engine::Vec2(-size.width / 2.0f, 0.0f), engine::Vec2(size.width / 2.0f, 0.0f),
+                size.height * kShapeRadiusFactor, color);
 }
 
 void QOXBadge::updateBackground()
 {
-    if (!_background) {
+    if (!_background || !_label) {
         return;
     }
-    if (!_validImage) {
-        _background->setVisible(false);
-        return;
-    }
-    engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(_validBlueImage ? kBlueImage : kImage);
-    if (texture) {
-        if (engine::SpriteFrame* frame = engine::SpriteFrame::createWithTexture(
-                texture, engine::Rect(engine::Vec2::ZERO, texture->getContentSize()))) {
-            _background->setSpriteFrame(frame);
+    clear();
+    if (_validImage) {
+        engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(getBgImagePath());
+        if (texture) {
+            if (engine::SpriteFrame* frame = engine::SpriteFrame::createWithTexture(
+                    texture, engine::Rect(engine::Vec2::ZERO, texture->getContentSize()))) {
+                _background->setSpriteFrame(frame);
+            }
         }
+        _background->setVisible(true);
+        return;
     }
-    _background->setVisible(true);
+    _background->setVisible(false);
+    const engine::Size text = _label->getContentSize();
+    if (_validBorder) {
+        drawBgShape(engine::Size(text.width + 2.0f * _borderSize.width, text.height + 2.0f * _borderSize.height),
+                    _borderColor);
+    }
+    drawBgShape(text, _bgColor);
 }

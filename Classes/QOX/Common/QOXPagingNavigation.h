@@ -1,45 +1,47 @@
 #pragma once
 
+#include "engine/base/Array.h"
+#include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Sprite.h"
 
-#include <cstdint>
 #include <string>
-#include <vector>
 
-// A row of page markers under a paged widget: one dot per page, the dot of the page on show lit
-// and the others dimmed. The row is as large as the size it was set up with, its origin at the
-// bottom-left corner; the dots stand on its middle line, each in the middle of its share of the
-// width.
+// A row of paging dots under a paged view (the banner board, the reward scroll): one mark per
+// page, the mark of the page on show lit and the others dimmed. The marks are drawn dots or
+// pictures; with n marks, mark i stands at (width x (i + 1) / (n + 1), height / 2) of the area the
+// row was set up with, its origin at the area's bottom-left corner.
 class QOXPagingNavigation : public engine::Node {
 public:
-    static constexpr const char* kMarkerImage = "phtml/sp/image/mypage/page_marker.png";
-    static constexpr std::uint8_t kOnOpacity = 255;
-    static constexpr std::uint8_t kOffOpacity = 96;
-
     ENGINE_CREATE_FUNC(QOXPagingNavigation)
 
     QOXPagingNavigation() = default;
     ~QOXPagingNavigation() override;
 
+    // The node's init and the empty mark list.
     bool init() override;
 
-    // Replaces the markers by `count` new ones at the scale, spread over the size, with page 0
-    // lit. Without the marker picture (logged) the row stays empty; a count below 1 makes none.
-    void setupUseSprite(int count, const engine::Size& size, float scale);
-    // Lights the marker of the index and dims every other one; an index of no marker dims all.
-    void update(int index);
+    // Replaces the marks by `count` drawn dots of the radius and colour over the area, the first
+    // lit; nothing at all for a count below 1.
+    void setupUseDrawNode(int count, const engine::Size& area, float radius, const engine::Color4F& color);
+    // The same with picture dots at the scale.
+    void setupUseSprite(int count, const engine::Size& area, float scale);
+    // Spreads the marks over the area; the walk stops at the first element that is no mark.
+    static void setupPosition(engine::Array* marks, const engine::Size& area);
+    // Lights the mark of the index and dims every other one; an index of no mark dims all.
+    void update(int current);
+    // Takes every mark away.
+    void removeMarkAll();
 
-    // The markers from the first page on.
-    const std::vector<engine::RefPtr<engine::Sprite>>& getMarkers() const { return _markers; }
-    // The index lit by the last update (0 after the set-up).
-    int getIndex() const { return _index; }
+    virtual engine::Array* getMarks() const { return _marks.get(); }
+    virtual void setMarks(engine::Array* marks) { _marks = marks; }
 
     std::string getDumpClassName() const override { return "QOXPagingNavigation"; }
 
 private:
-    std::vector<engine::RefPtr<engine::Sprite>> _markers;
-    int _index = 0;
+    // Puts the new marks in place of the old ones, then places them and lights the first.
+    void replaceMarks(engine::Array* marks, const engine::Size& area);
+
+    engine::RefPtr<engine::Array> _marks;
 };

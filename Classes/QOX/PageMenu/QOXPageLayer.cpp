@@ -1,9 +1,60 @@
 #include "QOX/PageMenu/QOXPageLayer.h"
 
 #include "Core/Audio/KWAudioEngine.h"
+#include "QOX/HeaderFooter/QOXFooter.h"
+#include "QOX/HeaderFooter/QOXFooterInfo.h"
+#include "QOX/HeaderFooter/QOXHeader.h"
+#include "QOX/HeaderFooter/QOXHeaderInfo.h"
+#include "QOX/PageMenu/QOXBaseScene.h"
 #include "Resource/ResourcesManager.h"
 
+#include "engine/base/Dictionary.h"
+
+namespace {
+
+// A bar's data read from the reply's dictionary; null when it cannot be made.
+template <typename Info> Info* filledInfo(engine::Dictionary* data)
+{
+    Info* info = Info::create();
+    if (info != nullptr) {
+        info->setParameter(data);
+    }
+    return info;
+}
+
+} // namespace
+
 QOXPageLayer::~QOXPageLayer() = default;
+
+void QOXPageLayer::setupHeader(engine::Dictionary* header)
+{
+    QOXBaseScene* scene = menuScene();
+    if (header == nullptr || scene == nullptr) {
+        return;
+    }
+    QOXHeader* bar = scene->getHeaderParts();
+    if (QOXHeaderInfo* info = filledInfo<QOXHeaderInfo>(header); bar != nullptr && info != nullptr) {
+        bar->setup(info);
+    }
+}
+
+void QOXPageLayer::setupFooter(engine::Dictionary* footer)
+{
+    QOXBaseScene* scene = menuScene();
+    if (footer == nullptr || scene == nullptr) {
+        return;
+    }
+    QOXFooter* bar = scene->getFooterParts();
+    if (QOXFooterInfo* info = filledInfo<QOXFooterInfo>(footer); bar != nullptr && info != nullptr) {
+        bar->setup(info);
+    }
+    scene->displayFooter();
+}
+
+QOXBaseScene* QOXPageLayer::menuScene() const
+{
+    return dynamic_cast<QOXBaseScene*>(managedScene());
+}
 
 void QOXPageLayer::onExit()
 {
@@ -14,4 +65,41 @@ void QOXPageLayer::onExit()
 void QOXPageLayer::playSEClick()
 {
     KWAudioEngine::sharedInstance()->playEffect(kClickSound);
+}
+
+void QOXPageLayer::playSECancel()
+{
+    KWAudioEngine::sharedInstance()->playEffect(kCancelSound);
+}
+
+int QOXPageLayer::getSortShareNumber(int pageId)
+{
+    switch (pageId) {
+    case 5:
+        return 1;
+    case 6:
+        return 3;
+    case 7:
+        return 11;
+    case 8:
+        return 12;
+    case 10:
+        return 13;
+    case 11:
+        return 15;
+    case 12:
+        return 16;
+    case 13:
+        return 17;
+    case 14:
+        return 18;
+    case 15:
+        return 2;
+    case 19:
+        return 20;
+    case 20:
+        return 19;
+    default:
+        return 0;
+    }
 }

@@ -5,29 +5,57 @@
 
 #include <string>
 
+class QOXBaseScene;
+
+namespace engine {
+class Dictionary;
+}
+
 // The base of the native menu pages: a connectable layer (its own connector, polled while on
-// stage) with the page id under which the page was made and the click sound that buttons play.
+// stage) with the page id under which the page was made. It hands the header and footer data of
+// its replies to the menu scene's bars, plays the two sounds of menu buttons and knows the number
+// under which the server keeps each page's sort setting. Leaving a page drops the textures nothing
+// uses any more.
 class QOXPageLayer : public ConnectableLayer {
 public:
     static constexpr const char* kClickSound = "sounds/web/se/dec.mp3";
+    static constexpr const char* kCancelSound = "sounds/app/se/cancel.mp3";
 
     ENGINE_CREATE_FUNC(QOXPageLayer)
 
     QOXPageLayer() = default;
     ~QOXPageLayer() override;
 
-    // 0 until the page creator sets it.
+    // Fills the header bar of the menu scene from a reply's "HEADER" (every member as text); the
+    // bar's visibility stays as it is. Nothing for null, outside a menu scene or when the scene
+    // has no header bar.
+    virtual void setupHeader(engine::Dictionary* header);
+    // Fills the footer bar from a reply's "FOOTER" (nested objects as nested dictionaries) and
+    // shows the footer. Nothing for null or outside a menu scene; a scene without a footer bar
+    // still shows its footer frame.
+    virtual void setupFooter(engine::Dictionary* footer);
+
+    // 0 until the page creator sets it, after init().
     virtual int getPageId() const { return _pageId; }
     virtual void setPageId(int pageId) { _pageId = pageId; }
 
     // The connectable layer's leaving, then the resources no page uses any more are dropped.
     void onExit() override;
 
-    // The decide click of buttons on every screen.
+    // The decide click of every ordinary menu button.
     static void playSEClick();
+    // The sound of back and cancel buttons.
+    static void playSECancel();
+
+    // The number under which the server keeps the page's sort and filter setting (the post field
+    // "share_number"); 0 for pages without one.
+    static int getSortShareNumber(int pageId);
 
     std::string getDumpClassName() const override { return "QOXPageLayer"; }
 
 private:
+    // The menu scene that stacked the page; null for a page elsewhere.
+    QOXBaseScene* menuScene() const;
+
     int _pageId = 0;
 };

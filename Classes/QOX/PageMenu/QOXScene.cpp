@@ -3,7 +3,6 @@
 #include "Core/Scene/SceneManager.h"
 #include "Core/Url/KWUriParser.h"
 #include "QOX/PageMenu/QOXPageCreator.h"
-#include "QOX/PageMenu/QOXPageLayer.h"
 
 #include "engine/director/Director.h"
 #include "engine/platform/Log.h"
@@ -11,15 +10,16 @@
 QOXScene* QOXScene::changePageById(int pageId)
 {
     SceneManager* manager = SceneManager::sharedManager();
-    auto* scene = dynamic_cast<QOXScene*>(engine::Director::getInstance()->getRunningScene());
-    if (scene == nullptr || !manager->isRunningScene(scene_def::SCENE_MENU_PAGE)) {
-        scene = dynamic_cast<QOXScene*>(manager->replace(scene_def::SCENE_MENU_PAGE));
+    if (manager->isRunningScene(scene_def::SCENE_MENU_PAGE)) {
+        if (auto* running = dynamic_cast<QOXScene*>(engine::Director::getInstance()->getRunningScene())) {
+            running->setPageId(pageId);
+            running->changePage();
+            return running;
+        }
     }
+    auto* scene = dynamic_cast<QOXScene*>(manager->replace(scene_def::SCENE_MENU_PAGE));
     if (scene != nullptr) {
         scene->setPageId(pageId);
-        if (scene->isRunning()) {
-            scene->changePage();
-        }
     }
     return scene;
 }
@@ -48,40 +48,3 @@ QOXScene* QOXScene::changePageWithUriParser(KWUriParser* parser)
 }
 
 QOXScene::~QOXScene() = default;
-
-void QOXScene::onEnter()
-{
-    QOXBaseScene::onEnter();
-    scheduleUpdate();
-}
-
-void QOXScene::onExit()
-{
-    unscheduleUpdate();
-    QOXBaseScene::onExit();
-}
-
-void QOXScene::onEnterTransitionDidFinish()
-{
-    QOXBaseScene::onEnterTransitionDidFinish();
-    changePage();
-}
-
-void QOXScene::changePage()
-{
-    changeRunningLayerId(getPageId());
-}
-
-KWLayer* QOXScene::changeToContentsLayer()
-{
-    QOXPageLayer* page = QOXPageCreator::createById(getPageId());
-    if (page == nullptr) {
-        return nullptr;
-    }
-    if (isEmptyContentsLayerStack()) {
-        pushContentsLayer(page);
-    } else {
-        replaceCurrentContentsLayer(page);
-    }
-    return page;
-}

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes the two full-screen background pictures, mid-grey JPEGs of the 640 x 960 design:
-  resources/packaged/images/common/bg.jpg   the menu scene's background, shown from the resource
-                                            update page on, before the first download
-  resources/server/images/ending/bg.jpg     the battle's background behind the party panels
+"""Writes the two full-screen background pictures, mid-grey JPEGs 640 wide:
+  resources/packaged/images/common/bg.jpg   the menu scene's background, 1136 high (tall enough for
+                                            the tallest screens), shown from the resource update
+                                            page on, before the first download
+  resources/server/images/ending/bg.jpg     the battle's background behind the party panels, 960 high
 Only the pictures' sizes are read. Run this from anywhere.
 """
 import os
@@ -16,7 +17,7 @@ sys.path.insert(0, os.path.join(ROOT, "tests", "data"))
 from jpegwriter import jpeg  # noqa: E402  (the fixture scripts' shared writer)
 
 PICTURES = [
-    (os.path.join(ROOT, "resources", "packaged", "images", "common", "bg.jpg"), 640, 960),
+    (os.path.join(ROOT, "resources", "packaged", "images", "common", "bg.jpg"), 640, 1136),
     (os.path.join(SERVER, "images", "ending", "bg.jpg"), 640, 960),
 ]
 

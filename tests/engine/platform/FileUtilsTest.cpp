@@ -257,6 +257,32 @@ TEST_F(FileUtilsTest, InterruptedWriteLeavesTheOldFileIntact)
     EXPECT_EQ(slurp(path), "version 4");
 }
 
+// The stop hook leaves the folder as a process killed at the nth write would: that write and every
+// change after it fail and change nothing, reads go on, and turning it off lets writes through.
+TEST_F(FileUtilsTest, StoppedWritesLeaveTheFolderAsAKilledProcessWould)
+{
+    std::string path = _dir.file("state.plist");
+    std::string other = _dir.file("other.plist");
+    ASSERT_TRUE(files()->writeStringToFile("version 1", path));
+    ASSERT_TRUE(files()->writeStringToFile("other 1", other));
+
+    files()->setWritesStopAfter(2);
+    EXPECT_TRUE(files()->writeStringToFile("version 2", path));
+    EXPECT_FALSE(files()->writeStringToFile("version 3", path));
+    EXPECT_FALSE(files()->writeStringToFile("version 4", path, FileUtils::Sync::Deferred));
+    EXPECT_FALSE(files()->copyFile(other, path));
+    EXPECT_FALSE(files()->removeFile(other));
+    EXPECT_FALSE(files()->renameFile(other, path));
+    EXPECT_EQ(slurp(path), "version 2");
+    EXPECT_EQ(slurp(other), "other 1");
+    EXPECT_EQ(files()->listFiles(_dir.path()), (std::vector<std::string>{other, path}));
+
+    files()->setWritesStopAfter(0);
+    EXPECT_TRUE(files()->writeStringToFile("version 5", path));
+    EXPECT_TRUE(files()->removeFile(other));
+    EXPECT_EQ(slurp(path), "version 5");
+}
+
 // The descriptors the process holds; a deferred write must give back every one it took (the
 // replaced files held for the flusher among them) once its flushes are made.
 std::size_t openDescriptors()

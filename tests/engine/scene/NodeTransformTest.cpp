@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
+
 using engine::Director;
 using engine::Node;
 using engine::Rect;
@@ -192,6 +197,50 @@ TEST_F(NodeTransformTest, ChangingAPropertyRefreshesTheCachedTransform)
     Vec2 p = node->getNodeToParentTransform().apply(Vec2(1, 1));
     EXPECT_NEAR(p.x, 6.0f, 1e-5f);
     EXPECT_NEAR(p.y, 3.0f, 1e-5f);
+}
+
+TEST_F(NodeTransformTest, EachChangeGivesTheTransformOfAFreshNode)
+{
+    // The turn, scale and skew part is kept while only the placement changes: after each single
+    // change, in any order, the cached transform is to the bit that of a node made with the same
+    // values.
+    Placement now{{7, 3}, {0.5f, 0.5f}, {20, 10}, 2, 3, 30, 10, -15};
+    Node* node = place(now);
+    ASSERT_TRUE(node->getNodeToParentTransform() == place(now)->getNodeToParentTransform());
+    using Change = std::function<void(Placement&, Node*)>;
+    const std::vector<std::pair<const char*, Change>> changes = {
+        {"position", [](Placement& p, Node* n) { n->setPosition(p.position = Vec2(-4, 11)); }},
+        {"anchor", [](Placement& p, Node* n) { n->setAnchorPoint(p.anchor = Vec2(0.25f, 1)); }},
+        {"size", [](Placement& p, Node* n) { n->setContentSize(p.size = Size(8, 30)); }},
+        {"ignore anchor", [](Placement& p, Node* n) { n->ignoreAnchorPointForPosition(p.ignoreAnchor = true); }},
+        {"rotation", [](Placement& p, Node* n) { n->setRotation(p.rotation = -75); }},
+        {"position again", [](Placement& p, Node* n) { n->setPositionX(p.position.x = 1); }},
+        {"scale", [](Placement& p, Node* n) { n->setScaleX(p.scaleX = -1.5f); }},
+        {"skew", [](Placement& p, Node* n) { n->setSkewX(p.skewX = 0); }},
+        {"rotation to zero", [](Placement& p, Node* n) { n->setRotation(p.rotation = 0); }},
+        {"position last", [](Placement& p, Node* n) { n->setPositionY(p.position.y = 9); }},
+    };
+    for (const auto& [label, change] : changes) {
+        change(now, node);
+        EXPECT_TRUE(node->getNodeToParentTransform() == place(now)->getNodeToParentTransform()) << label;
+    }
+}
+
+TEST_F(NodeTransformTest, TurningAndSkewingBackLeavesNoTrace)
+{
+    // The turn and the skew are computed only while they are not zero: set back, the node maps
+    // exactly as one that never had them, and a turn of -0 keeps the signed zero its sine gives.
+    const Placement plain{{7, 3}, {0.5f, 0.5f}, {20, 10}, 2, 3};
+    Node* fresh = place(plain);
+    Node* node = place({{7, 3}, {0.5f, 0.5f}, {20, 10}, 2, 3, 30, 10, -15});
+    EXPECT_FALSE(node->getNodeToParentTransform() == fresh->getNodeToParentTransform());
+    node->setRotation(0.0f);
+    node->setSkewX(0.0f);
+    node->setSkewY(0.0f);
+    EXPECT_TRUE(node->getNodeToParentTransform() == fresh->getNodeToParentTransform());
+    node->setRotation(-0.0f);
+    EXPECT_FALSE(std::signbit(node->getNodeToParentTransform().b));
+    EXPECT_TRUE(std::signbit(fresh->getNodeToParentTransform().b));
 }
 
 } // namespace

@@ -219,7 +219,9 @@ INSTANTIATE_TEST_SUITE_P(Clear, BattleClearRetryTest, ::testing::ValuesIn(kRetry
 TEST_F(BattleEndDirectionTest, AStageWithAnAfterBattleEffectGoesThereAndTheClearLeaves)
 {
     setStage({{"battle_after_effect_id", engine::String::create("1")}});
-    _layer->setupClearLayer();
+    // Through the clear's own step: a battle left in its set-up would fail to load meanwhile, and
+    // the failed-load dialog above the clear would take the tap.
+    enterStep(BStepID::CLEAR_DIRECTION);
     auto* clear = direction<BattleClearLayerForCCB>(BattleLayer::kTagClear);
     ASSERT_NE(clear, nullptr);
     _driver.stepSeconds(2.1);

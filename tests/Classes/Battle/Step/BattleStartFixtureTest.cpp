@@ -8,6 +8,7 @@
 #include "Battle/Step/BattleStepProgressors.h"
 #include "Battle/System.h"
 #include "Core/Save/SaveData.h"
+#include "Core/Save/SaveDataManager.h"
 #include "support/FrameDriver.h"
 
 #include "engine/director/Director.h"
@@ -181,6 +182,8 @@ TEST_F(BattleStartFixtureTest, TheFirstTurnEndsWithTheQuickSaveAndTheNextAtProgr
     EXPECT_EQ(turn,
               (std::vector<BStepID>{BStepID::BATTLE_IN_ACTION, BStepID::BATTLE_RECOVER_DROP_COLLECT,
                                     BStepID::BATTLE_DEAD, BStepID::BATTLE_DROP_COLLECT, BStepID::BATTLE_PROGRESS_AT}));
+    // Written on the save writer's thread: looked at once it is done.
+    SaveDataManager::drainWriters();
     EXPECT_TRUE(SaveData::create(quickStage)->isExist());
     EXPECT_FALSE(system()->shouldSave());
 }

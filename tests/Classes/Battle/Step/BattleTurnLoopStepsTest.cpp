@@ -11,6 +11,7 @@
 #include "Battle/Step/BattleStepProgressors.h"
 #include "Battle/System.h"
 #include "Core/Save/SaveData.h"
+#include "Core/Save/SaveDataManager.h"
 #include "Core/Timer/StopWatch.h"
 
 #include "engine/base/Array.h"
@@ -139,8 +140,10 @@ protected:
         showBattleLayer();
     }
 
+    // The quick save is written on the save writer's thread: looked at once the writer is done.
     static bool quickSaveExists()
     {
+        SaveDataManager::drainWriters();
         return SaveData::create(BattleDataManager::fileNameOfDataID(BattleDataManager::SAVE_DATA_STAGE_FAST))
             ->isExist();
     }
@@ -266,6 +269,7 @@ TEST_F(TutorialTurnLoopTest, NeitherAnOrdinaryTurnNorAUnitChangeWritesTheQuickSa
     for (BStepID step : {BStepID::BATTLE_DROP_COLLECT, BStepID::BATTLE_CHANGE_UNIT}) {
         framesToLeave(step);
         EXPECT_EQ(system()->getStep(), BStepID::BATTLE_PROGRESS_AT);
+        SaveDataManager::drainWriters();
         EXPECT_FALSE(
             SaveData::create(BattleDataManager::fileNameOfDataID(BattleDataManager::SAVE_DATA_STAGE_FAST))->isExist());
     }

@@ -7,8 +7,11 @@
 #include "Battle/ForEachCharacter.h"
 #include "Battle/Step/BattleStepProgressors.h"
 #include "Battle/System.h"
+#include "Core/Save/SaveData.h"
+#include "Core/Save/SaveDataManager.h"
 #include "support/ResourcePack.h"
 
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/Random.h"
 
 #include <gtest/gtest.h>
@@ -222,6 +225,20 @@ protected:
         return battle;
     }
 
+    // The names of the files that one copy holds otherwise than the other, or not at all.
+    static std::string differingFiles(const Files& got, const Files& expected)
+    {
+        std::string names;
+        for (const auto& [name, content] : got) {
+            const auto other = expected.find(name);
+            names += other == expected.end() ? " " + name + " (not expected)" : other->second != content ? " " + name : "";
+        }
+        for (const auto& [name, content] : expected) {
+            names += got.count(name) ? "" : " " + name + " (missing)";
+        }
+        return names;
+    }
+
     // A valid end: the battle reached the web scene with one result of a known kind.
     static void expectValidEnd(const Outcome& got, const std::string& where)
     {
@@ -380,6 +397,78 @@ TEST_F(BattleResumeTest, TheHarderBattleKilledAtEveryThirtiethFrameEndsWithTheSa
         const Outcome got = outcome();
         EXPECT_EQ(got.resultsWritten, 1) << where;
         EXPECT_EQ(firstOtherTurn(turns, last != nullptr ? last->turnsBefore : 0, _turnLog), "") << where;
+        EXPECT_EQ(firstDifference(expected, withoutReplayedTime(got.fields)), "") << where;
+        expectResultHandedOver(where);
+    }
+}
+
+// A kill while a quick save is queued: the harder battle is played again to the frame that posts a
+// quick save changing several files, and its writer is stopped at one of that save's writes (its
+// record first, then the files), as a process killed then leaves the folder. Set up again, the
+// battle resumes from a whole save point: the previous one when the record had not landed, the new
+// one (completed from the record by the first read) when it had; never from a mix. It then ends
+// with the same fields and turns as the uninterrupted battle.
+TEST_F(BattleResumeTest, AKillDuringAQueuedQuickSaveResumesFromAWholeSavePoint)
+{
+    startHardBattle();
+    const std::vector<SavePoint> points = playNotingSavePoints(kHardScript);
+    const std::vector<std::string> turns = _turnLog;
+    const std::map<std::string, std::string> expected = withoutReplayedTime(hardExpectedFields());
+
+    // The first quick save that changes several quick files and no file of the full set.
+    const std::string unitsFast = BattleDataManager::fileNameOfDataID(BattleDataManager::SAVE_DATA_UNITS_FAST);
+    std::size_t next = 0;
+    for (std::size_t i = 1; i < points.size() && next == 0; ++i) {
+        const Files before = battleFilesOf(points[i - 1].files);
+        const Files after = battleFilesOf(points[i].files);
+        int changed = 0;
+        bool fullChanged = false;
+        for (const auto& [name, content] : after) {
+            const auto old = before.find(name);
+            if (old == before.end() || old->second != content) {
+                ++changed;
+                fullChanged = fullChanged || (name.find("_fast") == std::string::npos && name.find("party") == std::string::npos);
+            }
+        }
+        if (before.count(unitsFast) && changed >= 2 && !fullChanged) {
+            next = i;
+        }
+    }
+    ASSERT_NE(next, 0u) << "a quick save of several files";
+
+    struct Kill {
+        int atWrite;
+        std::size_t resumedFrom;
+    };
+    for (const Kill& kill : {Kill{1, next - 1}, Kill{2, next}, Kill{3, next}}) {
+        const std::string where = "killed at write " + std::to_string(kill.atWrite) + " of the quick save of frame " +
+                                  std::to_string(points[next].frame);
+        replaceWritableFiles({});
+        startHardBattle();
+        play(kHardScript, static_cast<int>(points[next].frame - 1 - framesRun()));
+        ASSERT_EQ(framesRun(), points[next].frame - 1) << where;
+        ASSERT_EQ(differingFiles(battleFilesOf(writableFiles()), battleFilesOf(points[next - 1].files)), "") << where;
+
+        engine::FileUtils::getInstance()->setWritesStopAfter(kill.atWrite);
+        play(kHardScript, 1);
+        SaveDataManager::drainWriters();
+        engine::FileUtils::getInstance()->setWritesStopAfter(0);
+
+        const SavePoint& point = points[kill.resumedFrom];
+        engine::Random::srand48(kHardSeed);
+        restartBattle();
+        _turnsTaken = point.turnsTaken;
+        // As the title asks before it opens the battle; the read completes a save point left half
+        // written.
+        ASSERT_TRUE(system()->getDataManager()->isSaveData()) << where;
+        EXPECT_EQ(differingFiles(battleFilesOf(writableFiles()), battleFilesOf(point.files)), "") << where;
+        EXPECT_FALSE(SaveData::create(BattleDataManager::kSavePointRecordFileName)->isExist()) << where;
+
+        ASSERT_TRUE(playNotingTurns(kHardScript))
+            << where << ": stuck at " << BattleStepProgressors::getStepString(static_cast<int>(system()->getStep()));
+        const Outcome got = outcome();
+        EXPECT_EQ(got.resultsWritten, 1) << where;
+        EXPECT_EQ(firstOtherTurn(turns, point.turnsBefore, _turnLog), "") << where;
         EXPECT_EQ(firstDifference(expected, withoutReplayedTime(got.fields)), "") << where;
         expectResultHandedOver(where);
     }

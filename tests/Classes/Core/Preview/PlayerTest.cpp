@@ -1,4 +1,4 @@
-#include "Classes/Connection/LayerTestFixture.h"
+#include "Classes/QOX/PageMenu/MenuPageTestFixture.h"
 
 #include "Core/Json/DataConverter.h"
 #include "Core/Json/KWJSON.h"
@@ -35,11 +35,11 @@ constexpr const char* kMusic7 = LayerTestFixture::kMusic7;
 
 // The playback page in the menu scene, opened as a "native://page/ccb_manual_player/" link opens
 // it, against the loopback server; the preview files come from tests/data/preview.
-class PlayerTest : public LayerTestFixture {
+class PlayerTest : public MenuPageTestFixture {
 protected:
     void SetUp() override
     {
-        LayerTestFixture::SetUp();
+        MenuPageTestFixture::SetUp();
         engine::NodeLoaderLibrary::destroyInstance();
         engine::FileUtils* files = engine::FileUtils::getInstance();
         files->addSearchPath(testData("preview/"));
@@ -50,7 +50,7 @@ protected:
     void TearDown() override
     {
         _player.reset();
-        LayerTestFixture::TearDown();
+        MenuPageTestFixture::TearDown();
         engine::NodeLoaderLibrary::destroyInstance();
     }
 
@@ -59,18 +59,9 @@ protected:
     void open(std::string_view reply, const std::optional<Fields>& parameters = std::nullopt)
     {
         _server.setRoute(Player::kApiPath, reply);
-        QOXScene* scene = QOXScene::changePageById(Player::kPageId);
-        ASSERT_NE(scene, nullptr);
-        if (parameters) {
-            auto* query = engine::Dictionary::create();
-            for (const auto& [key, value] : *parameters) {
-                query->setObject(engine::String::create(value), key);
-            }
-            scene->setUrlParameters(Player::kPageId, query);
-        }
-        ASSERT_TRUE(_driver.stepUntil([] { return page() != nullptr; }));
         // Kept, so that it can still be asked after an exit at once has replaced the scene.
-        _player = page();
+        _player = openPageAs<Player>(Player::kPageId, parameters);
+        ASSERT_NE(_player.get(), nullptr);
         ASSERT_TRUE(_driver.stepUntil([&] { return _player->getDataSource() != nullptr; }));
     }
 

@@ -9,6 +9,7 @@
 #include "engine/platform/Clock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PropertyList.h"
+#include "support/LogCapture.h"
 #include "support/TempAppDir.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +178,129 @@ TEST_F(SaveDataManagerTest, AFailedWriteLeavesTheOldSave)
     EXPECT_TRUE(_manager->saveAsEncription(descriptor("sv_battle_stage.plist", "retried"), false));
     EXPECT_EQ(loaded("sv_battle_stage.plist"), "retried");
     EXPECT_EQ(files().size(), 1u);
+}
+
+// The three files of a save point and its record, as a battle's quick save writes them.
+const std::vector<std::string> kSetNames = {"sv_battle_stage_fast.plist", "sv_battle_units_fast.plist",
+                                            "sv_battle_party_data.plist"};
+constexpr const char* kRecordName = "sv_battle_save_point.dat";
+
+std::vector<SaveData*> setOf(const std::string& value)
+{
+    std::vector<SaveData*> set;
+    for (const std::string& name : kSetNames) {
+        SaveData* data = SaveData::create(name);
+        engine::Dictionary* dictionary = engine::Dictionary::create();
+        dictionary->setObject(engine::String::create(value + " " + name), "value");
+        data->setData(dictionary);
+        set.push_back(data);
+    }
+    return set;
+}
+
+// A queued save point whose writer is killed at each of its file writes (the record, then each
+// file) leaves the previous save point whole when the record did not land, and the new one whole
+// once a reader completes it when it did; the reader finds no mix either way, and no record after.
+TEST_F(SaveDataManagerTest, AKilledSavePointResumesWholeFromThePreviousOrTheNewOne)
+{
+    SaveData* record = SaveData::create(kRecordName);
+    struct Kill {
+        int atWrite;
+        bool recordLeft;
+        const char* resumed;
+    };
+    const Kill kills[] = {{1, false, "old"}, {2, true, "new"}, {3, true, "new"}, {4, true, "new"}, {0, false, "new"}};
+    for (const Kill& kill : kills) {
+        SCOPED_TRACE("killed at write " + std::to_string(kill.atWrite));
+        ASSERT_TRUE(_manager->saveAsEncription(setOf("old"), record, false));
+        ASSERT_FALSE(record->isExist()) << "a completed save point leaves no record";
+
+        FileUtils::getInstance()->setWritesStopAfter(kill.atWrite);
+        ASSERT_TRUE(_manager->saveAsEncription(setOf("new"), record, true));
+        SaveDataManager::drainWriters();
+        // The process is started again: writes work, and the files are as the kill left them.
+        FileUtils::getInstance()->setWritesStopAfter(0);
+        EXPECT_EQ(record->isExist(), kill.recordLeft);
+
+        EXPECT_TRUE(_manager->completeSavePoint(record));
+        EXPECT_FALSE(record->isExist());
+        for (const std::string& name : kSetNames) {
+            EXPECT_EQ(loaded(name), std::string(kill.resumed) + " " + name);
+        }
+    }
+}
+
+// Only what changes is written: a save point with one changed file writes that file alone, with
+// no record, and one whose files all hold their bytes writes nothing.
+TEST_F(SaveDataManagerTest, ASavePointWritesOnlyTheFilesThatChange)
+{
+    SaveData* record = SaveData::create(kRecordName);
+    ASSERT_TRUE(_manager->saveAsEncription(setOf("old"), record, false));
+    std::vector<SaveData*> oneChanged = setOf("old");
+    oneChanged[1]->getDataDictionary()->setObject(engine::String::create("changed"), "value");
+
+    // A kill at the first write would leave the previous point whole only if that write is the file.
+    FileUtils::getInstance()->setWritesStopAfter(2);
+    EXPECT_TRUE(_manager->saveAsEncription(oneChanged, record, false));
+    EXPECT_TRUE(_manager->saveAsEncription(oneChanged, record, false)) << "nothing left to write";
+    FileUtils::getInstance()->setWritesStopAfter(0);
+    EXPECT_FALSE(record->isExist());
+    EXPECT_EQ(loaded(kSetNames[0]), "old " + kSetNames[0]);
+    EXPECT_EQ(loaded(kSetNames[1]), "changed");
+    EXPECT_EQ(loaded(kSetNames[2]), "old " + kSetNames[2]);
+}
+
+// A record that does not read as one (damaged, cut short, naming a file outside its folder) is
+// removed with a log line; the files stay as they are and nothing is written outside the folder.
+TEST_F(SaveDataManagerTest, ARecordThatDoesNotReadIsRemovedAndTheFilesStay)
+{
+    SaveData* record = SaveData::create(kRecordName);
+    ASSERT_TRUE(_manager->saveAsEncription(setOf("old"), record, false));
+    // A real record of a new save point, taken from a writer killed before its first file.
+    FileUtils::getInstance()->setWritesStopAfter(2);
+    ASSERT_FALSE(_manager->saveAsEncription(setOf("new"), record, false));
+    FileUtils::getInstance()->setWritesStopAfter(0);
+    const std::vector<unsigned char> good = FileUtils::getInstance()->getDataFromFile(record->getFullPath()).bytes();
+    ASSERT_FALSE(good.empty());
+    const std::string goodText(good.begin(), good.end());
+    const std::size_t name = goodText.find(kSetNames[0]);
+    ASSERT_NE(name, std::string::npos);
+
+    struct Damage {
+        const char* what;
+        std::function<std::string()> bytes;
+    };
+    const Damage damages[] = {
+        {"empty", [] { return std::string(); }},
+        {"another magic line", [&] { return "x" + goodText.substr(1); }},
+        {"cut short", [&] { return goodText.substr(0, goodText.size() - 5); }},
+        {"with bytes after its files", [&] { return goodText + "tail"; }},
+        {"a name leaving the folder",
+         [&] {
+             std::string text = goodText;
+             text.replace(name, 3, "../");
+             return text;
+         }},
+        {"a file longer than the record",
+         [&] {
+             std::string text = goodText;
+             // The top byte of the first file's length.
+             text[name + kSetNames[0].size() + 7] = '\x01';
+             return text;
+         }},
+    };
+    for (const Damage& damage : damages) {
+        SCOPED_TRACE(damage.what);
+        ASSERT_TRUE(FileUtils::getInstance()->writeStringToFile(damage.bytes(), record->getFullPath()));
+        testsupport::LogCapture log;
+        EXPECT_FALSE(_manager->completeSavePoint(record));
+        EXPECT_TRUE(log.contains("does not read as one"));
+        EXPECT_FALSE(record->isExist());
+        for (const std::string& file : kSetNames) {
+            EXPECT_EQ(loaded(file), "old " + file);
+        }
+        EXPECT_EQ(files().size(), kSetNames.size());
+    }
 }
 
 TEST_F(SaveDataManagerTest, PlainFilesLoadUnchanged)

@@ -4,9 +4,12 @@
 #include "Core/Widget/QOXBanner.h"
 #include "Core/Widget/QOXBannerBoard.h"
 #include "QOX/Common/QOXPagingNavigation.h"
+#include "QOX/Common/QOXPagingNavigationMarkSprite.h"
 #include "QOX/PageMenu/QOXScene.h"
 
+#include "engine/base/Array.h"
 #include "engine/base/Geometry.h"
+#include "engine/scene/TextureCache.h"
 #include "engine/text/Label.h"
 
 #include <gtest/gtest.h>
@@ -251,9 +254,12 @@ protected:
     static int litMarker(QOXBannerBoard* board)
     {
         int lit = -1;
-        const auto& markers = board->getNavigation()->getMarkers();
-        for (std::size_t i = 0; i < markers.size(); ++i) {
-            if (markers[i]->getOpacity() == QOXPagingNavigation::kOnOpacity) {
+        engine::Texture2D* white =
+            engine::TextureCache::getInstance()->addImage(QOXPagingNavigationMarkSprite::kActiveImage);
+        engine::Array* markers = board->getNavigation()->getMarks();
+        for (std::size_t i = 0; i < markers->count(); ++i) {
+            auto* marker = dynamic_cast<QOXPagingNavigationMarkSprite*>(markers->getObjectAtIndex(i));
+            if (marker != nullptr && white != nullptr && marker->getTexture() == white) {
                 if (lit != -1) {
                     return -1;
                 }
@@ -278,8 +284,9 @@ TEST_F(QOXBannerBoardTest, SetUpSizesTheBoardAndPutsTheMarkersBelowIt)
     ASSERT_NE(navigation, nullptr);
     EXPECT_EQ(navigation->getParent(), board);
     EXPECT_EQ(navigation->getPosition(), Vec2(255.0f, -20.0f));
-    ASSERT_EQ(navigation->getMarkers().size(), 3u);
-    EXPECT_EQ(navigation->getMarkers()[1]->getPosition(), Vec2(45.0f, 10.0f));
+    ASSERT_EQ(navigation->getMarks()->count(), 3u);
+    EXPECT_EQ(static_cast<engine::Node*>(navigation->getMarks()->getObjectAtIndex(1))->getPosition(),
+              Vec2(45.0f, 10.0f));
     EXPECT_EQ(litMarker(board), 0);
     QOXBanner* banner = shown(board);
     ASSERT_NE(banner, nullptr);

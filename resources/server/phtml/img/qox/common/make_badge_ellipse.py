@@ -3,6 +3,7 @@
 
 badge-ellipse.png       36 x 24 red pixels, the badge's picture background (only its size is read)
 badge-ellipse-blue.png  36 x 24 blue pixels, its blue form
+badge-circle.png        28 x 28 red pixels, the round badge's picture background
 
 Run this from anywhere: python3 resources/server/phtml/img/qox/common/make_badge_ellipse.py
 """
@@ -17,6 +18,10 @@ sys.path.insert(0, os.path.join(ROOT, "tests", "data"))
 
 from pngwriter import png  # noqa: E402  (the fixture scripts' shared writer)
 
-for name, colour in (("badge-ellipse.png", (220, 30, 30, 255)), ("badge-ellipse-blue.png", (30, 80, 220, 255))):
+for name, width, height, colour in (
+    ("badge-ellipse.png", 36, 24, (220, 30, 30, 255)),
+    ("badge-ellipse-blue.png", 36, 24, (30, 80, 220, 255)),
+    ("badge-circle.png", 28, 28, (220, 30, 30, 255)),
+):
     with open(os.path.join(HERE, name), "wb") as out:
-        out.write(png(36, 24, colour))
+        out.write(png(width, height, colour))

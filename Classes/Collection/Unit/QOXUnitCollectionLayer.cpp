@@ -1,0 +1,3 @@
+#include "Collection/Unit/QOXUnitCollectionLayer.h"
+
+QOXUnitCollectionLayer::~QOXUnitCollectionLayer() = default;

@@ -1,0 +1,3 @@
+#include "EquipMenu/List/QOXEquipmentListLayer.h"
+
+QOXEquipmentListLayer::~QOXEquipmentListLayer() = default;

@@ -1,0 +1,3 @@
+#include "EquipMenu/SetList/QOXEquipmentSetListLayer.h"
+
+QOXEquipmentSetListLayer::~QOXEquipmentSetListLayer() = default;

@@ -1,0 +1,3 @@
+#include "Garden/Gardening/GardeningLayer.h"
+
+GardeningLayer::~GardeningLayer() = default;

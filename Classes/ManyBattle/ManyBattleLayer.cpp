@@ -1,0 +1,3 @@
+#include "ManyBattle/ManyBattleLayer.h"
+
+ManyBattleLayer::~ManyBattleLayer() = default;

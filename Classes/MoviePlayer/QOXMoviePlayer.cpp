@@ -1,0 +1,3 @@
+#include "MoviePlayer/QOXMoviePlayer.h"
+
+QOXMoviePlayer::~QOXMoviePlayer() = default;

@@ -1,0 +1,3 @@
+#include "MyPage/QOXMyPageLayer.h"
+
+QOXMyPageLayer::~QOXMyPageLayer() = default;

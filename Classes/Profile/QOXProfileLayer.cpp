@@ -1,0 +1,3 @@
+#include "Profile/QOXProfileLayer.h"
+
+QOXProfileLayer::~QOXProfileLayer() = default;

@@ -1,0 +1,3 @@
+#include "QOX/Event/QOXEventBoxRewardLayer.h"
+
+QOXEventBoxRewardLayer::~QOXEventBoxRewardLayer() = default;

@@ -1,0 +1,3 @@
+#include "QOX/Event/QOXEventPointRewardLayer.h"
+
+QOXEventPointRewardLayer::~QOXEventPointRewardLayer() = default;

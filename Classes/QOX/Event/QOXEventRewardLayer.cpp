@@ -1,0 +1,3 @@
+#include "QOX/Event/QOXEventRewardLayer.h"
+
+QOXEventRewardLayer::~QOXEventRewardLayer() = default;

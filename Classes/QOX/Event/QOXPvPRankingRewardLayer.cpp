@@ -1,0 +1,3 @@
+#include "QOX/Event/QOXPvPRankingRewardLayer.h"
+
+QOXPvPRankingRewardLayer::~QOXPvPRankingRewardLayer() = default;

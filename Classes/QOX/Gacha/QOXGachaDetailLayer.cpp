@@ -1,0 +1,3 @@
+#include "QOX/Gacha/QOXGachaDetailLayer.h"
+
+QOXGachaDetailLayer::~QOXGachaDetailLayer() = default;

@@ -1,0 +1,3 @@
+#include "QOX/Gacha/QOXGachaTopLayer.h"
+
+QOXGachaTopLayer::~QOXGachaTopLayer() = default;

@@ -1,0 +1,34 @@
+#include "QOX/HeaderFooter/QOXBarLayer.h"
+
+#include "engine/base/Geometry.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/input/Touch.h"
+
+void QOXBarLayer::setSwallowTouches(bool swallow)
+{
+    _swallowTouches = swallow;
+    engine::EventDispatcher* dispatcher = getEventDispatcher();
+    if (!dispatcher) {
+        return;
+    }
+    dispatcher->removeEventListenersForTarget(this);
+    if (!swallow) {
+        return;
+    }
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
+        const engine::Size size = getContentSize();
+        return engine::Rect(0.0f, 0.0f, size.width, size.height).containsPoint(convertToNodeSpace(touch->getLocation()));
+    };
+    dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
+}
+
+void QOXBarLayer::onExit()
+{
+    CCBCustomLayer::onExit();
+    if (engine::EventDispatcher* dispatcher = getEventDispatcher()) {
+        dispatcher->removeEventListenersForTarget(this);
+    }
+}

@@ -1,0 +1,3 @@
+#include "UnitMenu/Breakthrough/QOXUnitListBreakthroughBaseLayer.h"
+
+QOXUnitListBreakthroughBaseLayer::~QOXUnitListBreakthroughBaseLayer() = default;

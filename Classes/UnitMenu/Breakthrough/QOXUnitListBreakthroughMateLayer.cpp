@@ -1,0 +1,3 @@
+#include "UnitMenu/Breakthrough/QOXUnitListBreakthroughMateLayer.h"
+
+QOXUnitListBreakthroughMateLayer::~QOXUnitListBreakthroughMateLayer() = default;

@@ -1,0 +1,3 @@
+#include "UnitMenu/Deck/QOXDeckLayer.h"
+
+QOXDeckLayer::~QOXDeckLayer() = default;

@@ -1,0 +1,3 @@
+#include "UnitMenu/DeckAll/QOXUnitListDeckAllLayer.h"
+
+QOXUnitListDeckAllLayer::~QOXUnitListDeckAllLayer() = default;

@@ -1,0 +1,3 @@
+#include "UnitMenu/Equip/QOXUnitListEquipLayer.h"
+
+QOXUnitListEquipLayer::~QOXUnitListEquipLayer() = default;

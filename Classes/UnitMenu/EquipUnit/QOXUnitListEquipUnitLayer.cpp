@@ -1,0 +1,3 @@
+#include "UnitMenu/EquipUnit/QOXUnitListEquipUnitLayer.h"
+
+QOXUnitListEquipUnitLayer::~QOXUnitListEquipUnitLayer() = default;

@@ -1,0 +1,3 @@
+#include "UnitMenu/Evolution/QOXUnitListEvoBaseLayer.h"
+
+QOXUnitListEvoBaseLayer::~QOXUnitListEvoBaseLayer() = default;

@@ -1,0 +1,3 @@
+#include "UnitMenu/List/QOXUnitListLayer.h"
+
+QOXUnitListLayer::~QOXUnitListLayer() = default;

@@ -1,0 +1,3 @@
+#include "UnitMenu/Mix/QOXMixConfLayer.h"
+
+QOXMixConfLayer::~QOXMixConfLayer() = default;

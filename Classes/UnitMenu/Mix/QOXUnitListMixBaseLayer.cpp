@@ -1,0 +1,3 @@
+#include "UnitMenu/Mix/QOXUnitListMixBaseLayer.h"
+
+QOXUnitListMixBaseLayer::~QOXUnitListMixBaseLayer() = default;

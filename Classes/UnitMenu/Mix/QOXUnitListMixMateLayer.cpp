@@ -1,0 +1,3 @@
+#include "UnitMenu/Mix/QOXUnitListMixMateLayer.h"
+
+QOXUnitListMixMateLayer::~QOXUnitListMixMateLayer() = default;

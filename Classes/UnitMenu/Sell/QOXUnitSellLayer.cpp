@@ -1,0 +1,3 @@
+#include "UnitMenu/Sell/QOXUnitSellLayer.h"
+
+QOXUnitSellLayer::~QOXUnitSellLayer() = default;
