@@ -422,6 +422,41 @@ TEST_F(HostProgramTest, TheBundledScriptPlaysTheMainRoad)
     }
 }
 
+// The result scenes as `scripts/run --script host/scripts/result-scenes.txt` plays them: my page's
+// unit results page, the training result scene posting for its document and playing to its loop,
+// the web scene's request of its result URL, then the same for the evolution result; the dumps show
+// the level labels stepping band by band.
+TEST_F(HostProgramTest, TheResultScenesScriptPlaysTheTrainingAndTheEvolution)
+{
+    HostProcess run({"--writable", _writable, "--fixed-step", "--dump-every", "0.5", "--script",
+                     std::string(DH_SOURCE_DIR) + "/host/scripts/result-scenes.txt"},
+                    _tmp);
+    ASSERT_TRUE(run.started());
+    EXPECT_EQ(run.finish(120s), 0) << run.out << run.err;
+    std::size_t at = 0;
+    for (const char* part :
+         {"link followed: /unit/results", "link followed: native://mix/mixj%2Fresult%2F1", "scene 16 UnitMixScene",
+          "request POST mixj/result/1 200 fields ldata,", " UnitMixMaterialLayer pos=",
+          " UnitMixResultLayer pos=", "timeline=\"loop\"", "scene 4 WebScene", "request POST unit/results 200",
+          "link followed: native://evo/evoj%2Fresult%2F1", "scene 17 UnitEvolutionScene",
+          "request POST evoj/result/1 200 fields ldata,", " UnitEvolutionMaterialLayer pos=",
+          " UnitEvolutionResultLayer pos=", "scene 4 WebScene", "request POST unit/results 200", "script passed"}) {
+        std::size_t found = run.out.find(part, at);
+        EXPECT_NE(found, std::string::npos) << "in order: " << part;
+        at = found == std::string::npos ? at : found;
+    }
+    // The level label before the training, then at each of the two level-ups with its "+1".
+    at = run.out.find(" UnitMixResultLayer pos=");
+    for (const char* shown : {"text=\"10\"", "text=\"11\"", "text=\"+1\"", "text=\"12\"", "text=\"+1\"",
+                              "text=\"+2\""}) {
+        std::size_t found = at == std::string::npos ? at : run.out.find(shown, at);
+        EXPECT_NE(found, std::string::npos) << "in order in the dumps: " << shown;
+        at = found == std::string::npos ? at : found;
+    }
+    EXPECT_NE(run.out.find("text=\"The Dusk Knight awakens.\\nIts rarity rose to 5.\""), std::string::npos)
+        << "the evolution's message with its line break";
+}
+
 // The children of the first battle layer in the tree dumps that has its sub-layers, each as its
 // class with the classes of its own children in brackets: "Layer[BattleStageLayer]".
 std::vector<std::string> battleLayerChildren(const std::string& out)
@@ -1037,7 +1072,7 @@ TEST_P(HostProgramRoadTest, PlaysTheSameTwiceWithAndWithoutDumps)
 
 INSTANTIATE_TEST_SUITE_P(Bundled, HostProgramRoadTest,
                          testing::Values("main-road", "battle-road", "battle-directions", "tutorial-battle",
-                                         "menu-frame"),
+                                         "menu-frame", "result-scenes"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              name.erase(std::remove(name.begin(), name.end(), '-'), name.end());

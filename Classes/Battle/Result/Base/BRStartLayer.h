@@ -89,8 +89,9 @@ protected:
     // Its own "start" starts the gauge; the level-up page's "end" lets it go on.
     void handleCompletion(const std::string& name, engine::Node* node) override;
 
-private:
-    // Registers the gauge's loader for its lifetime, giving any earlier one back afterwards.
+public:
+    // Registers the gauge's loader for its lifetime, giving any earlier one back afterwards; every
+    // layout that holds the gauge is read inside one.
     class GaugeLoaderScope {
     public:
         GaugeLoaderScope();
@@ -101,6 +102,8 @@ private:
     private:
         engine::NodeLoader* _previous = nullptr;
     };
+
+private:
 
     void runGauge();
     void showRestExp(int value);

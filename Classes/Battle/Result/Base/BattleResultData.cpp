@@ -353,9 +353,12 @@ int BattleResultData::getExpRestLast() const
     return saturated(static_cast<long long>(last.next) - _expBefore - _expGet);
 }
 
-double BattleResultData::spanRatio(int index, long long exp) const
+double BattleResultData::spanRatio(const std::vector<expData>& spans, int index, long long exp)
 {
-    const expData span = getExpData(index);
+    if (index < 0 || index >= static_cast<int>(spans.size())) {
+        return 0.0;
+    }
+    const expData& span = spans[static_cast<std::size_t>(index)];
     const long long width = static_cast<long long>(span.next) - span.start;
     // A span without width has no filled part; dividing by it would hand the gauge NaN or infinity.
     if (width <= 0) {
@@ -364,26 +367,36 @@ double BattleResultData::spanRatio(int index, long long exp) const
     return static_cast<double>(exp - span.start) / static_cast<double>(width);
 }
 
+float BattleResultData::startPerOf(const std::vector<expData>& spans, long long before)
+{
+    return static_cast<float>(std::clamp(spanRatio(spans, 0, before), 0.0, 1.0));
+}
+
+float BattleResultData::addPerOf(const std::vector<expData>& spans, int levelups, long long before, long long gained)
+{
+    if (levelups < 0) {
+        return 0.0f;
+    }
+    double added = 0.0;
+    if (levelups == 0) {
+        // The gain alone, measured in the span of the level before.
+        added = spanRatio(spans, 0, (spans.empty() ? 0 : spans.front().start) + gained);
+    } else {
+        // The rest of the level before, the full levels in between, and the filled part of the
+        // level reached.
+        added = (1.0 - startPerOf(spans, before)) + (levelups - 1) + spanRatio(spans, levelups, before + gained);
+    }
+    return static_cast<float>(std::clamp(added, 0.0, static_cast<double>(levelups) + 1.0));
+}
+
 float BattleResultData::calcStartPer() const
 {
-    return static_cast<float>(std::clamp(spanRatio(0, _expBefore), 0.0, 1.0));
+    return startPerOf(_expTable, _expBefore);
 }
 
 float BattleResultData::calcAddPer() const
 {
-    const int n = _levelupCount;
-    const long long after = static_cast<long long>(_expBefore) + _expGet;
-    double added = 0.0;
-    if (n == 0) {
-        const expData first = getExpData(0);
-        const long long width = static_cast<long long>(first.next) - first.start;
-        added = width > 0 ? static_cast<double>(_expGet) / static_cast<double>(width) : 0.0;
-    } else {
-        // The rest of the level before the battle, the full levels in between, and the filled
-        // part of the level reached.
-        added = (1.0 - calcStartPer()) + (n - 1) + spanRatio(n, after);
-    }
-    return static_cast<float>(std::clamp(added, 0.0, static_cast<double>(n) + 1.0));
+    return addPerOf(_expTable, _levelupCount, _expBefore, _expGet);
 }
 
 BattleResultData::levelupData BattleResultData::getLevelUpData(int index) const

@@ -163,6 +163,12 @@ public:
     // adds nothing).
     float calcAddPer() const;
 
+    // The two gauge ratios over any table of level spans (span k is the level reached after k
+    // level-ups), shared by every screen whose gauge fills level by level. Clamped and always
+    // finite: a span without width has no filled part; a negative level-up count adds nothing.
+    static float startPerOf(const std::vector<expData>& spans, long long before);
+    static float addPerOf(const std::vector<expData>& spans, int levelups, long long before, long long gained);
+
     // Entry i of the level-up list; a zero record beyond the level-up count.
     levelupData getLevelUpData(int index) const;
 
@@ -210,7 +216,9 @@ private:
     void setupFriend(KWJSON* json);
     void setupRetryData(KWJSON* json);
     // The filled part of the span of exp-table entry `index` at total experience `exp`.
-    double spanRatio(int index, long long exp) const;
+    // The filled part of span `index` at `exp` total experience; 0 for a span without width or
+    // outside the table.
+    static double spanRatio(const std::vector<expData>& spans, int index, long long exp);
 
     std::string _mapName;
     std::string _stageName;

@@ -64,11 +64,6 @@ KWScene* runningScene()
     return dynamic_cast<KWScene*>(engine::Director::getInstance()->getRunningScene());
 }
 
-std::string translate(const char* key)
-{
-    return HVWebLayerSupport::translate(key);
-}
-
 } // namespace
 
 std::string BattleResultScene::_accessUrl;
@@ -86,31 +81,12 @@ bool BattleResultScene::init()
     return KWScene::init();
 }
 
-void BattleResultScene::onEnter()
-{
-    KWScene::onEnter();
-    if (_resultData == nullptr) {
-        httpRequestOfBattleResult();
-    }
-}
-
 void BattleResultScene::onExit()
 {
     if (_resultData == nullptr || !_resultData->isAuto()) {
         deleteSavedBattle();
     }
-    KWScene::onExit();
-}
-
-void BattleResultScene::toTitle(engine::Node* sender)
-{
-    KWAudioEngine::sharedInstance()->playEffect(kDecideSound);
-    KWScene::toTitle(sender);
-}
-
-void BattleResultScene::openStore(engine::Node* node)
-{
-    toStore(node);
+    ResultDirectionScene::onExit();
 }
 
 void BattleResultScene::deleteSavedBattle()
@@ -126,99 +102,11 @@ bool BattleResultScene::isQuestResult() const
     return _resultData != nullptr && dynamic_cast<PvPBattleResultData*>(_resultData) == nullptr;
 }
 
-// ---- alerts -----------------------------------------------------------------------------------
-
-void BattleResultScene::showAlert(const std::string& message, engine::SEL_CALLFUNCN callback, const char* caption)
-{
-    KWAlertLayer* alert = KWAlertLayer::create(message.c_str(), this, callback);
-    if (alert == nullptr) {
-        engine::Log::error(kTag, "no alert could be made: " + message);
-        return;
-    }
-    if (caption != nullptr) {
-        alert->setButtonStringToYes(caption);
-    }
-    addChild(alert, kAlertZOrder);
-}
-
-void BattleResultScene::showRetryAlert(engine::SEL_CALLFUNCN callback)
-{
-    showAlert(translate("ConnectionError_Retry"), callback);
-}
-
-void BattleResultScene::showContactAlert()
-{
-    showAlert(translate("ConnectionError_Retry_Contact"), ENGINE_CALLFUNCN_SELECTOR(BattleResultScene::toTitle),
-              kContactCaption);
-}
-
-void BattleResultScene::showStoreAlert()
-{
-    showAlert(std::string(kAppName) + translate("Alert_LatestVersion") + kAppName + translate("Alert_MoveToStore"),
-              ENGINE_CALLFUNCN_SELECTOR(BattleResultScene::openStore));
-}
-
-void BattleResultScene::handOverToMaintenance(KWJSON* reply)
-{
-    MaintenanceScene::setDownloadJsonList(reply);
-    SceneManager::sharedManager()->replace(scene_def::SCENE_MAINTENANCE);
-}
-
 // ---- the result document ----------------------------------------------------------------------
 
 void BattleResultScene::httpRequestOfBattleResult()
 {
-    // The path comes from a link, perhaps a launch URL: only a path under the server root may
-    // carry the login blob.
-    const std::optional<std::string> path = BattleResultLinks::serverPathOf(_accessUrl);
-    if (!path) {
-        engine::Log::warning(kTag, "the result's access path is not a path on the game server; not requested");
-        showContactAlert();
-        return;
-    }
-    Loading::show();
-    KWHttpConnectionExt* request =
-        KWHttpConnectionExt::createWithCallback(this, &BattleResultScene::onBattleResultReply);
-    if (request == nullptr) {
-        Loading::dismiss();
-        showRetryAlert(ENGINE_CALLFUNCN_SELECTOR(BattleResultScene::retry));
-        return;
-    }
-    request->setRetryNum(kResendCount);
-    request->httpConnectStartWithURL(*path);
-}
-
-void BattleResultScene::retry(engine::Node*)
-{
-    httpRequestOfBattleResult();
-}
-
-void BattleResultScene::onBattleResultReply(engine::HttpClient*, const engine::HttpResponse* response)
-{
-    Loading::dismiss();
-    if (response == nullptr || !response->isSucceed()) {
-        showRetryAlert(ENGINE_CALLFUNCN_SELECTOR(BattleResultScene::retry));
-        return;
-    }
-    KWJSON* reply = HVWebLayerSupport::decodeReply(response);
-    if (reply == nullptr || reply->getDataSize() == 0) {
-        showContactAlert();
-        return;
-    }
-    switch (ReplyErrorCode::of(reply, -1)) {
-    case kReplyOK:
-        initialize(reply);
-        return;
-    case kReplyStore:
-        showStoreAlert();
-        return;
-    case kReplyMaintenance:
-        handOverToMaintenance(reply);
-        return;
-    default:
-        showContactAlert();
-        return;
-    }
+    requestResult();
 }
 
 void BattleResultScene::initialize(KWJSON* json)
@@ -253,11 +141,7 @@ void BattleResultScene::initialize(KWJSON* json)
     if (BRMaskLayer* mask = BRMaskLayer::createFromCcbi()) {
         addToFooterLayer(mask);
     }
-    KWAudioEngine* audio = KWAudioEngine::sharedInstance();
-    if (AudioManager* mapping = AudioManager::sharedManager()) {
-        audio->setBgmChangeFilePath(mapping->getFilenameWithMappingNo(kBgmMappingNo));
-        audio->playSetBgm();
-    }
+    playMusic(kBgmMappingNo);
     // The auto cycle runs only where its header, the one way to stop it, is shown, and never for
     // PvP, whose layer keeps no page state to step.
     if (!isQuestResult() || !_resultData->canAuto()) {

@@ -2,8 +2,7 @@
 
 #include "Battle/Result/Base/BRAutoAlertLayerObserver.h"
 #include "Battle/Stage/BattleActInfoLayerObserver.h"
-#include "Core/Scene/KWScene.h"
-#include "Core/Scene/KWSceneChangeLayerInterface.h"
+#include "EquipMenu/Make/Direction/ResultDirectionScene.h"
 #include "QOX/Common/QOXInfoDialogObserver.h"
 
 #include "engine/actions/CallFuncN.h"
@@ -26,8 +25,7 @@ class HttpResponse;
 // the game server, builds the result data and the page layer that plays the result pages, and,
 // for a quest whose retry data allows it, runs the auto cycle: it steps the pages by itself, counts
 // down, asks the server to start the same quest again and follows the link it returns.
-class BattleResultScene : public KWScene,
-                          public KWSceneChangeLayerInterface,
+class BattleResultScene : public ResultDirectionScene,
                           public BRAutoAlertLayerObserver,
                           public BattleActInfoLayerObserver,
                           public QOXInfoDialogObserver {
@@ -44,21 +42,15 @@ public:
         AUTO_STOP_OTHER = 7,
     };
 
-    // Reply codes of the two requests.
-    static constexpr int kReplyOK = 100000;
+    // Reply codes of the two requests, besides the direction frame's own.
     static constexpr int kReplyStamina = 500001;
     static constexpr int kReplyUnitFull = 500002;
     static constexpr int kReplyEquipmentFull = 500003;
     static constexpr int kReplyUnitAndEquipmentFull = 500004;
     static constexpr int kReplyQuestChanged = 500005;
-    static constexpr int kReplyStore = 999996;
-    static constexpr int kReplyMaintenance = 999998;
 
     static constexpr const char* kAutoStartPath = "questj/autoStart";
     static constexpr const char* kAutoStartDefaultUrl = "native://battle/";
-    static constexpr const char* kContactCaption = "O K";
-    static constexpr const char* kAppName = "DuskHollow";
-    static constexpr const char* kDecideSound = "sounds/web/se/dec.mp3";
     static constexpr const char* kDialogFile = "ccbi/qox/common/QOXInfoDialog.ccbi";
     static constexpr const char* kFirstButtonImage = "phtml/sp/image/com/blue-s-btn.png";
     static constexpr const char* kSecondButtonImage = "phtml/sp/image/com/red-s-btn.png";
@@ -66,7 +58,6 @@ public:
     static constexpr float kButtonFontSize = 28.0f;
     static constexpr int kResendCount = 2;
     static constexpr int kBgmMappingNo = 6;
-    static constexpr int kAlertZOrder = 4;
     static constexpr int kAutoHeaderZOrder = 3;
     static constexpr int kAutoAlertZOrder = 2;
     static constexpr int kAutoLayerZOrder = 1;
@@ -81,14 +72,10 @@ public:
     ~BattleResultScene() override;
 
     bool init() override;
-    // Fetches the result document while none has been read.
-    void onEnter() override;
     // Deletes the saved battle unless the auto cycle runs: by then the save is the next battle's.
     void onExit() override;
     // The result does not pass the suspend notice on to its pages.
     void suspend() override {}
-    // Plays the decide sound, then opens the title.
-    void toTitle(engine::Node* sender) override;
 
     KWLayer* changeToContentsLayer() override;
     void onFinishedAlert(BRAutoAlertLayer* alert) override;
@@ -107,16 +94,14 @@ public:
 
     // The result document from _accessUrl, behind the busy indicator.
     void httpRequestOfBattleResult();
-    void retry(engine::Node* node);
     // Data and page layer from a good reply.
-    void initialize(KWJSON* json);
+    void initialize(KWJSON* json) override;
 
     // The auto-start request; the form without argument uses a recovery item exactly when the
     // retry data's use-recovery-item flag is 1.
     void httpRequestOfAutoStart(bool useRecoveryItem);
     void httpRequestOfAutoStart();
     void retryAutoStart(engine::Node* node);
-    void openStore(engine::Node* node);
 
     void displayAutoHeader();
     void startAutoProgress();
@@ -135,16 +120,14 @@ public:
 
     std::string getDumpClassName() const override { return "BattleResultScene"; }
 
-    // The alert an unreadable reply or a refused link gets: "O K" leads to the title.
-    void showContactAlert();
+protected:
+    const std::string& accessUrl() const override { return _accessUrl; }
+    int resendCount() const override { return kResendCount; }
+    bool isResultRead() const override { return _resultData != nullptr; }
+    const char* logTag() const override { return "BattleResultScene"; }
 
 private:
-    void onBattleResultReply(engine::HttpClient* client, const engine::HttpResponse* response);
     void onAutoStartReply(engine::HttpClient* client, const engine::HttpResponse* response);
-    void showAlert(const std::string& message, engine::SEL_CALLFUNCN callback, const char* caption = nullptr);
-    void showRetryAlert(engine::SEL_CALLFUNCN callback);
-    void showStoreAlert();
-    void handOverToMaintenance(KWJSON* reply);
     void deleteSavedBattle();
     bool isQuestResult() const;
 
