@@ -1,4 +1,4 @@
-#include "Classes/Core/Scene/ServerSceneTestFixture.h"
+#include "Classes/EquipMenu/Make/Direction/DirectionSceneTestFixture.h"
 
 #include "Battle/BattleDataManager.h"
 #include "Battle/BattleQuestRetryData.h"
@@ -33,17 +33,6 @@ namespace {
 
 using Fault = server::LoopbackGameServer::Fault;
 
-constexpr const char* kTexts = R"(<?xml version="1.0" encoding="UTF-8"?>
-<plist version="1.0">
-<dict>
-    <key>ConnectionError_Retry</key><string>[retry]</string>
-    <key>ConnectionError_Retry_Contact</key><string>[contact]</string>
-    <key>Alert_LatestVersion</key><string>[latest]</string>
-    <key>Alert_MoveToStore</key><string>[store]</string>
-</dict>
-</plist>
-)";
-
 constexpr const char* kResultPath = "questj/result/7";
 constexpr const char* kAutoStartPath = "questj/autoStart";
 constexpr const char* kQuestResult = R"({"error_cd": 100000, "STAGE_NAME": "Gate", "RESULT_URL": "/quest/index"})";
@@ -53,63 +42,22 @@ constexpr const char* kAutoResult = R"({"error_cd": 100000, "STAGE_NAME": "Gate"
                           "need_recovery": 1}})";
 
 // The result scene against the loopback server, its layouts from the server half of the pack.
-class BattleResultSceneTest : public ServerSceneTestFixture {
+class BattleResultSceneTest : public DirectionSceneTestFixture {
 protected:
-    BattleResultSceneTest() : ServerSceneTestFixture(kTexts) {}
-
     void SetUp() override
     {
-        ServerSceneTestFixture::SetUp();
-        engine::FileUtils::getInstance()->addSearchPath(testsupport::serverResourcesPath());
-        engine::SecureStore::getInstance()->setStringForKey("preRequestData", "blob-1");
+        DirectionSceneTestFixture::SetUp();
         BattleResultScene::_accessUrl = kResultPath;
     }
 
     void TearDown() override
     {
         BattleResultScene::_accessUrl.clear();
-        ServerSceneTestFixture::TearDown();
+        DirectionSceneTestFixture::TearDown();
     }
 
     // Scene 11 entered, its first request answered.
-    BattleResultScene* enterResult()
-    {
-        auto* scene =
-            dynamic_cast<BattleResultScene*>(SceneManager::sharedManager()->create(scene_def::SCENE_BATTLE_RESULT));
-        if (scene == nullptr) {
-            return nullptr;
-        }
-        director()->runWithScene(scene);
-        answersArrive();
-        return scene;
-    }
-
-    // Frames until every request sent so far, resends included, has been answered and handled.
-    void answersArrive()
-    {
-        for (int round = 0; round < 6; ++round) {
-            _driver.stepFrames(1);
-            engine::HttpClient::getInstance()->drain();
-            _driver.stepFrames(2);
-        }
-    }
-
-    int requestsTo(const std::string& path)
-    {
-        engine::HttpClient::getInstance()->drain();
-        int count = 0;
-        for (const server::LoopbackGameServer::Request& request : _server.requests()) {
-            count += request.path == path;
-        }
-        return count;
-    }
-
-    static std::string alertText()
-    {
-        KWAlertLayer* alert = alertOnScreen();
-        auto* label = alert != nullptr ? alert->getChildByTag<engine::Label>(KWAlertLayer::kTagMessage) : nullptr;
-        return label != nullptr ? label->getString() : "(no alert)";
-    }
+    BattleResultScene* enterResult() { return dynamic_cast<BattleResultScene*>(enter(scene_def::SCENE_BATTLE_RESULT)); }
 
     static QOXInfoDialog* stopDialog()
     {
@@ -132,8 +80,6 @@ protected:
         return dialog != nullptr && dialog->getTextLabel() != nullptr ? dialog->getTextLabel()->getString()
                                                                       : "(no dialog)";
     }
-
-    bool busy() const { return _activity->isProgressShow().value_or(false); }
 
     static std::string titleOf(engine::Node* button)
     {
