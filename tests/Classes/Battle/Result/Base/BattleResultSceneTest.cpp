@@ -57,7 +57,7 @@ protected:
     }
 
     // Scene 11 entered, its first request answered.
-    BattleResultScene* enterResult() { return dynamic_cast<BattleResultScene*>(enter(scene_def::SCENE_BATTLE_RESULT)); }
+    BattleResultScene* enterResult() { return enter<BattleResultScene>(scene_def::SCENE_BATTLE_RESULT); }
 
     static QOXInfoDialog* stopDialog()
     {

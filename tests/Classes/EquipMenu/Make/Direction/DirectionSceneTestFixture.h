@@ -35,10 +35,12 @@ protected:
         engine::SecureStore::getInstance()->setStringForKey("preRequestData", "blob-1");
     }
 
-    // The scene of the id entered, its request answered.
-    ResultDirectionScene* enter(scene_def::SceneId id)
+    // The scene of the id entered, its request answered; null when the id makes no scene of the
+    // class. The scene is told apart before it runs: a reply may replace it (maintenance), and the
+    // pointer is then only compared, never followed.
+    template <typename Scene = ResultDirectionScene> Scene* enter(scene_def::SceneId id)
     {
-        auto* scene = dynamic_cast<ResultDirectionScene*>(SceneManager::sharedManager()->create(id));
+        auto* scene = dynamic_cast<Scene*>(SceneManager::sharedManager()->create(id));
         if (scene == nullptr) {
             return nullptr;
         }

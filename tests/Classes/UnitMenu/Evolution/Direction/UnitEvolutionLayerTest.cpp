@@ -40,7 +40,7 @@ protected:
     {
         UnitEvolutionScene::_accessUrl = kPath;
         _server.setRoute(kPath, reply);
-        return dynamic_cast<UnitEvolutionScene*>(enter(scene_def::SCENE_UNIT_EVOLUTION));
+        return enter<UnitEvolutionScene>(scene_def::SCENE_UNIT_EVOLUTION);
     }
 
     static UnitEvolutionLayer* contents()

@@ -48,7 +48,7 @@ protected:
     {
         UnitMixScene::_accessUrl = kPath;
         _server.setRoute(kPath, reply);
-        return dynamic_cast<UnitMixScene*>(enter(scene_def::SCENE_UNIT_MIX));
+        return enter<UnitMixScene>(scene_def::SCENE_UNIT_MIX);
     }
 
     static UnitMixScene* mixScene() { return dynamic_cast<UnitMixScene*>(director()->getRunningScene()); }
