@@ -1,9 +1,11 @@
 #include "Classes/QOX/MenuFrameFixture.h"
 
+#include "Collection/Unit/QOXCollectionUnit.h"
 #include "QOX/Common/QOXBadgeCircle.h"
 #include "QOX/Equipment/QOXEquipment.h"
 #include "QOX/Unit/QOXUnit.h"
 #include "QOX/Unit/QOXUnitIcon.h"
+#include "QOX/Unit/QOXUnitIconForPictureInfo.h"
 
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextureCache.h"
@@ -265,6 +267,50 @@ TEST_F(QOXUnitIconTest, PartyFlashFadesInAndRemovesItself)
         EXPECT_EQ(label->getOpacity(), 255);
         _driver.stepSeconds(2.0);
         EXPECT_EQ(icon()->getChildByTag(QOXUnitIcon::kTagBottomText), nullptr);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QOXUnitIconTest, PictureInfoIconMarksUnitsWithAPicture)
+{
+    auto* info = onPage(QOXUnitIconForPictureInfo::create());
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->getDumpClassName(), "QOXUnitIconForPictureInfo");
+    const struct {
+        const char* name;
+        int picId;
+        bool collection;
+        int usable;
+        const char* mark;
+    } cases[] = {
+        {"no picture", 0, false, 0, nullptr},
+        {"picture", 3, false, 1, "phtml/sp/image/com/img_icon.png"},
+        {"collection picture not usable", 3, true, 0, "phtml/sp/image/com/img_icon.png"},
+        {"collection picture usable", 3, true, 1, "phtml/sp/image/com/img_icon_.png"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QOXUnit* unit = ownedUnit(5);
+        if (c.collection) {
+            auto* collected = QOXCollectionUnit::create(5);
+            collected->getMaster().m_card_id = kUnitPicture;
+            collected->getParameter().has = 1;
+            collected->setPicUsableStatus(c.usable);
+            unit = collected;
+        }
+        unit->getMaster().pic_id = c.picId;
+        unit->getMaster().mate_type = 1;
+        info->update(unit);
+        auto* mark = info->getChildByTag<engine::Sprite>(QOXUnitIcon::kTagTypeMark);
+        if (c.mark == nullptr) {
+            EXPECT_EQ(mark, nullptr);
+        } else {
+            EXPECT_TRUE(shows(mark, c.mark));
+            EXPECT_EQ(mark->getPosition(), engine::Vec2(80, 80));
+        }
     }
 }
 
