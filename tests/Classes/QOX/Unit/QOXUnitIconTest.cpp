@@ -6,7 +6,10 @@
 #include "QOX/Unit/QOXUnit.h"
 #include "QOX/Unit/QOXUnitIcon.h"
 #include "QOX/Unit/QOXUnitIconForPictureInfo.h"
+#include "QOX/Unit/QOXUnitIconObserver.h"
+#include "QOX/Unit/QOXUnitIconTableCell.h"
 
+#include "engine/base/Array.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextureCache.h"
 #include "engine/text/Label.h"
@@ -310,6 +313,39 @@ TEST_F(QOXUnitIconTest, PictureInfoIconMarksUnitsWithAPicture)
         } else {
             EXPECT_TRUE(shows(mark, c.mark));
             EXPECT_EQ(mark->getPosition(), engine::Vec2(80, 80));
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+class IconMaker : public QOXUnitIconObserver {
+public:
+    QOXUnitIcon* unitIconToCreation() override { return QOXUnitIcon::create(); }
+};
+
+TEST_F(QOXUnitIconTest, TableCellShowsOneUnitPerIconAndHidesTheRest)
+{
+    IconMaker maker;
+    EXPECT_EQ(QOXUnitIcon::createDependingOnObserver(nullptr), nullptr);
+    auto* cell = onPage(QOXUnitIconTableCell::create(5, &maker));
+    ASSERT_NE(cell, nullptr);
+    ASSERT_EQ(cell->getIcons()->count(), 5u);
+    engine::Array* units = engine::Array::create();
+    for (int id = 1; id <= 3; ++id) {
+        units->addObject(ownedUnit(id));
+    }
+    cell->update(units);
+    for (std::size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        auto* shown = static_cast<QOXUnitIcon*>(cell->getIcons()->getObjectAtIndex(i));
+        EXPECT_EQ(shown->getObserver(), &maker);
+        EXPECT_EQ(shown->isVisible(), i < 3);
+        if (i < 3) {
+            EXPECT_EQ(shown->getUnitId(), static_cast<int>(i) + 1);
+            EXPECT_EQ(shown->getPosition(), engine::Vec2(80.0f + 120.0f * static_cast<float>(i), 60.0f));
         }
     }
 }
