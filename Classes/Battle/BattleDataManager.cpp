@@ -808,22 +808,28 @@ SaveData* BattleDataManager::saveDataOfID(int id)
 
 bool BattleDataManager::saveWithDataID(int id, bool threaded)
 {
-    SaveData* data = saveDataOfID(id);
-    if (data == nullptr) {
-        // Nothing to save leaves the file as it was.
-        return true;
-    }
-    // A quick save left half written is put in place first, or it would later overwrite this file.
-    completeSavePoint();
-    SaveDataManager* manager = SaveDataManager::create();
-    return manager != nullptr && manager->saveAsEncription(data, threaded);
+    return saveFromDataIDs({id}, threaded);
 }
 
 bool BattleDataManager::saveFromDataIDs(const std::vector<int>& ids, bool threaded)
 {
-    bool ok = true;
+    std::vector<SaveData*> files;
     for (int id : ids) {
-        ok = saveWithDataID(id, threaded) && ok;
+        // Nothing to save leaves the file as it was.
+        if (SaveData* data = saveDataOfID(id)) {
+            files.push_back(data);
+        }
+    }
+    if (files.empty()) {
+        return true;
+    }
+    // A quick save left half written is put in place first, once for the whole list, or it would
+    // later overwrite these files.
+    completeSavePoint();
+    SaveDataManager* manager = SaveDataManager::create();
+    bool ok = manager != nullptr;
+    for (SaveData* data : files) {
+        ok = manager != nullptr && manager->saveAsEncription(data, threaded) && ok;
     }
     return ok;
 }
