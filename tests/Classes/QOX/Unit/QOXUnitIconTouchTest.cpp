@@ -1,15 +1,11 @@
-#include "Classes/Core/Widget/WidgetStage.h"
+#include "Classes/QOX/PackWidgetStage.h"
 
 #include "Core/Touch/TouchUtils.h"
 #include "QOX/Unit/QOXUnit.h"
 #include "QOX/Unit/QOXUnitIcon.h"
 #include "QOX/Unit/QOXUnitIconObserver.h"
 
-#include "engine/platform/FileUtils.h"
 #include "engine/render/TreeDump.h"
-#include "engine/scene/TextureCache.h"
-#include "support/NodeSearch.h"
-#include "support/ResourcePack.h"
 #include "support/TouchCatcher.h"
 #include "support/TreeDumpReader.h"
 
@@ -50,13 +46,11 @@ QOXUnit* ownedUnit(int id)
 
 // One unit icon on a running scene, showing an owned unit, heard by a listener, touched with
 // real fingers through the dispatcher at 1/60 s frames.
-class QOXUnitIconTouchTest : public widgettest::WidgetStage {
+class QOXUnitIconTouchTest : public PackWidgetStage {
 protected:
     void SetUp() override
     {
-        engine::FileUtils::getInstance()->resetForTests();
-        engine::FileUtils::getInstance()->addSearchPath(testsupport::serverResourcesPath());
-        WidgetStage::SetUp();
+        PackWidgetStage::SetUp();
         icon = QOXUnitIcon::create();
         ASSERT_NE(icon, nullptr);
         icon->setPosition(kCentre);
@@ -65,13 +59,6 @@ protected:
         icon->update(ownedUnit(5));
         driver.stepFrames(1);
     }
-    void TearDown() override
-    {
-        WidgetStage::TearDown();
-        engine::TextureCache::destroyInstance();
-        engine::FileUtils::getInstance()->resetForTests();
-    }
-
     QOXUnitIcon* icon = nullptr;
     Listener heard;
 };

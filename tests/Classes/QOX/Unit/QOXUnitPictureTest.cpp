@@ -1,15 +1,13 @@
-#include "Classes/Core/Widget/WidgetStage.h"
+#include "Classes/QOX/PackWidgetStage.h"
 
 #include "QOX/Unit/QOXUnitPicture.h"
 
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/render/TreeDump.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextureCache.h"
 #include "support/AudioRecording.h"
-#include "support/ResourcePack.h"
 #include "support/TouchCatcher.h"
 #include "support/TreeDumpReader.h"
 
@@ -26,22 +24,18 @@ using engine::Vec2;
 constexpr const char* kCancelSound = "sounds/app/se/cancel.mp3";
 
 // The viewer over a touch catcher on a running scene, with the pack's pictures and recorded sounds.
-class QOXUnitPictureTest : public widgettest::WidgetStage {
+class QOXUnitPictureTest : public PackWidgetStage {
 protected:
     void SetUp() override
     {
-        engine::FileUtils::getInstance()->resetForTests();
-        engine::FileUtils::getInstance()->addSearchPath(testsupport::serverResourcesPath());
-        WidgetStage::SetUp();
+        PackWidgetStage::SetUp();
         audio = testsupport::recordAudio();
         testsupport::addTouchCatcher(scene, 0, &below);
     }
     void TearDown() override
     {
         testsupport::stopRecordingAudio();
-        WidgetStage::TearDown();
-        engine::TextureCache::destroyInstance();
-        engine::FileUtils::getInstance()->resetForTests();
+        PackWidgetStage::TearDown();
     }
 
     QOXUnitPicture* show(int pictureId)
