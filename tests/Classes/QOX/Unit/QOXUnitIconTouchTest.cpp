@@ -4,6 +4,12 @@
 #include "QOX/Unit/QOXUnit.h"
 #include "QOX/Unit/QOXUnitIcon.h"
 #include "QOX/Unit/QOXUnitIconObserver.h"
+#include "QOX/Unit/QOXUnitIconTableCell.h"
+
+#include "Core/Widget/QOXIconList.h"
+#include "Core/Widget/QOXTableLayerObserver.h"
+#include "engine/base/Array.h"
+#include "engine/ui/TableView.h"
 
 #include "engine/render/TreeDump.h"
 #include "support/TouchCatcher.h"
@@ -24,13 +30,18 @@ using engine::Vec2;
 class Listener : public QOXUnitIconObserver {
 public:
     QOXUnitIcon* unitIconToCreation() override { return QOXUnitIcon::create(); }
-    void tappedIcon(QOXUnitIcon*) override { events.push_back("tap"); }
+    void tappedIcon(QOXUnitIcon* icon) override
+    {
+        events.push_back("tap");
+        tappedUnits.push_back(icon->getUnitId());
+    }
     void doubleTappedIcon(QOXUnitIcon*) override { events.push_back("double"); }
     void longTappedIcon(QOXUnitIcon*) override { events.push_back("long"); }
     void onDragStarted(QOXUnitIcon*) override { events.push_back("drag started"); }
     void onDragMoved(QOXUnitIcon*) override { events.push_back("drag moved"); }
     void onDragFinished(QOXUnitIcon*) override { events.push_back("drag finished"); }
     Events events;
+    std::vector<int> tappedUnits;
 };
 
 // The icon's centre on screen; its 80 x 80 picture spans 360..440 by 260..340.
@@ -379,6 +390,71 @@ TEST_F(QOXUnitIconTouchTest, ThePressSwellsTheIconOnItsActionTagAndTheReleaseShr
     icon->selected();
     icon->selected();
     EXPECT_TRUE(icon->getSelectionFlag());
+}
+
+// Rows of five unit icons in an icon list, filled from a list of units as a picker fills them.
+class IconGrid : public QOXTableLayerObserver {
+public:
+    IconGrid(QOXUnitIconObserver* icons, int unitCount) : _icons(icons)
+    {
+        for (int id = 1; id <= unitCount; ++id) {
+            _units.push_back(engine::RefPtr<QOXUnit>(ownedUnit(id)));
+        }
+    }
+    engine::TableViewCell* tableCellAtIndex(QOXTableLayer* layer, ssize_t idx) override
+    {
+        auto* cell = dynamic_cast<QOXUnitIconTableCell*>(layer->getTable()->dequeueCell());
+        if (cell == nullptr) {
+            cell = QOXUnitIconTableCell::create(5, _icons);
+        }
+        engine::Array* row = engine::Array::create();
+        for (std::size_t i = static_cast<std::size_t>(idx) * 5; i < _units.size() && row->count() < 5; ++i) {
+            row->addObject(_units[i].get());
+        }
+        cell->update(row);
+        return cell;
+    }
+    ssize_t numberOfCellsInTableView(QOXTableLayer*) override { return static_cast<ssize_t>((_units.size() + 4) / 5); }
+    engine::Size tableCellSizeAtIndex(QOXTableLayer*, ssize_t) override { return engine::Size(640, 120); }
+
+private:
+    QOXUnitIconObserver* _icons;
+    std::vector<engine::RefPtr<QOXUnit>> _units;
+};
+
+TEST_F(QOXUnitIconTouchTest, AnIconGridScrollsUnderTheFingerAndReportsTheTappedUnit)
+{
+    icon->removeFromParent();
+    IconGrid grid(&heard, 18);
+    QOXIconList* list = QOXIconList::create();
+    list->setContentSize(engine::Size(640, 360));
+    list->setPosition(Vec2(160, 100));
+    list->setObserver(&grid);
+    scene->addChild(list);
+    driver.stepFrames(1);
+    list->reload();
+    driver.stepFrames(1);
+
+    ASSERT_TRUE(fingers.tap(list->getIconByUnitDataId(7)));
+    EXPECT_EQ(heard.tappedUnits, std::vector<int>{7});
+
+    // Three rows show; a drag up brings the fourth row, three units long, into view and taps nothing.
+    const Vec2 before = list->getTable()->getContentOffset();
+    fingers.drag(Vec2(400, 200), Vec2(400, 400), 0.3);
+    driver.stepSeconds(1.0);
+    EXPECT_NE(list->getTable()->getContentOffset(), before);
+    EXPECT_EQ(heard.tappedUnits, std::vector<int>{7});
+    QOXUnitIcon* sixteenth = list->getIconByUnitDataId(16);
+    ASSERT_NE(sixteenth, nullptr);
+    ASSERT_TRUE(fingers.tap(sixteenth));
+    EXPECT_EQ(heard.tappedUnits, (std::vector<int>{7, 16}));
+
+    // The row's unused places are hidden and answer for no unit.
+    auto* lastRow = static_cast<QOXUnitIconTableCell*>(sixteenth->getParent());
+    auto* unused = static_cast<QOXUnitIcon*>(lastRow->getIcons()->getObjectAtIndex(4));
+    EXPECT_FALSE(unused->isVisible());
+    ASSERT_TRUE(fingers.tap(unused));
+    EXPECT_EQ(heard.tappedUnits, (std::vector<int>{7, 16}));
 }
 
 } // namespace
