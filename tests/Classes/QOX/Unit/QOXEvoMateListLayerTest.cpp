@@ -143,6 +143,16 @@ TEST_F(QOXEvoMateListLayerTest, AUnitThatCannotEvolveShowsOnlyTheText)
     EXPECT_FALSE(list->getDivListBoard()->isVisible());
     EXPECT_EQ(slotsOf(normal), std::vector<Slot>(5, hidden()));
     EXPECT_TRUE(normal->getEvoMateText()->isVisible());
+    _driver.stepFrames(1);
+    const testsupport::DumpTree tree = dumped();
+    const std::vector<int> rows = tree.ofKind("QOXEvoMateNormalListLayer");
+    ASSERT_EQ(rows.size(), 1u);
+    // The label and its hard shadow; no slot's count.
+    const std::vector<std::string> texts = tree.shownTexts(rows[0]);
+    ASSERT_FALSE(texts.empty());
+    for (const std::string& text : texts) {
+        EXPECT_EQ(text, "This unit does not evolve.");
+    }
 }
 
 struct NormalCase {
