@@ -18,6 +18,10 @@ constexpr const char* kTag = "QOXUnitPicker";
 
 QOXUnitPicker::~QOXUnitPicker()
 {
+    // The list may outlive the picker (a page holding it); it must not ask a picker that is gone.
+    if (_iconList && _iconList->getObserver() == this) {
+        _iconList->setObserver(nullptr);
+    }
     _observer = nullptr;
     _unitContainer = nullptr;
 }

@@ -19,6 +19,10 @@ constexpr const char* kTag = "QOXUnitPickerByAttribute";
 
 QOXUnitPickerByAttribute::~QOXUnitPickerByAttribute()
 {
+    // The list may outlive the picker (a page holding it); it must not ask a picker that is gone.
+    if (_iconList && _iconList->getObserver() == this) {
+        _iconList->setObserver(nullptr);
+    }
     _observer = nullptr;
     _unitContainer = nullptr;
 }
