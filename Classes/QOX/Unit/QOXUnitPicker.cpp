@@ -18,6 +18,10 @@ constexpr const char* kTag = "QOXUnitPicker";
 
 QOXUnitPicker::~QOXUnitPicker()
 {
+    // The list may outlive the picker (a page holding it); it must not ask a picker that is gone.
+    if (_iconList && _iconList->getObserver() == this) {
+        _iconList->setObserver(nullptr);
+    }
     _observer = nullptr;
     _unitContainer = nullptr;
 }
@@ -97,21 +101,28 @@ engine::Size QOXUnitPicker::tableCellSizeAtIndex(QOXTableLayer* layer, ssize_t i
 
 engine::TableViewCell* QOXUnitPicker::tableCellAtIndex(QOXTableLayer* layer, ssize_t index)
 {
-    const QOXPickerRows::Row& ids = _rows.row(index);
-    auto* cell = QOXPickerRows::reusableCell<QOXUnitIconTableCell>(
-        layer, [&] { return QOXUnitIconTableCell::create(static_cast<int>(ids.size()), this); });
+    // Without an observer there is no sort to show a text of.
+    const int sortType = _observer != nullptr ? _observer->getSortType() : 0;
+    QOXUnitIconTableCell* cell = unitRowCell(layer, _rows.row(index), this, _unitContainer, sortType);
     if (cell == nullptr) {
         return nullptr;
-    }
-    if (_unitContainer != nullptr) {
-        // Without an observer there is no sort to show a text of.
-        const int sortType = _observer != nullptr ? _observer->getSortType() : 0;
-        cell->update(_unitContainer->getUnitsByIdWithInvalid(ids), sortType);
     }
     // A row that has just come into view starts its own full wait before the next switch.
     resetTimeToNextIconAnimation();
     if (_observer != nullptr) {
         _observer->updateUnitIconTableCell(cell);
+    }
+    return cell;
+}
+
+QOXUnitIconTableCell* QOXUnitPicker::unitRowCell(const QOXTableLayer* layer, const QOXPickerRows::Row& ids,
+                                                 QOXUnitIconObserver* iconObserver, const QOXUnitContainer* container,
+                                                 int sortType)
+{
+    auto* cell = QOXPickerRows::reusableCell<QOXUnitIconTableCell>(
+        layer, [&] { return QOXUnitIconTableCell::create(static_cast<int>(ids.size()), iconObserver); });
+    if (cell != nullptr && container != nullptr) {
+        cell->update(container->getUnitsByIdWithInvalid(ids), sortType);
     }
     return cell;
 }

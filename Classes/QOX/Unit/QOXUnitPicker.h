@@ -16,6 +16,7 @@
 
 class QOXUnit;
 class QOXUnitContainer;
+class QOXUnitIconTableCell;
 class QOXUnitPickerObserver;
 
 // The scrolling grid of unit icons of every unit-list page. Each table row shows one row of unit
@@ -119,6 +120,12 @@ public:
     // The container's unit that the icon shows; null for a null icon or container, or a unit no
     // longer in it. Pickers over unit icons find a tap's unit with it.
     static QOXUnit* unitOfIcon(const QOXUnitContainer* container, const QOXUnitIcon* icon);
+    // The cell of a row of unit icons made through the icon observer (from the table's reuse queue
+    // when it can), showing the row's units of the container, places kept for ids it lacks, with
+    // the sort's text; not filled without a container. Null when the layer has no table.
+    static QOXUnitIconTableCell* unitRowCell(const QOXTableLayer* layer, const QOXPickerRows::Row& ids,
+                                             QOXUnitIconObserver* iconObserver, const QOXUnitContainer* container,
+                                             int sortType);
     std::string getDumpClassName() const override { return "QOXUnitPicker"; }
 
 private:

@@ -13,7 +13,9 @@
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
+#include "engine/director/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/ui/MenuItem.h"
 #include "engine/ui/TableView.h"
 #include "support/AudioRecording.h"
 #include "support/ResourcePack.h"
@@ -64,6 +66,9 @@ protected:
     void SetUp() override
     {
         WidgetStage::SetUp();
+        // The phone's portrait screen the pickers' layouts are drawn for.
+        engine::Director::getInstance()->setFrameSize(engine::Size(640.0f, 960.0f));
+        engine::Director::getInstance()->setDesignResolutionSize(640.0f, 960.0f, engine::ResolutionPolicy::ShowAll);
         _savedPaths = engine::FileUtils::getInstance()->getSearchPaths();
         engine::FileUtils::getInstance()->addSearchPath(testsupport::serverResourcesPath(), true);
         audio = testsupport::recordAudio();
@@ -128,6 +133,25 @@ protected:
         return cell && cell->getIcons() && place < cell->getIcons()->count()
                    ? dynamic_cast<QOXUnitIcon*>(cell->getIcons()->getObjectAtIndex(place))
                    : nullptr;
+    }
+    // The tags of the menu's items that look chosen, in child order.
+    static std::vector<int> litTags(const engine::Node* menu)
+    {
+        std::vector<int> tags;
+        if (menu == nullptr) {
+            return tags;
+        }
+        for (const engine::Node* child : menu->getChildren()) {
+            auto* item = dynamic_cast<const engine::MenuItem*>(child);
+            if (item != nullptr && item->isSelected()) {
+                tags.push_back(item->getTag());
+            }
+        }
+        return tags;
+    }
+    static engine::MenuItem* itemOf(const engine::Node* menu, int tag)
+    {
+        return menu != nullptr ? dynamic_cast<engine::MenuItem*>(menu->getChildByTag(tag)) : nullptr;
     }
     int clicks() const { return testsupport::audioCallCount(audio, "playEffect", "sounds/web/se/dec.mp3"); }
 

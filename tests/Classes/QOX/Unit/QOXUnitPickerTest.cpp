@@ -275,4 +275,19 @@ TEST_F(QOXUnitPickerTest, WithoutAnIconListThePickerStillTakesItsMode)
     EXPECT_EQ(bare->tableCellAtIndex(nullptr, 0), nullptr);
 }
 
+TEST_F(QOXUnitPickerTest, AnIconListKeptAfterItsPickerIsGoneNoLongerAsksIt)
+{
+    fillUnits(5);
+    engine::RefPtr<QOXIconList> list;
+    {
+        QOXUnitPicker* shown = picker(pageRows(5), 1);
+        ASSERT_NE(shown, nullptr);
+        list = shown->getIconList();
+        shown->removeFromParent();
+        driver.stepFrames(1);
+    }
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->getObserver(), nullptr);
+}
+
 } // namespace
