@@ -4,11 +4,11 @@
 #include "QOX/PageMenu/QOXPageLayer.h"
 #include "QOX/Unit/QOXMatePickerLoader.h"
 #include "QOX/Unit/QOXMatePickerObserver.h"
+#include "QOX/Unit/QOXPickerModeMenu.h"
 #include "QOX/Unit/QOXUnitMateIcon.h"
 #include "QOX/Unit/QOXUnitMateIconTableCell.h"
 
 #include "engine/base/Array.h"
-#include "engine/ui/MenuItem.h"
 
 #include <algorithm>
 
@@ -20,6 +20,10 @@ constexpr const char* kTag = "QOXMatePicker";
 
 QOXMatePicker::~QOXMatePicker()
 {
+    // The list may outlive the picker (a page holding it); it must not ask a picker that is gone.
+    if (_iconList && _iconList->getObserver() == this) {
+        _iconList->setObserver(nullptr);
+    }
     _observer = nullptr;
 }
 
@@ -53,19 +57,12 @@ bool QOXMatePicker::onAssignMember(engine::Ref* target, const std::string& membe
         MemberBinding::bindOrClear(_iconList, node, kTag, memberName);
         return true;
     }
-    if (memberName == kModeMenuMember) {
-        MemberBinding::bindOrClear(_modeSelectMenu, node, kTag, memberName);
-        return true;
-    }
-    return false;
+    return QOXPickerModeMenu::bindMember(memberName, node, kTag, _modeSelectMenu, {});
 }
 
 engine::MenuItemHandler QOXMatePicker::onResolveMenuItemSelector(engine::Ref* target, const std::string& selectorName)
 {
-    if (target != this || selectorName != "actionOfModeMenuItem") {
-        return {};
-    }
-    return [this](engine::Ref* sender) { actionOfModeMenuItem(sender); };
+    return QOXPickerModeMenu::resolveAction(this, target, selectorName);
 }
 
 engine::ControlHandler QOXMatePicker::onResolveControlSelector(engine::Ref* /*target*/,
@@ -90,29 +87,17 @@ void QOXMatePicker::initIconTable(engine::Node* /*node*/)
 void QOXMatePicker::setModeType(int mode)
 {
     _modeType = mode;
-    if (!_modeSelectMenu) {
-        return;
-    }
-    for (engine::Node* child : _modeSelectMenu->getChildren()) {
-        if (auto* item = dynamic_cast<engine::MenuItem*>(child)) {
-            if (item->getTag() == mode) {
-                item->selected();
-            } else {
-                item->unselected();
-            }
-        }
-    }
+    QOXPickerModeMenu::highlight(_modeSelectMenu.get(), mode, QOXPickerModeMenu::Items::All);
 }
 
 void QOXMatePicker::actionOfModeMenuItem(engine::Ref* sender)
 {
-    auto* item = dynamic_cast<engine::MenuItem*>(sender);
-    if (item == nullptr) {
+    int mode = 0;
+    if (!QOXPickerModeMenu::tagOfSender(sender, mode)) {
         return;
     }
     QOXPageLayer::playSEClick();
     const int previous = _modeType;
-    const int mode = item->getTag();
     setModeType(mode);
     if (mode != previous && _observer != nullptr) {
         _observer->updateModeType(mode, this);

@@ -32,7 +32,6 @@ public:
     static constexpr const char* kLoaderName = "QOXMatePicker";
     static constexpr const char* kLayoutFile = "ccbi/qox/common/QOXMatePicker.ccbi";
     static constexpr const char* kIconListMember = "IconList";
-    static constexpr const char* kModeMenuMember = "ModeSelectMenu";
     // The mode on entering.
     static constexpr int kModeNone = 100;
 

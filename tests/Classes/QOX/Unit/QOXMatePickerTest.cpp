@@ -125,6 +125,11 @@ TEST_F(QOXMatePickerTest, TheLayoutBindsTheGridAndModeMenuAndEnteringSetsModeNon
     EXPECT_EQ(picker->getContentSize(), engine::Size(640.0f, 800.0f)) << "no menu height taken off";
     EXPECT_NE(picker->getIconList()->getTable(), nullptr);
     EXPECT_FALSE(logged("not of the kind"));
+    // A list that outlives its picker no longer asks it for rows.
+    const engine::RefPtr<QOXIconList> list = picker->getIconList();
+    picker->removeFromParent();
+    engine::AutoreleasePool::getInstance().clear();
+    EXPECT_EQ(list->getObserver(), nullptr);
 }
 
 struct HeightCase {
