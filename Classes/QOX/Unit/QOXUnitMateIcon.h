@@ -82,8 +82,6 @@ public:
     virtual float getOriginalScale() const { return _originalScale; }
     virtual void setOriginalScale(float scale) { _originalScale = scale; }
 
-    std::uint8_t getGrayoutOpacity() const { return _pageGrayout; }
-
     std::string getDumpClassName() const override { return "QOXUnitMateIcon"; }
 
 private:
