@@ -1,5 +1,7 @@
 #include "QOX/Unit/QOXUnitIcon.h"
 
+#include "Core/Touch/TouchUtils.h"
+#include "Core/Widget/NodeUtils.h"
 #include "QOX/Common/QOXBadgeCircle.h"
 #include "QOX/Unit/QOXUnit.h"
 #include "QOX/Unit/QOXUnitIconObserver.h"
@@ -8,8 +10,11 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/RemoveSelf.h"
+#include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/director/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/Touch.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextureCache.h"
 #include "engine/text/Label.h"
@@ -79,6 +84,12 @@ QOXUnitIcon* QOXUnitIcon::createDependingOnObserver(QOXUnitIconObserver* observe
 QOXUnitIcon::~QOXUnitIcon()
 {
     _observer = nullptr;
+    if (_touchListener) {
+        _touchListener->setEnabled(false);
+        if (engine::EventDispatcher* dispatcher = getEventDispatcher()) {
+            dispatcher->removeEventListener(_touchListener.get());
+        }
+    }
 }
 
 bool QOXUnitIcon::init()
@@ -93,6 +104,13 @@ bool QOXUnitIcon::init()
         return false;
     }
     addChild(_icon.get(), kTagPicture, kTagPicture);
+    _touchUtils = TouchUtils::create();
+    if (!_touchUtils) {
+        return false;
+    }
+    _touchUtils->setValidMoveDistanceAsTap(kTapTolerance);
+    _touchUtils->setLongTouchSeconds(kLongTouchSeconds);
+    setTouchListenerEnabled(true);
     return true;
 }
 
@@ -174,6 +192,7 @@ void QOXUnitIcon::update(QOXUnit* unit, const std::string& topText, int displayU
             hideChild(kTagEquipSlotMark + slot - 1);
         }
     }
+    setTouchListenerEnabled(unit->isHas() && enabled);
 }
 
 void QOXUnitIcon::updateIcon(QOXUnit* unit, int displayUnitId, bool enabled)
@@ -485,6 +504,7 @@ void QOXUnitIcon::updateWithUnsetButton(QOXUnit* /*unit*/, bool enabled)
     }
     updateTopInfoText("", enabled);
     hideChild(kTagBottomText);
+    setTouchListenerEnabled(true);
 }
 
 void QOXUnitIcon::playGrayOut()
@@ -585,4 +605,236 @@ void QOXUnitIcon::removeCustomInfo()
     if (engine::Node* old = getChildByTag(kTagCustomInfo)) {
         old->removeFromParent();
     }
+}
+
+// ---- touches -------------------------------------------------------------------------------
+
+void QOXUnitIcon::setTouchListenerEnabled(bool enabled)
+{
+    if (_touchListener) {
+        _touchListener->setEnabled(enabled);
+        return;
+    }
+    if (!enabled) {
+        return;
+    }
+    engine::EventListenerTouchOneByOne* listener = engine::EventListenerTouchOneByOne::create();
+    if (listener == nullptr) {
+        return;
+    }
+    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
+    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); };
+    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
+    listener->onTouchCancelled = [this](engine::Touch* touch, engine::Event* event) {
+        onTouchCancelled(touch, event);
+    };
+    listener->setSwallowTouches(_swallowTouch);
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    _touchListener = listener;
+}
+
+void QOXUnitIcon::setSwallowTouch(bool swallow)
+{
+    _swallowTouch = swallow;
+    if (_touchListener) {
+        _touchListener->setSwallowTouches(swallow);
+    }
+}
+
+bool QOXUnitIcon::containsTouch(const engine::Touch* touch) const
+{
+    const engine::Vec2 local = convertToNodeSpace(touch->getLocation());
+    const engine::Size& size = getContentSize();
+    return engine::Rect(0.0f, 0.0f, size.width, size.height).containsPoint(local);
+}
+
+bool QOXUnitIcon::onTouchBegan(engine::Touch* touch, engine::Event* event)
+{
+    // A hidden icon (a row's unused place) keeps its last unit: it must not answer for it.
+    if (touch == nullptr || !isEnabled() || !NodeUtils::isAncestorsVisible(this) || !containsTouch(touch)) {
+        return false;
+    }
+    scheduleOnce(ENGINE_SCHEDULE_SELECTOR(QOXUnitIcon::longTap), static_cast<float>(_touchUtils->getLongTouchSeconds()));
+    if (_enableDragFlag) {
+        scheduleOnce(ENGINE_SCHEDULE_SELECTOR(QOXUnitIcon::allowDrag), _draggableSecond);
+    }
+    selected();
+    _touchUtils->beganSingleTouch(touch, event);
+    return true;
+}
+
+void QOXUnitIcon::onTouchMoved(engine::Touch* touch, engine::Event* event)
+{
+    if (touch == nullptr) {
+        return;
+    }
+    // The observer may drop the icon from its list while hearing of the drag.
+    engine::RefPtr<QOXUnitIcon> keep(this);
+    _touchUtils->movedSingleTouch(touch, event);
+    if (_draggableFlag && !_draggingFlag && touch->getStartLocation().distance(touch->getLocation()) > kDragStartDistance) {
+        startDrag(touch, event);
+    }
+    if (_draggingFlag) {
+        followTouch(touch);
+        if (_observer != nullptr) {
+            _observer->onDragMoved(this);
+        }
+        return;
+    }
+    if (!containsTouch(touch)) {
+        cancelTouch(touch, event);
+        return;
+    }
+    // A finger that wanders off its start is not holding the icon.
+    if (_touchUtils->isMovedDistance(touch, _touchUtils->getValidMoveDistanceAsTap())) {
+        unschedule(ENGINE_SCHEDULE_SELECTOR(QOXUnitIcon::longTap));
+    }
+}
+
+void QOXUnitIcon::startDrag(engine::Touch* touch, engine::Event* event)
+{
+    unschedule(ENGINE_SCHEDULE_SELECTOR(QOXUnitIcon::longTap));
+    _touchUtils->endedSingleTouch(touch, event);
+    unselected();
+    _draggingFlag = true;
+    if (_observer != nullptr) {
+        _observer->onDragStarted(this);
+    }
+}
+
+void QOXUnitIcon::followTouch(const engine::Touch* touch)
+{
+    engine::Node* parent = getParent();
+    setPosition(parent != nullptr ? parent->convertToNodeSpace(touch->getLocation()) : touch->getLocation());
+}
+
+void QOXUnitIcon::onTouchEnded(engine::Touch* touch, engine::Event* event)
+{
+    engine::RefPtr<QOXUnitIcon> keep(this);
+    unschedule(ENGINE_SCHEDULE_SELECTOR(QOXUnitIcon::longTap));
+    _touchUtils->endedSingleTouch(touch, event);
+    const bool pressed = _selectionFlag;
+    unselected();
+    if (_draggingFlag) {
+        finishDrag();
+        return;
+    }
+    finishDrag();
+    if (pressed && _touchUtils->isTapped(touch)) {
+        reportTap();
+    }
+}
+
+void QOXUnitIcon::reportTap()
+{
+    if (!_enableDoubleTouchFlag) {
+        if (_observer != nullptr) {
+            _observer->tappedIcon(this);
+        }
+        return;
+    }
+    if (!_singleTouchPending) {
+        _singleTouchPending = true;
+        scheduleOnce(ENGINE_SCHEDULE_SELECTOR(QOXUnitIcon::decideSingleTouch), kDoubleTapSeconds);
+        return;
+    }
+    _singleTouchPending = false;
+    unschedule(ENGINE_SCHEDULE_SELECTOR(QOXUnitIcon::decideSingleTouch));
+    if (_observer != nullptr) {
+        _observer->doubleTappedIcon(this);
+    }
+}
+
+void QOXUnitIcon::onTouchCancelled(engine::Touch* touch, engine::Event* event)
+{
+    engine::RefPtr<QOXUnitIcon> keep(this);
+    cancelTouch(touch, event);
+}
+
+void QOXUnitIcon::cancelTouch(engine::Touch* touch, engine::Event* event)
+{
+    unschedule(ENGINE_SCHEDULE_SELECTOR(QOXUnitIcon::longTap));
+    finishDrag();
+    _touchUtils->canceledSingleTouch(touch, event);
+    unselected();
+}
+
+void QOXUnitIcon::finishDrag()
+{
+    // The window stays shut until the next touch opens it again.
+    unschedule(ENGINE_SCHEDULE_SELECTOR(QOXUnitIcon::allowDrag));
+    _draggableFlag = false;
+    if (!_draggingFlag) {
+        return;
+    }
+    _draggingFlag = false;
+    if (_observer != nullptr) {
+        _observer->onDragFinished(this);
+    }
+}
+
+void QOXUnitIcon::longTap(float /*dt*/)
+{
+    engine::RefPtr<QOXUnitIcon> keep(this);
+    if (_observer != nullptr && _touchUtils->isLongTouch()) {
+        _observer->longTappedIcon(this);
+    }
+    _touchUtils->endedSingleTouch(nullptr, nullptr);
+    _draggableFlag = false;
+}
+
+void QOXUnitIcon::allowDrag(float /*dt*/)
+{
+    _draggableFlag = true;
+}
+
+void QOXUnitIcon::decideSingleTouch(float /*dt*/)
+{
+    engine::RefPtr<QOXUnitIcon> keep(this);
+    _singleTouchPending = false;
+    if (_observer != nullptr) {
+        _observer->tappedIcon(this);
+    }
+}
+
+// ---- press animation -----------------------------------------------------------------------
+
+void QOXUnitIcon::selected()
+{
+    if (_selectionFlag) {
+        return;
+    }
+    _selectionFlag = true;
+    executeAnimationOfSelected();
+}
+
+void QOXUnitIcon::unselected()
+{
+    if (!_selectionFlag) {
+        return;
+    }
+    _selectionFlag = false;
+    executeAnimationOfUnSelected();
+}
+
+void QOXUnitIcon::executeAnimationOfSelected()
+{
+    runPressScale(kPressScale);
+}
+
+void QOXUnitIcon::executeAnimationOfUnSelected()
+{
+    runPressScale(1.0f);
+}
+
+void QOXUnitIcon::runPressScale(float factor)
+{
+    stopActionByTag(kActionTagPress);
+    const float duration = static_cast<float>(engine::Director::getInstance()->getAnimationInterval() * 2.0);
+    engine::ScaleTo* scale = engine::ScaleTo::create(duration, _originalScale.x * factor, _originalScale.y * factor);
+    if (scale == nullptr) {
+        return;
+    }
+    scale->setTag(kActionTagPress);
+    runAction(scale);
 }
