@@ -9,6 +9,7 @@
 #include "QOX/Unit/QOXUnitPickerByUnitList.h"
 #include "QOX/Unit/QOXUnitPickerByUnitListSelect.h"
 
+#include "engine/platform/FileUtils.h"
 #include "engine/ui/Menu.h"
 #include "support/TouchCatcher.h"
 
