@@ -148,6 +148,12 @@ protected:
     {
         return menu != nullptr ? dynamic_cast<engine::MenuItem*>(menu->getChildByTag(tag)) : nullptr;
     }
+    // Where a finger lands on the middle of a node that has a parent.
+    static engine::Vec2 middleOnScreen(const engine::Node* node)
+    {
+        const engine::Rect box = node->getBoundingBox();
+        return node->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()));
+    }
     int clicks() const { return testsupport::audioCallCount(audio, "playEffect", "sounds/web/se/dec.mp3"); }
 
     engine::NullAudioBackend* audio = nullptr;

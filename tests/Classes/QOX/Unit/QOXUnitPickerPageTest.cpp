@@ -86,11 +86,6 @@ protected:
         }
         return tags;
     }
-    static engine::Vec2 middleOnScreen(const engine::Node* node)
-    {
-        const engine::Rect box = node->getBoundingBox();
-        return node->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()));
-    }
     // The unit pictures shown: the empty places of spacer rows show none.
     static int shownPictures(const DumpTree& tree)
     {
