@@ -83,19 +83,7 @@ bool QOXUnitDetailLayer::bindDetailMember(const std::string& memberName, engine:
         {"CommandSelectorNode", &_commandSelectorNode},
         {"CenterNode", &_centerNode},
     };
-    if (auto sprite = sprites.find(memberName); sprite != sprites.end()) {
-        MemberBinding::bindOrClear(*sprite->second, node, kTag, memberName);
-        return true;
-    }
-    if (auto label = labels.find(memberName); label != labels.end()) {
-        MemberBinding::bindOrClear(*label->second, node, kTag, memberName);
-        return true;
-    }
-    if (auto plain = nodes.find(memberName); plain != nodes.end()) {
-        MemberBinding::bindOrClear(*plain->second, node, kTag, memberName);
-        return true;
-    }
-    return false;
+    return MemberBinding::bindListed(memberName, node, kTag, sprites, labels, nodes);
 }
 
 // ---- command buttons --------------------------------------------------------------------------
