@@ -30,14 +30,9 @@ QOXEquipmentIncentiveNode::~QOXEquipmentIncentiveNode()
     setAnimationManager(nullptr);
 }
 
-bool QOXEquipmentIncentiveNode::init()
-{
-    return KWClippingNodeOfTesselBuilder::init();
-}
-
 void QOXEquipmentIncentiveNode::onEnter()
 {
-    KWClippingNodeOfTesselBuilder::onEnter();
+    QOXIncentiveContentsNode::onEnter();
     if (_animationManager != nullptr) {
         _animationManager->setDelegate(nullptr);
     }
@@ -51,8 +46,7 @@ void QOXEquipmentIncentiveNode::setAnimationManager(engine::AnimationManager* ma
     _animationManager = manager;
 }
 
-bool QOXEquipmentIncentiveNode::onAssignMember(engine::Ref* target, const std::string& memberName,
-                                               engine::Node* node)
+bool QOXEquipmentIncentiveNode::onAssignMember(engine::Ref* target, const std::string& memberName, engine::Node* node)
 {
     if (target != this) {
         return false;
@@ -62,25 +56,15 @@ bool QOXEquipmentIncentiveNode::onAssignMember(engine::Ref* target, const std::s
         {"Rarity", &_rarity},   {"EqIcon", &_eqIcon},   {"StatusBg", &_statusBg},
     };
     const std::map<std::string, engine::RefPtr<engine::Label>*> labels = {
-        {"Hp", &_stats[0]},      {"Atk", &_stats[1]},     {"Def", &_stats[2]},    {"Re", &_stats[3]},
-        {"Spd", &_stats[4]},     {"SpHp", &_spStats[0]},  {"SpAtk", &_spStats[1]}, {"SpDef", &_spStats[2]},
-        {"SpRe", &_spStats[3]},  {"SpSpd", &_spStats[4]}, {"EqName", &_eqName},   {"EqDesc", &_eqDesc},
+        {"Hp", &_stats[0]},     {"Atk", &_stats[1]},     {"Def", &_stats[2]},     {"Re", &_stats[3]},
+        {"Spd", &_stats[4]},    {"SpHp", &_spStats[0]},  {"SpAtk", &_spStats[1]}, {"SpDef", &_spStats[2]},
+        {"SpRe", &_spStats[3]}, {"SpSpd", &_spStats[4]}, {"EqName", &_eqName},    {"EqDesc", &_eqDesc},
     };
     const std::map<std::string, engine::RefPtr<engine::Node>*> nodes = {
         {"StatusNode", &_statusNode},
         {"SpStatusNode", &_spStatusNode},
     };
     return MemberBinding::bindListed(memberName, node, kTag, sprites, labels, nodes);
-}
-
-engine::MenuItemHandler QOXEquipmentIncentiveNode::onResolveMenuItemSelector(engine::Ref*, const std::string&)
-{
-    return {};
-}
-
-engine::ControlHandler QOXEquipmentIncentiveNode::onResolveControlSelector(engine::Ref*, const std::string&)
-{
-    return {};
 }
 
 void QOXEquipmentIncentiveNode::update(const QOXIncentiveNode::Config& config)
@@ -114,8 +98,8 @@ void QOXEquipmentIncentiveNode::updateBg(int rare, const std::string& background
 void QOXEquipmentIncentiveNode::updateCategory(int category, bool dedicated)
 {
     QOXWidgetFill::show(_category.get(), std::string("phtml/img/qox/equipment/") +
-                                                (dedicated ? "dedicated" : "category") + std::to_string(category) +
-                                                ".png");
+                                             (dedicated ? "dedicated" : "category") + std::to_string(category) +
+                                             ".png");
 }
 
 void QOXEquipmentIncentiveNode::updateEquipmentName(const std::string& name, int rare)
@@ -158,7 +142,7 @@ void QOXEquipmentIncentiveNode::updateStatus(const QOXEquipment::Master& master,
         _spStatusNode->setVisible(dedicated);
     }
     QOXWidgetFill::show(_statusBg.get(), dedicated ? "phtml/img/qox/incentive/eq_sp_status_bg.png"
-                                                      : "phtml/img/qox/incentive/eq_status_bg.png");
+                                                   : "phtml/img/qox/incentive/eq_status_bg.png");
 }
 
 void QOXEquipmentIncentiveNode::updateEquipmentDesc(const std::string& description)

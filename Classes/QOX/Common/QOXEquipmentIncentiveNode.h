@@ -1,12 +1,10 @@
 #pragma once
 
-#include "Core/Widget/KWClippingNodeOfTesselBuilder.h"
+#include "QOX/Common/QOXIncentiveContentsNode.h"
 #include "QOX/Common/QOXIncentiveNode.h"
 #include "QOX/Equipment/QOXEquipment.h"
 
 #include "engine/base/Ref.h"
-#include "engine/layout/MemberVariableAssigner.h"
-#include "engine/layout/SelectorResolver.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 
@@ -21,9 +19,7 @@ class AnimationManager;
 // its rarity, the picture, the rarity, the stats at the highest level with the dedicated bonuses
 // in a block of their own, and the reward's description. The layout's "Dedicated" timeline shows
 // a dedicated equipment, its "Default Timeline" any other. Read from its layout file, filled once.
-class QOXEquipmentIncentiveNode : public KWClippingNodeOfTesselBuilder,
-                                  public engine::MemberVariableAssigner,
-                                  public engine::SelectorResolver {
+class QOXEquipmentIncentiveNode : public QOXIncentiveContentsNode {
 public:
     static constexpr const char* kLoaderName = "QOXEquipmentIncentiveNode";
     static constexpr const char* kLayoutFile = "ccbi/qox/common/QOXEquipmentIncentiveNode.ccbi";
@@ -41,13 +37,10 @@ public:
     // without the file.
     static QOXEquipmentIncentiveNode* createFromCcbi();
 
-    bool init() override;
     // The clipping node's enter; the timelines report to no one.
     void onEnter() override;
 
     bool onAssignMember(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
-    engine::MenuItemHandler onResolveMenuItemSelector(engine::Ref* target, const std::string& selectorName) override;
-    engine::ControlHandler onResolveControlSelector(engine::Ref* target, const std::string& selectorName) override;
 
     virtual engine::Sprite* getStoryBg() const { return _storyBg.get(); }
     virtual void setStoryBg(engine::Sprite* sprite) { _storyBg = sprite; }
@@ -95,9 +88,8 @@ public:
     // reports to no one.
     void setAnimationManager(engine::AnimationManager* manager);
 
-    using KWClippingNodeOfTesselBuilder::update;
     // Fills the page from the entry; nothing when its record is no equipment.
-    void update(const QOXIncentiveNode::Config& config);
+    void update(const QOXIncentiveNode::Config& config) override;
 
     void updateBg(int rare, const std::string& backgroundPath);
     void updateCategory(int category, bool dedicated);

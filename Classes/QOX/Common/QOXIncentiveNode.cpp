@@ -2,7 +2,9 @@
 
 #include "Core/Layout/LayoutFileReader.h"
 #include "Core/Layout/MemberBinding.h"
+#include "Core/Widget/PageDots.h"
 #include "QOX/Common/QOXEquipmentIncentiveNode.h"
+#include "QOX/Common/QOXIncentiveContentsNode.h"
 #include "QOX/Common/QOXIncentiveNodeLoader.h"
 #include "QOX/Common/QOXUnitIncentiveNode.h"
 #include "QOX/Equipment/QOXEquipment.h"
@@ -13,10 +15,8 @@
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/platform/Log.h"
-#include "engine/ui/MenuItemImage.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -105,44 +105,26 @@ void QOXIncentiveNode::onEnter()
 
 bool QOXIncentiveNode::addIncentive(const Config& config, int index)
 {
-    engine::Node* page = nullptr;
+    QOXIncentiveContentsNode* page = nullptr;
     if (dynamic_cast<QOXUnit*>(config.contents.get()) != nullptr) {
-        if (QOXUnitIncentiveNode* unit = QOXUnitIncentiveNode::createFromCcbi()) {
-            _incentiveNode->addChild(unit);
-            unit->update(config);
-            page = unit;
-        }
+        page = QOXUnitIncentiveNode::createFromCcbi();
     } else if (dynamic_cast<QOXEquipment*>(config.contents.get()) != nullptr) {
-        if (QOXEquipmentIncentiveNode* equipment = QOXEquipmentIncentiveNode::createFromCcbi()) {
-            _incentiveNode->addChild(equipment);
-            equipment->update(config);
-            page = equipment;
-        }
+        page = QOXEquipmentIncentiveNode::createFromCcbi();
     }
     if (page == nullptr) {
         return false;
     }
+    // On the stage first: a unit page makes its command buttons when it enters.
+    _incentiveNode->addChild(page);
+    page->update(config);
     page->setPosition(engine::Vec2(kPageWidth * static_cast<float>(index), 0.0f));
     return true;
 }
 
 void QOXIncentiveNode::addDots(int count)
 {
-    for (int j = 0; j < count; ++j) {
-        engine::MenuItemImage* dot = engine::MenuItemImage::create(
-            kDotImage, kDotSelectedImage, [this](engine::Ref* sender) { actionOfMenuItem(sender); });
-        if (dot == nullptr) {
-            continue;
-        }
-        dot->setPosition(engine::Vec2(kDotSpacing * static_cast<float>(j), 0.0f));
-        dot->setScale(kDotScale);
-        dot->setTag(j + 1);
-        _switchMenu->addChild(dot);
-        if (j == 0) {
-            dot->selected();
-        }
-    }
-    _switchMenu->setPosition(engine::Vec2(-static_cast<float>(count - 1) * kDotSpacing / 2.0f, 0.0f));
+    PageDots::fill(_switchMenu.get(), count, {kDotImage, kDotSelectedImage, kDotSpacing, kDotScale},
+                   [this](engine::Ref* sender) { actionOfMenuItem(sender); });
 }
 
 void QOXIncentiveNode::update(const std::vector<Config>& rewards)
@@ -222,12 +204,12 @@ void QOXIncentiveNode::slideIncentive(int index)
     if (index == 0 || index == last) {
         const bool back = index == 0;
         _scrollContainer->runAction(engine::Sequence::create(move, engine::CallFunc::create([this, back]() {
-            if (back) {
-                resetIncentiveForBack();
-            } else {
-                resetIncentiveForFront();
-            }
-        })));
+                                                                 if (back) {
+                                                                     resetIncentiveForBack();
+                                                                 } else {
+                                                                     resetIncentiveForFront();
+                                                                 }
+                                                             })));
         setScrollTouchEnabled(false);
         dot = back ? getLastMenuItemIndex() : 0;
     } else {
@@ -262,20 +244,7 @@ void QOXIncentiveNode::resetIncentiveForBack()
 
 void QOXIncentiveNode::updateMenuSelectStatus(int dot)
 {
-    if (!_switchMenu) {
-        return;
-    }
-    for (engine::Node* child : _switchMenu->getChildren()) {
-        auto* item = dynamic_cast<engine::MenuItem*>(child);
-        if (item == nullptr) {
-            continue;
-        }
-        if (item->getTag() == dot + 1) {
-            item->selected();
-        } else {
-            item->unselected();
-        }
-    }
+    PageDots::select(_switchMenu.get(), dot);
 }
 
 void QOXIncentiveNode::actionOfPrevButton(engine::Ref*, engine::Control::EventType)
@@ -302,29 +271,8 @@ void QOXIncentiveNode::scrollViewDidScroll(engine::ScrollView* view)
     if (view == nullptr || view != _scrollView.get()) {
         return;
     }
-    if (view->isDragging()) {
-        if (!_dragging) {
-            _dragging = true;
-            _dragStartOffset = view->getContentOffset();
-        }
-        return;
-    }
-    if (!_dragging) {
-        return;
-    }
-    _dragging = false;
-    // Whole pages only: the view's own deceleration is not wanted.
-    view->unscheduleAllCallbacks();
-    const float moved = view->getContentOffset().x - _dragStartOffset.x;
-    if (std::fabs(moved) > kDragShare * view->getViewSize().width) {
-        if (moved > 0.0f) {
-            slideIncentivePrev();
-        } else {
-            slideIncentiveNext();
-        }
-        return;
-    }
-    slideIncentive(_currentIndex);
+    _swipe.onScrolled(view, {[this] { slideIncentivePrev(); }, [this] { slideIncentiveNext(); },
+                             [this] { slideIncentive(_currentIndex); }});
 }
 
 void QOXIncentiveNode::scrollViewDidZoom(engine::ScrollView*)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Widget/PageSwipe.h"
 #include "QOX/Common/QOXContents.h"
 
 #include "engine/base/Geometry.h"
@@ -108,6 +109,5 @@ private:
     engine::RefPtr<engine::Node> _scrollContainer;
     engine::RefPtr<engine::Node> _incentiveNode;
     int _currentIndex = 0;
-    bool _dragging = false;
-    engine::Vec2 _dragStartOffset;
+    PageSwipe _swipe{kDragShare};
 };

@@ -1,13 +1,13 @@
 #include "QOX/Common/QOXUnitIncentiveNode.h"
 
 #include "Battle/PartyStatus/CommandButton.h"
+#include "Core/Json/DataConverter.h"
 #include "Core/Layout/LayoutFileReader.h"
 #include "Core/Layout/MemberBinding.h"
 #include "Core/MasterData/CommandMasterData.h"
-#include "Core/Json/DataConverter.h"
-#include "QOX/Common/QOXWidgetFill.h"
 #include "QOX/Common/QOXStaticDataCollection.h"
 #include "QOX/Common/QOXUnitIncentiveNodeLoader.h"
+#include "QOX/Common/QOXWidgetFill.h"
 #include "QOX/Unit/QOXUnitHelper.h"
 
 #include "engine/base/Array.h"
@@ -25,20 +25,15 @@ constexpr const char* kStatusMaxThrCaption = "phtml/img/qox/incentive/status_max
 
 QOXUnitIncentiveNode* QOXUnitIncentiveNode::createFromCcbi()
 {
-    return LayoutFileReader::readAs<QOXUnitIncentiveNode>(kLayoutFile, kLoaderName, QOXUnitIncentiveNodeLoader::create(),
-                                                          kTag, "no unit showcase from ");
+    return LayoutFileReader::readAs<QOXUnitIncentiveNode>(
+        kLayoutFile, kLoaderName, QOXUnitIncentiveNodeLoader::create(), kTag, "no unit showcase from ");
 }
 
 QOXUnitIncentiveNode::~QOXUnitIncentiveNode() = default;
 
-bool QOXUnitIncentiveNode::init()
-{
-    return KWClippingNodeOfTesselBuilder::init();
-}
-
 void QOXUnitIncentiveNode::onEnter()
 {
-    KWClippingNodeOfTesselBuilder::onEnter();
+    QOXIncentiveContentsNode::onEnter();
     initCommandSelector();
 }
 
@@ -48,14 +43,14 @@ bool QOXUnitIncentiveNode::onAssignMember(engine::Ref* target, const std::string
         return false;
     }
     const std::map<std::string, engine::RefPtr<engine::Sprite>*> sprites = {
-        {"StoryBg", &_storyBg}, {"GachaBg", &_gachaBg}, {"EventBg", &_eventBg}, {"Attribute", &_attribute},
-        {"Stand", &_stand},     {"Belt", &_belt},       {"Rarity", &_rarity},   {"UnitBg", &_unitBg},
+        {"StoryBg", &_storyBg}, {"GachaBg", &_gachaBg},     {"EventBg", &_eventBg}, {"Attribute", &_attribute},
+        {"Stand", &_stand},     {"Belt", &_belt},           {"Rarity", &_rarity},   {"UnitBg", &_unitBg},
         {"Unit", &_unit},       {"StatusMax", &_statusMax},
     };
     const std::map<std::string, engine::RefPtr<engine::Label>*> labels = {
-        {"Hp", &_stats[0]},     {"Cost", &_stats[1]},     {"Atk", &_stats[2]},     {"Def", &_stats[3]},
-        {"Re", &_stats[4]},     {"Spd", &_stats[5]},      {"SpHp", &_spStats[0]},  {"SpCost", &_spStats[1]},
-        {"SpAtk", &_spStats[2]}, {"SpDef", &_spStats[3]}, {"SpRe", &_spStats[4]},  {"SpSpd", &_spStats[5]},
+        {"Hp", &_stats[0]},       {"Cost", &_stats[1]},       {"Atk", &_stats[2]},        {"Def", &_stats[3]},
+        {"Re", &_stats[4]},       {"Spd", &_stats[5]},        {"SpHp", &_spStats[0]},     {"SpCost", &_spStats[1]},
+        {"SpAtk", &_spStats[2]},  {"SpDef", &_spStats[3]},    {"SpRe", &_spStats[4]},     {"SpSpd", &_spStats[5]},
         {"UnitName", &_unitName}, {"SkillName", &_skillName}, {"SkillDesc", &_skillDesc},
     };
     const std::map<std::string, engine::RefPtr<engine::Node>*> nodes = {
@@ -64,16 +59,6 @@ bool QOXUnitIncentiveNode::onAssignMember(engine::Ref* target, const std::string
         {"CommandSelectorNode", &_commandSelectorNode},
     };
     return MemberBinding::bindListed(memberName, node, kTag, sprites, labels, nodes);
-}
-
-engine::MenuItemHandler QOXUnitIncentiveNode::onResolveMenuItemSelector(engine::Ref*, const std::string&)
-{
-    return {};
-}
-
-engine::ControlHandler QOXUnitIncentiveNode::onResolveControlSelector(engine::Ref*, const std::string&)
-{
-    return {};
 }
 
 void QOXUnitIncentiveNode::initCommandSelector()
@@ -119,7 +104,7 @@ void QOXUnitIncentiveNode::updateBg(const QOXUnit::Master& master, const std::st
     const bool gacha = backgroundPath.empty();
     if (gacha) {
         QOXWidgetFill::show(_gachaBg.get(), "phtml/img/qox/incentive/bg/bg" + std::to_string(master.rare) +
-                                                   (limit ? "_limit" : "") + ".png");
+                                                (limit ? "_limit" : "") + ".png");
     } else {
         QOXWidgetFill::showRarityFrame(_eventBg.get(), master.rare);
         QOXWidgetFill::show(_storyBg.get(), backgroundPath);
@@ -151,7 +136,7 @@ void QOXUnitIncentiveNode::updateBelt(const std::string& beltPath)
 void QOXUnitIncentiveNode::updateAttribute(int attribute)
 {
     QOXWidgetFill::reinitialise(_attribute.get(),
-                                   "phtml/img/qox/incentive/attribute" + std::to_string(attribute) + ".png");
+                                "phtml/img/qox/incentive/attribute" + std::to_string(attribute) + ".png");
 }
 
 void QOXUnitIncentiveNode::updateStand(int attribute)
@@ -185,12 +170,9 @@ void QOXUnitIncentiveNode::updateStatus(const QOXUnit::Master& master)
 {
     const bool limit = master.lv_max < master.lv_max_thr;
     const int values[kStatCount] = {
-        limit ? master.hp_max_thr : master.hp_max,
-        limit ? master.getCostByLevel(master.lv_max_thr) : master.cost,
-        limit ? master.atk_max_thr : master.atk_max,
-        limit ? master.def_max_thr : master.def_max,
-        limit ? master.re_max_thr : master.re_max,
-        limit ? master.spd_max_thr : master.spd_max,
+        limit ? master.hp_max_thr : master.hp_max,   limit ? master.getCostByLevel(master.lv_max_thr) : master.cost,
+        limit ? master.atk_max_thr : master.atk_max, limit ? master.def_max_thr : master.def_max,
+        limit ? master.re_max_thr : master.re_max,   limit ? master.spd_max_thr : master.spd_max,
     };
     const bool special = master.rare == 5;
     engine::RefPtr<engine::Label>* labels = special ? _spStats : _stats;

@@ -1,13 +1,11 @@
 #pragma once
 
-#include "Core/Widget/KWClippingNodeOfTesselBuilder.h"
+#include "QOX/Common/QOXIncentiveContentsNode.h"
 #include "QOX/Common/QOXIncentiveNode.h"
 #include "QOX/Unit/QOXUnit.h"
 #include "QOX/Unit/QOXUnitCommandSelector.h"
 
 #include "engine/base/Ref.h"
-#include "engine/layout/MemberVariableAssigner.h"
-#include "engine/layout/SelectorResolver.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 
@@ -18,9 +16,7 @@
 // rarity, the full picture, the name in the font of its rarity, the stats at the highest level
 // (the limit-break level for a unit that has one; rarity 5 in a block of its own), the leader
 // skill and the commands in two columns. Read from its layout file, filled once.
-class QOXUnitIncentiveNode : public KWClippingNodeOfTesselBuilder,
-                             public engine::MemberVariableAssigner,
-                             public engine::SelectorResolver {
+class QOXUnitIncentiveNode : public QOXIncentiveContentsNode {
 public:
     static constexpr const char* kLoaderName = "QOXUnitIncentiveNode";
     static constexpr const char* kLayoutFile = "ccbi/qox/common/QOXUnitIncentiveNode.ccbi";
@@ -35,13 +31,10 @@ public:
     // The node read from its layout file; null (with a log line) without the file.
     static QOXUnitIncentiveNode* createFromCcbi();
 
-    bool init() override;
     // The clipping node's enter, then the command buttons are made (once) and laid out.
     void onEnter() override;
 
     bool onAssignMember(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
-    engine::MenuItemHandler onResolveMenuItemSelector(engine::Ref* target, const std::string& selectorName) override;
-    engine::ControlHandler onResolveControlSelector(engine::Ref* target, const std::string& selectorName) override;
 
     virtual engine::Sprite* getStoryBg() const { return _storyBg.get(); }
     virtual void setStoryBg(engine::Sprite* sprite) { _storyBg = sprite; }
@@ -104,9 +97,8 @@ public:
 
     // Makes the selector once in "CommandSelectorNode" and lays it out two buttons a row.
     void initCommandSelector();
-    using KWClippingNodeOfTesselBuilder::update;
     // Fills the page from the entry; nothing when its record is no unit.
-    void update(const QOXIncentiveNode::Config& config);
+    void update(const QOXIncentiveNode::Config& config) override;
 
     void updateBg(const QOXUnit::Master& master, const std::string& backgroundPath);
     void updateBelt(const std::string& beltPath);

@@ -70,7 +70,8 @@ void QOXUnitCommandSelector::setSelectorLayout(const engine::Rect& rect, int per
     const float gapY = (rect.size.height - static_cast<float>(rows) * button.height) / static_cast<float>(rows + 1);
     for (int i = 0; i < count; ++i) {
         const float x = gapX + button.width / 2.0f + (gapX + button.width) * static_cast<float>(i % perRow);
-        const float y = rect.size.height - button.height / 2.0f - gapY - (gapY + button.height) * static_cast<float>(i / perRow);
+        const float y =
+            rect.size.height - button.height / 2.0f - gapY - (gapY + button.height) * static_cast<float>(i / perRow);
         CommandButton* each = buttons[static_cast<std::size_t>(i)];
         each->setPosition(engine::Vec2(x, y));
         each->unselected();

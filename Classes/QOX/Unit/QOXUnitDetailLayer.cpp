@@ -4,8 +4,8 @@
 #include "Core/Json/DataConverter.h"
 #include "Core/Layout/MemberBinding.h"
 #include "Core/MasterData/CommandMasterData.h"
-#include "QOX/Common/QOXWidgetFill.h"
 #include "QOX/Common/QOXStaticDataCollection.h"
+#include "QOX/Common/QOXWidgetFill.h"
 #include "QOX/PageMenu/QOXPageLayer.h"
 #include "QOX/Unit/QOXUnit.h"
 #include "QOX/Unit/QOXUnitHelper.h"
@@ -70,10 +70,9 @@ engine::ControlHandler QOXUnitDetailLayer::onResolveControlSelector(engine::Ref*
 bool QOXUnitDetailLayer::bindDetailMember(const std::string& memberName, engine::Node* node)
 {
     const std::map<std::string, engine::RefPtr<engine::Sprite>*> sprites = {
-        {"BackGround", &_backGround}, {"UnitFrame", &_unitFrame},   {"Unit", &_unit},
-        {"Rare1", &_rare[0]},         {"Rare2", &_rare[1]},         {"Rare3", &_rare[2]},
-        {"Rare4", &_rare[3]},         {"Rare5", &_rare[4]},         {"LimitBreak", &_limitBreak},
-        {"SkillTitle", &_skillTitle}, {"SexIcon", &_sexIcon},       {"Material", &_material},
+        {"BackGround", &_backGround}, {"UnitFrame", &_unitFrame},   {"Unit", &_unit},       {"Rare1", &_rare[0]},
+        {"Rare2", &_rare[1]},         {"Rare3", &_rare[2]},         {"Rare4", &_rare[3]},   {"Rare5", &_rare[4]},
+        {"LimitBreak", &_limitBreak}, {"SkillTitle", &_skillTitle}, {"SexIcon", &_sexIcon}, {"Material", &_material},
     };
     const std::map<std::string, engine::RefPtr<engine::Label>*> labels = {
         {"UnitName", &_unitName},   {"UnitSex", &_unitSex},         {"SkillName", &_skillName},

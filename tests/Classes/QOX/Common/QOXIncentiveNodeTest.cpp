@@ -43,8 +43,9 @@ protected:
                 contents = QOXUnitHelper::createUnitByMateId(name == "knight" ? 101 : name == "archer" ? 102 : 103, 1);
             } else if (name == "sword" || name == "shield") {
                 auto* equipment = QOXEquipment::create(1);
-                equipment->setMaster(QOXStaticDataCollection::sharedInstance()->getEquipmentMaster()->getRecordByMasterId(
-                    name == "sword" ? 7001L : 7005L));
+                equipment->setMaster(
+                    QOXStaticDataCollection::sharedInstance()->getEquipmentMaster()->getRecordByMasterId(
+                        name == "sword" ? 7001L : 7005L));
                 contents = equipment;
             } else if (name == "plain") {
                 contents = engine::createWithInit<QOXContents>(1);

@@ -163,9 +163,9 @@ TEST_F(QOXIncentiveShowcaseTest, AHighRarityEventFrameKeepsItsOwnBlendingAndAGac
     QOXUnitIncentiveNode* gacha = showUnit(config(knight));
     ASSERT_NE(gacha, nullptr);
     EXPECT_EQ(imageOf(gacha->getGachaBg()), "phtml/img/qox/incentive/bg/bg3_limit.png");
-    EXPECT_EQ(texts({gacha->getHp(), gacha->getCost(), gacha->getAtk(), gacha->getDef(), gacha->getRe(),
-                     gacha->getSpd()}),
-              (std::vector<std::string>{"1500", "9", "750", "600", "450", "300"}));
+    EXPECT_EQ(
+        texts({gacha->getHp(), gacha->getCost(), gacha->getAtk(), gacha->getDef(), gacha->getRe(), gacha->getSpd()}),
+        (std::vector<std::string>{"1500", "9", "750", "600", "450", "300"}));
     EXPECT_EQ(gacha->getSkillDesc()->getString(), "Heals 100 HP and 20 MP");
 }
 
@@ -224,8 +224,8 @@ TEST_F(QOXIncentiveShowcaseTest, AnEntryOfTheOtherKindChangesNothing)
 TEST_F(QOXIncentiveShowcaseTest, ADedicatedEquipmentRunsItsTimelineAndShowsItsDedicatedBlock)
 {
     // Iron Sword: rarity 2, category 1, dedicated to units 101 and 205.
-    QOXEquipmentIncentiveNode* node =
-        showEquipment(config(fixtureEquipment(7001), "phtml/img/qox/incentive/event_bg.png", "", "Forged for knights."));
+    QOXEquipmentIncentiveNode* node = showEquipment(
+        config(fixtureEquipment(7001), "phtml/img/qox/incentive/event_bg.png", "", "Forged for knights."));
     ASSERT_NE(node, nullptr);
     ASSERT_NE(node->getCCBAnimationManager(), nullptr);
     EXPECT_EQ(node->getCCBAnimationManager()->getRunningSequenceName(), "Dedicated");

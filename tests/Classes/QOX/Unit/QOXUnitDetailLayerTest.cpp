@@ -59,9 +59,8 @@ protected:
     {
         if (_card == nullptr) {
             const std::string file = testData("QOX/Unit/unit_detail_card.ccbi");
-            _card = onStage(LayoutFileReader::readAs<UnitDetailCard>(file.c_str(), "UnitDetailCard",
-                                                                      UnitDetailCardLoader::create(), "test",
-                                                                      "no card from "));
+            _card = onStage(LayoutFileReader::readAs<UnitDetailCard>(
+                file.c_str(), "UnitDetailCard", UnitDetailCardLoader::create(), "test", "no card from "));
             _driver.stepFrames(1);
         }
         return _card;
@@ -115,13 +114,11 @@ protected:
 TEST_F(QOXUnitDetailLayerTest, TheCardLayoutBindsEveryMemberAndTheSelectorSitsOnTheBackground)
 {
     ASSERT_NE(card(), nullptr);
-    for (engine::Node* member :
-         std::vector<engine::Node*>{card()->getBackGround(), card()->getUnitFrame(), card()->getUnit(),
-                                    card()->getRare1(), card()->getRare5(), card()->getLimitBreak(),
-                                    card()->getSkillTitle(), card()->getSexIcon(), card()->getMaterial(),
-                                    card()->getUnitName(), card()->getUnitSex(), card()->getSkillName(),
-                                    card()->getSkillDesc(), card()->getCommandDesc(),
-                                    card()->getCommandSelectorNode(), card()->getCenterNode()}) {
+    for (engine::Node* member : std::vector<engine::Node*>{
+             card()->getBackGround(), card()->getUnitFrame(), card()->getUnit(), card()->getRare1(), card()->getRare5(),
+             card()->getLimitBreak(), card()->getSkillTitle(), card()->getSexIcon(), card()->getMaterial(),
+             card()->getUnitName(), card()->getUnitSex(), card()->getSkillName(), card()->getSkillDesc(),
+             card()->getCommandDesc(), card()->getCommandSelectorNode(), card()->getCenterNode()}) {
         EXPECT_NE(member, nullptr);
     }
     QOXUnitCommandSelector* selector = card()->getCommandSelector();
@@ -156,13 +153,14 @@ TEST_F(QOXUnitDetailLayerTest, StarsAreFullUpToTheRarityEmptyUpToItsMaximumAndHi
     for (const StarCase& c : cases) {
         SCOPED_TRACE(std::to_string(c.rare) + " of " + std::to_string(c.rareMax));
         card()->updateRare(c.rare, c.rareMax);
-        const engine::Sprite* stars[] = {card()->getRare1(), card()->getRare2(), card()->getRare3(),
-                                         card()->getRare4(), card()->getRare5()};
+        const engine::Sprite* stars[] = {card()->getRare1(), card()->getRare2(), card()->getRare3(), card()->getRare4(),
+                                         card()->getRare5()};
         for (int i = 0; i < 5; ++i) {
             const std::string& want = c.stars[static_cast<std::size_t>(i)];
             EXPECT_EQ(stars[i]->isVisible(), want != "hidden") << "star " << i + 1;
             if (want != "hidden") {
-                EXPECT_EQ(imageOf(stars[i]), want == "full" ? "phtml/sp/image/com/star.png" : "phtml/sp/image/com/star_.png")
+                EXPECT_EQ(imageOf(stars[i]),
+                          want == "full" ? "phtml/sp/image/com/star.png" : "phtml/sp/image/com/star_.png")
                     << "star " << i + 1;
             }
         }
@@ -179,12 +177,9 @@ struct SexCase {
 TEST_F(QOXUnitDetailLayerTest, TheSexGivesItsTextAndItsIconShownOnlyForKnownSexes)
 {
     const SexCase cases[] = {
-        {0, "NA", "phtml/img/qox/unit/icon_male.png", false},
-        {1, "M", "phtml/img/qox/unit/icon_male.png", true},
-        {2, "F", "phtml/img/qox/unit/icon_female.png", true},
-        {3, "NA", "phtml/img/qox/unit/icon_male.png", false},
-        {4, "X", "phtml/img/qox/unit/icon_nonbinary.png", true},
-        {5, "", "phtml/img/qox/unit/icon_male.png", false},
+        {0, "NA", "phtml/img/qox/unit/icon_male.png", false},    {1, "M", "phtml/img/qox/unit/icon_male.png", true},
+        {2, "F", "phtml/img/qox/unit/icon_female.png", true},    {3, "NA", "phtml/img/qox/unit/icon_male.png", false},
+        {4, "X", "phtml/img/qox/unit/icon_nonbinary.png", true}, {5, "", "phtml/img/qox/unit/icon_male.png", false},
         {-1, "", "phtml/img/qox/unit/icon_male.png", false},
     };
     for (const SexCase& c : cases) {
@@ -211,9 +206,12 @@ struct BeltCase {
 TEST_F(QOXUnitDetailLayerTest, TheMaterialKindShowsItsBeltAndOrdinaryUnitsNone)
 {
     const BeltCase cases[] = {
-        {1, "phtml/img/qox/unit/mix_belt.png"},   {0, ""},
-        {2, "phtml/img/qox/unit/evo_belt.png"},   {3, "phtml/img/qox/unit/sell_belt.png"},
-        {4, ""},                                  {5, "phtml/img/qox/unit/skill_belt.png"},
+        {1, "phtml/img/qox/unit/mix_belt.png"},
+        {0, ""},
+        {2, "phtml/img/qox/unit/evo_belt.png"},
+        {3, "phtml/img/qox/unit/sell_belt.png"},
+        {4, ""},
+        {5, "phtml/img/qox/unit/skill_belt.png"},
         {6, ""},
     };
     for (const BeltCase& c : cases) {
@@ -388,7 +386,8 @@ TEST_F(QOXUnitDetailLayerTest, TheSelectorSpreadsItsButtonsInOneRowOrInAGrid)
     // Three a row: two rows, the second holding the fourth button alone.
     selector->setSelectorLayout(engine::Rect(0, 0, 430, 120), 3);
     EXPECT_FLOAT_EQ(selector->getCommandButtonByIndex(3)->getPositionX(), 75.0f);
-    EXPECT_FLOAT_EQ(selector->getCommandButtonByIndex(3)->getPositionY(), 120.0f - 25.0f - 20.0f / 3.0f - (20.0f / 3.0f + 50.0f));
+    EXPECT_FLOAT_EQ(selector->getCommandButtonByIndex(3)->getPositionY(),
+                    120.0f - 25.0f - 20.0f / 3.0f - (20.0f / 3.0f + 50.0f));
 }
 
 TEST_F(QOXUnitDetailLayerTest, EquipmentSlotButtonsGetTheirPicturesByCategory)
@@ -407,15 +406,16 @@ TEST_F(QOXUnitDetailLayerTest, EquipmentSlotButtonsGetTheirPicturesByCategory)
     }
     EXPECT_EQ(QOXUnitDetailLayer::getNonDedicatedPath(2), "phtml/img/qox/equipment/dedicated2_.png");
 
-    engine::MenuItemImage* item = engine::MenuItemImage::create("phtml/img/qox/unit/set_weapon_.png",
-                                                                "phtml/img/qox/unit/set_weapon_.png");
+    engine::MenuItemImage* item =
+        engine::MenuItemImage::create("phtml/img/qox/unit/set_weapon_.png", "phtml/img/qox/unit/set_weapon_.png");
     ASSERT_NE(item, nullptr);
     item->setVisible(false);
     card()->updateMenuItemImageFrame(item, "phtml/img/qox/unit/missing.png");
     EXPECT_FALSE(item->isVisible()) << "a picture that does not load changes nothing";
     card()->updateMenuItemImageFrame(item, QOXUnitDetailLayer::getEquipmentSetButtonPath(1));
     EXPECT_TRUE(item->isVisible());
-    const engine::Texture2D* weapon = engine::TextureCache::getInstance()->addImage("phtml/img/qox/unit/set_weapon.png");
+    const engine::Texture2D* weapon =
+        engine::TextureCache::getInstance()->addImage("phtml/img/qox/unit/set_weapon.png");
     for (engine::Node* image : {item->getNormalImage(), item->getSelectedImage(), item->getDisabledImage()}) {
         auto* sprite = dynamic_cast<engine::Sprite*>(image);
         ASSERT_NE(sprite, nullptr);
@@ -453,7 +453,8 @@ TEST_F(QOXUnitDetailLayerTest, ADetailCardShowsAFixtureUnitWithItsMarksInTheDump
     EXPECT_EQ(std::count(images.begin(), images.end(), std::string("phtml/sp/image/com/star.png")), 3);
     EXPECT_EQ(std::count(images.begin(), images.end(), std::string("phtml/sp/image/com/star_.png")), 2);
     const std::vector<std::string> texts = tree.shownTexts(cards.front());
-    for (const char* text : {"Ember Lancer", "M", "Lv.2 Ember Oath", "Raises attack by 0%", "Halves the damage of one turn"}) {
+    for (const char* text :
+         {"Ember Lancer", "M", "Lv.2 Ember Oath", "Raises attack by 0%", "Halves the damage of one turn"}) {
         EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
     }
     EXPECT_EQ(tree.ofKind("QOXUnitCommandSelector").size(), 1u);
