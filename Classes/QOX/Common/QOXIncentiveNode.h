@@ -68,8 +68,8 @@ public:
     void scrollViewDidScroll(engine::ScrollView* view) override;
     void scrollViewDidZoom(engine::ScrollView* view) override;
 
-    engine::Node* getScrollContainer() const { return _scrollContainer.get(); }
-    engine::Node* getIncentiveNode() const { return _incentiveNode.get(); }
+    virtual engine::Node* getScrollContainer() const { return _scrollContainer.get(); }
+    virtual engine::Node* getIncentiveNode() const { return _incentiveNode.get(); }
     virtual engine::Menu* getSwitchMenu() const { return _switchMenu.get(); }
     virtual void setSwitchMenu(engine::Menu* menu) { _switchMenu = menu; }
     virtual engine::ScrollView* getScrollView() const { return _scrollView.get(); }

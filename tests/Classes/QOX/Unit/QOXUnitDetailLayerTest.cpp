@@ -6,12 +6,14 @@
 #include "QOX/Unit/QOXUnit.h"
 #include "QOX/Unit/QOXUnitCommandSelector.h"
 #include "QOX/Unit/QOXUnitDetailLayer.h"
+#include "QOX/Unit/QOXUnitHelper.h"
 
 #include "engine/base/Array.h"
 #include "engine/layout/LayerLoader.h"
 #include "engine/render/TreeDump.h"
 #include "engine/scene/TextureCache.h"
 #include "engine/ui/MenuItemImage.h"
+#include "support/AudioRecording.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +47,8 @@ protected:
     void SetUp() override
     {
         UnitCardStage::SetUp();
+        installMasters();
+        _audio = testsupport::recordAudio();
         addCommand(201, "Slash", "Cuts one foe");
         addCommand(202, "Guard", "Halves the damage of one turn");
         addCommand(203, "Heal", "Heals one ally");
@@ -108,7 +112,15 @@ protected:
     }
     std::string description() const { return _card->getCommandDesc()->getString(); }
 
+    void TearDown() override
+    {
+        testsupport::stopRecordingAudio();
+        UnitCardStage::TearDown();
+    }
+    int clicks() const { return testsupport::audioCallCount(_audio, "playEffect", "sounds/web/se/dec.mp3"); }
+
     UnitDetailCard* _card = nullptr;
+    engine::NullAudioBackend* _audio = nullptr;
 };
 
 TEST_F(QOXUnitDetailLayerTest, TheCardLayoutBindsEveryMemberAndTheSelectorSitsOnTheBackground)
@@ -312,6 +324,7 @@ TEST_F(QOXUnitDetailLayerTest, CommandsFillTheButtonsTheLastIsSelectedAndATapSho
     _driver.stepFrames(2);
     EXPECT_EQ(selected(), std::vector<int>{1001});
     EXPECT_EQ(description(), "Cuts one foe");
+    EXPECT_EQ(clicks(), 1);
     EXPECT_NE(selector->getCommandButtonByIndex(0)->getChildByTag(CommandButton::kTagSelectingEffect), nullptr)
         << "the selected button glows";
 
@@ -320,6 +333,9 @@ TEST_F(QOXUnitDetailLayerTest, CommandsFillTheButtonsTheLastIsSelectedAndATapSho
     _driver.stepFrames(2);
     EXPECT_EQ(selected(), std::vector<int>{1001});
     EXPECT_EQ(description(), "Cuts one foe");
+    EXPECT_EQ(clicks(), 1);
+    card()->tappedButton(nullptr);
+    EXPECT_EQ(clicks(), 1);
 }
 
 TEST_F(QOXUnitDetailLayerTest, AUnitWithoutCommandRecordsBlanksEveryButtonAndTheDescription)
@@ -334,6 +350,7 @@ TEST_F(QOXUnitDetailLayerTest, AUnitWithoutCommandRecordsBlanksEveryButtonAndThe
 
     // Without command records at all no array comes, and the buttons still go blank.
     show(withCommands({201}));
+    ASSERT_TRUE(engine::FileUtils::getInstance()->removeFile(_dir.file("pack/save/qox/mst_command.plist")));
     QOXStaticDataCollection::destroy();
     EXPECT_EQ(QOXUnitDetailLayer::getCommadsForDetail(withCommands({201})), nullptr);
     card()->updateCommands(nullptr);
@@ -426,14 +443,13 @@ TEST_F(QOXUnitDetailLayerTest, EquipmentSlotButtonsGetTheirPicturesByCategory)
 
 TEST_F(QOXUnitDetailLayerTest, ADetailCardShowsAFixtureUnitWithItsMarksInTheDump)
 {
-    QOXUnit* shown = withCommands({201, 202});
-    QOXUnit::Master& master = shown->getMaster();
-    master.lv_max_thr = 45;
-    master.sex = 1;
-    master.mate_type = 2;
-    master.leader_skill_id = 301;
-    shown->getParameter().skill_lv = 2;
-    show(shown);
+    // Flame Knight of the fixture table: rarity 3 of 4, attribute 1, male, caps 10 and 15, leader
+    // skill "Fire", commands 11 and 12, and no picture in the pack.
+    addCommand(11, "Lance", "Pierces one foe");
+    addCommand(12, "Ember", "Burns one foe");
+    QOXUnit* knight = QOXUnitHelper::createUnitByMateId(101, 1);
+    knight->getParameter().skill_lv = 2;
+    show(knight);
 
     const testsupport::DumpTree tree = dump();
     const std::vector<int> cards = tree.ofKind("UnitDetailCard");
@@ -445,16 +461,17 @@ TEST_F(QOXUnitDetailLayerTest, ADetailCardShowsAFixtureUnitWithItsMarksInTheDump
             images.push_back(node.field("image"));
         }
     }
-    for (const char* mark : {"phtml/sp/image/card/char/10011.png", "phtml/img/qox/unit/frame2_.png",
-                             "phtml/img/qox/unit/leaderskill_2.png", "phtml/img/qox/unit/icon_male.png",
-                             "phtml/img/qox/unit/evo_belt.png", "phtml/sp/image/com/icon_limitbreak_.png"}) {
+    for (const char* mark : {"phtml/sp/image/card/char/undefined.png", "phtml/img/qox/unit/frame1_.png",
+                             "phtml/img/qox/unit/leaderskill_1.png", "phtml/img/qox/unit/icon_male.png",
+                             "phtml/sp/image/com/icon_limitbreak_.png"}) {
         EXPECT_NE(std::find(images.begin(), images.end(), mark), images.end()) << mark;
     }
+    EXPECT_EQ(std::find(images.begin(), images.end(), "phtml/img/qox/unit/mix_belt.png"), images.end())
+        << "an ordinary unit has no belt";
     EXPECT_EQ(std::count(images.begin(), images.end(), std::string("phtml/sp/image/com/star.png")), 3);
-    EXPECT_EQ(std::count(images.begin(), images.end(), std::string("phtml/sp/image/com/star_.png")), 2);
+    EXPECT_EQ(std::count(images.begin(), images.end(), std::string("phtml/sp/image/com/star_.png")), 1);
     const std::vector<std::string> texts = tree.shownTexts(cards.front());
-    for (const char* text :
-         {"Ember Lancer", "M", "Lv.2 Ember Oath", "Raises attack by 0%", "Halves the damage of one turn"}) {
+    for (const char* text : {"Flame Knight", "M", "Lv.2 Fire", "Heals 110 HP and 22 MP", "Burns one foe"}) {
         EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
     }
     EXPECT_EQ(tree.ofKind("QOXUnitCommandSelector").size(), 1u);
