@@ -202,14 +202,11 @@ void QOXIncentiveNode::slideIncentive(int index)
     engine::ActionInterval* move = engine::EaseSineOut::create(engine::MoveTo::create(kSlideSeconds, target));
     int dot = index - 1;
     if (index == 0 || index == last) {
+        // On a copy: once there, the strip jumps to the real page it copies.
         const bool back = index == 0;
-        _scrollContainer->runAction(engine::Sequence::create(move, engine::CallFunc::create([this, back]() {
-                                                                 if (back) {
-                                                                     resetIncentiveForBack();
-                                                                 } else {
-                                                                     resetIncentiveForFront();
-                                                                 }
-                                                             })));
+        engine::CallFunc* jump = back ? engine::CallFunc::create([this] { resetIncentiveForBack(); })
+                                      : engine::CallFunc::create([this] { resetIncentiveForFront(); });
+        _scrollContainer->runAction(engine::Sequence::create(move, jump));
         setScrollTouchEnabled(false);
         dot = back ? getLastMenuItemIndex() : 0;
     } else {

@@ -10,9 +10,9 @@ import importlib.util
 import os
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-_spec = importlib.util.spec_from_file_location("make_gsan_serif2", os.path.join(HERE, "make_gsan_serif2.py"))
-_fonts = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(_fonts)
+_found = importlib.util.spec_from_file_location("make_gsan_serif2", os.path.join(HERE, "make_gsan_serif2.py"))
+_fonts = importlib.util.module_from_spec(_found)
+_found.loader.exec_module(_fonts)
 
 _fonts.NAMES = ["i-name-rare%d%s" % (r, suffix) for r in range(1, 6) for suffix in ("", "-limit")]
 
