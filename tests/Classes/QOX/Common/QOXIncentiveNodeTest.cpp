@@ -272,6 +272,37 @@ TEST_F(QOXIncentiveNodeTest, DotTapsPickThePageButNotWhileAWrapRuns)
     EXPECT_EQ(containerX(), -1280.0f);
 }
 
+TEST_F(QOXIncentiveNodeTest, ANewListDuringAWrapAndASecondEntryKeepThePagesTurning)
+{
+    fill({"knight", "sword", "mage"});
+    _scroll->slideIncentive(3);
+    settle();
+    _scroll->slideIncentiveNext();
+    _driver.stepFrames(3);
+    ASSERT_FALSE(_scroll->getScrollView()->isTouchEnabled());
+    // The list replaced halfway through the wrap: the new first page shows and turns.
+    fill({"archer", "shield"});
+    EXPECT_EQ(_scroll->getCurrentIndex(), 1);
+    EXPECT_EQ(containerX(), -640.0f);
+    EXPECT_TRUE(_scroll->getScrollView()->isTouchEnabled());
+    _scroll->slideIncentiveNext();
+    settle();
+    EXPECT_EQ(_scroll->getCurrentIndex(), 2);
+
+    // Off the stage and back: the strip and its pages stay.
+    engine::RefPtr<QOXIncentiveNode> kept(_scroll);
+    engine::Node* holder = _scroll->getIncentiveNode();
+    _scroll->removeFromParent();
+    onStage(kept.get());
+    _driver.stepFrames(1);
+    EXPECT_EQ(_scroll->getIncentiveNode(), holder);
+    EXPECT_EQ(_scroll->getLastIncentiveIndex(), 3);
+    _scroll->slideIncentiveNext();
+    settle();
+    EXPECT_EQ(_scroll->getCurrentIndex(), 1);
+    EXPECT_EQ(selectedDots(), std::vector<int>{1});
+}
+
 TEST_F(QOXIncentiveNodeTest, AShowcasePageShowsAFixtureUnitWithItsMarksInTheDump)
 {
     addCommand(201, "Slash", "Cuts one foe");

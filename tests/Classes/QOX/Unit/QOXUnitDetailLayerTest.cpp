@@ -148,6 +148,21 @@ TEST_F(QOXUnitDetailLayerTest, TheCardLayoutBindsEveryMemberAndTheSelectorSitsOn
     EXPECT_EQ(card()->getBackGround()->getChildrenCount(), 19u);
 }
 
+TEST_F(QOXUnitDetailLayerTest, ACardWithoutItsBackgroundGetsNoCommandButtonsAndSaysSo)
+{
+    UnitDetailCard* bare = UnitDetailCard::create();
+    ASSERT_NE(bare, nullptr);
+    bare->setCommandSelectorNode(engine::Node::create());
+    onStage(bare);
+    EXPECT_EQ(bare->getCommandSelector(), nullptr);
+    EXPECT_TRUE(logged("needs its \"BackGround\""));
+    // Every part without its member does nothing.
+    bare->updateBase(withCommands({201}));
+    bare->updateCommands(QOXUnitDetailLayer::getCommadsForDetail(withCommands({201})));
+    bare->updateLimitBreak(withCommands({}));
+    bare->updateSkill(nullptr, 1);
+}
+
 struct StarCase {
     int rare;
     int rareMax;
