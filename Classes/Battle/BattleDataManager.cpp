@@ -38,6 +38,7 @@
 #include "Core/Save/PreparedRandom.h"
 #include "Core/Save/SaveData.h"
 #include "Core/Save/SaveDataManager.h"
+#include "Core/Save/SaveValueTree.h"
 #include "Core/Save/StorableValueMap.h"
 #include "Process/OrderProcessor.h"
 #include "Resource/CharacterIconInitializer.h"
@@ -840,13 +841,65 @@ bool BattleDataManager::saveAll(bool threaded)
                            threaded);
 }
 
+namespace {
+
+// The records of the array that give a quick record, as an array of their dictionaries under the
+// key; false, with nothing written, when none does.
+template <typename Record> bool writeRecordsFast(SaveValueSink& out, const char* key, const engine::Array* records)
+{
+    auto givesOne = [](engine::Ref* object) {
+        const auto* record = dynamic_cast<const Record*>(object);
+        return record != nullptr && record->hasSaveValuesFast();
+    };
+    if (records == nullptr || std::none_of(records->begin(), records->end(), givesOne)) {
+        return false;
+    }
+    out.openArray(key);
+    for (engine::Ref* object : *records) {
+        if (givesOne(object)) {
+            out.openDictionary("");
+            static_cast<const Record*>(object)->writeSaveValuesFast(out);
+            out.close();
+        }
+    }
+    out.close();
+    return true;
+}
+
+} // namespace
+
+bool BattleDataManager::writeSaveValuesFastOfID(int id, SaveValueSink& out) const
+{
+    switch (id) {
+    case SAVE_DATA_STAGE_FAST:
+        if (!_stageData || !_stageData->hasSaveValuesFast()) {
+            return false;
+        }
+        _stageData->writeSaveValuesFast(out);
+        return true;
+    case SAVE_DATA_UNITS_FAST:
+        return writeRecordsFast<BattleCharacter>(out, "mys", _units.get());
+    case SAVE_DATA_BATTLES_FAST:
+        return writeRecordsFast<BattleData>(out, "battles", _battles.get());
+    case SAVE_DATA_PARTY:
+        if (!_partyData) {
+            return false;
+        }
+        _partyData->writeSaveValues(out);
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool BattleDataManager::saveAllFast(bool threaded)
 {
-    std::vector<SaveData*> set;
+    std::vector<std::pair<SaveData*, SaveValueTree>> set;
     for (int id : {SAVE_DATA_STAGE_FAST, SAVE_DATA_UNITS_FAST, SAVE_DATA_BATTLES_FAST, SAVE_DATA_PARTY}) {
         // A record that gives nothing leaves its file as it was.
-        if (SaveData* data = saveDataOfID(id)) {
-            set.push_back(data);
+        SaveValueTree values;
+        if (writeSaveValuesFastOfID(id, values)) {
+            set.emplace_back(SaveData::create(fileNameOfDataID(id)), std::move(values));
         }
     }
     if (set.empty()) {
@@ -854,7 +907,7 @@ bool BattleDataManager::saveAllFast(bool threaded)
     }
     SaveData* record = SaveData::create(kSavePointRecordFileName);
     SaveDataManager* manager = SaveDataManager::create();
-    return record != nullptr && manager != nullptr && manager->saveAsEncription(set, record, threaded);
+    return record != nullptr && manager != nullptr && manager->saveAsEncription(std::move(set), record, threaded);
 }
 
 bool BattleDataManager::completeSavePoint()

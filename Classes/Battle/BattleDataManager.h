@@ -19,6 +19,7 @@ class PartyData;
 }
 
 class BattleActionData;
+class SaveValueSink;
 class BattleActionQueue;
 class BattleCharacter;
 class BattleData;
@@ -380,9 +381,11 @@ public:
     bool saveAll(bool threaded);
     bool saveAll() { return saveAll(true); }
     // Ids 6, 7, 8 and 5 as one save point (see kSavePointRecordFileName): a resume finds all of
-    // them from this save or all of them from the previous one. The records are turned into bytes
-    // now; threaded, the files are written on the save layer's writer thread in the order of
-    // saves. True when every record could be written (unthreaded: was written).
+    // them from this save or all of them from the previous one. The records hand over their values
+    // now as plain data (no engine object); threaded, the files' texts are made and written on the
+    // save layer's writer thread in the order of saves, byte for byte the property lists of the
+    // dictionaries saveDataOfID gives. True when every record could be written (unthreaded: was
+    // written).
     bool saveAllFast(bool threaded);
     bool saveAllFast() { return saveAllFast(true); }
     // Id 1, threaded.
@@ -475,6 +478,10 @@ private:
     SaveData* saveDataOfID(int id);
     // The saved stage record when it belongs to the kept document, else null.
     BattleStageData* loadSaveDataOfStageOfThisBattle();
+
+    // The quick file of the id as plain values, as saveDataOfID's dictionary holds them; false,
+    // with nothing written, when its records give nothing (the file is then left as it was).
+    bool writeSaveValuesFastOfID(int id, SaveValueSink& out) const;
 
     engine::RefPtr<BattleStageData> _stageData;
     engine::RefPtr<engine::Array> _units;

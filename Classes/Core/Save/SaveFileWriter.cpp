@@ -94,7 +94,7 @@ public:
             if (!isPlainName(name) || !length || *length > _size - _at) {
                 return std::nullopt;
             }
-            files.push_back({folder + name, engine::Data(_bytes + _at, static_cast<std::size_t>(*length))});
+            files.push_back({folder + name, engine::Data(_bytes + _at, static_cast<std::size_t>(*length)), nullptr});
             _at += static_cast<std::size_t>(*length);
         }
         if (_at != _size) {
@@ -266,8 +266,29 @@ bool SaveFileWriter::applySet(const Job& job, engine::FileUtils::Sync sync)
     return true;
 }
 
-bool SaveFileWriter::apply(const Job& job, engine::FileUtils::Sync sync)
+bool SaveFileWriter::makeBytes(Job& job)
 {
+    for (File& file : job.files) {
+        if (!file.make) {
+            continue;
+        }
+        std::optional<engine::Data> bytes = file.make();
+        file.make = nullptr;
+        if (!bytes) {
+            engine::Log::writef(engine::LogLevel::Warning, kTag,
+                                "the bytes of %s could not be made; the previous save point is kept", file.path.c_str());
+            return false;
+        }
+        file.bytes = std::move(*bytes);
+    }
+    return true;
+}
+
+bool SaveFileWriter::apply(Job& job, engine::FileUtils::Sync sync)
+{
+    if (!makeBytes(job)) {
+        return false;
+    }
     if (job.recordPath.empty()) {
         return !job.files.empty() && writeWithRetries(job.files.front().path, job.files.front().bytes, job.attempts, sync);
     }
@@ -292,7 +313,7 @@ bool SaveFileWriter::writeSet(const std::string& recordPath, std::vector<File> f
 
 void SaveFileWriter::post(const std::string& path, const engine::Data& bytes, int attempts)
 {
-    enqueue(Job{std::string(), {File{path, bytes}}, attempts});
+    enqueue(Job{std::string(), {File{path, bytes, nullptr}}, attempts});
 }
 
 void SaveFileWriter::postSet(const std::string& recordPath, std::vector<File> files, int attempts)

@@ -5,7 +5,9 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -40,10 +42,14 @@
 // touches only its own copies of paths and bytes and the engine's thread-safe file utilities.
 class SaveFileWriter {
 public:
-    // One file of a set: where it goes and its new bytes.
+    // One file of a set: where it goes and its new bytes. With `make`, the bytes are made by it
+    // when the set is written (on the worker's thread for a posted set), so the caller's thread
+    // only hands over what they are made from; nothing, with a log line of its own, leaves every
+    // file of the set as it was.
     struct File {
         std::string path;
         engine::Data bytes;
+        std::function<std::optional<engine::Data>()> make;
     };
 
     static SaveFileWriter& getInstance();
@@ -96,7 +102,9 @@ private:
     static bool isOnDisk(const std::string& path, const engine::Data& bytes);
     // Writes the job's file, or its set through its record; the record is always flushed before
     // any file of the set is replaced, whatever `sync` says of the files.
-    static bool apply(const Job& job, engine::FileUtils::Sync sync);
+    static bool apply(Job& job, engine::FileUtils::Sync sync);
+    // Makes the bytes of every file of the job given by its `make`; false when one gives nothing.
+    static bool makeBytes(Job& job);
     static bool applySet(const Job& job, engine::FileUtils::Sync sync);
     static bool completeRecord(const std::string& recordPath, engine::FileUtils::Sync sync);
     bool isPending(const std::string& path) const;

@@ -4,14 +4,17 @@
 #include "Battle/BattleActionQueue.h"
 #include "Battle/BattleCharacter.h"
 #include "Battle/BattleDataManager.h"
+#include "Battle/BattleStageData.h"
 #include "Battle/ForEachCharacter.h"
 #include "Battle/Step/BattleStepProgressors.h"
 #include "Battle/System.h"
+#include "Core/File/KWFileUtils.h"
 #include "Core/Save/SaveData.h"
 #include "Core/Save/SaveDataManager.h"
 #include "support/ResourcePack.h"
 
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/PropertyList.h"
 #include "engine/platform/Random.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +22,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -472,6 +477,57 @@ TEST_F(BattleResumeTest, AKillDuringAQueuedQuickSaveResumesFromAWholeSavePoint)
         EXPECT_EQ(firstDifference(expected, withoutReplayedTime(got.fields)), "") << where;
         expectResultHandedOver(where);
     }
+}
+
+// The quick files that the records' plain values give are byte for byte the scrambled property
+// lists of the records' engine dictionaries (what the quick save wrote before, and what a resume
+// reads), at every 15th frame of the harder battle while it runs: characters with buffs, poisons
+// and icon places, the stage, the wave and the party; written through the writer's thread and at
+// once.
+TEST_F(BattleResumeTest, TheQuickFilesHoldTheBytesOfTheRecordsDictionaries)
+{
+    startHardBattle();
+    int compared = 0;
+    bool threaded = false;
+    std::set<std::string> keysSeen;
+    ASSERT_TRUE(play(kHardScript, 40000, [&](long long frame) {
+        BattleDataManager* data = system()->getDataManager();
+        if (frame % 15 != 0 || data == nullptr || data->getStageData() == nullptr ||
+            data->getStageData()->isBattleEnded()) {
+            return true;
+        }
+        // The headless screen places no AT icons; a poisoned character's icon place is saved too.
+        forEachCharacter(data->getAllCharactersOfStage(), [](BattleCharacter* character) {
+            if (character->isAddedAbnormalEffect()) {
+                character->setIconPos(engine::Vec2(12.5f, 30.25f));
+            }
+        });
+        threaded = !threaded;
+        EXPECT_TRUE(data->saveAllFast(threaded)) << frame;
+        SaveDataManager::drainWriters();
+        for (SaveData* records : {data->saveDataOfStageFast(), data->saveDataOfUnitsFast(),
+                                  data->saveDataOfBattlesFast(), data->saveDataOfPartyData()}) {
+            if (records == nullptr) {
+                continue;
+            }
+            const std::optional<std::string> xml = engine::PropertyList::toXml(records->getDataDictionary());
+            EXPECT_TRUE(xml.has_value());
+            std::vector<unsigned char> expected(xml->begin(), xml->end());
+            KWFileUtils::bitXor(expected.data(), expected.size());
+            const engine::Data onDisk = engine::FileUtils::getInstance()->getDataFromFile(records->getFullPath());
+            EXPECT_TRUE(onDisk == engine::Data(std::move(expected)))
+                << "frame " << frame << ": " << records->getFileName();
+            ++compared;
+            for (const char* key : {"buff_effects", "abnormal_effects", "icon_pos", "combo_data", "vss"}) {
+                if (xml->find(std::string("<key>") + key + "</key>") != std::string::npos) {
+                    keysSeen.insert(key);
+                }
+            }
+        }
+        return true;
+    }));
+    EXPECT_GE(compared, 40);
+    EXPECT_EQ(keysSeen, (std::set<std::string>{"buff_effects", "abnormal_effects", "icon_pos", "combo_data", "vss"}));
 }
 
 } // namespace
