@@ -482,6 +482,9 @@ private:
     // The quick file of the id as plain values, as saveDataOfID's dictionary holds them; false,
     // with nothing written, when its records give nothing (the file is then left as it was).
     bool writeSaveValuesFastOfID(int id, SaveValueSink& out) const;
+    // The files of the ids (those that give a dictionary) written and the files of `removedIds`
+    // removed, as one save point through the quick save's record (kSavePointRecordFileName).
+    bool saveSavePoint(const std::vector<int>& ids, const std::vector<int>& removedIds, bool threaded);
 
     engine::RefPtr<BattleStageData> _stageData;
     engine::RefPtr<engine::Array> _units;

@@ -133,6 +133,12 @@ bool SaveDataManager::saveAsEncription(SaveData* data, bool inThread)
 
 bool SaveDataManager::saveAsEncription(const std::vector<SaveData*>& set, SaveData* record, bool inThread)
 {
+    return saveAsEncription(set, record, inThread, {});
+}
+
+bool SaveDataManager::saveAsEncription(const std::vector<SaveData*>& set, SaveData* record, bool inThread,
+                                       const std::vector<SaveData*>& removed)
+{
     if (record == nullptr || set.empty()) {
         engine::Log::warning(kTag, "saveAsEncription: no save point to write");
         return false;
@@ -148,7 +154,12 @@ bool SaveDataManager::saveAsEncription(const std::vector<SaveData*>& set, SaveDa
         if (!bytes) {
             return false;
         }
-        files.push_back({data->getFullPath(), std::move(*bytes), nullptr});
+        files.push_back({data->getFullPath(), std::move(*bytes), nullptr, false});
+    }
+    for (SaveData* data : removed) {
+        if (data != nullptr) {
+            files.push_back({data->getFullPath(), engine::Data(), nullptr, true});
+        }
     }
     return writeSavePoint(record, std::move(files), inThread);
 }
@@ -172,7 +183,8 @@ bool SaveDataManager::saveAsEncription(std::vector<std::pair<SaveData*, SaveValu
         files.push_back({data->getFullPath(), engine::Data(),
                          [tree = std::move(values)]() -> std::optional<engine::Data> {
                              return scrambled(tree.toXml(nullptr));
-                         }});
+                         },
+                         false});
     }
     return writeSavePoint(record, std::move(files), inThread);
 }

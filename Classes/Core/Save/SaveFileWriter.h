@@ -45,11 +45,13 @@ public:
     // One file of a set: where it goes and its new bytes. With `make`, the bytes are made by it
     // when the set is written (on the worker's thread for a posted set), so the caller's thread
     // only hands over what they are made from; nothing, with a log line of its own, leaves every
-    // file of the set as it was.
+    // file of the set as it was. With `remove`, the set's new state has no such file: it is
+    // removed with the set's other changes (its bytes are not used).
     struct File {
         std::string path;
         engine::Data bytes;
         std::function<std::optional<engine::Data>()> make;
+        bool remove;
     };
 
     static SaveFileWriter& getInstance();
@@ -100,6 +102,9 @@ private:
     static bool writeChanged(const std::string& path, const engine::Data& bytes, int attempts,
                              engine::FileUtils::Sync sync);
     static bool isOnDisk(const std::string& path, const engine::Data& bytes);
+    // Whether the file is as the set leaves it, and putting it so (a removal when it exists).
+    static bool isInPlace(const File& file);
+    static bool putInPlace(const File& file, int attempts, engine::FileUtils::Sync sync);
     // Writes the job's file, or its set through its record; the record is always flushed before
     // any file of the set is replaced, whatever `sync` says of the files.
     static bool apply(Job& job, engine::FileUtils::Sync sync);

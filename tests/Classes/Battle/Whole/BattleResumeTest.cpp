@@ -16,6 +16,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PropertyList.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/UserDefault.h"
 
 #include <gtest/gtest.h>
 
@@ -528,6 +529,79 @@ TEST_F(BattleResumeTest, TheQuickFilesHoldTheBytesOfTheRecordsDictionaries)
     }));
     EXPECT_GE(compared, 40);
     EXPECT_EQ(keysSeen, (std::set<std::string>{"buff_effects", "abnormal_effects", "icon_pos", "combo_data", "vss"}));
+}
+
+// A kill amid the continue's save: the continue fixture is played again to the frame that takes
+// the continue, and its writes are stopped at each write of that frame in turn, as a process
+// killed then leaves its folder. Once the first read has completed the save point, the folder
+// holds either the files from before the continue (its quick files too) or the full set after it
+// without quick files, never the new full set under quick files of before; set up again, the
+// battle plays to a valid end.
+TEST_F(BattleResumeTest, AKillDuringTheContinuesSaveLeavesOneSavePoint)
+{
+    const Script script{{}, 1};
+    auto startContinueBattle = [&] {
+        engine::Random::srand48(kHardSeed);
+        startBattle(wholebattle::fixtureText("battle_whole_continue.json"), wholebattle::constantRandomList(0.5f));
+    };
+    auto continues = [] { return engine::UserDefault::getInstance()->getIntegerForKey("battleContinueCount", 0); };
+    startContinueBattle();
+    Files last;
+    Files beforeContinue;
+    Files afterContinue;
+    long long continueFrame = 0;
+    ASSERT_TRUE(play(script, 40000, [&](long long frame) {
+        Files files = battleFilesOf(writableFiles());
+        if (continueFrame == 0 && continues() > 0) {
+            continueFrame = frame;
+            beforeContinue = last;
+            afterContinue = files;
+        }
+        last = std::move(files);
+        return true;
+    }));
+    ASSERT_NE(continueFrame, 0) << "the fixture takes a continue";
+    const std::string unitsFast = BattleDataManager::fileNameOfDataID(BattleDataManager::SAVE_DATA_UNITS_FAST);
+    ASSERT_TRUE(beforeContinue.count(unitsFast)) << "quick files before the continue";
+    for (const auto& [name, content] : afterContinue) {
+        EXPECT_EQ(name.find("_fast"), std::string::npos) << name << " after the continue";
+    }
+
+    bool resumedBefore = false;
+    bool resumedAfter = false;
+    for (int write = 1; write <= 12; ++write) {
+        const std::string where = "killed at write " + std::to_string(write) + " of the continue's frame";
+        replaceWritableFiles({});
+        engine::UserDefault::destroyInstance();
+        startContinueBattle();
+        play(script, static_cast<int>(continueFrame - 1 - framesRun()));
+        ASSERT_EQ(framesRun(), continueFrame - 1) << where;
+        ASSERT_EQ(differingFiles(battleFilesOf(writableFiles()), beforeContinue), "") << where;
+
+        engine::FileUtils::getInstance()->setWritesStopAfter(write);
+        _continuesTaken = 0;
+        play(script, 1);
+        SaveDataManager::drainWriters();
+        engine::FileUtils::getInstance()->setWritesStopAfter(0);
+
+        BattleDataManager::completeSavePoint();
+        const Files files = battleFilesOf(writableFiles());
+        const bool before = differingFiles(files, beforeContinue).empty();
+        const bool after = differingFiles(files, afterContinue).empty();
+        EXPECT_TRUE(before || after) << where << ": against the files before:" << differingFiles(files, beforeContinue)
+                                     << "; after:" << differingFiles(files, afterContinue);
+        EXPECT_FALSE(SaveData::create(BattleDataManager::kSavePointRecordFileName)->isExist()) << where;
+        resumedBefore = resumedBefore || before;
+        resumedAfter = resumedAfter || after;
+
+        restartBattle();
+        _continuesTaken = after ? 1 : 0;
+        ASSERT_TRUE(play(script, 40000))
+            << where << ": stuck at " << BattleStepProgressors::getStepString(static_cast<int>(system()->getStep()));
+        expectValidEnd(outcome(), where);
+    }
+    EXPECT_TRUE(resumedBefore);
+    EXPECT_TRUE(resumedAfter);
 }
 
 } // namespace
