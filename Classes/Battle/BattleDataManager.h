@@ -285,6 +285,8 @@ public:
     void changeBattleUnit();
     virtual void resurrection();
     void killEnemyOfAll();
+    // The continue's cost and count, the resurrection, and the full set saved with the quick files
+    // removed as one save point.
     void updateContinueSuccess();
     void setupBattleEnd();
     void transformCharacter(engine::Dictionary* data);
@@ -374,7 +376,8 @@ public:
     // whose records give nothing writes nothing. True when nothing failed (threaded: queued).
     bool saveWithDataID(int id, bool threaded);
     bool saveWithDataID(int id) { return saveWithDataID(id, true); }
-    // The ids in the given order.
+    // The ids in the given order, as one save point (see kSavePointRecordFileName): a kill amid
+    // the files leaves all of them from this save or all of them from the previous one.
     bool saveFromDataIDs(const std::vector<int>& ids, bool threaded);
     bool saveFromDataIDs(const std::vector<int>& ids) { return saveFromDataIDs(ids, true); }
     // Ids 1 to 5.

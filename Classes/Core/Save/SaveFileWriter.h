@@ -32,7 +32,8 @@
 // point; one killed after it leaves the record, from which completeSet() (called before the set's
 // files are next read or written) puts the rest of the new save point in place. So a reader that
 // completes first never finds two save points mixed. A set of which one file changes is written
-// as that file alone, with no record.
+// as that file alone, with no record. A set may also remove files (File::remove): the record names
+// them, and putting the set in place, or completing its record, removes them.
 //
 // The worker thread starts when a write is posted and no worker runs, and ends when no write has
 // come for a few seconds (so the saves of a battle, a few seconds apart, do not each start a
@@ -51,7 +52,7 @@ public:
         std::string path;
         engine::Data bytes;
         std::function<std::optional<engine::Data>()> make;
-        bool remove;
+        bool remove = false;
     };
 
     static SaveFileWriter& getInstance();

@@ -7,7 +7,7 @@
 // takes texts only, made by the record without an engine object. The file's root is a dictionary;
 // in an array the keys are not used. One record's values can so go into an engine dictionary (the
 // record's SaveData, SaveDictionarySink) or into a plain value tree that another thread turns into
-// the same file (SaveValueTree), from the one piece of code that says what the record saves.
+// the same file (SaveValueTree), from the one place in the code that says what the record saves.
 //
 // A key written twice in one dictionary keeps its first place and takes the later value, as in an
 // engine dictionary.
