@@ -12,6 +12,16 @@ class Array;
 class EvoMasterData : public LocalMasterData {
 public:
     static constexpr const char* kReplyKey = "M_EVOS";
+    // The columns of a record: its id, the card that evolves, the card it becomes and the master
+    // card ids of its five materials (0 for none).
+    static constexpr const char* KEY_ID = "1";
+    static constexpr const char* KEY_M_CARD_ID = "2";
+    static constexpr const char* KEY_EVO_ID = "3";
+    static constexpr const char* KEY_EVO_MATE1_ID = "4";
+    static constexpr const char* KEY_EVO_MATE2_ID = "5";
+    static constexpr const char* KEY_EVO_MATE3_ID = "6";
+    static constexpr const char* KEY_EVO_MATE4_ID = "7";
+    static constexpr const char* KEY_EVO_MATE5_ID = "8";
 
     ENGINE_CREATE_FUNC(EvoMasterData)
 
