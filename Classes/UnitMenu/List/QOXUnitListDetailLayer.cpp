@@ -347,7 +347,7 @@ void QOXUnitListDetailLayer::updateStatus(const QOXUnit* unit)
     if (unit->isEquippedMulti()) {
         bonus = unit->getEquipmentTotalParam();
     } else {
-        // A unit without slot equipment may wear the single piece of the older rules.
+        // A unit without slot equipment may wear the one item of the older rules.
         updateEquipmentButton(owned.m_eq_id, unit->getMaster().mate_type);
         bonus.hp = owned.eq_hp;
         bonus.atk = owned.eq_atk;

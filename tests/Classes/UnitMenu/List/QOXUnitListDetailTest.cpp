@@ -240,6 +240,7 @@ TEST_F(QOXUnitListDetailTest, TheControllerKeepsTheMaterialCountsAndTheRecordsOf
     auto* counts = engine::Dictionary::create();
     _detail->setEvoMateNum(counts);
     EXPECT_EQ(_detail->getEvoMateNum(), counts);
+    EXPECT_EQ(counts->getReferenceCount(), 2u) << "kept beyond the frame that made it";
     EXPECT_EQ(_detail->getDetailCommads(), nullptr);
     EXPECT_EQ(_detail->getDetailSkill(), nullptr);
     _detail->setTarget(plainUnit());
