@@ -487,6 +487,9 @@ TEST_F(QOXUnitListDetailLayerTest, TheTimelinesDependOnWhetherTheUnitWearsEquipm
 {
     QOXUnit* bare = plainUnit(1);
     QOXUnit* equipped = plainUnit(2);
+    // Both outlive the frames below, as a list's units do.
+    engine::RefPtr<QOXUnit> keepBare(bare);
+    engine::RefPtr<QOXUnit> keepEquipped(equipped);
     equipped->setEquipmentByCategory(slotEquipment(7001, 1), 1);
     EXPECT_EQ(QOXUnitListDetailLayer::getTimelineName(bare), "intro");
     EXPECT_EQ(QOXUnitListDetailLayer::getTimelineName(equipped), "param_fade_out");

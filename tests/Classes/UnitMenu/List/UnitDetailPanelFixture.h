@@ -67,16 +67,17 @@ public:
         addCommand(301, "Ember Oath", "Raises attack");
         addEquipmentRecord(7001, 4);
         _page = dynamic_cast<DetailRecordingPage*>(openMadePage([](int) { return DetailRecordingPage::create(); }, kPageId));
-        ASSERT_NE(_page, nullptr);
+        ASSERT_TRUE(_page);
         _detail = QOXUnitListDetail::create();
         ASSERT_NE(_detail, nullptr);
-        _detail->setObserver(_page);
+        _detail->setObserver(_page.get());
         _detail->initSubLayers();
         ASSERT_NE(panel(), nullptr);
     }
     void TearDown() override
     {
         _detail.reset();
+        _page.reset();
         MenuPageTestFixture::TearDown();
         QOXStaticDataCollection::destroy();
     }
@@ -182,7 +183,8 @@ public:
         const std::size_t at = path.find("phtml/");
         return at == std::string::npos ? path : path.substr(at);
     }
-    DetailRecordingPage* _page = nullptr;
+    // Held: a button that opens a web page replaces the menu scene, and the page with it.
+    engine::RefPtr<DetailRecordingPage> _page;
     engine::RefPtr<QOXUnitListDetail> _detail;
     testsupport::TouchInjector _fingers{_driver};
 };
