@@ -47,7 +47,7 @@ void QOXUnitPickerByEvo::initSubLayers()
     if (_itemAll) {
         _itemAll->selected();
     }
-    setModeType(100);
+    setModeType(kTagAll);
 }
 
 void QOXUnitPickerByEvo::initIconTable(engine::Node* /*node*/)

@@ -42,7 +42,7 @@ void QOXUnitPickerByMixBase::initSubLayers()
     if (_itemAll) {
         _itemAll->selected();
     }
-    setModeType(100);
+    setModeType(kTagAll);
 }
 
 void QOXUnitPickerByMixBase::initIconTable(engine::Node* /*node*/)

@@ -49,7 +49,7 @@ void QOXUnitPickerByUnitList::initSubLayers()
     if (_itemDetail) {
         _itemDetail->selected();
     }
-    setModeType(101);
+    setModeType(kTagDetail);
 }
 
 void QOXUnitPickerByUnitList::initIconTable(engine::Node* /*node*/)

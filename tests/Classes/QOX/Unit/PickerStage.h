@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Classes/Core/Widget/WidgetStage.h"
+#include "Classes/QOX/PackWidgetStage.h"
 
 #include "Core/Widget/QOXIconList.h"
 #include "QOX/Unit/QOXUnit.h"
@@ -14,11 +14,9 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/director/Director.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/TableView.h"
 #include "support/AudioRecording.h"
-#include "support/ResourcePack.h"
 
 #include <gtest/gtest.h>
 
@@ -56,21 +54,19 @@ public:
     std::vector<int> modes;
 };
 
-// The widget stage with the sample pack's server half (the pickers' layouts and pictures) on the
-// search path, sounds recorded, and a unit container of owned units 0 .. n - 1 as a unit page's
-// data source holds them.
-class PickerStage : public widgettest::WidgetStage {
+// The pack's widget stage (the pickers' layouts and pictures) on the phone's portrait screen, with
+// sounds recorded and a unit container of owned units 0 .. n - 1 as a unit page's data source
+// holds them.
+class PickerStage : public PackWidgetStage {
 protected:
     using Rows = std::vector<std::vector<int>>;
 
     void SetUp() override
     {
-        WidgetStage::SetUp();
+        PackWidgetStage::SetUp();
         // The phone's portrait screen the pickers' layouts are drawn for.
         engine::Director::getInstance()->setFrameSize(engine::Size(640.0f, 960.0f));
         engine::Director::getInstance()->setDesignResolutionSize(640.0f, 960.0f, engine::ResolutionPolicy::ShowAll);
-        _savedPaths = engine::FileUtils::getInstance()->getSearchPaths();
-        engine::FileUtils::getInstance()->addSearchPath(testsupport::serverResourcesPath(), true);
         audio = testsupport::recordAudio();
         container = QOXUnitContainer::create();
     }
@@ -78,8 +74,7 @@ protected:
     {
         container.reset();
         testsupport::stopRecordingAudio();
-        engine::FileUtils::getInstance()->setSearchPaths(_savedPaths);
-        WidgetStage::TearDown();
+        PackWidgetStage::TearDown();
     }
 
     // `count` owned units of ids 0 .. count - 1, unlocked, showing the pack's unit picture.
@@ -153,12 +148,15 @@ protected:
     {
         return menu != nullptr ? dynamic_cast<engine::MenuItem*>(menu->getChildByTag(tag)) : nullptr;
     }
+    // Where a finger lands on the middle of a node that has a parent.
+    static engine::Vec2 middleOnScreen(const engine::Node* node)
+    {
+        const engine::Rect box = node->getBoundingBox();
+        return node->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()));
+    }
     int clicks() const { return testsupport::audioCallCount(audio, "playEffect", "sounds/web/se/dec.mp3"); }
 
     engine::NullAudioBackend* audio = nullptr;
     engine::RefPtr<QOXUnitContainer> container;
     PickerPage page;
-
-private:
-    std::vector<std::string> _savedPaths;
 };

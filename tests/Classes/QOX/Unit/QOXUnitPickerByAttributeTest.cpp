@@ -137,8 +137,8 @@ TEST_F(QOXUnitPickerByAttributeTest, ShowsPictureIconsWithoutInfoTextInRowsAllOn
     EXPECT_EQ(iconOf(rowOf(picker, 2), 2)->getUnitId(), -1);
 
     // Taps on units of the container reach the page; long taps and empty places do not.
-    picker->tappedIcon(icon);
-    picker->longTappedIcon(icon);
+    ASSERT_TRUE(fingers.tap(icon));
+    fingers.longPress(middleOnScreen(icon), 0.6);
     picker->tappedIcon(iconOf(rowOf(picker, 2), 2));
     EXPECT_EQ(collection.units, std::vector<int>{11});
     picker->setObserver(nullptr);

@@ -1,5 +1,6 @@
 #include "PickerStage.h"
 
+#include "QOX/Unit/QOXUnitPickerByAttribute.h"
 #include "QOX/Unit/QOXUnitPickerByEquip.h"
 #include "QOX/Unit/QOXUnitPickerByEquipUnit.h"
 #include "QOX/Unit/QOXUnitPickerByEvo.h"
@@ -8,6 +9,7 @@
 #include "QOX/Unit/QOXUnitPickerByUnitList.h"
 #include "QOX/Unit/QOXUnitPickerByUnitListSelect.h"
 
+#include "engine/platform/FileUtils.h"
 #include "engine/ui/Menu.h"
 #include "support/TouchCatcher.h"
 
@@ -192,6 +194,16 @@ TEST_F(QOXUnitPickerModesTest, TheUnitListSelectLayerKeepsTouchesFromWhatLiesBel
     picker->removeFromParent();
     fingers.tap(engine::Vec2(128.0f, 860.0f));
     EXPECT_EQ(below, 1);
+}
+
+TEST_F(QOXUnitPickerModesTest, WithoutTheirLayoutFilesThePickersAreNotMade)
+{
+    engine::FileUtils::getInstance()->setSearchPaths({});
+    EXPECT_EQ(QOXUnitPicker::createFromCcbi(), nullptr);
+    for (const ModePickerCase& c : modePickerCases()) {
+        EXPECT_EQ(c.make(), nullptr) << c.name;
+    }
+    EXPECT_EQ(QOXUnitPickerByAttribute::createFromCcbi(), nullptr);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "QOX/Unit/QOXUnitPickerByUnitListLoader.h"
 #include "QOX/Unit/QOXUnitPickerByUnitListSelectLoader.h"
 
+#include "engine/platform/FileUtils.h"
 #include "engine/render/TreeDump.h"
 #include "support/NodeSearch.h"
 #include "support/TreeDumpReader.h"
@@ -117,7 +118,17 @@ TEST_F(QOXUnitPickerPageTest, AFixturePageShowsAScrollingGridThatReportsTapsByMo
         EXPECT_NE(std::find(texts.begin(), texts.end(), caption), texts.end()) << caption;
     }
 
-    // The lock button through the dispatcher, then a finger scrolls the grid to its end.
+    // Fingers on the icons: a tap and a long tap on two units, reported in the detail mode.
+    ASSERT_TRUE(fingers.tap(iconOf(cellOf(picker, 1), 0)));
+    fingers.longPress(middleOnScreen(iconOf(cellOf(picker, 1), 1)), 0.6);
+    ASSERT_EQ(page.picks.size(), 1u);
+    EXPECT_EQ(page.picks[0].unitId, 0);
+    EXPECT_EQ(page.picks[0].mode, 101);
+    ASSERT_EQ(page.longPicks.size(), 1u);
+    EXPECT_EQ(page.longPicks[0].unitId, 1);
+    EXPECT_EQ(page.longPicks[0].mode, 101);
+
+    // The lock button, then a finger scrolls the grid to its end.
     ASSERT_TRUE(fingers.tap(itemOf(picker->getModeSelectMenu(), 102)));
     EXPECT_EQ(page.modes, std::vector<int>{102});
     fingers.drag(engine::Vec2(320.0f, 200.0f), engine::Vec2(320.0f, 700.0f), 0.5);
@@ -128,15 +139,12 @@ TEST_F(QOXUnitPickerPageTest, AFixturePageShowsAScrollingGridThatReportsTapsByMo
     EXPECT_EQ(rows.count(0), 0u);
     EXPECT_EQ(rows.count(7), 1u);
 
-    // A tap on an icon of the last data row, as the icon hands it to the picker: locked at once.
-    QOXUnitIcon* icon = iconOf(cellOf(picker, 6), 4);
-    ASSERT_NE(icon, nullptr);
-    ASSERT_EQ(icon->getObserver(), picker);
-    icon->getObserver()->tappedIcon(icon);
-    ASSERT_EQ(page.picks.size(), 1u);
-    EXPECT_EQ(page.picks[0].unitId, 29);
-    EXPECT_EQ(page.picks[0].mode, 102);
-    EXPECT_TRUE(page.picks[0].locked);
+    // A tap on an icon of the last data row in the lock mode: the unit is locked and shows it.
+    ASSERT_TRUE(fingers.tap(iconOf(cellOf(picker, 6), 4)));
+    ASSERT_EQ(page.picks.size(), 2u);
+    EXPECT_EQ(page.picks[1].unitId, 29);
+    EXPECT_EQ(page.picks[1].mode, 102);
+    EXPECT_TRUE(page.picks[1].locked);
     DumpTree locked(engine::dumpTree(scene));
     int lockMarks = 0;
     for (const testsupport::DumpNode& node : locked.nodes()) {
