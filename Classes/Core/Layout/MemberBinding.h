@@ -4,6 +4,7 @@
 #include "engine/platform/Log.h"
 #include "engine/scene/Node.h"
 
+#include <map>
 #include <string>
 
 // Binding of the named nodes of a layout file to a screen's members. A node of the wrong kind
@@ -32,6 +33,15 @@ public:
         return false;
     }
 
+    // Binds the node to the member listed under the name in one of the tables (name to member, one
+    // table per kind), as bindOrClear does; false when no table lists the name.
+    template <typename... Members>
+    static bool bindListed(const std::string& name, engine::Node* node, const char* tag,
+                           const std::map<std::string, engine::RefPtr<Members>*>&... tables)
+    {
+        return (bindListedIn(tables, name, node, tag) || ...);
+    }
+
     // The same as bindAs, with the refusal told by `refuse`, for a screen whose refusals have a log line
     // of their own.
     template <typename T, typename Refuse>
@@ -43,6 +53,19 @@ public:
             return false;
         }
         member = typed;
+        return true;
+    }
+
+private:
+    template <typename T>
+    static bool bindListedIn(const std::map<std::string, engine::RefPtr<T>*>& table, const std::string& name,
+                             engine::Node* node, const char* tag)
+    {
+        auto member = table.find(name);
+        if (member == table.end()) {
+            return false;
+        }
+        bindOrClear(*member->second, node, tag, name);
         return true;
     }
 };

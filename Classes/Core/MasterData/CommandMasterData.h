@@ -9,6 +9,9 @@ class CharacterCommand;
 class CommandMasterData : public LocalMasterData {
 public:
     static constexpr const char* kReplyKey = "M_COMMANDS";
+    // The columns of a command's name and of its description text.
+    static constexpr const char* KEY_NAME = "5";
+    static constexpr const char* KEY_MESSAGE = "11";
 
     ENGINE_CREATE_FUNC(CommandMasterData)
 

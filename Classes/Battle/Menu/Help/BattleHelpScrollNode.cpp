@@ -2,6 +2,7 @@
 
 #include "Battle/Menu/Help/BattleHelpScrollNodeLoader.h"
 #include "Battle/Menu/Help/ScrollItem.h"
+#include "Core/Widget/PageDots.h"
 #include "Resource/ResourcesManager.h"
 
 #include "engine/actions/CallFunc.h"
@@ -11,11 +12,9 @@
 #include "engine/director/Director.h"
 #include "engine/platform/Log.h"
 #include "engine/ui/Menu.h"
-#include "engine/ui/MenuItemImage.h"
 #include "engine/ui/ScrollView.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -222,21 +221,8 @@ void BattleHelpScrollNode::addScrollItem(const std::vector<ScrollItem*>& items)
     for (int i = 0; i < count; ++i) {
         addItem(items[static_cast<std::size_t>(i)], i + 1);
     }
-    for (int j = 0; j < count; ++j) {
-        engine::MenuItemImage* dot = engine::MenuItemImage::create(
-            kDotImage, kDotSelectedImage, [this](engine::Ref* sender) { actionOfMenuItem(sender); });
-        if (dot == nullptr) {
-            continue;
-        }
-        dot->setPosition(engine::Vec2(kDotSpacing * static_cast<float>(j), 0.0f));
-        dot->setScale(kDotScale);
-        dot->setTag(j + 1);
-        _switchMenu->addChild(dot);
-        if (j == 0) {
-            dot->selected();
-        }
-    }
-    _switchMenu->setPosition(engine::Vec2(static_cast<float>(count - 1) * kDotSpacing * -0.5f, 0.0f));
+    PageDots::fill(_switchMenu.get(), count, {kDotImage, kDotSelectedImage, kDotSpacing, kDotScale},
+                   [this](engine::Ref* sender) { actionOfMenuItem(sender); });
 
     const float height = _scrollView->getViewSize().height;
     if (count < 2) {
@@ -350,20 +336,7 @@ void BattleHelpScrollNode::resetIncentiveForBack()
 
 void BattleHelpScrollNode::updateMenuSelectStatus(int dot)
 {
-    if (!_switchMenu) {
-        return;
-    }
-    for (engine::Node* child : _switchMenu->getChildren()) {
-        auto* item = dynamic_cast<engine::MenuItem*>(child);
-        if (item == nullptr) {
-            continue;
-        }
-        if (item->getTag() == dot + 1) {
-            item->selected();
-        } else {
-            item->unselected();
-        }
-    }
+    PageDots::select(_switchMenu.get(), dot);
 }
 
 void BattleHelpScrollNode::actionOfPrevButton(engine::Ref*, engine::Control::EventType)
@@ -392,29 +365,8 @@ void BattleHelpScrollNode::scrollViewDidScroll(engine::ScrollView* view)
     if (view == nullptr || view != _scrollView.get()) {
         return;
     }
-    if (view->isDragging()) {
-        if (!_dragTracking) {
-            _dragStartOffset = view->getContentOffset();
-            _dragTracking = true;
-        }
-        return;
-    }
-    if (!_dragTracking) {
-        return;
-    }
-    _dragTracking = false;
-    // The strip turns whole pages: the view's own deceleration is not wanted.
-    view->unscheduleAllCallbacks();
-    const float dx = view->getContentOffset().x - _dragStartOffset.x;
-    if (std::fabs(dx) > kSwipeShare * view->getViewSize().width) {
-        if (dx > 0.0f) {
-            slideIncentivePrev();
-        } else {
-            slideIncentiveNext();
-        }
-        return;
-    }
-    slideIncentive(_currentPosition);
+    _swipe.onScrolled(view, {[this] { slideIncentivePrev(); }, [this] { slideIncentiveNext(); },
+                             [this] { slideIncentive(_currentPosition); }});
 }
 
 void BattleHelpScrollNode::scrollViewDidZoom(engine::ScrollView*)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/Widget/PageSwipe.h"
+
 #include "engine/actions/Action.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
@@ -106,8 +108,7 @@ private:
     engine::RefPtr<engine::Node> _scrollContainer;
     engine::RefPtr<engine::Node> _incentiveNode;
     int _currentPosition = 0;
-    bool _dragTracking = false;
-    engine::Vec2 _dragStartOffset;
+    PageSwipe _swipe{kSwipeShare};
     std::vector<engine::RefPtr<engine::Action>> _actions;
     float _pageWidth = 0.0f;
 };
