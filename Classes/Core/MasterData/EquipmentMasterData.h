@@ -6,6 +6,8 @@
 class EquipmentMasterData : public LocalMasterData {
 public:
     static constexpr const char* kReplyKey = "M_EQS";
+    // Column of the rarity.
+    static constexpr const char* KEY_RARE = "4";
 
     ENGINE_CREATE_FUNC(EquipmentMasterData)
 
