@@ -229,6 +229,48 @@ TEST_F(QOXUnitListBaseLayerTest, LockAndSortGoOneWayWithTheirFields)
     }
 }
 
+TEST_F(QOXUnitListBaseLayerTest, ALongTapOpensTheDetailInAnyModeAndATapInNoneModeToo)
+{
+    QOXUnitListLayer* page = openList();
+    ASSERT_NE(page, nullptr);
+    QOXUnitPicker* picker = pickerOf(page);
+    ASSERT_NE(picker, nullptr);
+    struct Case {
+        int mode;
+        bool longTap;
+        long long opened; // 0: no panel
+    };
+    const Case cases[] = {
+        {QOXUnitListBaseLayer::kModeLock, true, kCleric},
+        {QOXUnitListBaseLayer::kModeLeader, true, kCleric},
+        {QOXUnitListBaseLayer::kModeNone, false, kCleric},
+        {QOXUnitListBaseLayer::kModeDetail, false, kCleric},
+        {200, false, 0},
+    };
+    for (const Case& c : cases) {
+        picker->setModeType(c.mode);
+        QOXUnitIcon* icon = iconOf(page, unitOf(page, kCleric));
+        ASSERT_NE(icon, nullptr);
+        const engine::Rect box = icon->getBoundingBox();
+        const engine::Vec2 middle = icon->getParent()->convertToWorldSpace(engine::Vec2(box.getMidX(), box.getMidY()));
+        if (c.longTap) {
+            _fingers.longPress(middle, 0.6);
+        } else {
+            _fingers.tap(middle);
+        }
+        EXPECT_EQ(idOf(shownDetailUnit(page)), c.opened) << c.mode;
+        EXPECT_EQ(page->getSelectingIcon(), c.opened != 0 ? icon : nullptr) << c.mode;
+        if (QOXScene* scene = menuScene()) {
+            scene->dismissModalLayer();
+        }
+        page->setSelectingUnit(nullptr);
+        page->setSelectingIcon(nullptr);
+        _driver.stepFrames(2);
+    }
+    EXPECT_TRUE(requestsOn("mycardj/lock").empty()) << "a long tap never locks";
+    EXPECT_TRUE(requestsOn("mycardj/setLeader").empty());
+}
+
 TEST_F(QOXUnitListBaseLayerTest, TheLeaderRequestWaitsAndThenMovesTheMark)
 {
     _server.setRoute("mycardj/setLeader", R"({"error_cd":0})");
