@@ -197,7 +197,7 @@ TEST_F(ServedResourcePackTest, AnswersTheVersionRequestsFromThePostedVersion)
     const std::string list =
         R"({"error_cd":1,"host":")" + _server.url() + R"(data/","versions":{"1.0.0":[)" +
         R"("ccbi.zip","commands.zip","fonts.zip","images.zip","localize.zip","particles.zip","phtml.zip",)" +
-        R"("sounds.zip","spine.zip"]}})";
+        R"("save.zip","sounds.zip","spine.zip"]}})";
     struct Case {
         std::string path;
         std::string body;

@@ -374,6 +374,15 @@ void QOXUnitListBaseLayer::setupWithUrlParameter()
 
 void QOXUnitListBaseLayer::onSetUnitToLock(QOXUnit* unit)
 {
+    // A list reply since the panel opened has made new units: the grid's unit of that id takes
+    // the flag the panel set.
+    QOXUnit* listed = listedUnitOf(unit);
+    if (listed != nullptr && listed != unit) {
+        listed->setLockStatus(unit->isLocked());
+        if (QOXUnitIcon* icon = iconOfUnit(listed)) {
+            icon->update(listed, sortInfoOf(listed));
+        }
+    }
     if (_selectingIcon != nullptr && unit != nullptr) {
         _selectingIcon->update(unit, sortInfoOf(unit));
     }
@@ -402,10 +411,12 @@ void QOXUnitListBaseLayer::setLeader(engine::Ref* object)
 void QOXUnitListBaseLayer::changeDetailUnit(QOXUnit* unit, int step)
 {
     QOXUnitContainer* container = _dataSource ? _dataSource->getUnitContainer() : nullptr;
-    if (unit == nullptr || container == nullptr || !_detail) {
+    // The panel's unit may be of a list a reply has replaced: the step starts from its successor.
+    QOXUnit* from = listedUnitOf(unit);
+    if (from == nullptr || container == nullptr || !_detail) {
         return;
     }
-    auto* found = dynamic_cast<QOXUnit*>(container->getContentsByShiftIndex(unit->getId(), step, true, _detail.get()));
+    auto* found = dynamic_cast<QOXUnit*>(container->getContentsByShiftIndex(from->getId(), step, true, _detail.get()));
     if (found != nullptr) {
         updateUnitDetails(found, iconOfUnit(found));
     }
@@ -555,6 +566,19 @@ void QOXUnitListBaseLayer::dismissModalLayer() const
     if (KWScene* scene = pageScene()) {
         scene->dismissModalLayer();
     }
+}
+
+QOXUnit* QOXUnitListBaseLayer::listedUnitOf(QOXUnit* unit) const
+{
+    QOXUnitContainer* container = _dataSource ? _dataSource->getUnitContainer() : nullptr;
+    if (unit == nullptr || container == nullptr) {
+        return nullptr;
+    }
+    if (container->getUnitById(unit->getId()) == unit) {
+        return unit;
+    }
+    const long long memberCardId = unit->getParameter().t_member_card_id;
+    return memberCardId != 0 ? container->getUnitByMemberCardId(memberCardId) : nullptr;
 }
 
 QOXUnitIcon* QOXUnitListBaseLayer::iconOfUnit(const QOXUnit* unit) const

@@ -228,6 +228,9 @@ private:
     // The scene that manages the page, or the one it sits in.
     KWScene* pageScene() const;
     void dismissModalLayer() const;
+    // The unit itself when the container holds it, else the container's unit of its member card
+    // id (a list reply has replaced the units); null when there is none.
+    QOXUnit* listedUnitOf(QOXUnit* unit) const;
     // The icon that shows the unit in the grid; null when it is not on screen.
     QOXUnitIcon* iconOfUnit(const QOXUnit* unit) const;
     // The unit's text for the current sort.

@@ -442,6 +442,16 @@ TEST_F(QOXUnitListBaseLayerTest, AListReplyMidSelectionDropsTheUnitPointersAndKe
     ASSERT_TRUE(waitForRequests("mycardj/lock", 1));
     EXPECT_EQ(lastFields("mycardj/lock", {"cardId"}),
               (std::vector<std::pair<std::string, std::string>>{{"cardId", "5000000107"}}));
+    EXPECT_TRUE(unitOf(page, kArcher2)->isLocked()) << "the grid's unit of that id";
+    // Stepping goes on from the grid's unit of that id.
+    std::vector<long long> order = shownOrder(page);
+    const auto at = std::find(order.begin(), order.end(), kArcher2);
+    ASSERT_NE(at, order.end());
+    const long long following = at + 1 != order.end() ? *(at + 1) : order.front();
+    page->changeDetailUnit(page->getDetail()->getTarget(), 1);
+    EXPECT_EQ(idOf(page->getDetail()->getTarget()), following);
+    page->changeDetailUnit(page->getDetail()->getTarget(), -1);
+    ASSERT_EQ(page->getDetail()->getTarget(), unitOf(page, kArcher2));
     ASSERT_TRUE(_fingers.tap(panelButton(page, QOXUnitListDetailLayer::kTagLeader)));
     ASSERT_TRUE(waitForRequests("mycardj/setLeader", 1));
     ASSERT_TRUE(_driver.stepUntil([&] { return unitOf(page, kArcher2)->isLeader(); }));
