@@ -381,6 +381,59 @@ TEST_F(QOXUnitListBaseLayerTest, TheBackKeyClosesTheDialogThenTheModalLayerThenL
     EXPECT_EQ(WebScene::_accessUrl, "/mypage/index");
 }
 
+TEST_F(QOXUnitListBaseLayerTest, ThePanelsLinksLeadToTheEquipmentCollectionAndTrainingPages)
+{
+    // Materials have no equipment, and a unit the collection hides has no collection page: the
+    // panel stays.
+    QOXUnitListLayer* page = openList();
+    ASSERT_NE(page, nullptr);
+    page->selectedUnit(unitOf(page, kStone), iconOf(page, unitOf(page, kStone)), QOXUnitListBaseLayer::kModeDetail);
+    ASSERT_NE(shownModal(), nullptr);
+    page->onSetEquipment(unitOf(page, kStone), 1);
+    page->onSetEquipment(nullptr, 1);
+    QOXUnit* hidden = unitOf(page, kGuard);
+    hidden->getMaster().hide_flg = 1;
+    page->onJummpToCollection(hidden);
+    page->onJummpToCollection(nullptr);
+    _driver.stepFrames(3);
+    EXPECT_NE(shownModal(), nullptr);
+    EXPECT_EQ(shownPage(), page);
+
+    // The armour slot of the linked unit: the equipment set page with card_id, category and r, in
+    // that order, and the panel gone.
+    page->selectedUnit(unitOf(page, kLinkedUnit), iconOf(page, unitOf(page, kLinkedUnit)),
+                       QOXUnitListBaseLayer::kModeDetail);
+    page->onSetEquipment(unitOf(page, kLinkedUnit), 2);
+    EXPECT_EQ(shownModal(), nullptr);
+    ASSERT_TRUE(_driver.stepUntil([] { return shownPage() != nullptr && shownPage()->getPageId() == 20; }));
+    engine::Dictionary* query = menuScene()->getUrlParametersById(20);
+    ASSERT_NE(query, nullptr);
+    EXPECT_EQ(query->keys(), (std::vector<std::string>{"card_id", "category", "r"}));
+    EXPECT_EQ(query->valueForKey("card_id")->getString(), "3000000042");
+    EXPECT_EQ(query->valueForKey("category")->getString(), "2");
+
+    // The collection page of a unit, with its member and master card ids.
+    page = openListInNewScene();
+    ASSERT_NE(page, nullptr);
+    page->selectedUnit(unitOf(page, kCleric), iconOf(page, unitOf(page, kCleric)), QOXUnitListBaseLayer::kModeDetail);
+    const int clicks = decideSounds();
+    page->onJummpToCollection(unitOf(page, kCleric));
+    EXPECT_EQ(shownModal(), nullptr);
+    EXPECT_GT(decideSounds(), clicks);
+    ASSERT_TRUE(_driver.stepUntil([] { return menuScene()->getUrlParametersById(4) != nullptr; }));
+    query = menuScene()->getUrlParametersById(4);
+    EXPECT_EQ(query->valueForKey("card_id")->getString(), "5000000104");
+    EXPECT_EQ(query->valueForKey("m_card_id")->getString(), "30011");
+    EXPECT_NE(query->valueForKey("r"), nullptr);
+
+    // Training keeps the observer's own page: the training web page of the unit as its base.
+    page = openListInNewScene();
+    ASSERT_NE(page, nullptr);
+    page->onJummpToMix(unitOf(page, kLinkedUnit));
+    ASSERT_TRUE(_driver.stepUntil([] { return shownSceneId() == scene_def::SCENE_WEB; }));
+    EXPECT_EQ(WebScene::_accessUrl, "/mix/set_base/3000000042/");
+}
+
 TEST_F(QOXUnitListBaseLayerTest, SteppingThroughThePanelSkipsFilteredUnitsAndWraps)
 {
     // Unlocked units only: the locked mage and blade are filtered out.
