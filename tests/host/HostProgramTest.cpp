@@ -1042,8 +1042,8 @@ TEST_F(HostProgramTest, TheUnitListScriptOpensTheLinkedUnitAndSendsLockAndSort)
     ASSERT_TRUE(run.started());
     EXPECT_EQ(run.finish(120s), 0) << run.out << run.err;
     EXPECT_EQ(missingInOrder(run.out, {"request POST ver/cdvCard 200", "request POST ver/cdvCommand 200",
-                                       "link followed: native://page/listcard/?card_id=3000000042",
-                                       "scene 21 QOXScene", "request POST mycardj/getCardData 200",
+                                       "link followed: native://page/listcard/?card_id=3000000042", "scene 21 QOXScene",
+                                       "request POST mycardj/getCardData 200",
                                        "request POST mycardj/lock 200 fields ldata,cardId,",
                                        "post mycardj/lock: 1 fields as expected", "request POST mycardj/sort 200",
                                        "post mycardj/sort: 7 fields as expected", "script passed: 24 steps"}),

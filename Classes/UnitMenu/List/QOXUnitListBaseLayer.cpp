@@ -367,7 +367,7 @@ void QOXUnitListBaseLayer::setupWithUrlParameter()
         return;
     }
     QOXUserSelectDataCache::sharedInstance()->setLongLongByKey(QOXUserSelectDataCache::KEY_UNIT_LIST_SELECT_ID,
-                                                                memberCardId);
+                                                               memberCardId);
 }
 
 // ---- detail observer -----------------------------------------------------------------------
@@ -772,19 +772,22 @@ engine::Array* QOXUnitListBaseLayer::createFilters()
     filters->addObjectsFromArray(_defaultFilters.get());
     const QOXUnitFilterCondition& condition = *_filterCondition;
     if (condition.getAttributeFilter() != 0) {
-        if (auto* attr = dynamic_cast<QOXUnitFilterAttr*>(QOXUnitFilterCreator::createFilter(QOXUnitFilterCreator::ATTRIBUTE))) {
+        if (auto* attr =
+                dynamic_cast<QOXUnitFilterAttr*>(QOXUnitFilterCreator::createFilter(QOXUnitFilterCreator::ATTRIBUTE))) {
             attr->addAttribute(condition.getAttributeFilter());
             filters->addObject(attr);
         }
     }
     if (condition.getRareFilter() > 0) {
-        if (auto* rare = dynamic_cast<QOXUnitFilterRare*>(QOXUnitFilterCreator::createFilter(QOXUnitFilterCreator::RARE))) {
+        if (auto* rare =
+                dynamic_cast<QOXUnitFilterRare*>(QOXUnitFilterCreator::createFilter(QOXUnitFilterCreator::RARE))) {
             rare->addRare(condition.getRareFilter());
             filters->addObject(rare);
         }
     }
     if (condition.getLockedFilter() != 0) {
-        const int id = condition.getLockedFilter() == 1 ? QOXUnitFilterCreator::LOCKED : QOXUnitFilterCreator::NO_LOCKED;
+        const int id =
+            condition.getLockedFilter() == 1 ? QOXUnitFilterCreator::LOCKED : QOXUnitFilterCreator::NO_LOCKED;
         if (QOXUnitFilter* locked = QOXUnitFilterCreator::createFilter(id)) {
             filters->addObject(locked);
         }
@@ -918,8 +921,7 @@ void QOXUnitListBaseLayer::showSortPanel()
     modal->setPosition(engine::Vec2(0.0f, 0.0f));
     panel->setObserver(this);
     const engine::Size panelSize = panel->getContentSize();
-    panel->setPosition(
-        engine::Vec2((size.width - panelSize.width) / 2.0f, (size.height - panelSize.height) / 2.0f));
+    panel->setPosition(engine::Vec2((size.width - panelSize.width) / 2.0f, (size.height - panelSize.height) / 2.0f));
     modal->addContentsNode(panel);
     scene->dismissAndDisplayModalLayer(modal);
     panel->setupSortMenu(extraSortIds);

@@ -50,8 +50,7 @@ QOXUnitListSelectBaseLayer* QOXUnitListSelectBaseLayer::createFromCcbi()
     return layer;
 }
 
-bool QOXUnitListSelectBaseLayer::onAssignMember(engine::Ref* target, const std::string& memberName,
-                                                engine::Node* node)
+bool QOXUnitListSelectBaseLayer::onAssignMember(engine::Ref* target, const std::string& memberName, engine::Node* node)
 {
     if (target != this) {
         return false;
@@ -152,8 +151,7 @@ void QOXUnitListSelectBaseLayer::updateGrayOutOfUnitIcons(engine::Array* icons)
     }
 }
 
-void QOXUnitListSelectBaseLayer::updateGrayOutOfUnitIcon(QOXUnitIcon* icon, bool canMultiSelection,
-                                                         bool nextSelectable)
+void QOXUnitListSelectBaseLayer::updateGrayOutOfUnitIcon(QOXUnitIcon* icon, bool canMultiSelection, bool nextSelectable)
 {
     QOXUnitContainer* container = _unitListLayer->getDataSource()->getUnitContainer();
     QOXUnit* unit = container != nullptr ? container->getUnitById(icon->getUnitId()) : nullptr;

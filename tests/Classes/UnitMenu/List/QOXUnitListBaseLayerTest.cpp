@@ -25,16 +25,16 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr long long kArcher = 5000000101LL;   // Tide Archer, level 18, unlocked, in the party
-constexpr long long kMage = 5000000102LL;     // Gale Mage, level 30, locked
-constexpr long long kGuard = 5000000103LL;    // Stone Guard, level 12
-constexpr long long kCleric = 5000000104LL;   // Dawn Cleric, level 40
-constexpr long long kBlade = 5000000105LL;    // Dusk Blade, level 55, locked
-constexpr long long kLancer2 = 5000000106LL;  // a second Ember Lancer, level 5
-constexpr long long kArcher2 = 5000000107LL;  // a second Tide Archer, level 30
-constexpr long long kStone = 5000000109LL;    // a Training Stone (material)
-constexpr long long kStone2 = 5000000110LL;   // another Training Stone
-constexpr long long kGuard2 = 5000000111LL;   // a second Stone Guard, level 33
+constexpr long long kArcher = 5000000101LL;  // Tide Archer, level 18, unlocked, in the party
+constexpr long long kMage = 5000000102LL;    // Gale Mage, level 30, locked
+constexpr long long kGuard = 5000000103LL;   // Stone Guard, level 12
+constexpr long long kCleric = 5000000104LL;  // Dawn Cleric, level 40
+constexpr long long kBlade = 5000000105LL;   // Dusk Blade, level 55, locked
+constexpr long long kLancer2 = 5000000106LL; // a second Ember Lancer, level 5
+constexpr long long kArcher2 = 5000000107LL; // a second Tide Archer, level 30
+constexpr long long kStone = 5000000109LL;   // a Training Stone (material)
+constexpr long long kStone2 = 5000000110LL;  // another Training Stone
+constexpr long long kGuard2 = 5000000111LL;  // a second Stone Guard, level 33
 
 // A page that offers no locked filter, as the training material list does.
 class NoLockedFilterPage : public QOXUnitListLayer {
@@ -120,9 +120,8 @@ protected:
     }
     static QOXUnitSortPanel* shownSortPanel()
     {
-        return dynamic_cast<QOXUnitSortPanel*>(testsupport::findNode(shownScene(), [](engine::Node* node) {
-            return dynamic_cast<QOXUnitSortPanel*>(node) != nullptr;
-        }));
+        return dynamic_cast<QOXUnitSortPanel*>(testsupport::findNode(
+            shownScene(), [](engine::Node* node) { return dynamic_cast<QOXUnitSortPanel*>(node) != nullptr; }));
     }
     static QOXUnitSortCondition* sortOf(int priority, bool descending)
     {
@@ -170,11 +169,21 @@ TEST_F(QOXUnitListBaseLayerTest, TheListIsAskedForWaitingAndThePageShowsOnItsRep
     EXPECT_TRUE(page->getSortCondition()->isDescOrder());
     const std::vector<long long> order = shownOrder(page);
     ASSERT_EQ(order.size(), 12u);
-    EXPECT_EQ(std::vector<long long>(order.begin(), order.begin() + 3), (std::vector<long long>{kBlade, kCleric, kGuard2}));
+    EXPECT_EQ(std::vector<long long>(order.begin(), order.begin() + 3),
+              (std::vector<long long>{kBlade, kCleric, kGuard2}));
     for (long long id : order) {
         QOXUnitIcon* icon = iconOf(page, unitOf(page, id));
         EXPECT_NE(icon, nullptr) << id;
     }
+    // Rows of five under a spacer row, one spacer row below: 5, 5 and 2 units.
+    QOXUnitPicker* picker = pickerOf(page);
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->getTopExtraRowCount(), 1);
+    std::vector<long> filled;
+    for (const auto& row : picker->getDataIds()) {
+        filled.push_back(std::count_if(row.begin(), row.end(), [](int id) { return id >= 0; }));
+    }
+    EXPECT_EQ(filled, (std::vector<long>{0, 5, 5, 2, 0}));
     EXPECT_EQ(shownModal(), nullptr) << "no unit was asked for";
     EXPECT_EQ(listRequests(), 1);
 }
@@ -325,9 +334,9 @@ TEST_F(QOXUnitListBaseLayerTest, ALinkedUnitsPanelOpensOnceAndALinkIdMustBeAllDi
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(idOf(shownDetailUnit(page)), kLinkedUnit);
     EXPECT_NE(dynamic_cast<ModalCloseInTapLayer*>(shownModal()), nullptr);
-    EXPECT_EQ(QOXUserSelectDataCache::sharedInstance()->getLongLongByKey(
-                  QOXUserSelectDataCache::KEY_UNIT_LIST_SELECT_ID, 0),
-              -1);
+    EXPECT_EQ(
+        QOXUserSelectDataCache::sharedInstance()->getLongLongByKey(QOXUserSelectDataCache::KEY_UNIT_LIST_SELECT_ID, 0),
+        -1);
     QOXUnitListLayer* again = openListInNewScene();
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(shownModal(), nullptr);
@@ -337,12 +346,8 @@ TEST_F(QOXUnitListBaseLayerTest, ALinkedUnitsPanelOpensOnceAndALinkIdMustBeAllDi
         long long opened; // 0: no panel
     };
     const Case cases[] = {
-        {"5000000104", kCleric},
-        {"30000000x2", 0},
-        {"-5", 0},
-        {"", 0},
-        {"99999999999999999999999", 0},
-        {"5000000999", 0},
+        {"5000000104", kCleric},        {"30000000x2", 0}, {"-5", 0}, {"", 0},
+        {"99999999999999999999999", 0}, {"5000000999", 0},
     };
     for (const Case& c : cases) {
         QOXUnitListLayer* linked = openListInNewScene(Fields{{"card_id", c.cardId}});

@@ -59,7 +59,10 @@ public:
     {
         return engine::FileUtils::getInstance()->getStringFromFile(DH_SOURCE_DIR "/server/fixtures/api/" + name);
     }
-    static KWJSON* fixtureJson(const std::string& name) { return KWJSON::createWithJSONString(fixtureText(name).c_str()); }
+    static KWJSON* fixtureJson(const std::string& name)
+    {
+        return KWJSON::createWithJSONString(fixtureText(name).c_str());
+    }
 
     // The fixture list with some top-level members replaced (each value as JSON text, `"..."` for a
     // text), for the list route.
