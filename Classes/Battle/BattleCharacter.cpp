@@ -13,6 +13,7 @@
 #include "Core/Save/PreparedRandom.h"
 #include "Core/Save/PreparedRandomAccessor.h"
 #include "Core/Save/SaveData.h"
+#include "Core/Save/SaveDictionarySink.h"
 #include "Resource/MotionResources.h"
 #include "Resource/ResourcesManager.h"
 #include "engine/base/Array.h"
@@ -70,18 +71,18 @@ Character::TransformationStatus transformationStatusOf(engine::Dictionary* data)
         DataConverter::toInt(data->objectForKey("transformation_status"), Character::TRANSFORMATION_STATUS_NONE));
 }
 
-void setIntegerTexts(engine::Dictionary* data, std::initializer_list<std::pair<const char*, int>> values)
+void setIntegerTexts(SaveValueSink& out, std::initializer_list<std::pair<const char*, int>> values)
 {
     for (const auto& [key, value] : values) {
-        data->setObject(DataConverter::toStringObject(value), key);
+        out.integer(key, value);
     }
 }
 
 // Exact texts: a fraction lost on the way through the file would move the resumed waits apart.
-void setFloatTexts(engine::Dictionary* data, std::initializer_list<std::pair<const char*, float>> values)
+void setFloatTexts(SaveValueSink& out, std::initializer_list<std::pair<const char*, float>> values)
 {
     for (const auto& [key, value] : values) {
-        data->setObject(SavedValueTexts::exactText(value), key);
+        out.text(key, SavedValueTexts::exactChars(value).view());
     }
 }
 
@@ -463,15 +464,15 @@ void BattleCharacter::enterBattle()
 
 // ---- save records ------------------------------------------------------------------------------
 
-engine::Array* BattleCharacter::savedEffects(const engine::Array* effects)
+void BattleCharacter::writeEffects(SaveValueSink& out, const char* key, const engine::Array* effects)
 {
-    engine::Array* saved = engine::Array::create();
+    out.openArray(key);
     for (BattleStatusEffect* effect : effectsOf<BattleStatusEffect>(effects)) {
-        if (SaveData* save = effect->saveData()) {
-            saved->addObject(save->getDataDictionary());
-        }
+        out.openDictionary("");
+        effect->writeSaveValues(out);
+        out.close();
     }
-    return saved;
+    out.close();
 }
 
 engine::Array* BattleCharacter::restoredEffects(engine::Ref* saved, bool abnormal)
@@ -492,27 +493,25 @@ engine::Array* BattleCharacter::restoredEffects(engine::Ref* saved, bool abnorma
     return restored;
 }
 
-engine::Dictionary* BattleCharacter::savedRunningValues() const
+void BattleCharacter::writeRunningValues(SaveValueSink& out) const
 {
-    engine::Dictionary* data = engine::Dictionary::create();
-    setFloatTexts(data, {{"wait", _wait}, {"at_elapsed_time", _elapsedAT}, {"mp", _mp}, {"mp_max", _mpMax}});
-    setIntegerTexts(data, {{"hp", _hp},
-                           {"hp_max", _hpMax},
-                           {"at_status", _atStatus},
-                           {"positoin_status", _positionStatus},
-                           {"elapsed_turn", _elapsedTurn},
-                           {"total_damage_of_stage", _totalDamageOfStage},
-                           {kWaveStartedKey, _startedRunningWave ? 1 : 0},
-                           {"continuous_action_count", _continuousActionCount},
-                           {"received_attack_count", _receivedAttackCount}});
-    setFloatTexts(data, {{kReceivedWaitBackKey, _receivedTotalWaitBack}});
+    setFloatTexts(out, {{"wait", _wait}, {"at_elapsed_time", _elapsedAT}, {"mp", _mp}, {"mp_max", _mpMax}});
+    setIntegerTexts(out, {{"hp", _hp},
+                          {"hp_max", _hpMax},
+                          {"at_status", _atStatus},
+                          {"positoin_status", _positionStatus},
+                          {"elapsed_turn", _elapsedTurn},
+                          {"total_damage_of_stage", _totalDamageOfStage},
+                          {kWaveStartedKey, _startedRunningWave ? 1 : 0},
+                          {"continuous_action_count", _continuousActionCount},
+                          {"received_attack_count", _receivedAttackCount}});
+    setFloatTexts(out, {{kReceivedWaitBackKey, _receivedTotalWaitBack}});
     if (isAddedBuffEffect()) {
-        data->setObject(savedEffects(_buffEffects.get()), "buff_effects");
+        writeEffects(out, "buff_effects", _buffEffects.get());
     }
     if (isAddedAbnormalEffect()) {
-        data->setObject(savedEffects(_abnormalEffects.get()), "abnormal_effects");
+        writeEffects(out, "abnormal_effects", _abnormalEffects.get());
     }
-    return data;
 }
 
 SaveData* BattleCharacter::saveData()
@@ -521,41 +520,48 @@ SaveData* BattleCharacter::saveData()
     if (!save) {
         return nullptr;
     }
-    engine::Dictionary* data = savedRunningValues();
-    setIntegerTexts(data,
+    SaveDictionarySink out;
+    writeRunningValues(out);
+    setIntegerTexts(out,
                     {{"character_number", static_cast<int>(_characterNumber)}, {"character_type", _characterType}});
     if (SaveData* master = _character->saveData()) {
-        data->setObject(master->getDataDictionary(), "character_data");
+        out.root()->setObject(master->getDataDictionary(), "character_data");
     }
     // The full record keeps the read position too: a battle resumed from it alone (before the
     // first quick save, or after a continue) draws on from where it stood, not from a new place.
-    addSaveDataOfRandomAccessor(data);
-    save->setData(data);
+    addSaveDataOfRandomAccessor(out);
+    save->setData(out.root());
     return save;
 }
 
 SaveData* BattleCharacter::saveDataFast()
 {
-    SaveData* save = _characterNumber == 0 ? nullptr : SaveData::create(kSaveName);
+    SaveData* save = hasSaveValuesFast() ? SaveData::create(kSaveName) : nullptr;
     if (!save) {
         return nullptr;
     }
-    engine::Dictionary* data = savedRunningValues();
-    if (isAddedAbnormalEffect() && (_iconPos.x != 0.0f || _iconPos.y != 0.0f)) {
-        engine::Array* icon = engine::Array::create();
-        icon->addObject(DataConverter::toStringObject(_iconPos.x));
-        icon->addObject(DataConverter::toStringObject(_iconPos.y));
-        data->setObject(icon, "icon_pos");
-    }
-    addSaveDataOfRandomAccessor(data);
-    save->setData(data);
+    SaveDictionarySink out;
+    writeSaveValuesFast(out);
+    save->setData(out.root());
     return save;
 }
 
-void BattleCharacter::addSaveDataOfRandomAccessor(engine::Dictionary* data) const
+void BattleCharacter::writeSaveValuesFast(SaveValueSink& out) const
+{
+    writeRunningValues(out);
+    if (isAddedAbnormalEffect() && (_iconPos.x != 0.0f || _iconPos.y != 0.0f)) {
+        out.openArray("icon_pos");
+        out.decimal("", _iconPos.x);
+        out.decimal("", _iconPos.y);
+        out.close();
+    }
+    addSaveDataOfRandomAccessor(out);
+}
+
+void BattleCharacter::addSaveDataOfRandomAccessor(SaveValueSink& out) const
 {
     if (_randomAccessor) {
-        data->setObject(DataConverter::toStringObject(_randomAccessor->getIndex()), "random_ref_index");
+        out.integer("random_ref_index", _randomAccessor->getIndex());
     }
 }
 

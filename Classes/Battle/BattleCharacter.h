@@ -29,6 +29,8 @@ class PreparedRandomAccessor;
 //
 // Character numbers: units 1 to 10 (1 to 5 start on the field, 6 to 10 on the bench), enemies 11
 // and up in wave order.
+class SaveValueSink;
+
 class BattleCharacter : public engine::Ref, public SaveDataSource {
 public:
     enum ATStatus : int {
@@ -89,6 +91,9 @@ public:
     // wave-start mark and the counters, the effects, "icon_pos" (with abnormal effects, when not
     // (0, 0)) and "random_ref_index".
     SaveData* saveDataFast() override;
+    // Whether saveDataFast gives a record, and its values into the dictionary open in `out`.
+    bool hasSaveValuesFast() const { return _characterNumber != 0; }
+    void writeSaveValuesFast(SaveValueSink& out) const;
     // The set-up dictionary of a full record (autoreleased); a null dictionary reads as an empty one.
     engine::Dictionary* restoredLoadData(engine::Dictionary* saved) override;
     // Writes the values of a fast record over the set-up dictionary and returns it
@@ -426,10 +431,11 @@ protected:
 private:
     // MP kept within 100 .. MP max after a charge or use.
     void limitMP();
-    // What both save records hold: the running values and the effects, as texts (autoreleased).
-    engine::Dictionary* savedRunningValues() const;
-    // The saved effects of a list (autoreleased); the restored set-up dictionaries of a saved list.
-    static engine::Array* savedEffects(const engine::Array* effects);
+    // What both save records hold: the running values and the effects, as texts.
+    void writeRunningValues(SaveValueSink& out) const;
+    // The saved effects of a list, as an array under the key; the restored set-up dictionaries of
+    // a saved list.
+    static void writeEffects(SaveValueSink& out, const char* key, const engine::Array* effects);
     static engine::Array* restoredEffects(engine::Ref* saved, bool abnormal);
     // A saved buff rejoins the list with the duration it had left.
     void addRestoredBuffEffect(BattleBuffEffect* effect);
@@ -438,7 +444,7 @@ private:
     // The carried AT time, and what a record saved once its wave had started holds of the wave:
     // the start mark, the readiness and the action counters.
     void setupRunningStateWithData(engine::Dictionary* data);
-    void addSaveDataOfRandomAccessor(engine::Dictionary* data) const;
+    void addSaveDataOfRandomAccessor(SaveValueSink& out) const;
 
     engine::RefPtr<Character> _character;
     bool _targeting = false;

@@ -7,6 +7,7 @@
 #include "Core/Json/DataConverter.h"
 #include "Core/Json/LeadingInteger.h"
 #include "Core/Save/SaveData.h"
+#include "Core/Save/SaveDictionarySink.h"
 #include "Core/Timer/TimeCounter.h"
 
 #include "engine/base/Array.h"
@@ -56,13 +57,13 @@ engine::Array* textsOf(engine::Ref* value)
     return texts;
 }
 
-// Each enemy's full or quick save dictionary.
-engine::Array* savesOfEnemies(const engine::Array* enemies, bool fast)
+// Each enemy's full save dictionary.
+engine::Array* savesOfEnemies(const engine::Array* enemies)
 {
     engine::Array* saves = engine::Array::create();
     for (engine::Ref* item : *enemies) {
         auto* enemy = static_cast<BattleEnemy*>(item);
-        if (SaveData* save = fast ? enemy->saveDataFast() : enemy->saveData()) {
+        if (SaveData* save = enemy->saveData()) {
             saves->addObject(save->getDataDictionary());
         }
     }
@@ -77,7 +78,10 @@ std::string textOfWaits(const std::vector<float>& waits)
 {
     std::string text;
     for (float wait : waits) {
-        text += (text.empty() ? "" : ",") + SavedValueTexts::exactText(wait)->getString();
+        if (!text.empty()) {
+            text += ',';
+        }
+        text += SavedValueTexts::exactChars(wait).view();
     }
     return text;
 }
@@ -273,13 +277,12 @@ bool BattleData::restoreDealtStartWaits(engine::Dictionary* data)
     return true;
 }
 
-void BattleData::addSaveDataOfDealtStartWaits(engine::Dictionary* data) const
+void BattleData::addSaveDataOfDealtStartWaits(SaveValueSink& out) const
 {
     for (const auto& [side, key] :
          {std::pair{kSideUnits, kDealtUnitWaitsKey}, std::pair{kSideEnemies, kDealtEnemyWaitsKey}}) {
         const auto found = _convertedStartWaits.find(side);
-        data->setObject(engine::String::create(found != _convertedStartWaits.end() ? textOfWaits(found->second) : ""),
-                        key);
+        out.text(key, found != _convertedStartWaits.end() ? textOfWaits(found->second) : "");
     }
 }
 
@@ -332,12 +335,7 @@ bool BattleData::hasNothingToSave() const
 
 engine::Array* BattleData::saveDataOfEnemies() const
 {
-    return savesOfEnemies(_enemies.get(), false);
-}
-
-engine::Array* BattleData::saveDataOfEnemiesFast() const
-{
-    return savesOfEnemies(_enemies.get(), true);
+    return savesOfEnemies(_enemies.get());
 }
 
 engine::Array* BattleData::saveDataOfSpeaksStart() const
@@ -367,7 +365,8 @@ SaveData* BattleData::saveData()
     data->setObject(DataConverter::toStringObject(_battleEndCommand), "battle_end_command");
     data->setObject(DataConverter::toStringObject(_battleEndTime), "battle_end_time");
     data->setObject(DataConverter::toStringObject(_startEffectId), "start_effect_id");
-    addSaveDataOfDealtStartWaits(data);
+    SaveDictionarySink out(data);
+    addSaveDataOfDealtStartWaits(out);
     data->setObject(saveDataOfEnemies(), "vss");
     data->setObject(saveDataOfSpeaksStart(), "speaks_start");
     data->setObject(saveDataOfSpeaksEnd(), "speaks_end");
@@ -377,18 +376,32 @@ SaveData* BattleData::saveData()
 
 SaveData* BattleData::saveDataFast()
 {
-    SaveData* save = hasNothingToSave() ? nullptr : SaveData::create(kSaveName);
+    SaveData* save = hasSaveValuesFast() ? SaveData::create(kSaveName) : nullptr;
     if (!save) {
         return nullptr;
     }
-    engine::Dictionary* data = engine::Dictionary::create();
-    SavedValueTexts::set<int>(data,
-                              {{"wave_index", _waveIndex}, {"battle_end_wait_save", createSaveValueOfBattleEndWait()}});
-    data->setObject(DataConverter::toStringObject(createSaveValueOfBattleEndTime()), "battle_end_time_save");
-    addSaveDataOfDealtStartWaits(data);
-    data->setObject(saveDataOfEnemiesFast(), "vss");
-    save->setData(data);
+    SaveDictionarySink out;
+    writeSaveValuesFast(out);
+    save->setData(out.root());
     return save;
+}
+
+void BattleData::writeSaveValuesFast(SaveValueSink& out) const
+{
+    out.integer("wave_index", _waveIndex);
+    out.integer("battle_end_wait_save", createSaveValueOfBattleEndWait());
+    out.decimal("battle_end_time_save", createSaveValueOfBattleEndTime());
+    addSaveDataOfDealtStartWaits(out);
+    out.openArray("vss");
+    for (engine::Ref* item : *_enemies) {
+        const auto* enemy = static_cast<const BattleEnemy*>(item);
+        if (enemy->hasSaveValuesFast()) {
+            out.openDictionary("");
+            enemy->writeSaveValuesFast(out);
+            out.close();
+        }
+    }
+    out.close();
 }
 
 engine::Array* BattleData::restoredLoadDataOfEnemies(engine::Ref* saved)

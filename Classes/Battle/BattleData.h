@@ -19,6 +19,8 @@ class BattleEnemy;
 // the start and end talks, the music, the waits the characters start with, and the conditions
 // that end the wave early (a turn count, a wait, a time limit, a forced command). The data
 // manager keeps one per wave in order.
+class SaveValueSink;
+
 class BattleData : public engine::Ref, public SaveDataSource {
 public:
     // Sides of the converted start waits.
@@ -41,6 +43,9 @@ public:
     // "battle_end_wait_save" and "battle_end_time_save" ("%f") when the monitor holds this wave's
     // limits (-1 and -999 otherwise), the dealt start waits and "vss" (each enemy's quick save).
     SaveData* saveDataFast() override;
+    // Whether saveDataFast gives a record, and its values into the dictionary open in `out`.
+    bool hasSaveValuesFast() const { return !hasNothingToSave(); }
+    void writeSaveValuesFast(SaveValueSink& out) const;
     // The set-up dictionary of a full save (autoreleased); null reads as an empty one.
     engine::Dictionary* restoredLoadData(engine::Dictionary* saved) override;
     // When both dictionaries hold the same "wave_index": the saved end wait and end time, and
@@ -105,7 +110,7 @@ public:
     bool restoreDealtStartWaits(engine::Dictionary* data);
 
 private:
-    void addSaveDataOfDealtStartWaits(engine::Dictionary* data) const;
+    void addSaveDataOfDealtStartWaits(SaveValueSink& out) const;
     void setupBattleEndTurn(engine::Dictionary* data);
     void setupBattleEndWait(engine::Dictionary* data);
     void setupBattleEndResult(engine::Dictionary* data);
@@ -113,7 +118,6 @@ private:
     void setupBattleEndTime(engine::Dictionary* data);
 
     engine::Array* saveDataOfEnemies() const;
-    engine::Array* saveDataOfEnemiesFast() const;
     engine::Array* saveDataOfSpeaksStart() const;
     engine::Array* saveDataOfSpeaksEnd() const;
     static engine::Array* restoredLoadDataOfEnemies(engine::Ref* saved);

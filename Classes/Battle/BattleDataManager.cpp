@@ -38,6 +38,7 @@
 #include "Core/Save/PreparedRandom.h"
 #include "Core/Save/SaveData.h"
 #include "Core/Save/SaveDataManager.h"
+#include "Core/Save/SaveValueTree.h"
 #include "Core/Save/StorableValueMap.h"
 #include "Process/OrderProcessor.h"
 #include "Resource/CharacterIconInitializer.h"
@@ -326,9 +327,16 @@ bool deleteFiles(const std::vector<std::string>& names)
     return manager != nullptr && manager->deleteList(list, true);
 }
 
+// The files of the full resume set, and the quick files laid over them.
+const std::vector<int> kFullSetIDs{BattleDataManager::SAVE_DATA_STAGE, BattleDataManager::SAVE_DATA_UNITS,
+                                   BattleDataManager::SAVE_DATA_BATTLES, BattleDataManager::SAVE_DATA_COMMANDS,
+                                   BattleDataManager::SAVE_DATA_PARTY};
+const std::vector<int> kQuickSetIDs{BattleDataManager::SAVE_DATA_STAGE_FAST, BattleDataManager::SAVE_DATA_UNITS_FAST,
+                                    BattleDataManager::SAVE_DATA_BATTLES_FAST};
+
 // The file names of the ids, after the quick save's record: a deletion takes the record first, so
 // that no later read puts back quick files of a save point that is gone.
-std::vector<std::string> fileNamesOf(std::initializer_list<int> ids)
+std::vector<std::string> fileNamesOf(const std::vector<int>& ids)
 {
     std::vector<std::string> names{BattleDataManager::kSavePointRecordFileName};
     for (int id : ids) {
@@ -813,6 +821,11 @@ bool BattleDataManager::saveWithDataID(int id, bool threaded)
 
 bool BattleDataManager::saveFromDataIDs(const std::vector<int>& ids, bool threaded)
 {
+    return saveSavePoint(ids, {}, threaded);
+}
+
+bool BattleDataManager::saveSavePoint(const std::vector<int>& ids, const std::vector<int>& removedIds, bool threaded)
+{
     std::vector<SaveData*> files;
     for (int id : ids) {
         // Nothing to save leaves the file as it was.
@@ -823,30 +836,82 @@ bool BattleDataManager::saveFromDataIDs(const std::vector<int>& ids, bool thread
     if (files.empty()) {
         return true;
     }
-    // A quick save left half written is put in place first, once for the whole list, or it would
-    // later overwrite these files.
-    completeSavePoint();
-    SaveDataManager* manager = SaveDataManager::create();
-    bool ok = manager != nullptr;
-    for (SaveData* data : files) {
-        ok = manager != nullptr && manager->saveAsEncription(data, threaded) && ok;
+    std::vector<SaveData*> removed;
+    for (int id : removedIds) {
+        removed.push_back(SaveData::create(fileNameOfDataID(id)));
     }
-    return ok;
+    // Through the quick save's record: a quick save left half written is put in place first, once
+    // for the whole list, or it would later overwrite these files; and a kill amid the files
+    // leaves the previous save point or this one, never some files of each.
+    SaveData* record = SaveData::create(kSavePointRecordFileName);
+    SaveDataManager* manager = SaveDataManager::create();
+    return record != nullptr && manager != nullptr && manager->saveAsEncription(files, record, threaded, removed);
 }
 
 bool BattleDataManager::saveAll(bool threaded)
 {
-    return saveFromDataIDs({SAVE_DATA_STAGE, SAVE_DATA_UNITS, SAVE_DATA_BATTLES, SAVE_DATA_COMMANDS, SAVE_DATA_PARTY},
-                           threaded);
+    return saveFromDataIDs(kFullSetIDs, threaded);
+}
+
+namespace {
+
+// The records of the array that give a quick record, as an array of their dictionaries under the
+// key; false, with nothing written, when none does.
+template <typename Record> bool writeRecordsFast(SaveValueSink& out, const char* key, const engine::Array* records)
+{
+    auto givesOne = [](engine::Ref* object) {
+        const auto* record = dynamic_cast<const Record*>(object);
+        return record != nullptr && record->hasSaveValuesFast();
+    };
+    if (records == nullptr || std::none_of(records->begin(), records->end(), givesOne)) {
+        return false;
+    }
+    out.openArray(key);
+    for (engine::Ref* object : *records) {
+        if (givesOne(object)) {
+            out.openDictionary("");
+            static_cast<const Record*>(object)->writeSaveValuesFast(out);
+            out.close();
+        }
+    }
+    out.close();
+    return true;
+}
+
+} // namespace
+
+bool BattleDataManager::writeSaveValuesFastOfID(int id, SaveValueSink& out) const
+{
+    switch (id) {
+    case SAVE_DATA_STAGE_FAST:
+        if (!_stageData || !_stageData->hasSaveValuesFast()) {
+            return false;
+        }
+        _stageData->writeSaveValuesFast(out);
+        return true;
+    case SAVE_DATA_UNITS_FAST:
+        return writeRecordsFast<BattleCharacter>(out, "mys", _units.get());
+    case SAVE_DATA_BATTLES_FAST:
+        return writeRecordsFast<BattleData>(out, "battles", _battles.get());
+    case SAVE_DATA_PARTY:
+        if (!_partyData) {
+            return false;
+        }
+        _partyData->writeSaveValues(out);
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool BattleDataManager::saveAllFast(bool threaded)
 {
-    std::vector<SaveData*> set;
+    std::vector<std::pair<SaveData*, SaveValueTree>> set;
     for (int id : {SAVE_DATA_STAGE_FAST, SAVE_DATA_UNITS_FAST, SAVE_DATA_BATTLES_FAST, SAVE_DATA_PARTY}) {
         // A record that gives nothing leaves its file as it was.
-        if (SaveData* data = saveDataOfID(id)) {
-            set.push_back(data);
+        SaveValueTree values;
+        if (writeSaveValuesFastOfID(id, values)) {
+            set.emplace_back(SaveData::create(fileNameOfDataID(id)), std::move(values));
         }
     }
     if (set.empty()) {
@@ -854,7 +919,7 @@ bool BattleDataManager::saveAllFast(bool threaded)
     }
     SaveData* record = SaveData::create(kSavePointRecordFileName);
     SaveDataManager* manager = SaveDataManager::create();
-    return record != nullptr && manager != nullptr && manager->saveAsEncription(set, record, threaded);
+    return record != nullptr && manager != nullptr && manager->saveAsEncription(std::move(set), record, threaded);
 }
 
 bool BattleDataManager::completeSavePoint()
@@ -1101,7 +1166,7 @@ bool BattleDataManager::deleteAll()
 
 bool BattleDataManager::deleteAllFast()
 {
-    return deleteFiles(fileNamesOf({SAVE_DATA_STAGE_FAST, SAVE_DATA_UNITS_FAST, SAVE_DATA_BATTLES_FAST}));
+    return deleteFiles(fileNamesOf(kQuickSetIDs));
 }
 
 bool BattleDataManager::deleteWithDataID(int id)
@@ -2227,8 +2292,9 @@ void BattleDataManager::updateContinueSuccess()
     store->setIntegerForKey("battleContinueCount", store->getIntegerForKey("battleContinueCount", 0) + 1);
     store->flush();
     resurrection();
-    saveAll(false);
-    deleteAllFast();
+    // The full set after the continue and the quick files' removal are one save point: a kill
+    // between them would resume the continued battle with the quick values of before it.
+    saveSavePoint(kFullSetIDs, kQuickSetIDs, false);
 }
 
 void BattleDataManager::setupBattleEnd()

@@ -19,6 +19,7 @@ class PartyData;
 }
 
 class BattleActionData;
+class SaveValueSink;
 class BattleActionQueue;
 class BattleCharacter;
 class BattleData;
@@ -284,6 +285,8 @@ public:
     void changeBattleUnit();
     virtual void resurrection();
     void killEnemyOfAll();
+    // The continue's cost and count, the resurrection, and the full set saved with the quick files
+    // removed as one save point.
     void updateContinueSuccess();
     void setupBattleEnd();
     void transformCharacter(engine::Dictionary* data);
@@ -373,16 +376,19 @@ public:
     // whose records give nothing writes nothing. True when nothing failed (threaded: queued).
     bool saveWithDataID(int id, bool threaded);
     bool saveWithDataID(int id) { return saveWithDataID(id, true); }
-    // The ids in the given order.
+    // The ids in the given order, as one save point (see kSavePointRecordFileName): a kill amid
+    // the files leaves all of them from this save or all of them from the previous one.
     bool saveFromDataIDs(const std::vector<int>& ids, bool threaded);
     bool saveFromDataIDs(const std::vector<int>& ids) { return saveFromDataIDs(ids, true); }
     // Ids 1 to 5.
     bool saveAll(bool threaded);
     bool saveAll() { return saveAll(true); }
     // Ids 6, 7, 8 and 5 as one save point (see kSavePointRecordFileName): a resume finds all of
-    // them from this save or all of them from the previous one. The records are turned into bytes
-    // now; threaded, the files are written on the save layer's writer thread in the order of
-    // saves. True when every record could be written (unthreaded: was written).
+    // them from this save or all of them from the previous one. The records hand over their values
+    // now as plain data (no engine object); threaded, the files' texts are made and written on the
+    // save layer's writer thread in the order of saves, byte for byte the property lists of the
+    // dictionaries saveDataOfID gives. True when every record could be written (unthreaded: was
+    // written).
     bool saveAllFast(bool threaded);
     bool saveAllFast() { return saveAllFast(true); }
     // Id 1, threaded.
@@ -475,6 +481,13 @@ private:
     SaveData* saveDataOfID(int id);
     // The saved stage record when it belongs to the kept document, else null.
     BattleStageData* loadSaveDataOfStageOfThisBattle();
+
+    // The quick file of the id as plain values, as saveDataOfID's dictionary holds them; false,
+    // with nothing written, when its records give nothing (the file is then left as it was).
+    bool writeSaveValuesFastOfID(int id, SaveValueSink& out) const;
+    // The files of the ids (those that give a dictionary) written and the files of `removedIds`
+    // removed, as one save point through the quick save's record (kSavePointRecordFileName).
+    bool saveSavePoint(const std::vector<int>& ids, const std::vector<int>& removedIds, bool threaded);
 
     engine::RefPtr<BattleStageData> _stageData;
     engine::RefPtr<engine::Array> _units;

@@ -3,6 +3,7 @@
 #include "Core/Json/DataConverter.h"
 #include "Core/Json/KWJSON.h"
 #include "Core/Save/SaveData.h"
+#include "Core/Save/SaveDictionarySink.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/ValueObjects.h"
 
@@ -41,33 +42,36 @@ bool BattleQuestRetryData::init()
     return true;
 }
 
-SaveData* BattleQuestRetryData::savedFields(const char* name, int count)
+SaveData* BattleQuestRetryData::savedFields(const char* name, bool fast)
 {
-    if (_openRetryFlag < 1) {
-        return nullptr;
-    }
-    SaveData* save = SaveData::create(name);
+    SaveData* save = hasSaveValues() ? SaveData::create(name) : nullptr;
     if (!save) {
         return nullptr;
     }
-    engine::Dictionary* data = engine::Dictionary::create();
+    SaveDictionarySink out;
+    writeSaveValues(out, fast);
+    save->setData(out.root());
+    return save;
+}
+
+void BattleQuestRetryData::writeSaveValues(SaveValueSink& out, bool fast) const
+{
+    const int count = fast ? kFastFieldCount : kSetupFieldCount;
     for (int i = 0; i < kStaminaFieldEnd; ++i) {
         if (i < count || i >= kStaminaFieldFirst) {
-            data->setObject(DataConverter::toStringObject(this->*kFields[i].member), kFields[i].key);
+            out.integer(kFields[i].key, this->*kFields[i].member);
         }
     }
-    save->setData(data);
-    return save;
 }
 
 SaveData* BattleQuestRetryData::saveData()
 {
-    return savedFields(kSaveName, kSetupFieldCount);
+    return savedFields(kSaveName, false);
 }
 
 SaveData* BattleQuestRetryData::saveDataFast()
 {
-    return savedFields(kSaveNameFast, kFastFieldCount);
+    return savedFields(kSaveNameFast, true);
 }
 
 engine::Dictionary* BattleQuestRetryData::restoredLoadData(engine::Dictionary* saved)

@@ -4,6 +4,7 @@
 #include "engine/base/Ref.h"
 
 class KWJSON;
+class SaveValueSink;
 
 // The quest-retry and stamina state the server sends with a battle: may the quest be retried, is
 // retry on, may a recovery item be used, and the stamina numbers. The stage record embeds its
@@ -23,6 +24,10 @@ public:
     // Null under the same condition; else "retry_can", "retry_on", "retry_recovery_on" and the
     // stamina figures.
     SaveData* saveDataFast() override;
+    // Whether either save gives a record, and the values of the full or the quick one into the
+    // dictionary open in `out`.
+    bool hasSaveValues() const { return _openRetryFlag >= 1; }
+    void writeSaveValues(SaveValueSink& out, bool fast) const;
     // A new set-up dictionary with the four keys of the full save as integers (0 when absent or
     // for a null dictionary), and the stamina figures the save holds.
     engine::Dictionary* restoredLoadData(engine::Dictionary* saved) override;
@@ -72,9 +77,9 @@ private:
     static constexpr int kStaminaFieldFirst = 4;
     static constexpr int kStaminaFieldEnd = 7;
 
-    // The first `count` fields and the stamina figures as texts under the name; null while
-    // retry is not open.
-    SaveData* savedFields(const char* name, int count);
+    // The full or quick save's fields and the stamina figures as texts under the name; null
+    // while retry is not open.
+    SaveData* savedFields(const char* name, bool fast);
 
     int _openRetryFlag = 0;
     int _useRetryFlag = 0;

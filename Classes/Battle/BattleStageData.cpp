@@ -14,6 +14,7 @@
 #include "Core/Json/DataConverter.h"
 #include "Core/Save/PreparedRandomAccessor.h"
 #include "Core/Save/SaveData.h"
+#include "Core/Save/SaveDictionarySink.h"
 #include "Core/Timer/StopWatch.h"
 
 #include "engine/base/Array.h"
@@ -426,31 +427,33 @@ engine::Array* BattleStageData::createSaveDataOfSpecialBosses() const
     return bosses;
 }
 
-engine::Dictionary* BattleStageData::createSaveDataOfGetTresureNumByRare() const
+void BattleStageData::createSaveDataOfGetTresureNumByRare(SaveValueSink& out) const
 {
-    engine::Dictionary* boxes = engine::Dictionary::create();
+    out.openDictionary("get_tresure_box_num_by_rare");
     for (const auto& [rarity, count] : _tresureBoxes) {
         if (rarity > 0 && count > 0) {
-            boxes->setObject(DataConverter::toStringObject(count), std::to_string(rarity));
+            out.integer(DataConverter::numberChars(rarity).view(), count);
         }
     }
-    return boxes;
+    out.close();
 }
 
-void BattleStageData::addSaveDataOfTotalWaitInBattle(engine::Dictionary* data) const
+void BattleStageData::addSaveDataOfTotalWaitInBattle(SaveValueSink& out) const
 {
     ATManager* manager = atManager();
-    data->setObject(DataConverter::toStringObject(manager != nullptr ? manager->getTotalProgressWait() : 0.0),
-                    "total_wait");
+    out.decimal("total_wait", manager != nullptr ? manager->getTotalProgressWait() : 0.0);
     if (manager == nullptr) {
         return;
     }
-    data->setObject(SavedValueTexts::exactText(manager->getCarryOverAT()), kCarryOverATKey);
+    out.text(kCarryOverATKey, SavedValueTexts::exactChars(manager->getCarryOverAT()).view());
     std::string standBy;
     for (int number : manager->getStandByCharacterNumbers()) {
-        standBy += (standBy.empty() ? "" : ",") + std::to_string(number);
+        if (!standBy.empty()) {
+            standBy += ',';
+        }
+        standBy += DataConverter::numberChars(number).view();
     }
-    data->setObject(DataConverter::toStringObject(standBy), kStandByKey);
+    out.text(kStandByKey, standBy);
 }
 
 void BattleStageData::addSaveDataOfPartyStatus(engine::Dictionary* data) const
@@ -461,18 +464,17 @@ void BattleStageData::addSaveDataOfPartyStatus(engine::Dictionary* data) const
                     "pt_status_text");
 }
 
-void BattleStageData::addSaveDataOfTotalTimeInBattle(engine::Dictionary* data) const
+void BattleStageData::addSaveDataOfTotalTimeInBattle(SaveValueSink& out) const
 {
     BattleEndMonitor* monitor = endMonitor();
-    data->setObject(SavedValueTexts::exactText(monitor != nullptr ? monitor->getElapsedTimeTotal() : 0.0),
-                    "total_time");
+    out.text("total_time", SavedValueTexts::exactChars(monitor != nullptr ? monitor->getElapsedTimeTotal() : 0.0).view());
 }
 
-void BattleStageData::addSaveDataOfRealPlayingTime(engine::Dictionary* data) const
+void BattleStageData::addSaveDataOfRealPlayingTime(SaveValueSink& out) const
 {
     ATManager* manager = atManager();
     StopWatch* watch = manager != nullptr ? manager->getStopWatch() : nullptr;
-    data->setObject(DataConverter::toStringObject(watch != nullptr ? watch->getTime() : 0.0f), "playing_time");
+    out.decimal("playing_time", watch != nullptr ? watch->getTime() : 0.0f);
 }
 
 void BattleStageData::addSaveDataOfBackgroundEffectID(engine::Dictionary* data) const
@@ -506,29 +508,29 @@ void BattleStageData::addSaveDataOfWaveStartEffectType(engine::Dictionary* data)
     data->setObject(DataConverter::toStringObject(_waveStartEffectType), "start_type");
 }
 
-void BattleStageData::addSavaDataOfQuestRetry(engine::Dictionary* data, bool fast) const
+void BattleStageData::addSavaDataOfQuestRetry(SaveValueSink& out, bool fast) const
 {
-    if (!_questRetryData) {
+    if (!_questRetryData || !_questRetryData->hasSaveValues()) {
         return;
     }
-    if (SaveData* retry = fast ? _questRetryData->saveDataFast() : _questRetryData->saveData()) {
-        data->setObject(retry->getDataDictionary(), "quest_retry_array");
-    }
+    out.openDictionary("quest_retry_array");
+    _questRetryData->writeSaveValues(out, fast);
+    out.close();
 }
 
-void BattleStageData::saveComboData(engine::Dictionary* data) const
+void BattleStageData::saveComboData(SaveValueSink& out) const
 {
     Battle::System* system = battleSystem();
     BattleDataManager* manager = system != nullptr ? system->getDataManager() : nullptr;
     if (BattleCombo* combo = manager != nullptr ? manager->getComboData() : nullptr) {
-        combo->addSaveData(data);
+        combo->addSaveData(out);
     }
 }
 
-void BattleStageData::saveRandomAccessor(engine::Dictionary* data) const
+void BattleStageData::saveRandomAccessor(SaveValueSink& out) const
 {
     if (_randomAccessor) {
-        data->setObject(DataConverter::toStringObject(_randomAccessor->getIndex()), "random_ref_index");
+        out.integer("random_ref_index", _randomAccessor->getIndex());
     }
 }
 
@@ -566,47 +568,56 @@ SaveData* BattleStageData::saveData()
     if (isSpecialBoss()) {
         data->setObject(createSaveDataOfSpecialBosses(), "sbosses");
     }
+    SaveDictionarySink out(data);
     if (!_tresureBoxes.empty()) {
-        data->setObject(createSaveDataOfGetTresureNumByRare(), "get_tresure_box_num_by_rare");
+        createSaveDataOfGetTresureNumByRare(out);
     }
-    addSaveDataOfTotalWaitInBattle(data);
+    addSaveDataOfTotalWaitInBattle(out);
     addSaveDataOfPartyStatus(data);
-    addSaveDataOfTotalTimeInBattle(data);
-    addSaveDataOfRealPlayingTime(data);
+    addSaveDataOfTotalTimeInBattle(out);
+    addSaveDataOfRealPlayingTime(out);
     addSaveDataOfBackgroundEffectID(data);
     addSaveDataOfFormationData(data);
     addSaveDataOfDeckNumber(data);
     addSaveDataOfWaveStartEffectType(data);
-    addSavaDataOfQuestRetry(data, false);
+    addSavaDataOfQuestRetry(out, false);
     save->setData(data);
     return save;
 }
 
 SaveData* BattleStageData::saveDataFast()
 {
-    SaveData* save = _key.empty() ? nullptr : SaveData::create(kSaveNameFast);
+    SaveData* save = hasSaveValuesFast() ? SaveData::create(kSaveNameFast) : nullptr;
     if (!save) {
         return nullptr;
     }
-    engine::Dictionary* data = engine::Dictionary::create();
-    SavedValueTexts::set<int>(data, {{"point_sum", _sumPoint}, {"mana_sum", _sumMana}});
-    SavedValueTexts::set<bool>(data,
-                               {{"battle_ended", _battleEnded}, {"battle_ended_connected", _battleEndedConnected}});
-    SavedValueTexts::set<int>(data, {{"amount", _amount}, {"battle_stage_index", _stageIndex}});
-    SavedValueTexts::set<bool>(data, {{"setup", true}});
-    SavedValueTexts::set<int>(
-        data, {{"get_silver_coin_num", _silverCoinNum}, {"get_mana_num", _manaNum}, {"hit_count_max", _hitCountMax}});
-    if (!_tresureBoxes.empty()) {
-        data->setObject(createSaveDataOfGetTresureNumByRare(), "get_tresure_box_num_by_rare");
-    }
-    addSaveDataOfTotalWaitInBattle(data);
-    addSaveDataOfTotalTimeInBattle(data);
-    addSaveDataOfRealPlayingTime(data);
-    saveComboData(data);
-    saveRandomAccessor(data);
-    addSavaDataOfQuestRetry(data, true);
-    save->setData(data);
+    SaveDictionarySink out;
+    writeSaveValuesFast(out);
+    save->setData(out.root());
     return save;
+}
+
+void BattleStageData::writeSaveValuesFast(SaveValueSink& out) const
+{
+    out.integer("point_sum", _sumPoint);
+    out.integer("mana_sum", _sumMana);
+    out.flag("battle_ended", _battleEnded);
+    out.flag("battle_ended_connected", _battleEndedConnected);
+    out.integer("amount", _amount);
+    out.integer("battle_stage_index", _stageIndex);
+    out.flag("setup", true);
+    out.integer("get_silver_coin_num", _silverCoinNum);
+    out.integer("get_mana_num", _manaNum);
+    out.integer("hit_count_max", _hitCountMax);
+    if (!_tresureBoxes.empty()) {
+        createSaveDataOfGetTresureNumByRare(out);
+    }
+    addSaveDataOfTotalWaitInBattle(out);
+    addSaveDataOfTotalTimeInBattle(out);
+    addSaveDataOfRealPlayingTime(out);
+    saveComboData(out);
+    saveRandomAccessor(out);
+    addSavaDataOfQuestRetry(out, true);
 }
 
 engine::Dictionary* BattleStageData::restoredLoadData(engine::Dictionary* saved)

@@ -30,6 +30,8 @@ class PreparedRandomAccessor;
 // bosses, the party status, the party's formation and deck, the quest-retry state, the
 // battle-wide random read position and the flags of set-up and end. It is filled from the
 // battle-start document's root or a restored stage file, and saved to the stage files.
+class SaveValueSink;
+
 class BattleStageData : public engine::Ref, public SaveDataSource {
 public:
     enum BattleType : int {
@@ -58,6 +60,9 @@ public:
     // None for a stage without a key. Otherwise the running values under
     // "sv_battle_stage_fast.plist", the combo and the random read position among them.
     SaveData* saveDataFast() override;
+    // Whether saveDataFast gives a record, and its values into the dictionary open in `out`.
+    bool hasSaveValuesFast() const { return !_key.empty(); }
+    void writeSaveValuesFast(SaveValueSink& out) const;
     // The set-up dictionary of a full stage file (autoreleased); null reads as an empty one.
     engine::Dictionary* restoredLoadData(engine::Dictionary* saved) override;
     // The running values the quick file holds over the set-up dictionary, then its
@@ -158,7 +163,7 @@ public:
     // The battle-wide read position in the prepared random list; null before set-up.
     PreparedRandomAccessor* getRandomAccessor() const { return _randomAccessor.get(); }
     void setupRandomAccessor(engine::Dictionary* data);
-    void saveRandomAccessor(engine::Dictionary* data) const;
+    void saveRandomAccessor(SaveValueSink& out) const;
     void restoredRandomAccessor(engine::Dictionary* savedFast, engine::Dictionary* setup) const;
 
     // Where the battle result goes: a stored URL beginning with "native:" as it is; every other
@@ -183,17 +188,18 @@ private:
 
     // The sections of the full and quick saves.
     engine::Array* createSaveDataOfSpecialBosses() const;
-    engine::Dictionary* createSaveDataOfGetTresureNumByRare() const;
-    void addSaveDataOfTotalWaitInBattle(engine::Dictionary* data) const;
+    // "get_tresure_box_num_by_rare": the count of each rarity found, by rarity.
+    void createSaveDataOfGetTresureNumByRare(SaveValueSink& out) const;
+    void addSaveDataOfTotalWaitInBattle(SaveValueSink& out) const;
     void addSaveDataOfPartyStatus(engine::Dictionary* data) const;
-    void addSaveDataOfTotalTimeInBattle(engine::Dictionary* data) const;
-    void addSaveDataOfRealPlayingTime(engine::Dictionary* data) const;
+    void addSaveDataOfTotalTimeInBattle(SaveValueSink& out) const;
+    void addSaveDataOfRealPlayingTime(SaveValueSink& out) const;
     void addSaveDataOfBackgroundEffectID(engine::Dictionary* data) const;
     void addSaveDataOfFormationData(engine::Dictionary* data) const;
     void addSaveDataOfDeckNumber(engine::Dictionary* data) const;
     void addSaveDataOfWaveStartEffectType(engine::Dictionary* data) const;
-    void addSavaDataOfQuestRetry(engine::Dictionary* data, bool fast) const;
-    void saveComboData(engine::Dictionary* data) const;
+    void addSavaDataOfQuestRetry(SaveValueSink& out, bool fast) const;
+    void saveComboData(SaveValueSink& out) const;
 
     std::map<int, int> _tresureBoxes;
     std::unique_ptr<BattleFormation> _partyFormation;

@@ -2,6 +2,7 @@
 
 #include "Core/Json/DataConverter.h"
 #include "Core/Save/SaveData.h"
+#include "Core/Save/SaveDictionarySink.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/ValueObjects.h"
@@ -25,14 +26,19 @@ SaveData* BattleStatusEffect::saveData()
     if (!save) {
         return nullptr;
     }
-    engine::Dictionary* data = engine::Dictionary::create();
-    data->setObject(DataConverter::toStringObject(_kind ? _kind->getID() : 0), "type");
-    data->setObject(DataConverter::toStringObject(_effectiveTurn), "effective_turn");
-    data->setObject(DataConverter::toStringObject(_effectiveWait), "effective_wait");
-    data->setObject(DataConverter::toStringObject(_effectValue), "effect_value");
-    data->setObject(DataConverter::toStringObject(_percentage), "effect_percentage");
-    save->setData(data);
+    SaveDictionarySink out;
+    writeSaveValues(out);
+    save->setData(out.root());
     return save;
+}
+
+void BattleStatusEffect::writeSaveValues(SaveValueSink& out) const
+{
+    out.integer("type", _kind ? _kind->getID() : 0);
+    out.integer("effective_turn", _effectiveTurn);
+    out.decimal("effective_wait", _effectiveWait);
+    out.integer("effect_value", _effectValue);
+    out.decimal("effect_percentage", _percentage);
 }
 
 SaveData* BattleStatusEffect::saveDataFast()

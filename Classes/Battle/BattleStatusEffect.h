@@ -15,6 +15,8 @@ class Dictionary;
 // below 0 a minus effect), its success percentage and how long it lasts, in the holder's turns or
 // in AT wait units. It is enabled while either duration is left. BattleBuffEffect and
 // BattleAbnormalEffect are the two families; this base is never made on its own.
+class SaveValueSink;
+
 class BattleStatusEffect : public engine::Ref, public SaveDataSource {
 public:
     // The record label of a saved effect, buffs and abnormals alike; the dictionaries themselves
@@ -27,6 +29,8 @@ public:
     SaveData* saveData() override;
     // The same as saveData.
     SaveData* saveDataFast() override;
+    // The values saveData holds, into the dictionary open in `out`.
+    void writeSaveValues(SaveValueSink& out) const;
     // The saved texts as a set-up dictionary: "type", "effective_turn" and "effect_value" integers,
     // "effective_wait" and "effect_percentage" floats, 0 when absent. A null dictionary gives all 0.
     engine::Dictionary* restoredLoadData(engine::Dictionary* saved) override;

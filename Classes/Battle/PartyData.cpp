@@ -2,6 +2,7 @@
 
 #include "Core/Json/DataConverter.h"
 #include "Core/Save/SaveData.h"
+#include "Core/Save/SaveDictionarySink.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/ValueObjects.h"
@@ -20,14 +21,21 @@ SaveData* PartyData::saveData()
     if (!save) {
         return nullptr;
     }
-    engine::Array* packs = engine::Array::create();
-    for (const Pack& pack : _packs) {
-        packs->addObject(convertToDictionary(pack));
-    }
-    engine::Dictionary* data = engine::Dictionary::create();
-    data->setObject(packs, "pack");
-    save->setData(data);
+    SaveDictionarySink out;
+    writeSaveValues(out);
+    save->setData(out.root());
     return save;
+}
+
+void PartyData::writeSaveValues(SaveValueSink& out) const
+{
+    out.openArray("pack");
+    for (const Pack& pack : _packs) {
+        out.openDictionary("");
+        writePack(out, pack);
+        out.close();
+    }
+    out.close();
 }
 
 SaveData* PartyData::saveDataFast()
@@ -47,10 +55,17 @@ engine::Dictionary* PartyData::restoredLoadDataFast(engine::Dictionary* savedFas
 
 engine::Dictionary* PartyData::convertToDictionary(const Pack& pack)
 {
-    engine::Dictionary* data = engine::Dictionary::create();
-    data->setObject(DataConverter::toStringObject(static_cast<int>(pack.force)), "force");
-    data->setObject(pack.effect.createSaveData(), "effect");
-    return data;
+    SaveDictionarySink out;
+    writePack(out, pack);
+    return out.root();
+}
+
+void PartyData::writePack(SaveValueSink& out, const Pack& pack)
+{
+    out.integer("force", static_cast<int>(pack.force));
+    out.openDictionary("effect");
+    pack.effect.addBuffToSaveData(out);
+    out.close();
 }
 
 void PartyData::setup(engine::Dictionary* data)

@@ -11,6 +11,8 @@ class Array;
 class Dictionary;
 } // namespace engine
 
+class SaveValueSink;
+
 namespace Battle {
 
 // The party-wide status effects of the two sides, one pack per side. The data manager owns it for
@@ -37,6 +39,8 @@ public:
     SaveData* saveData() override;
     // The same as saveData: the effects are all the state there is.
     SaveData* saveDataFast() override;
+    // The values of both into the dictionary open in `out`.
+    void writeSaveValues(SaveValueSink& out) const;
     // The dictionary unchanged: the saved form is the set-up form.
     engine::Dictionary* restoredLoadData(engine::Dictionary* saved) override;
     // The quick dictionary unchanged.
@@ -57,6 +61,7 @@ public:
 
 private:
     static engine::Dictionary* convertToDictionary(const Pack& pack);
+    static void writePack(SaveValueSink& out, const Pack& pack);
     static void updateEffectStatus(PartyEffect& effect, float dt);
 
     std::vector<Pack> _packs;

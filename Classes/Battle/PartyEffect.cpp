@@ -3,6 +3,7 @@
 #include "Battle/BattleBuffEffect.h"
 #include "Core/Json/DataConverter.h"
 #include "Core/Save/SaveData.h"
+#include "Core/Save/SaveDictionarySink.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 
@@ -67,9 +68,9 @@ void PartyEffect::updateBuff(float amount)
 
 engine::Dictionary* PartyEffect::createSaveData() const
 {
-    engine::Dictionary* data = engine::Dictionary::create();
-    addBuffToSaveData(data);
-    return data;
+    SaveDictionarySink out;
+    addBuffToSaveData(out);
+    return out.root();
 }
 
 void PartyEffect::addBuffToSaveData(engine::Dictionary* data) const
@@ -77,14 +78,19 @@ void PartyEffect::addBuffToSaveData(engine::Dictionary* data) const
     if (!data) {
         return;
     }
-    engine::Array* saved = engine::Array::create();
+    SaveDictionarySink out(data);
+    addBuffToSaveData(out);
+}
+
+void PartyEffect::addBuffToSaveData(SaveValueSink& out) const
+{
+    out.openArray("buff_effects");
     for (const auto& held : _buffs) {
-        SaveData* save = held->saveData();
-        if (save && save->getDataDictionary()) {
-            saved->addObject(save->getDataDictionary());
-        }
+        out.openDictionary("");
+        held->writeSaveValues(out);
+        out.close();
     }
-    data->setObject(saved, "buff_effects");
+    out.close();
 }
 
 void PartyEffect::setup(engine::Dictionary* data)

@@ -10,6 +10,8 @@ class Dictionary;
 
 class BattleBuffEffect;
 
+class SaveValueSink;
+
 namespace Battle {
 
 // The buffs that act on one side's whole party (the wall), in order of addition. The side's party
@@ -34,6 +36,8 @@ public:
     engine::Dictionary* createSaveData() const;
     // Puts the "buff_effects" array into the dictionary; nothing for null.
     void addBuffToSaveData(engine::Dictionary* data) const;
+    // The same array into the dictionary open in `out`.
+    void addBuffToSaveData(SaveValueSink& out) const;
     // With a dictionary, the list becomes the buffs of its saved "buff_effects" array; elements
     // that are not dictionaries or name no buff are skipped. Null changes nothing.
     void setup(engine::Dictionary* data);

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -30,31 +31,24 @@ public:
     // A float as "%f" when that text reads back as the same float, else with the nine significant
     // digits that always do: a fraction of an AT unit carried over a resume must come back whole,
     // or the resumed battle counts its waits a frame apart from the one that was saved.
-    static engine::String* exactText(float value)
-    {
-        engine::String* text = DataConverter::toStringObject(value);
-        if (readsBackAs(text, value)) {
-            return text;
-        }
-        return DataConverter::numberText(static_cast<double>(value), std::chars_format::general, 9);
-    }
+    static DataConverter::NumberChars exactChars(float value) { return exactChars(value, 9); }
     // The same for a double, with the seventeen digits that read back as the same double.
-    static engine::String* exactText(double value)
+    static DataConverter::NumberChars exactChars(double value) { return exactChars(value, 17); }
+    template <typename T> static engine::String* exactText(T value)
     {
-        engine::String* text = DataConverter::toStringObject(value);
-        if (readsBackAs(text, value)) {
-            return text;
-        }
-        return DataConverter::numberText(value, std::chars_format::general, 17);
+        return engine::String::create(exactChars(value).view());
     }
     // Whether the whole text reads as the value (std::from_chars reads as strtod does the texts
     // numberText writes, without the locale).
-    template <typename T> static bool readsBackAs(const engine::String* text, T value)
+    template <typename T> static bool readsBackAs(std::string_view chars, T value)
     {
-        const std::string& chars = text->getString();
         T read{};
         const std::from_chars_result result = std::from_chars(chars.data(), chars.data() + chars.size(), read);
         return result.ec == std::errc() && read == value;
+    }
+    template <typename T> static bool readsBackAs(const engine::String* text, T value)
+    {
+        return readsBackAs(std::string_view(text->getString()), value);
     }
 
     // Each key of `from` as a value of type T (int, float, double or bool) in `to`; a key that
@@ -80,6 +74,16 @@ public:
                 to->setObject(value, key);
             }
         }
+    }
+
+    template <typename T> static DataConverter::NumberChars exactChars(T value, int digits)
+    {
+        DataConverter::NumberChars text =
+            DataConverter::numberChars(static_cast<double>(value), std::chars_format::fixed, 6);
+        if (readsBackAs(text.view(), value)) {
+            return text;
+        }
+        return DataConverter::numberChars(static_cast<double>(value), std::chars_format::general, digits);
     }
 
     // A new value object of type T read from a saved value (T's zero when it does not read).

@@ -5,6 +5,7 @@
 #include "engine/base/ValueObjects.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
+#include "engine/platform/PlistTextWriter.h"
 
 #include <pugixml.hpp>
 
@@ -20,9 +21,6 @@ namespace engine {
 namespace {
 
 constexpr const char* kTag = "PropertyList";
-constexpr std::string_view kHeader =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n";
 
 using Element = pugi::xml_node;
 
@@ -376,159 +374,9 @@ bool readValue(const Element& element, int depth, Value& out, std::string& scrat
     return true;
 }
 
-bool isWhiteSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
+void writeObject(PlistTextWriter& writer, const Ref* object);
 
-// The byte count of the well-formed UTF-8 sequence at text[pos] (no overlong form, no surrogate,
-// nothing beyond U+10FFFF), or 0 when the bytes there are not one.
-std::size_t utf8LengthAt(std::string_view text, std::size_t pos)
-{
-    auto byte = [&](std::size_t i) -> unsigned {
-        return pos + i < text.size() ? static_cast<unsigned char>(text[pos + i]) : 0u;
-    };
-    auto within = [&](std::size_t i, unsigned low, unsigned high) { return byte(i) >= low && byte(i) <= high; };
-    const unsigned lead = byte(0);
-    if (lead < 0x80) {
-        return 1;
-    }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        return within(1, 0x80, 0xBF) ? 2 : 0;
-    }
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        // E0 would start overlong forms below A0, ED the surrogates from A0 on.
-        bool second = within(1, lead == 0xE0 ? 0xA0 : 0x80, lead == 0xED ? 0x9F : 0xBF);
-        return second && within(2, 0x80, 0xBF) ? 3 : 0;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        bool second = within(1, lead == 0xF0 ? 0x90 : 0x80, lead == 0xF4 ? 0x8F : 0xBF);
-        return second && within(2, 0x80, 0xBF) && within(3, 0x80, 0xBF) ? 4 : 0;
-    }
-    return 0;
-}
-
-// U+FFFE and U+FFFF, which XML 1.0 forbids as characters.
-bool isNonCharacter(std::string_view sequence)
-{
-    return sequence.size() == 3 && sequence[0] == '\xEF' && sequence[1] == '\xBF' &&
-           static_cast<unsigned char>(sequence[2]) >= 0xBE;
-}
-
-constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";
-
-// The writer: the document straight into one string, an element a line without indentation (the
-// files are read by programs only), texts written so that our reader gives them back byte for
-// byte. Readers drop a text that is only white space, and every reader turns CR and CRLF into LF,
-// so every CR, and the white space at either end of a text, is written as a character reference.
-// So are the control characters and the two non-characters XML 1.0 forbids as characters (a
-// server's text may hold them): the reader turns the references back into them. Only NUL, which
-// ends a text for the reader, and bytes that are not UTF-8 have no escape that reads back; each
-// such byte is written as U+FFFD, and the writer notes that it did.
-class PlistWriter {
-public:
-    PlistWriter() { _out.append(kHeader); }
-
-    void text(const char* element, std::string_view text)
-    {
-        open(element);
-        escaped(text);
-        close(element);
-    }
-
-    void empty(const char* element)
-    {
-        _out += '<';
-        _out += element;
-        _out += "/>\n";
-    }
-
-    void open(const char* element, std::string_view attributes = {})
-    {
-        _out += '<';
-        _out += element;
-        _out += attributes;
-        _out += '>';
-    }
-
-    void openLine(const char* element, std::string_view attributes = {})
-    {
-        open(element, attributes);
-        _out += '\n';
-    }
-
-    void close(const char* element)
-    {
-        _out += "</";
-        _out += element;
-        _out += ">\n";
-    }
-
-    // How many bytes were written as U+FFFD.
-    std::size_t replaced() const { return _replaced; }
-
-    std::string take() { return std::move(_out); }
-
-private:
-    void reference(unsigned codePoint)
-    {
-        _out += "&#";
-        _out += std::to_string(codePoint);
-        _out += ';';
-    }
-
-    void escaped(std::string_view text)
-    {
-        std::size_t first = 0;
-        while (first < text.size() && isWhiteSpace(text[first])) {
-            ++first;
-        }
-        std::size_t end = text.size();
-        while (end > first && isWhiteSpace(text[end - 1])) {
-            --end;
-        }
-        std::size_t run = 0; // start of the bytes not yet written
-        for (std::size_t i = 0; i < text.size();) {
-            const unsigned char c = static_cast<unsigned char>(text[i]);
-            // Printable ASCII other than the markup characters goes out as it is.
-            if (c >= 0x20 && c < 0x80 && c != '&' && c != '<' && c != '>' && (c != ' ' || (i >= first && i < end))) {
-                ++i;
-                continue;
-            }
-            const std::size_t length = utf8LengthAt(text, i);
-            const bool inside = i >= first && i < end;
-            if ((length > 1 && !isNonCharacter(text.substr(i, length))) || ((c == '\n' || c == '\t') && inside)) {
-                i += length;
-                continue;
-            }
-            _out.append(text.substr(run, i - run));
-            if (c == '&') {
-                _out += "&amp;";
-            } else if (c == '<') {
-                _out += "&lt;";
-            } else if (c == '>') {
-                _out += "&gt;";
-            } else if (length == 1 && c != 0) {
-                reference(c);
-            } else if (length == 3) {
-                reference(0xFFFE + (static_cast<unsigned char>(text[i + 2]) - 0xBE));
-            } else {
-                _out.append(kReplacementCharacter);
-                ++_replaced;
-            }
-            i += length == 0 ? 1 : length;
-            run = i;
-        }
-        _out.append(text.substr(run));
-    }
-
-    std::string _out;
-    std::size_t _replaced = 0;
-};
-
-void writeObject(PlistWriter& writer, const Ref* object);
-
-void writeDictionary(PlistWriter& writer, const Dictionary* dictionary)
+void writeDictionary(PlistTextWriter& writer, const Dictionary* dictionary)
 {
     if (dictionary->count() == 0) {
         writer.empty("dict");
@@ -542,7 +390,7 @@ void writeDictionary(PlistWriter& writer, const Dictionary* dictionary)
     writer.close("dict");
 }
 
-void writeArray(PlistWriter& writer, const Array* array)
+void writeArray(PlistTextWriter& writer, const Array* array)
 {
     if (array->count() == 0) {
         writer.empty("array");
@@ -555,7 +403,7 @@ void writeArray(PlistWriter& writer, const Array* array)
     writer.close("array");
 }
 
-void writeObject(PlistWriter& writer, const Ref* object)
+void writeObject(PlistTextWriter& writer, const Ref* object)
 {
     if (auto* text = dynamic_cast<const String*>(object)) {
         writer.text("string", text->getString());
@@ -578,7 +426,7 @@ void writeObject(PlistWriter& writer, const Ref* object)
     }
 }
 
-void writeValue(PlistWriter& writer, const Value& value)
+void writeValue(PlistTextWriter& writer, const Value& value)
 {
     switch (value.getType()) {
     case Value::Type::INTEGER:
@@ -625,36 +473,30 @@ void writeValue(PlistWriter& writer, const Value& value)
 // text could not be written.
 template <typename Body> std::optional<std::string> document(Body body, const std::string* fullPath)
 {
-    PlistWriter writer;
-    writer.openLine("plist", " version=\"1.0\"");
+    PlistTextWriter writer;
     body(writer);
-    writer.close("plist");
-    if (writer.replaced() > 0) {
-        Log::writef(LogLevel::Warning, kTag, "%s%s: %zu byte(s) of NUL or of text that is not UTF-8 written as U+FFFD",
-                    fullPath ? "writing " : "property list", fullPath ? fullPath->c_str() : "", writer.replaced());
-    }
-    return writer.take();
+    return writer.finish(fullPath);
 }
 
 // A missing dictionary or array is written as an empty one.
 std::optional<std::string> xmlOf(const Dictionary* dictionary, const std::string* fullPath)
 {
-    return document([&](PlistWriter& w) { dictionary ? writeDictionary(w, dictionary) : w.empty("dict"); }, fullPath);
+    return document([&](PlistTextWriter& w) { dictionary ? writeDictionary(w, dictionary) : w.empty("dict"); }, fullPath);
 }
 
 std::optional<std::string> xmlOf(const Array* array, const std::string* fullPath)
 {
-    return document([&](PlistWriter& w) { array ? writeArray(w, array) : w.empty("array"); }, fullPath);
+    return document([&](PlistTextWriter& w) { array ? writeArray(w, array) : w.empty("array"); }, fullPath);
 }
 
 std::optional<std::string> xmlOf(const ValueMap& map, const std::string* fullPath)
 {
-    return document([&](PlistWriter& w) { writeValue(w, Value(map)); }, fullPath);
+    return document([&](PlistTextWriter& w) { writeValue(w, Value(map)); }, fullPath);
 }
 
 std::optional<std::string> xmlOf(const ValueVector& vector, const std::string* fullPath)
 {
-    return document([&](PlistWriter& w) { writeValue(w, Value(vector)); }, fullPath);
+    return document([&](PlistTextWriter& w) { writeValue(w, Value(vector)); }, fullPath);
 }
 
 bool writeTextFile(const std::optional<std::string>& text, const std::string& fullPath)

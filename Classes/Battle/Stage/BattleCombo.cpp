@@ -4,11 +4,14 @@
 #include "Battle/Step/BattleStepContext.h"
 #include "Core/Json/DataConverter.h"
 #include "Core/Json/LeadingInteger.h"
+#include "Core/Save/SaveDictionarySink.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/ValueObjects.h"
 
+#include <charconv>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -61,10 +64,23 @@ void BattleCombo::addSaveData(engine::Dictionary* data) const
     if (data == nullptr) {
         return;
     }
-    data->setObject(engine::String::createWithFormat("%f,%f,%f,%d,%d,%d", static_cast<double>(_aliveTime),
-                                                     static_cast<double>(_gaugeMax), static_cast<double>(_gauge),
-                                                     _count, _addPer, _beforeAttackTarget),
-                    "combo_data");
+    SaveDictionarySink out(data);
+    addSaveData(out);
+}
+
+void BattleCombo::addSaveData(SaveValueSink& out) const
+{
+    std::string text;
+    for (float value : {_aliveTime, _gaugeMax, _gauge}) {
+        text += DataConverter::numberChars(static_cast<double>(value), std::chars_format::fixed, 6).view();
+        text += ',';
+    }
+    for (int value : {_count, _addPer, _beforeAttackTarget}) {
+        text += DataConverter::numberChars(value).view();
+        text += ',';
+    }
+    text.pop_back();
+    out.text("combo_data", text);
 }
 
 void BattleCombo::updateAT(float t)

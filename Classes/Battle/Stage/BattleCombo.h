@@ -16,6 +16,8 @@ class Dictionary;
 //
 // The values are plain numbers rather than the boxed values the save's dictionary holds: every
 // reader wants the number, and the save text is the only form that leaves the object.
+class SaveValueSink;
+
 class BattleCombo : public engine::Ref {
 public:
     static constexpr float kGaugeMax = 100.0f;
@@ -34,6 +36,9 @@ public:
     void setupWithData(engine::Dictionary* data);
     // "combo_data" into the dictionary; nothing for null.
     void addSaveData(engine::Dictionary* data) const;
+    // "combo_data" ("%f,%f,%f,%d,%d,%d": alive time, gauge maximum, gauge, count, add percentage,
+    // last target) into the dictionary open in `out`.
+    void addSaveData(SaveValueSink& out) const;
     // The gauge and the alive time fall by 2 × t; once the alive time is below 0 the hits are lost.
     void updateAT(float t);
     // One more hit on the target: the gauge grows, the alive time starts again and the stage's

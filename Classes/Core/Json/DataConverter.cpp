@@ -111,23 +111,31 @@ engine::Dictionary* DataConverter::toDictionaryObject(engine::Ref* object)
     return dynamic_cast<engine::Dictionary*>(object);
 }
 
+DataConverter::NumberChars DataConverter::numberChars(long long value)
+{
+    NumberChars text;
+    const std::to_chars_result written = std::to_chars(text.chars, text.chars + sizeof(text.chars), value);
+    text.size = static_cast<std::size_t>(written.ptr - text.chars);
+    return text;
+}
+
+DataConverter::NumberChars DataConverter::numberChars(double value, std::chars_format format, int precision)
+{
+    NumberChars text;
+    const std::to_chars_result written =
+        std::to_chars(text.chars, text.chars + sizeof(text.chars), value, format, precision);
+    text.size = written.ec == std::errc() ? static_cast<std::size_t>(written.ptr - text.chars) : 0;
+    return text;
+}
+
 engine::String* DataConverter::numberText(long long value)
 {
-    char buffer[24];
-    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof(buffer), value);
-    return engine::String::create(std::string_view(buffer, static_cast<std::size_t>(written.ptr - buffer)));
+    return engine::String::create(numberChars(value).view());
 }
 
 engine::String* DataConverter::numberText(double value, std::chars_format format, int precision)
 {
-    // Room for the longest fixed text of a double (309 digits before the point) with its
-    // decimals; a precision beyond it gives the empty text.
-    char buffer[400];
-    const std::to_chars_result written = std::to_chars(buffer, buffer + sizeof(buffer), value, format, precision);
-    if (written.ec != std::errc()) {
-        return engine::String::create("");
-    }
-    return engine::String::create(std::string_view(buffer, static_cast<std::size_t>(written.ptr - buffer)));
+    return engine::String::create(numberChars(value, format, precision).view());
 }
 
 engine::String* DataConverter::toStringObject(int value)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <charconv>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -46,6 +48,16 @@ public:
     // turned into texts in the battle's frames.
     static engine::String* numberText(long long value);
     static engine::String* numberText(double value, std::chars_format format, int precision);
+    // The same texts in a buffer of their own, for writers that make no String object (room for
+    // the longest fixed text of a double, 309 digits before the point, with its decimals; a
+    // precision beyond it gives the empty text).
+    struct NumberChars {
+        char chars[400];
+        std::size_t size = 0;
+        std::string_view view() const { return std::string_view(chars, size); }
+    };
+    static NumberChars numberChars(long long value);
+    static NumberChars numberChars(double value, std::chars_format format, int precision);
 
     static engine::String* toStringObject(int value);
     static engine::String* toStringObject(long value);

@@ -4,6 +4,7 @@
 #include "Core/Json/DataConverter.h"
 #include "Core/Save/SaveData.h"
 #include "Core/Save/SaveFileWriter.h"
+#include "Core/Save/SaveValueTree.h"
 #include "engine/base/Array.h"
 #include "engine/base/Data.h"
 #include "engine/base/Dictionary.h"
@@ -64,16 +65,31 @@ std::optional<engine::Data> plainBytes(SaveData* data, const char* operation)
     return engine::Data::fromString(*xml);
 }
 
-// The scrambled file of the descriptor, complemented as it is copied out of the text once.
+// The scrambled file of a property list's text, complemented as it is copied out of the text once.
+engine::Data scrambled(const std::string& xml)
+{
+    std::vector<unsigned char> bytes(xml.begin(), xml.end());
+    KWFileUtils::bitXor(bytes.data(), bytes.size());
+    return engine::Data(std::move(bytes));
+}
+
 std::optional<engine::Data> scrambledBytes(SaveData* data, const char* operation)
 {
     std::optional<std::string> xml = plainXml(data, operation);
     if (!xml) {
         return std::nullopt;
     }
-    std::vector<unsigned char> bytes(xml->begin(), xml->end());
-    KWFileUtils::bitXor(bytes.data(), bytes.size());
-    return engine::Data(std::move(bytes));
+    return scrambled(*xml);
+}
+
+bool writeSavePoint(SaveData* record, std::vector<SaveFileWriter::File> files, bool inThread)
+{
+    SaveFileWriter& writer = SaveFileWriter::getInstance();
+    if (inThread) {
+        writer.postSet(record->getFullPath(), std::move(files), kScrambledAttempts);
+        return true;
+    }
+    return writer.writeSet(record->getFullPath(), std::move(files), kScrambledAttempts);
 }
 
 } // namespace
@@ -117,6 +133,12 @@ bool SaveDataManager::saveAsEncription(SaveData* data, bool inThread)
 
 bool SaveDataManager::saveAsEncription(const std::vector<SaveData*>& set, SaveData* record, bool inThread)
 {
+    return saveAsEncription(set, record, inThread, {});
+}
+
+bool SaveDataManager::saveAsEncription(const std::vector<SaveData*>& set, SaveData* record, bool inThread,
+                                       const std::vector<SaveData*>& removed)
+{
     if (record == nullptr || set.empty()) {
         engine::Log::warning(kTag, "saveAsEncription: no save point to write");
         return false;
@@ -132,14 +154,39 @@ bool SaveDataManager::saveAsEncription(const std::vector<SaveData*>& set, SaveDa
         if (!bytes) {
             return false;
         }
-        files.push_back({data->getFullPath(), std::move(*bytes)});
+        files.push_back({data->getFullPath(), std::move(*bytes), nullptr, false});
     }
-    SaveFileWriter& writer = SaveFileWriter::getInstance();
-    if (inThread) {
-        writer.postSet(record->getFullPath(), std::move(files), kScrambledAttempts);
-        return true;
+    for (SaveData* data : removed) {
+        if (data != nullptr) {
+            files.push_back({data->getFullPath(), engine::Data(), nullptr, true});
+        }
     }
-    return writer.writeSet(record->getFullPath(), std::move(files), kScrambledAttempts);
+    return writeSavePoint(record, std::move(files), inThread);
+}
+
+bool SaveDataManager::saveAsEncription(std::vector<std::pair<SaveData*, SaveValueTree>> set, SaveData* record,
+                                       bool inThread)
+{
+    if (record == nullptr || set.empty()) {
+        engine::Log::warning(kTag, "saveAsEncription: no save point to write");
+        return false;
+    }
+    std::vector<SaveFileWriter::File> files;
+    files.reserve(set.size());
+    for (auto& [data, values] : set) {
+        if (!data) {
+            engine::Log::warning(kTag, "saveAsEncription: nothing to save; the save point is not written");
+            return false;
+        }
+        // The text and its scramble are made where the file is written: only the plain values
+        // were made here.
+        files.push_back({data->getFullPath(), engine::Data(),
+                         [tree = std::move(values)]() -> std::optional<engine::Data> {
+                             return scrambled(tree.toXml(nullptr));
+                         },
+                         false});
+    }
+    return writeSavePoint(record, std::move(files), inThread);
 }
 
 bool SaveDataManager::completeSavePoint(SaveData* record)

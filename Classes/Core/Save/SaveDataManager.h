@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Core/Save/SaveValueTree.h"
 #include "engine/base/Ref.h"
 
 #include <ctime>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -41,6 +43,15 @@ public:
     // says whether every file landed. False, with nothing written, when a descriptor has no
     // dictionary or holds a text a property list cannot hold.
     bool saveAsEncription(const std::vector<SaveData*>& set, SaveData* record, bool inThread);
+    // The same save point with the files of `removed` (their dictionaries are not read) gone from
+    // it: a reader finds either the previous save point with them or the new one without them.
+    bool saveAsEncription(const std::vector<SaveData*>& set, SaveData* record, bool inThread,
+                          const std::vector<SaveData*>& removed);
+    // The same for files given as plain values, each with the descriptor that names it (its
+    // dictionary is not read): the files hold the bytes the values' engine dictionaries would give.
+    // Only the values are made on the calling thread; with `inThread` their texts and scrambles
+    // are made on the writer thread.
+    bool saveAsEncription(std::vector<std::pair<SaveData*, SaveValueTree>> set, SaveData* record, bool inThread);
     // Puts in place what an interrupted save point left in its record (see SaveFileWriter); true
     // when nothing was left or all of it is now in place.
     bool completeSavePoint(SaveData* record);

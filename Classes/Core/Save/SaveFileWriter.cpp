@@ -16,8 +16,10 @@ constexpr const char* kTag = "SaveFileWriter";
 constexpr std::chrono::seconds kIdleLinger{5};
 
 // The record of a set: the magic line, the number of files, then for each file its name (in the
-// record's folder) and its bytes, each preceded by its length; numbers are little-endian.
+// record's folder) and its bytes, each preceded by its length; numbers are little-endian. A file
+// the set removes has the length kRemovedLength and no bytes.
 constexpr std::string_view kRecordMagic = "DuskHollow save set 1\n";
+constexpr std::uint64_t kRemovedLength = ~std::uint64_t{0};
 // A record names files of its own folder by plain names of at most this many bytes.
 constexpr std::uint32_t kMaxNameLength = 255;
 
@@ -60,6 +62,10 @@ engine::Data encodeRecord(const std::vector<const SaveFileWriter::File*>& files)
         const std::string name = nameOf(file->path);
         putNumber(out, name.size(), 4);
         out.insert(out.end(), name.begin(), name.end());
+        if (file->remove) {
+            putNumber(out, kRemovedLength, 8);
+            continue;
+        }
         putNumber(out, file->bytes.getSize(), 8);
         out.insert(out.end(), file->bytes.bytes().begin(), file->bytes.bytes().end());
     }
@@ -91,10 +97,18 @@ public:
             std::string name(reinterpret_cast<const char*>(_bytes + _at), static_cast<std::size_t>(*nameLength));
             _at += static_cast<std::size_t>(*nameLength);
             std::optional<std::uint64_t> length = number(8);
-            if (!isPlainName(name) || !length || *length > _size - _at) {
+            if (!isPlainName(name) || !length) {
                 return std::nullopt;
             }
-            files.push_back({folder + name, engine::Data(_bytes + _at, static_cast<std::size_t>(*length))});
+            if (*length == kRemovedLength) {
+                files.push_back({folder + name, engine::Data(), nullptr, true});
+                continue;
+            }
+            if (*length > _size - _at) {
+                return std::nullopt;
+            }
+            files.push_back(
+                {folder + name, engine::Data(_bytes + _at, static_cast<std::size_t>(*length)), nullptr, false});
             _at += static_cast<std::size_t>(*length);
         }
         if (_at != _size) {
@@ -181,6 +195,24 @@ bool SaveFileWriter::isOnDisk(const std::string& path, const engine::Data& bytes
     return files->getDataFromFile(path) == bytes;
 }
 
+bool SaveFileWriter::isInPlace(const File& file)
+{
+    return file.remove ? !engine::FileUtils::getInstance()->isFileExist(file.path) : isOnDisk(file.path, file.bytes);
+}
+
+bool SaveFileWriter::putInPlace(const File& file, int attempts, engine::FileUtils::Sync sync)
+{
+    if (!file.remove) {
+        return writeChanged(file.path, file.bytes, attempts, sync);
+    }
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (!files->isFileExist(file.path) || files->removeFile(file.path)) {
+        return true;
+    }
+    engine::Log::writef(engine::LogLevel::Warning, kTag, "cannot remove %s", file.path.c_str());
+    return false;
+}
+
 bool SaveFileWriter::writeWithRetries(const std::string& path, const engine::Data& bytes, int attempts,
                                       engine::FileUtils::Sync sync)
 {
@@ -219,7 +251,7 @@ bool SaveFileWriter::completeRecord(const std::string& recordPath, engine::FileU
     }
     bool complete = true;
     for (const File& file : *set) {
-        complete = writeWithRetries(file.path, file.bytes, 1, sync) && complete;
+        complete = (isInPlace(file) || putInPlace(file, 1, sync)) && complete;
     }
     if (!complete) {
         engine::Log::writef(engine::LogLevel::Warning, kTag, "the save record %s is kept until its files can be written",
@@ -238,7 +270,7 @@ bool SaveFileWriter::applySet(const Job& job, engine::FileUtils::Sync sync)
     }
     std::vector<const File*> changed;
     for (const File& file : job.files) {
-        if (!isOnDisk(file.path, file.bytes)) {
+        if (!isInPlace(file)) {
             changed.push_back(&file);
         }
     }
@@ -246,7 +278,7 @@ bool SaveFileWriter::applySet(const Job& job, engine::FileUtils::Sync sync)
         return true;
     }
     if (changed.size() == 1) {
-        return writeChanged(changed.front()->path, changed.front()->bytes, job.attempts, sync);
+        return putInPlace(*changed.front(), job.attempts, sync);
     }
     if (!writeChanged(job.recordPath, encodeRecord(changed), job.attempts, engine::FileUtils::Sync::Now)) {
         engine::Log::writef(engine::LogLevel::Warning, kTag, "the save point of %s was not written; the previous one is kept",
@@ -255,7 +287,7 @@ bool SaveFileWriter::applySet(const Job& job, engine::FileUtils::Sync sync)
     }
     bool complete = true;
     for (const File* file : changed) {
-        complete = writeChanged(file->path, file->bytes, job.attempts, sync) && complete;
+        complete = putInPlace(*file, job.attempts, sync) && complete;
     }
     if (!complete) {
         engine::Log::writef(engine::LogLevel::Warning, kTag, "the save record %s is kept until its files can be written",
@@ -266,8 +298,29 @@ bool SaveFileWriter::applySet(const Job& job, engine::FileUtils::Sync sync)
     return true;
 }
 
-bool SaveFileWriter::apply(const Job& job, engine::FileUtils::Sync sync)
+bool SaveFileWriter::makeBytes(Job& job)
 {
+    for (File& file : job.files) {
+        if (!file.make) {
+            continue;
+        }
+        std::optional<engine::Data> bytes = file.make();
+        file.make = nullptr;
+        if (!bytes) {
+            engine::Log::writef(engine::LogLevel::Warning, kTag,
+                                "the bytes of %s could not be made; the previous save point is kept", file.path.c_str());
+            return false;
+        }
+        file.bytes = std::move(*bytes);
+    }
+    return true;
+}
+
+bool SaveFileWriter::apply(Job& job, engine::FileUtils::Sync sync)
+{
+    if (!makeBytes(job)) {
+        return false;
+    }
     if (job.recordPath.empty()) {
         return !job.files.empty() && writeWithRetries(job.files.front().path, job.files.front().bytes, job.attempts, sync);
     }
@@ -292,7 +345,7 @@ bool SaveFileWriter::writeSet(const std::string& recordPath, std::vector<File> f
 
 void SaveFileWriter::post(const std::string& path, const engine::Data& bytes, int attempts)
 {
-    enqueue(Job{std::string(), {File{path, bytes}}, attempts});
+    enqueue(Job{std::string(), {File{path, bytes, nullptr, false}}, attempts});
 }
 
 void SaveFileWriter::postSet(const std::string& recordPath, std::vector<File> files, int attempts)

@@ -5,7 +5,9 @@
 
 #include <condition_variable>
 #include <deque>
+#include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,7 +32,8 @@
 // point; one killed after it leaves the record, from which completeSet() (called before the set's
 // files are next read or written) puts the rest of the new save point in place. So a reader that
 // completes first never finds two save points mixed. A set of which one file changes is written
-// as that file alone, with no record.
+// as that file alone, with no record. A set may also remove files (File::remove): the record names
+// them, and putting the set in place, or completing its record, removes them.
 //
 // The worker thread starts when a write is posted and no worker runs, and ends when no write has
 // come for a few seconds (so the saves of a battle, a few seconds apart, do not each start a
@@ -40,10 +43,16 @@
 // touches only its own copies of paths and bytes and the engine's thread-safe file utilities.
 class SaveFileWriter {
 public:
-    // One file of a set: where it goes and its new bytes.
+    // One file of a set: where it goes and its new bytes. With `make`, the bytes are made by it
+    // when the set is written (on the worker's thread for a posted set), so the caller's thread
+    // only hands over what they are made from; nothing, with a log line of its own, leaves every
+    // file of the set as it was. With `remove`, the set's new state has no such file: it is
+    // removed with the set's other changes (its bytes are not used).
     struct File {
         std::string path;
         engine::Data bytes;
+        std::function<std::optional<engine::Data>()> make;
+        bool remove = false;
     };
 
     static SaveFileWriter& getInstance();
@@ -94,9 +103,14 @@ private:
     static bool writeChanged(const std::string& path, const engine::Data& bytes, int attempts,
                              engine::FileUtils::Sync sync);
     static bool isOnDisk(const std::string& path, const engine::Data& bytes);
+    // Whether the file is as the set leaves it, and putting it so (a removal when it exists).
+    static bool isInPlace(const File& file);
+    static bool putInPlace(const File& file, int attempts, engine::FileUtils::Sync sync);
     // Writes the job's file, or its set through its record; the record is always flushed before
     // any file of the set is replaced, whatever `sync` says of the files.
-    static bool apply(const Job& job, engine::FileUtils::Sync sync);
+    static bool apply(Job& job, engine::FileUtils::Sync sync);
+    // Makes the bytes of every file of the job given by its `make`; false when one gives nothing.
+    static bool makeBytes(Job& job);
     static bool applySet(const Job& job, engine::FileUtils::Sync sync);
     static bool completeRecord(const std::string& recordPath, engine::FileUtils::Sync sync);
     bool isPending(const std::string& path) const;

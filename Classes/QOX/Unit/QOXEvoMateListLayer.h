@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QOX/Unit/QOXEvoMateDivListBoard.h"
+#include "QOX/Unit/QOXEvoMateNormalListLayer.h"
 #include "QOX/Unit/QOXUnit.h"
 
 #include "engine/base/Ref.h"
@@ -11,9 +13,6 @@ namespace engine {
 class Array;
 class Dictionary;
 } // namespace engine
-
-class QOXEvoMateDivListBoard;
-class QOXEvoMateNormalListLayer;
 
 // The evolution-material tab of the unit detail card: which materials the unit needs to evolve
 // and how many of each the player holds. A unit without evolution records shows the one row of

@@ -47,6 +47,8 @@ void QOXUnitListDetail::setTarget(QOXUnit* unit)
 
 void QOXUnitListDetail::setEvoMateNum(engine::Dictionary* counts)
 {
+    // Kept: the page's data source lets its dictionary go when the next list reply arrives, and the
+    // panel reads it again on every entry.
     _evoMateNum = counts;
 }
 

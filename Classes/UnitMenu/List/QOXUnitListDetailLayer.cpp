@@ -217,6 +217,10 @@ void QOXUnitListDetailLayer::actionOfButton(engine::Ref* sender, int)
         QOXPageLayer::playSEClick();
         dispEvoMate();
         return;
+    case kTagPrev:
+    case kTagNext:
+        QOXPageLayer::playSEClick();
+        break;
     default:
         break;
     }
@@ -255,11 +259,9 @@ void QOXUnitListDetailLayer::actionOfButton(engine::Ref* sender, int)
         _observer->collection(this);
         break;
     case kTagPrev:
-        QOXPageLayer::playSEClick();
         _observer->changeUnit(-1);
         break;
     case kTagNext:
-        QOXPageLayer::playSEClick();
         _observer->changeUnit(1);
         break;
     default:
@@ -335,15 +337,17 @@ void QOXUnitListDetailLayer::update(QOXUnit* unit, engine::Dictionary* evoMateCo
 void QOXUnitListDetailLayer::updateStatus(const QOXUnit* unit)
 {
     const QOXUnit::Parameter& owned = unit->getParameter();
+    // The slots always show this unit: left as they were, a unit without slot equipment would show
+    // the previous unit's equipment, and a material unit slot buttons it cannot use.
+    for (int category : {1, 2, 3}) {
+        updateSlotButton(unit, category);
+    }
+    setText(_unitEqNum.get(), fraction(unit->getEquippedNum(), owned.eq_open_num));
     QOXEquipment::Parameter bonus;
     if (unit->isEquippedMulti()) {
         bonus = unit->getEquipmentTotalParam();
-        for (int category : {1, 2, 3}) {
-            updateSlotButton(unit, category);
-        }
-        setText(_unitEqNum.get(), fraction(unit->getEquippedNum(), owned.eq_open_num));
     } else {
-        // A unit without slot equipment may wear the single piece of the older rules.
+        // A unit without slot equipment may wear the one item of the older rules.
         updateEquipmentButton(owned.m_eq_id, unit->getMaster().mate_type);
         bonus.hp = owned.eq_hp;
         bonus.atk = owned.eq_atk;

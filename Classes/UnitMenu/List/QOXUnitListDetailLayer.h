@@ -200,7 +200,7 @@ public:
     void updateLeaderButton(int leaderFlag, int mateType);
     void updateCollectionButton(int hideFlag);
     void updateEvoMate(const QOXUnit::Master& master, engine::Dictionary* counts);
-    // The button of a unit that wears at most one piece of equipment.
+    // The button of a unit that wears at most one item of equipment.
     void updateEquipmentButton(int equipmentMasterId, int mateType);
     // The button of one slot (1 weapon, 2 armour, 3 accessory); nothing without the unit or the
     // layout's button.

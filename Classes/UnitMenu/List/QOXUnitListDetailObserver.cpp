@@ -4,6 +4,7 @@
 #include "QOX/Unit/QOXUnit.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 

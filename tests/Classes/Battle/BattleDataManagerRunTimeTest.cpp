@@ -14,12 +14,15 @@
 #include "Core/Save/SaveData.h"
 
 #include "engine/base/Array.h"
+#include "engine/base/Data.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/ValueObjects.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/UserDefault.h"
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -549,6 +552,60 @@ TEST_F(BattleDataManagerRunTimeTest, DropsReachTheCollectorsInBattleAndHealThem)
     _manager->healDropItems();
     EXPECT_GT(character(1)->getHP(), 50);
     EXPECT_EQ(character(2)->getHP(), 100);
+}
+
+} // namespace
+
+namespace {
+
+// The bytes of each save file of the ids (empty for a missing one).
+std::vector<engine::Data> filesOf(std::initializer_list<int> ids)
+{
+    std::vector<engine::Data> files;
+    for (int id : ids) {
+        const std::string path = SaveData::create(Manager::fileNameOfDataID(id))->getFullPath();
+        files.push_back(engine::FileUtils::getInstance()->isFileExist(path)
+                            ? engine::FileUtils::getInstance()->getDataFromFile(path)
+                            : engine::Data());
+    }
+    return files;
+}
+
+// A transform saves the side's full and quick files together: a kill at any write of that save
+// leaves (once the first read has completed the save point) both files from before it or both
+// from after it, never one of each.
+TEST_F(BattleDataManagerRunTimeTest, AKillDuringATransformsSaveLeavesBothFilesOfOneMoment)
+{
+    setUpBattle(2, {1});
+    const std::initializer_list<int> ids = {Manager::SAVE_DATA_UNITS, Manager::SAVE_DATA_UNITS_FAST};
+    ASSERT_TRUE(_manager->saveFromDataIDs(ids, false));
+    const std::vector<engine::Data> before = filesOf(ids);
+    character(1)->receiveDamage(30);
+    ASSERT_TRUE(_manager->saveFromDataIDs(ids, false));
+    const std::vector<engine::Data> after = filesOf(ids);
+    ASSERT_NE(before, after);
+
+    bool keptBefore = false;
+    bool keptAfter = false;
+    for (int write = 1; write <= 4; ++write) {
+        const std::vector<int> order(ids);
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            ASSERT_TRUE(engine::FileUtils::getInstance()->writeDataToFile(
+                before[i], SaveData::create(Manager::fileNameOfDataID(order[i]))->getFullPath()));
+        }
+        engine::FileUtils::getInstance()->setWritesStopAfter(write);
+        _manager->saveFromDataIDs(ids, false);
+        engine::FileUtils::getInstance()->setWritesStopAfter(0);
+
+        Manager::completeSavePoint();
+        const std::vector<engine::Data> got = filesOf(ids);
+        EXPECT_TRUE(got == before || got == after) << "killed at write " << write;
+        EXPECT_FALSE(SaveData::create(Manager::kSavePointRecordFileName)->isExist()) << "killed at write " << write;
+        keptBefore = keptBefore || got == before;
+        keptAfter = keptAfter || got == after;
+    }
+    EXPECT_TRUE(keptBefore);
+    EXPECT_TRUE(keptAfter);
 }
 
 } // namespace

@@ -4,21 +4,27 @@
 #include "Battle/BattleActionQueue.h"
 #include "Battle/BattleCharacter.h"
 #include "Battle/BattleDataManager.h"
+#include "Battle/BattleStageData.h"
 #include "Battle/ForEachCharacter.h"
 #include "Battle/Step/BattleStepProgressors.h"
 #include "Battle/System.h"
+#include "Core/File/KWFileUtils.h"
 #include "Core/Save/SaveData.h"
 #include "Core/Save/SaveDataManager.h"
 #include "support/ResourcePack.h"
 
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/PropertyList.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/UserDefault.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
+#include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -472,6 +478,130 @@ TEST_F(BattleResumeTest, AKillDuringAQueuedQuickSaveResumesFromAWholeSavePoint)
         EXPECT_EQ(firstDifference(expected, withoutReplayedTime(got.fields)), "") << where;
         expectResultHandedOver(where);
     }
+}
+
+// The quick files that the records' plain values give are byte for byte the scrambled property
+// lists of the records' engine dictionaries (what the quick save wrote before, and what a resume
+// reads), at every 15th frame of the harder battle while it runs: characters with buffs, poisons
+// and icon places, the stage, the wave and the party; written through the writer's thread and at
+// once.
+TEST_F(BattleResumeTest, TheQuickFilesHoldTheBytesOfTheRecordsDictionaries)
+{
+    startHardBattle();
+    int compared = 0;
+    bool threaded = false;
+    std::set<std::string> keysSeen;
+    ASSERT_TRUE(play(kHardScript, 40000, [&](long long frame) {
+        BattleDataManager* data = system()->getDataManager();
+        if (frame % 15 != 0 || data == nullptr || data->getStageData() == nullptr ||
+            data->getStageData()->isBattleEnded()) {
+            return true;
+        }
+        // The headless screen places no AT icons; a poisoned character's icon place is saved too.
+        forEachCharacter(data->getAllCharactersOfStage(), [](BattleCharacter* character) {
+            if (character->isAddedAbnormalEffect()) {
+                character->setIconPos(engine::Vec2(12.5f, 30.25f));
+            }
+        });
+        threaded = !threaded;
+        EXPECT_TRUE(data->saveAllFast(threaded)) << frame;
+        SaveDataManager::drainWriters();
+        for (SaveData* records : {data->saveDataOfStageFast(), data->saveDataOfUnitsFast(),
+                                  data->saveDataOfBattlesFast(), data->saveDataOfPartyData()}) {
+            if (records == nullptr) {
+                continue;
+            }
+            const std::optional<std::string> xml = engine::PropertyList::toXml(records->getDataDictionary());
+            EXPECT_TRUE(xml.has_value());
+            std::vector<unsigned char> expected(xml->begin(), xml->end());
+            KWFileUtils::bitXor(expected.data(), expected.size());
+            const engine::Data onDisk = engine::FileUtils::getInstance()->getDataFromFile(records->getFullPath());
+            EXPECT_TRUE(onDisk == engine::Data(std::move(expected)))
+                << "frame " << frame << ": " << records->getFileName();
+            ++compared;
+            for (const char* key : {"buff_effects", "abnormal_effects", "icon_pos", "combo_data", "vss"}) {
+                if (xml->find(std::string("<key>") + key + "</key>") != std::string::npos) {
+                    keysSeen.insert(key);
+                }
+            }
+        }
+        return true;
+    }));
+    EXPECT_GE(compared, 40);
+    EXPECT_EQ(keysSeen, (std::set<std::string>{"buff_effects", "abnormal_effects", "icon_pos", "combo_data", "vss"}));
+}
+
+// A kill amid the continue's save: the continue fixture is played again to the frame that takes
+// the continue, and its writes are stopped at each write of that frame in turn, as a process
+// killed then leaves its folder. Once the first read has completed the save point, the folder
+// holds either the files from before the continue (its quick files too) or the full set after it
+// without quick files, never the new full set under quick files of before; set up again, the
+// battle plays to a valid end.
+TEST_F(BattleResumeTest, AKillDuringTheContinuesSaveLeavesOneSavePoint)
+{
+    const Script script{{}, 1};
+    auto startContinueBattle = [&] {
+        engine::Random::srand48(kHardSeed);
+        startBattle(wholebattle::fixtureText("battle_whole_continue.json"), wholebattle::constantRandomList(0.5f));
+    };
+    auto continues = [] { return engine::UserDefault::getInstance()->getIntegerForKey("battleContinueCount", 0); };
+    startContinueBattle();
+    Files last;
+    Files beforeContinue;
+    Files afterContinue;
+    long long continueFrame = 0;
+    ASSERT_TRUE(play(script, 40000, [&](long long frame) {
+        Files files = battleFilesOf(writableFiles());
+        if (continueFrame == 0 && continues() > 0) {
+            continueFrame = frame;
+            beforeContinue = last;
+            afterContinue = files;
+        }
+        last = std::move(files);
+        return true;
+    }));
+    ASSERT_NE(continueFrame, 0) << "the fixture takes a continue";
+    const std::string unitsFast = BattleDataManager::fileNameOfDataID(BattleDataManager::SAVE_DATA_UNITS_FAST);
+    ASSERT_TRUE(beforeContinue.count(unitsFast)) << "quick files before the continue";
+    for (const auto& [name, content] : afterContinue) {
+        EXPECT_EQ(name.find("_fast"), std::string::npos) << name << " after the continue";
+    }
+
+    bool resumedBefore = false;
+    bool resumedAfter = false;
+    for (int write = 1; write <= 12; ++write) {
+        const std::string where = "killed at write " + std::to_string(write) + " of the continue's frame";
+        replaceWritableFiles({});
+        engine::UserDefault::destroyInstance();
+        startContinueBattle();
+        play(script, static_cast<int>(continueFrame - 1 - framesRun()));
+        ASSERT_EQ(framesRun(), continueFrame - 1) << where;
+        ASSERT_EQ(differingFiles(battleFilesOf(writableFiles()), beforeContinue), "") << where;
+
+        engine::FileUtils::getInstance()->setWritesStopAfter(write);
+        _continuesTaken = 0;
+        play(script, 1);
+        SaveDataManager::drainWriters();
+        engine::FileUtils::getInstance()->setWritesStopAfter(0);
+
+        BattleDataManager::completeSavePoint();
+        const Files files = battleFilesOf(writableFiles());
+        const bool before = differingFiles(files, beforeContinue).empty();
+        const bool after = differingFiles(files, afterContinue).empty();
+        EXPECT_TRUE(before || after) << where << ": against the files before:" << differingFiles(files, beforeContinue)
+                                     << "; after:" << differingFiles(files, afterContinue);
+        EXPECT_FALSE(SaveData::create(BattleDataManager::kSavePointRecordFileName)->isExist()) << where;
+        resumedBefore = resumedBefore || before;
+        resumedAfter = resumedAfter || after;
+
+        restartBattle();
+        _continuesTaken = after ? 1 : 0;
+        ASSERT_TRUE(play(script, 40000))
+            << where << ": stuck at " << BattleStepProgressors::getStepString(static_cast<int>(system()->getStep()));
+        expectValidEnd(outcome(), where);
+    }
+    EXPECT_TRUE(resumedBefore);
+    EXPECT_TRUE(resumedAfter);
 }
 
 } // namespace

@@ -230,6 +230,42 @@ TEST_F(SaveDataManagerTest, AKilledSavePointResumesWholeFromThePreviousOrTheNewO
     }
 }
 
+// A save point that also removes a file (the quick files a continue drops), killed at each of its
+// writes: once completed, either the previous files with the removed one, or the new files without
+// it; a removal alone with nothing else changed needs no record.
+TEST_F(SaveDataManagerTest, ASavePointThatRemovesAFileIsKeptOrGoneWhole)
+{
+    SaveData* record = SaveData::create(kRecordName);
+    SaveData* dropped = descriptor("dropped.plist", "old dropped");
+    for (int kill : {1, 2, 3, 4, 0}) {
+        SCOPED_TRACE("killed at write " + std::to_string(kill));
+        ASSERT_TRUE(_manager->saveAsEncription(setOf("old"), record, false));
+        ASSERT_TRUE(_manager->saveAsEncription(dropped, false));
+
+        FileUtils::getInstance()->setWritesStopAfter(kill);
+        std::vector<SaveData*> next = setOf("new");
+        next.resize(2);
+        ASSERT_TRUE(_manager->saveAsEncription(next, record, true, {dropped}));
+        SaveDataManager::drainWriters();
+        FileUtils::getInstance()->setWritesStopAfter(0);
+
+        EXPECT_TRUE(_manager->completeSavePoint(record));
+        EXPECT_FALSE(record->isExist());
+        const bool kept = kill == 1;
+        EXPECT_EQ(dropped->isExist(), kept);
+        for (std::size_t i = 0; i < 2; ++i) {
+            EXPECT_EQ(loaded(kSetNames[i]), std::string(kept ? "old " : "new ") + kSetNames[i]);
+        }
+    }
+    ASSERT_TRUE(_manager->saveAsEncription(setOf("old"), record, false));
+    ASSERT_TRUE(_manager->saveAsEncription(dropped, false));
+    FileUtils::getInstance()->setWritesStopAfter(1);
+    EXPECT_TRUE(_manager->saveAsEncription(setOf("old"), record, false, {dropped}));
+    FileUtils::getInstance()->setWritesStopAfter(0);
+    EXPECT_FALSE(dropped->isExist());
+    EXPECT_FALSE(record->isExist());
+}
+
 // Only what changes is written: a save point with one changed file writes that file alone, with
 // no record, and one whose files all hold their bytes writes nothing.
 TEST_F(SaveDataManagerTest, ASavePointWritesOnlyTheFilesThatChange)

@@ -38,11 +38,12 @@ protected:
         PackWidgetStage::TearDown();
     }
 
-    QOXUnitPicture* show(int pictureId)
+    // Closing removes the viewer, which frees it: the test holds its own reference.
+    engine::RefPtr<QOXUnitPicture> show(int pictureId)
     {
-        QOXUnitPicture* picture = QOXUnitPicture::create(pictureId);
-        if (picture != nullptr) {
-            scene->addChild(picture, 1);
+        engine::RefPtr<QOXUnitPicture> picture(QOXUnitPicture::create(pictureId));
+        if (picture) {
+            scene->addChild(picture.get(), 1);
             driver.stepFrames(1);
         }
         return picture;
@@ -56,8 +57,8 @@ protected:
 TEST_F(QOXUnitPictureTest, ShowsThePictureCentredOnBlackAndLeavesNoTextureInTheCache)
 {
     EXPECT_EQ(QOXUnitPicture::getFilePath(2012), "phtml/sp/image/char/colle/2012.png");
-    QOXUnitPicture* picture = show(11);
-    ASSERT_NE(picture, nullptr);
+    engine::RefPtr<QOXUnitPicture> picture = show(11);
+    ASSERT_TRUE(picture);
     const engine::Size size = picture->getContentSize();
     EXPECT_EQ(size, engine::Director::getInstance()->getVisibleSize());
 
@@ -102,8 +103,8 @@ TEST_F(QOXUnitPictureTest, OnlyATapClosesItWithTheCancelSound)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         audio->clearCalls();
-        QOXUnitPicture* picture = show(28);
-        ASSERT_NE(picture, nullptr);
+        engine::RefPtr<QOXUnitPicture> picture = show(28);
+        ASSERT_TRUE(picture);
         picture->retain();
         c.play(fingers);
         EXPECT_EQ(picture->getParent() == nullptr, c.closes);
@@ -116,8 +117,8 @@ TEST_F(QOXUnitPictureTest, OnlyATapClosesItWithTheCancelSound)
 
 TEST_F(QOXUnitPictureTest, AMissingPictureShowsBlackAndStillCloses)
 {
-    QOXUnitPicture* picture = show(999);
-    ASSERT_NE(picture, nullptr);
+    engine::RefPtr<QOXUnitPicture> picture = show(999);
+    ASSERT_TRUE(picture);
     ASSERT_EQ(picture->getChildrenCount(), 1u);
     EXPECT_NE(dynamic_cast<engine::LayerColor*>(picture->getChildren().front()), nullptr);
     fingers.tap(Vec2(100, 100));
@@ -127,11 +128,11 @@ TEST_F(QOXUnitPictureTest, AMissingPictureShowsBlackAndStillCloses)
 
 TEST_F(QOXUnitPictureTest, EnteringAgainKeepsOnePictureAndOneListener)
 {
-    QOXUnitPicture* picture = show(11);
-    ASSERT_NE(picture, nullptr);
+    engine::RefPtr<QOXUnitPicture> picture = show(11);
+    ASSERT_TRUE(picture);
     picture->retain();
     picture->removeFromParent();
-    scene->addChild(picture, 1);
+    scene->addChild(picture.get(), 1);
     picture->release();
     driver.stepFrames(1);
     EXPECT_EQ(picture->getChildrenCount(), 2u);

@@ -231,14 +231,29 @@ constexpr const char* kSetAccessory = "phtml/img/qox/unit/set_accessory.png";
 INSTANTIATE_TEST_SUITE_P(
     Units, PanelEquipmentTest,
     ::testing::Values(
-        EquipmentCase{"NoEquipment", [](QOXUnit*) {}, "phtml/img/qox/unit/set_eq.png", {}, nullptr},
-        EquipmentCase{"SingleEquipment", [](QOXUnit* u) { u->getParameter().m_eq_id = 7001; }, kSword, {}, nullptr},
+        EquipmentCase{"NoEquipment",
+                      [](QOXUnit*) {},
+                      "phtml/img/qox/unit/set_eq.png",
+                      {{kSetWeapon, false, false}, {kSetArmor, false, false}, {kSetAccessory, false, false}},
+                      "0 / 3"},
+        EquipmentCase{"SingleEquipment",
+                      [](QOXUnit* u) { u->getParameter().m_eq_id = 7001; },
+                      kSword,
+                      {{kSetWeapon, false, false}, {kSetArmor, false, false}, {kSetAccessory, false, false}},
+                      "0 / 3"},
+        EquipmentCase{"NoOpenSlot",
+                      [](QOXUnit* u) { u->getParameter().eq_open_num = 0; },
+                      "phtml/img/qox/unit/set_eq.png",
+                      {{kSetWeapon, false, true}, {kSetArmor, false, true}, {kSetAccessory, false, true}},
+                      "0 / 0"},
         EquipmentCase{"MaterialSingle",
                       [](QOXUnit* u) {
                           u->getMaster().mate_type = 3;
                           u->getParameter().m_eq_id = 7001;
                       },
-                      "phtml/img/qox/unit/set_eq_.png", {}, nullptr},
+                      "phtml/img/qox/unit/set_eq_.png",
+                      {{nullptr, false, false}, {nullptr, false, false}, {nullptr, false, false}},
+                      "0 / 3"},
         EquipmentCase{"OneSlotFilled",
                       [](QOXUnit* u) { u->setEquipmentByCategory(UnitDetailPanelFixture::slotEquipment(7001, 1), 1); },
                       nullptr,
@@ -300,6 +315,12 @@ TEST_F(QOXUnitListDetailLayerTest, TheMarksAreMadeOnceAndFollowTheNextUnit)
     EXPECT_FALSE(weapon->getChildByTag(QOXUnitListDetailLayer::kTagDedicatedMark)->isVisible());
     EXPECT_TRUE(weapon->getChildByTag(QOXUnitListDetailLayer::kTagFullCover)->isVisible());
     EXPECT_EQ(pictureOf(weapon), kSetWeapon);
+
+    // A unit that wears nothing in its slots shows its own empty slots, not the last unit's.
+    panel()->update(plainUnit(3), nullptr);
+    EXPECT_EQ(pictureOf(panel()->getArmorButton()), kSetArmor);
+    EXPECT_FALSE(weapon->getChildByTag(QOXUnitListDetailLayer::kTagFullCover)->isVisible());
+    EXPECT_EQ(panel()->getUnitEqNum()->getString(), "0 / 3");
 }
 
 // ---- status -------------------------------------------------------------------------------------
@@ -437,6 +458,7 @@ TEST_F(QOXUnitListDetailLayerTest, TheTabsSwitchByTouchAndTheChosenTabStaysWhenS
     // Stepping: the page refreshes the open panel with the next unit.
     ASSERT_TRUE(_fingers.tap(panel()->getNextButton()));
     ASSERT_EQ(_page->calls, std::vector<std::string>{"change 1"});
+    EXPECT_EQ(audioCalls("playEffect", QOXPageLayer::kClickSound), clicks + 3);
     QOXUnit* next = plainUnit(2);
     next->getMaster().name = "Frost Archer";
     _detail->setTarget(next);

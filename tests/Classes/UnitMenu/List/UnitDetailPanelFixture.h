@@ -129,7 +129,7 @@ public:
         owned.eq_open_num = 3;
         return made;
     }
-    // A piece of slot equipment of the master id, dedicated to the unit master ids given.
+    // Slot equipment of the master id, dedicated to the unit master ids given.
     static QOXEquipment* slotEquipment(int masterId, int category, std::vector<int> dedicatedTo = {})
     {
         QOXEquipment* made = QOXEquipment::create(masterId);
