@@ -58,13 +58,15 @@ std::string inQuotes(std::string_view text)
     return out + "\"";
 }
 
-// A key of "key=value" words: a lower-case letter, then lower-case letters, digits and "_" (the
-// posted fields' names); a URL holding "=" stays one plain word, as its ":" or "/" comes first.
+// A key of "key=value" words: a lower-case letter, then letters, digits and "_" (the posted
+// fields' names, some of them camel case like "cardId"); a URL holding "=" stays one plain word, as
+// its ":" or "/" comes first.
 bool isKey(std::string_view text)
 {
     return !text.empty() && text.front() >= 'a' && text.front() <= 'z' &&
-           std::all_of(text.begin(), text.end(),
-                       [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; });
+           std::all_of(text.begin(), text.end(), [](char c) {
+               return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+           });
 }
 
 // Splits a line into words at blanks. A "..." part is one piece of its word whatever it holds, with

@@ -1031,6 +1031,50 @@ std::string firstDifference(const std::string& a, const std::string& b)
            b.substr(from, b.find('\n', from) - from) + "\"";
 }
 
+// The unit list script: my page's "Units" link opens the unit list (menu page 5) in the menu scene;
+// its list arrives and the linked unit's detail panel opens over the grid; the panel's lock and the
+// sort panel's choice go to the server with their fields. The dumps show the grid of the dozen units
+// with the panel over it, then without it once a tap beside it has closed it.
+TEST_F(HostProgramTest, TheUnitListScriptOpensTheLinkedUnitAndSendsLockAndSort)
+{
+    const std::string script = std::string(DH_SOURCE_DIR) + "/host/scripts/unit-list-base.txt";
+    HostProcess run({"--writable", _writable, "--fixed-step", "--dump-every", "1", "--script", script}, _tmp);
+    ASSERT_TRUE(run.started());
+    EXPECT_EQ(run.finish(120s), 0) << run.out << run.err;
+    EXPECT_EQ(missingInOrder(run.out, {"request POST ver/cdvCard 200", "request POST ver/cdvCommand 200",
+                                       "link followed: native://page/listcard/?card_id=3000000042", "scene 21 QOXScene",
+                                       "request POST mycardj/getCardData 200",
+                                       "request POST mycardj/lock 200 fields ldata,cardId,",
+                                       "post mycardj/lock: 1 fields as expected", "request POST mycardj/sort 200",
+                                       "post mycardj/sort: 7 fields as expected", "script passed: 24 steps"}),
+              std::vector<std::string>{});
+    for (const char* line : {"[warning]", "[error]"}) {
+        EXPECT_EQ(run.err.find(line), std::string::npos) << run.err;
+    }
+
+    const std::size_t link = run.out.find("link followed: native://page/listcard/");
+    ASSERT_NE(link, std::string::npos);
+    const std::vector<testsupport::DumpTree> dumps = sceneDumps(run.out.substr(link), 21, "QOXScene");
+    ASSERT_FALSE(dumps.empty()) << run.out;
+    // Units with a picture: the grid's icons of the dozen units the list holds.
+    auto shownUnits = [](const testsupport::DumpTree& tree) {
+        int shown = 0;
+        for (int icon : tree.ofKind("QOXUnitIcon")) {
+            shown += tree.shown(icon) ? 1 : 0;
+        }
+        return shown;
+    };
+    auto panelShown = [](const testsupport::DumpTree& tree) {
+        const std::vector<int> panels = tree.ofKind("QOXUnitListDetailLayer");
+        return std::any_of(panels.begin(), panels.end(), [&](int panel) { return tree.shown(panel); });
+    };
+    const auto withPanel = std::find_if(dumps.begin(), dumps.end(), panelShown);
+    ASSERT_NE(withPanel, dumps.end()) << "the linked unit's panel";
+    EXPECT_FALSE(withPanel->ofKind("QOXUnitListLayer").empty());
+    EXPECT_FALSE(panelShown(dumps.back())) << "closed by the tap beside it";
+    EXPECT_GE(shownUnits(dumps.back()), 12);
+}
+
 // Each bundled road as `scripts/run --script` plays it, from a fresh install of its own each time:
 // two runs give the same trace line for line (scenes with their times, requests, links, steps and
 // the closing figures), a run that dumps the tree every half second gives the same trace, two such
@@ -1072,7 +1116,7 @@ TEST_P(HostProgramRoadTest, PlaysTheSameTwiceWithAndWithoutDumps)
 
 INSTANTIATE_TEST_SUITE_P(Bundled, HostProgramRoadTest,
                          testing::Values("main-road", "battle-road", "battle-directions", "tutorial-battle",
-                                         "menu-frame", "result-scenes"),
+                                         "menu-frame", "result-scenes", "unit-list-base"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              name.erase(std::remove(name.begin(), name.end(), '-'), name.end());

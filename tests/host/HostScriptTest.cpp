@@ -112,6 +112,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "tap tag=2 timeline=step_3_loop within 10000ms"},
         ReadCase{"ExpectPost", "expect post battleend/start my_alives=111 key=\"a b=c\" comb= within 5s",
                  "expect post [battleend/start] my_alives [111] key [a b=c] comb [] within 5000ms"},
+        ReadCase{"ExpectPostCamelCaseField", "expect post mycardj/lock cardId=3000000042 within 5s",
+                 "expect post [mycardj/lock] cardId [3000000042] within 5000ms"},
         ReadCase{"Serve", "serve POST battle/start api/battle_road_start.json \"text/html; charset=utf-8\"",
                  "serve [POST battle/start api/battle_road_start.json text/html; charset=utf-8]"},
         ReadCase{"RandomMiddle", "random middle", "random middle"}),

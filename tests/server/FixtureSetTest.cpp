@@ -87,11 +87,13 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
             }
         }
     }
-    EXPECT_EQ(apiPaths, (std::set<std::string>{"entry/pre_entry", "ver/cf", "elinej/isnew/*", "native/bdel",
-                                               "dlj/state/*", "ver/cdvCard", "ver/cdvCommand", "ver/cdvEq",
-                                               "battle/onset", "battle/start", "battle/tutobattle", "questj/result/1",
-                                               "questj/result/auto", "questj/autoStart", "pvpj/result/1", "vvv/con",
-                                               "mixj/result/1", "evoj/result/1"}));
+    EXPECT_EQ(apiPaths,
+              (std::set<std::string>{"entry/pre_entry",    "ver/cf",           "elinej/isnew/*",      "native/bdel",
+                                     "dlj/state/*",        "ver/cdvCard",      "ver/cdvCommand",      "ver/cdvEq",
+                                     "battle/onset",       "battle/start",     "battle/tutobattle",   "questj/result/1",
+                                     "questj/result/auto", "questj/autoStart", "pvpj/result/1",       "vvv/con",
+                                     "mixj/result/1",      "evoj/result/1",    "mycardj/getCardData", "mycardj/lock",
+                                     "mycardj/sort"}));
 }
 
 // Each page of the set, as the web view shows it from the loopback server, has native links and

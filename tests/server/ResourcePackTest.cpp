@@ -82,7 +82,7 @@ TEST(ResourcePackTest, MakesOneArchivePerTopFolderHoldingEveryFileButTheScripts)
         EXPECT_EQ(entriesOf(archive.bytes, dir), expected[archive.name]) << archive.name;
     }
     EXPECT_EQ(names, (std::vector<std::string>{"ccbi.zip", "commands.zip", "fonts.zip", "images.zip", "localize.zip",
-                                               "particles.zip", "phtml.zip", "sounds.zip", "spine.zip"}));
+                                               "particles.zip", "phtml.zip", "save.zip", "sounds.zip", "spine.zip"}));
 
     // The same folder gives the same bytes.
     std::optional<ResourcePack> again = ResourcePack::build(folder, "1.0.0", error);
@@ -196,7 +196,7 @@ TEST_F(ServedResourcePackTest, AnswersTheVersionRequestsFromThePostedVersion)
     const std::string list =
         R"({"error_cd":1,"host":")" + _server.url() + R"(data/","versions":{"1.0.0":[)" +
         R"("ccbi.zip","commands.zip","fonts.zip","images.zip","localize.zip","particles.zip","phtml.zip",)" +
-        R"("sounds.zip","spine.zip"]}})";
+        R"("save.zip","sounds.zip","spine.zip"]}})";
     struct Case {
         std::string path;
         std::string body;

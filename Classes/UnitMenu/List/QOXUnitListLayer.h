@@ -1,12 +1,12 @@
 #pragma once
 
-#include "QOX/PageMenu/QOXPageLayer.h"
+#include "UnitMenu/List/QOXUnitListBaseLayer.h"
 
 #include <string>
 
-// The unit list (menu page 5, "listcard"). What it shows (its list, sorting and unit details)
-// comes with the page itself; for now the page is empty and shows the frame alone.
-class QOXUnitListLayer : public QOXPageLayer {
+// The unit list (menu page 5, "listcard"): every unit the player owns, with the list page's base
+// behaviour (the list request, sorting, the detail panel and its actions).
+class QOXUnitListLayer : public QOXUnitListBaseLayer {
 public:
     static constexpr int kPageId = 5;
 

@@ -1,0 +1,136 @@
+#pragma once
+
+#include "Classes/QOX/PageMenu/MenuPageTestFixture.h"
+
+#include "Core/Json/KWJSON.h"
+#include "Core/Scene/ModalLayer.h"
+#include "Core/Widget/QOXIconList.h"
+#include "QOX/Common/QOXStaticDataCollection.h"
+#include "QOX/Common/QOXUserSelectDataCache.h"
+#include "QOX/Unit/QOXUnit.h"
+#include "QOX/Unit/QOXUnitContainer.h"
+#include "QOX/Unit/QOXUnitIcon.h"
+#include "QOX/Unit/QOXUnitPicker.h"
+#include "Resource/ResourcesManager.h"
+#include "UnitMenu/List/QOXUnitListDataSource.h"
+#include "UnitMenu/List/QOXUnitListLayer.h"
+#include "UnitMenu/List/QOXUnitListSelectBaseLayer.h"
+
+#include "engine/platform/FileUtils.h"
+#include "support/TouchInjector.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The unit list page (menu page 5) on the loopback server with the fixture set of the host's
+// road: the list reply "mycardj/getCardData" (a dozen units, the first of member card id
+// 3000000042) and the master records the resource update brings, applied as that update applies
+// them. Cases that need another list change the route before opening the page.
+class UnitListPageFixture : public MenuPageTestFixture {
+public:
+    static constexpr long long kLinkedUnit = 3000000042LL;
+    static constexpr const char* kListPath = "mycardj/getCardData";
+
+    void SetUp() override
+    {
+        MenuPageTestFixture::SetUp();
+        QOXStaticDataCollection::destroy();
+        QOXUserSelectDataCache::destroyInstance();
+        ResourcesManager::sharedManager()->addResourcesCacheForWebAndQOX();
+        std::string error;
+        ASSERT_TRUE(_server.loadFixtures(DH_SOURCE_DIR "/server/fixtures/routes.txt", error)) << error;
+        QOXStaticDataCollection* masters = QOXStaticDataCollection::sharedInstance();
+        ASSERT_TRUE(masters->getUnitMaster()->updateIndividual(fixtureJson("ver_cdv_card.json"), false));
+        ASSERT_TRUE(masters->getCommandMaster()->updateIndividual(fixtureJson("ver_cdv_command.json"), false));
+    }
+    void TearDown() override
+    {
+        MenuPageTestFixture::TearDown();
+        QOXStaticDataCollection::destroy();
+        QOXUserSelectDataCache::destroyInstance();
+        QOXUnitContainer::isDescOrder = true;
+    }
+
+    // A reply file of the fixture set, as text and parsed.
+    static std::string fixtureText(const std::string& name)
+    {
+        return engine::FileUtils::getInstance()->getStringFromFile(DH_SOURCE_DIR "/server/fixtures/api/" + name);
+    }
+    static KWJSON* fixtureJson(const std::string& name)
+    {
+        return KWJSON::createWithJSONString(fixtureText(name).c_str());
+    }
+
+    // The fixture list with some top-level members replaced (each value as JSON text, `"..."` for a
+    // text), for the list route.
+    void serveListWith(const std::vector<std::pair<std::string, std::string>>& members)
+    {
+        std::string text = fixtureText("mycardj_get_card_data.json");
+        const std::size_t open = text.find('{');
+        std::string extra;
+        for (const auto& [key, value] : members) {
+            // A member given again later wins when the reply is read.
+            const std::size_t at = text.find("\"" + key + "\"");
+            if (at != std::string::npos) {
+                const std::size_t end = text.find_first_of(",\n", text.find(':', at));
+                text.replace(at, end - at, "\"" + key + "\": " + value);
+            } else {
+                extra += "\"" + key + "\": " + value + ",";
+            }
+        }
+        text.insert(open + 1, extra);
+        _server.setRoute(kListPath, text);
+    }
+
+    // The page of id 5 opened as a link opens it, once its list has come (null when it never does).
+    QOXUnitListLayer* openList(const std::optional<Fields>& parameters = std::nullopt)
+    {
+        auto* page = openPageAs<QOXUnitListLayer>(QOXUnitListLayer::kPageId, parameters);
+        if (page == nullptr) {
+            return nullptr;
+        }
+        EXPECT_TRUE(_driver.stepUntil([page] { return page->isVisible(); })) << "the list never came";
+        _driver.stepFrames(2);
+        return page;
+    }
+
+    static QOXUnit* unitOf(QOXUnitListLayer* page, long long memberCardId)
+    {
+        QOXUnitContainer* container = page->getDataSource()->getUnitContainer();
+        return container != nullptr ? container->getUnitByMemberCardId(memberCardId) : nullptr;
+    }
+    static QOXUnitPicker* pickerOf(QOXUnitListLayer* page)
+    {
+        return page->getSelectLayer() != nullptr ? page->getSelectLayer()->getPicker() : nullptr;
+    }
+    static QOXUnitIcon* iconOf(QOXUnitListLayer* page, const QOXUnit* unit)
+    {
+        QOXUnitPicker* picker = pickerOf(page);
+        QOXIconList* icons = picker != nullptr ? picker->getIconList() : nullptr;
+        return icons != nullptr && unit != nullptr ? icons->getIconByUnitDataId(unit->getId()) : nullptr;
+    }
+    // The member card ids of the units the list shows, in its order.
+    static std::vector<long long> shownOrder(QOXUnitListLayer* page)
+    {
+        std::vector<long long> ids;
+        for (engine::Ref* object : *page->getDataSource()->getUnitContainer()->getUnits()) {
+            auto* unit = static_cast<QOXUnit*>(object);
+            if (unit->isValid()) {
+                ids.push_back(unit->getParameter().t_member_card_id);
+            }
+        }
+        return ids;
+    }
+    static ModalLayer* shownModal()
+    {
+        QOXScene* scene = menuScene();
+        return scene != nullptr ? scene->getDisplayedModalLayer() : nullptr;
+    }
+    int cancelSounds() const { return audioCalls("playEffect", QOXPageLayer::kCancelSound); }
+    int listRequests() const { return static_cast<int>(requestsOn(kListPath).size()); }
+
+    testsupport::TouchInjector _fingers{_driver};
+};
