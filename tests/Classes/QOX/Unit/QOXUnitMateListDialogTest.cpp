@@ -285,6 +285,29 @@ TEST_F(QOXUnitMateListDialogTest, TheNavigatorReadsOneAtTheTopAndFollowsADragToT
     EXPECT_EQ(shown->getChildByTag(QOXUnitMateListDialog::kTagDetailDialog), nullptr);
 }
 
+TEST_F(QOXUnitMateListDialogTest, ATabOverMaterialsScrolledOutOfViewSwitchesTheCategoryAlone)
+{
+    QOXUnitMateListDialog* shown = dialog();
+    ASSERT_NE(shown, nullptr);
+    shown->setMixMateContainer(trainingMates(30));
+    shown->setEvoMates(counts({{205, 1}}), {});
+    shown->update(nullptr, QOXUnitMateListDialog::kCategoryTraining);
+    // At the bottom of the list the first rows stand hidden above the view, under the tabs.
+    viewOf(shown)->setContentOffset(engine::Vec2::ZERO);
+    _driver.stepFrames(1);
+    engine::Node* tab = shown->getCategoryMenu()->getChildByTag(3);
+    const engine::Vec2 tabAt = onScreen(tab) + engine::Vec2(tab->getContentSize().width, tab->getContentSize().height) / 2.0f;
+    bool covered = false;
+    for (QOXUnitMateIcon* icon : iconNodes(shown)) {
+        covered = covered || (onScreen(icon) - tabAt).length() < 60.0f;
+    }
+    ASSERT_TRUE(covered);
+
+    ASSERT_TRUE(_fingers.tap(tab));
+    EXPECT_EQ(shown->getCategory(), 3);
+    EXPECT_EQ(shown->getChildByTag(QOXUnitMateListDialog::kTagDetailDialog), nullptr);
+}
+
 TEST_F(QOXUnitMateListDialogTest, ATappedMaterialOpensItsCardOnTopUntilItsCloseButton)
 {
     addEvolution(700, 5001, 6001, {205, 0, 0, 0, 0});
