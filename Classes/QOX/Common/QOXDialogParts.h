@@ -42,7 +42,8 @@ public:
     // too.
     template <typename T>
     static T* readLayoutAs(const std::string& path, const char* className, engine::NodeLoader* loader,
-                           bool withSharpShadowLabel, const std::map<std::string, engine::NodeLoader*>& otherLoaders = {})
+                           bool withSharpShadowLabel,
+                           const std::map<std::string, engine::NodeLoader*>& otherLoaders = {})
     {
         CCBCustomLayer* root = readLayout(path, className, loader, withSharpShadowLabel, otherLoaders);
         auto* dialog = dynamic_cast<T*>(root);

@@ -122,7 +122,7 @@ void QOXRankingUnit::updateTitle(QOXRankingUnitData* entry)
     }
     const QOXUnit* unit = entry->getUnit();
     _unitNameLabel->setString(!entry->getTitle().empty() ? entry->getTitle()
-                                                           : (unit != nullptr ? unit->getMaster().name : ""));
+                                                         : (unit != nullptr ? unit->getMaster().name : ""));
 }
 
 void QOXRankingUnit::updateMessage(QOXRankingUnitData* entry)

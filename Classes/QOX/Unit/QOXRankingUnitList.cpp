@@ -10,9 +10,9 @@ QOXRankingUnitList::~QOXRankingUnitList() = default;
 
 QOXRankingUnitList* QOXRankingUnitList::createFromCcbi()
 {
-    return QOXDialogParts::readLayoutAs<QOXRankingUnitList>(kLayoutFile, kLoaderName,
-                                                            QOXRankingUnitListLoader::create(), true,
-                                                            {{QOXRankingUnit::kLoaderName, QOXRankingUnitLoader::create()}});
+    return QOXDialogParts::readLayoutAs<QOXRankingUnitList>(
+        kLayoutFile, kLoaderName, QOXRankingUnitListLoader::create(), true,
+        {{QOXRankingUnit::kLoaderName, QOXRankingUnitLoader::create()}});
 }
 
 bool QOXRankingUnitList::onAssignMember(engine::Ref*, const std::string&, engine::Node*)

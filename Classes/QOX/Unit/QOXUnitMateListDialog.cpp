@@ -34,8 +34,8 @@ QOXUnitMateListDialog::~QOXUnitMateListDialog() = default;
 
 QOXUnitMateListDialog* QOXUnitMateListDialog::createFromCcbi(const std::string& path)
 {
-    auto* dialog =
-        QOXDialogParts::readLayoutAs<QOXUnitMateListDialog>(path, kLoaderName, QOXUnitMateListDialogLoader::create(), true);
+    auto* dialog = QOXDialogParts::readLayoutAs<QOXUnitMateListDialog>(path, kLoaderName,
+                                                                       QOXUnitMateListDialogLoader::create(), true);
     if (dialog != nullptr) {
         dialog->initAtLoaded();
     }
@@ -293,8 +293,8 @@ void QOXUnitMateListDialog::updateListNodeWithNoneMates()
     if (!_listNode) {
         return;
     }
-    engine::Label* label = engine::Label::createWithTTF(getTitleInCategory() + " not currently owned", kFont,
-                                                        kNoneFontSize);
+    engine::Label* label =
+        engine::Label::createWithTTF(getTitleInCategory() + " not currently owned", kFont, kNoneFontSize);
     if (label == nullptr) {
         return;
     }
@@ -307,7 +307,9 @@ void QOXUnitMateListDialog::scrollViewDidScroll(engine::ScrollView* view)
     updateScrolledOfNavigator(view);
 }
 
-void QOXUnitMateListDialog::scrollViewDidZoom(engine::ScrollView*) {}
+void QOXUnitMateListDialog::scrollViewDidZoom(engine::ScrollView*)
+{
+}
 
 void QOXUnitMateListDialog::updateScrolledOfNavigator(engine::ScrollView* view)
 {

@@ -184,10 +184,10 @@ void QOXEvoMateDetail::removeEvoList()
         return;
     }
     engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(kShortFramePicture);
-    engine::SpriteFrame* frame =
-        texture != nullptr
-            ? engine::SpriteFrame::createWithTexture(texture, engine::Rect(engine::Vec2::ZERO, texture->getContentSize()))
-            : nullptr;
+    engine::SpriteFrame* frame = texture != nullptr
+                                     ? engine::SpriteFrame::createWithTexture(
+                                           texture, engine::Rect(engine::Vec2::ZERO, texture->getContentSize()))
+                                     : nullptr;
     if (frame == nullptr) {
         return;
     }

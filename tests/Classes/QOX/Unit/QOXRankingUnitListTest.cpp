@@ -78,8 +78,9 @@ protected:
     }
     static std::string pictureOf(const engine::Sprite* sprite)
     {
-        for (const char* file : {"phtml/sp/image/campaign/vote/ranking_1.png", "phtml/sp/image/campaign/vote/ranking_2.png",
-                                 "phtml/sp/image/campaign/vote/ranking_3.png", QOXRankingUnit::kBaseBadgePicture}) {
+        for (const char* file :
+             {"phtml/sp/image/campaign/vote/ranking_1.png", "phtml/sp/image/campaign/vote/ranking_2.png",
+              "phtml/sp/image/campaign/vote/ranking_3.png", QOXRankingUnit::kBaseBadgePicture}) {
             if (sprite->getTexture() == engine::TextureCache::getInstance()->addImage(file)) {
                 return file;
             }
@@ -117,13 +118,14 @@ TEST_F(QOXRankingUnitListTest, RowsStandOneThirtyApartFromTheTopWithTheirPlacesA
     EXPECT_FLOAT_EQ(shown->getContentSize().height, 410.0f);
     EXPECT_FLOAT_EQ(shown->getContentSize().width, 600.0f);
     const std::string base = QOXRankingUnit::kBaseBadgePicture;
-    EXPECT_EQ(rowsOf(shown), (std::vector<Row>{
-                                 {{300.0f, 335.0f}, "phtml/sp/image/campaign/vote/ranking_1.png", "", "Top", "Most used"},
-                                 // Empty texts fall back on the unit's name and description.
-                                 {{300.0f, 205.0f}, "phtml/sp/image/campaign/vote/ranking_2.png", "", "Ember Lancer",
-                                  "A lance of dusk."},
-                                 {{300.0f, 75.0f}, base, "12", "Twelfth", "Still here"},
-                             }));
+    EXPECT_EQ(
+        rowsOf(shown),
+        (std::vector<Row>{
+            {{300.0f, 335.0f}, "phtml/sp/image/campaign/vote/ranking_1.png", "", "Top", "Most used"},
+            // Empty texts fall back on the unit's name and description.
+            {{300.0f, 205.0f}, "phtml/sp/image/campaign/vote/ranking_2.png", "", "Ember Lancer", "A lance of dusk."},
+            {{300.0f, 75.0f}, base, "12", "Twelfth", "Still here"},
+        }));
     EXPECT_TRUE(logLines().empty()) << logLines().front();
 }
 
@@ -163,8 +165,9 @@ TEST_F(QOXRankingUnitListTest, AUnitWithoutMasterRecordShowsEmptyTextsAndTheUnde
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->getUnitNameLabel()->getString(), "");
     EXPECT_EQ(row->getMessageLabel()->getString(), "");
-    EXPECT_EQ(row->getUnitIconSprite()->getTexture(), engine::TextureCache::getInstance()->addImage(
-                                                          ResourcesManager::sharedManager()->getUnitIconFileNameByID(0)));
+    EXPECT_EQ(
+        row->getUnitIconSprite()->getTexture(),
+        engine::TextureCache::getInstance()->addImage(ResourcesManager::sharedManager()->getUnitIconFileNameByID(0)));
 }
 
 TEST_F(QOXRankingUnitListTest, AnEmptyRankingIsJustItsMargins)

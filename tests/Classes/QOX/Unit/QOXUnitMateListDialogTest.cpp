@@ -149,11 +149,11 @@ INSTANTIATE_TEST_SUITE_P(
     Table, QOXUnitMateListCategoryTest,
     ::testing::Values(
         CategoryCase{"Training", 1, true, {{12, 2}, {31, 4}}, "Training Mats Held", "(none)"},
-        CategoryCase{"TrainingWithoutMaterials", 1, false, {}, "Training Mats Held",
-                     "Training Mats not currently owned"},
+        CategoryCase{
+            "TrainingWithoutMaterials", 1, false, {}, "Training Mats Held", "Training Mats not currently owned"},
         CategoryCase{"EvolutionListsEveryCommonId", 2, true, {{101, 3}, {102, 0}}, "Evolve Mats Held", "(none)"},
-        CategoryCase{"SpecialEvolutionListsTheOthersHeld", 3, true, {{205, 1}}, "Special Evolution Mats Held",
-                     "(none)"}),
+        CategoryCase{
+            "SpecialEvolutionListsTheOthersHeld", 3, true, {{205, 1}}, "Special Evolution Mats Held", "(none)"}),
     [](const ::testing::TestParamInfo<CategoryCase>& info) { return std::string(info.param.name); });
 
 TEST_F(QOXUnitMateListDialogTest, HeldMaterialsThatAreAllCommonLeaveTheSpecialCategoryEmpty)
@@ -296,7 +296,8 @@ TEST_F(QOXUnitMateListDialogTest, ATabOverMaterialsScrolledOutOfViewSwitchesTheC
     viewOf(shown)->setContentOffset(engine::Vec2::ZERO);
     _driver.stepFrames(1);
     engine::Node* tab = shown->getCategoryMenu()->getChildByTag(3);
-    const engine::Vec2 tabAt = onScreen(tab) + engine::Vec2(tab->getContentSize().width, tab->getContentSize().height) / 2.0f;
+    const engine::Vec2 tabAt =
+        onScreen(tab) + engine::Vec2(tab->getContentSize().width, tab->getContentSize().height) / 2.0f;
     bool covered = false;
     for (QOXUnitMateIcon* icon : iconNodes(shown)) {
         covered = covered || (onScreen(icon) - tabAt).length() < 60.0f;

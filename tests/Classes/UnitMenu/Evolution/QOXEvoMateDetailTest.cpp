@@ -65,9 +65,12 @@ protected:
     std::map<std::string, float> risen(QOXEvoMateDetail* made) const
     {
         const std::map<std::string, engine::Node*> named = {
-            {"BGFrame", made->getBGFrame()},         {"ListNode", made->getListNode()},
-            {"TitleLabel", made->getTitleLabel()},   {"UnitNameLabel", made->getUnitNameLabel()},
-            {"UnitSprite", made->getUnitSprite()},   {"EvoListTitleLabel", made->getEvoListTitleLabel()},
+            {"BGFrame", made->getBGFrame()},
+            {"ListNode", made->getListNode()},
+            {"TitleLabel", made->getTitleLabel()},
+            {"UnitNameLabel", made->getUnitNameLabel()},
+            {"UnitSprite", made->getUnitSprite()},
+            {"EvoListTitleLabel", made->getEvoListTitleLabel()},
             {"UnitSellLabel", made->getUnitSellLabel()},
         };
         std::map<std::string, float> rises;
@@ -257,8 +260,7 @@ TEST_P(QOXEvoMateDetailDialogTest, TheCardAndItsButtonsStayCentredAsTheCardChang
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, QOXEvoMateDetailDialogTest,
-                         ::testing::Values(DialogCase{"OneRow", 2, true, 0.0f},
-                                           DialogCase{"TwoRows", 6, true, 60.0f},
+                         ::testing::Values(DialogCase{"OneRow", 2, true, 0.0f}, DialogCase{"TwoRows", 6, true, 60.0f},
                                            DialogCase{"ShortCard", 6, false, (kShortHeight - kCardHeight) / 2.0f}),
                          [](const ::testing::TestParamInfo<DialogCase>& info) { return std::string(info.param.name); });
 
