@@ -32,12 +32,6 @@ template <typename T> void replaceNode(engine::RefPtr<T>& slot, T* node)
     slot = node;
 }
 
-float axisShare(float offset, float min, float max)
-{
-    const float range = min + max;
-    return offset == 0.0f || range == 0.0f ? 0.0f : offset / range;
-}
-
 } // namespace
 
 QOXBannerList::~QOXBannerList() = default;
@@ -222,10 +216,8 @@ engine::Vec2 QOXBannerList::calclateOffsetPercentage(const engine::ScrollView* v
     if (view == nullptr) {
         return engine::Vec2::ZERO;
     }
-    const engine::Vec2 offset = view->getContentOffset();
-    const engine::Vec2 min = view->minContainerOffset();
-    const engine::Vec2 max = view->maxContainerOffset();
-    return engine::Vec2(axisShare(offset.x, min.x, max.x), axisShare(offset.y, min.y, max.y));
+    return ScrollNavigator::offsetRatio(view->getContentOffset(), view->minContainerOffset(),
+                                        view->maxContainerOffset());
 }
 
 void QOXBannerList::tapped(GardenTouchLayer* layer)

@@ -147,3 +147,12 @@ void ScrollNavigator::fadeStep(float dt)
         _pointer->setOpacity(static_cast<std::uint8_t>(std::min(_fadeCounter, kOpaque)));
     }
 }
+
+engine::Vec2 ScrollNavigator::offsetRatio(const engine::Vec2& offset, const engine::Vec2& min, const engine::Vec2& max)
+{
+    const auto share = [](float along, float low, float high) {
+        const float range = low + high;
+        return along == 0.0f || range == 0.0f ? 0.0f : along / range;
+    };
+    return engine::Vec2(share(offset.x, min.x, max.x), share(offset.y, min.y, max.y));
+}

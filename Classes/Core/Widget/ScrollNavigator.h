@@ -46,6 +46,10 @@ public:
     // Resizes and places the pointer for the ratio and shows it fully. A ratio that is not a
     // number is refused with a log line.
     void updateScrolled(float ratio);
+    // A scroll view's content offset as a ratio on each axis: offset / (min + max) of the offsets'
+    // range, so 1 at the minimum offset (a vertical list's top) and 0 at the maximum; 0 on an axis
+    // whose offset or range is 0.
+    static engine::Vec2 offsetRatio(const engine::Vec2& offset, const engine::Vec2& min, const engine::Vec2& max);
     // The size shrunk for a ratio past either end (by 1 - (ratio - 1) above 1, by ratio + 1
     // below 0), never below the dot's own size, as the pointer's preferred size.
     void updatePointerSize(engine::Scale9Sprite* pointer, const engine::Size& size, float ratio);

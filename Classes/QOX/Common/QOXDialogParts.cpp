@@ -163,9 +163,11 @@ void QOXDialogParts::dismissRunningModal()
 }
 
 CCBCustomLayer* QOXDialogParts::readLayout(const std::string& path, const char* className, engine::NodeLoader* loader,
-                                           bool withSharpShadowLabel)
+                                           bool withSharpShadowLabel,
+                                           const std::map<std::string, engine::NodeLoader*>& otherLoaders)
 {
-    std::map<std::string, engine::NodeLoader*> loaders{{className, loader}};
+    std::map<std::string, engine::NodeLoader*> loaders = otherLoaders;
+    loaders[className] = loader;
     if (withSharpShadowLabel) {
         loaders.emplace(kSharpShadowLabelName, CCBLabelTTFSharpShadowLoader::create());
     }

@@ -8,6 +8,7 @@
 #include "engine/scene/Scale9Sprite.h"
 
 #include <functional>
+#include <map>
 #include <string>
 
 namespace engine {
@@ -37,11 +38,14 @@ public:
     // The root of the dialog's layout file when it is a T, read with T's loader registered under
     // its class name (and, when asked, the sharp-shadow label's loader) for the read only. Null,
     // with one log line, without the file or when the root is of another class.
+    // The loaders of other classes the file holds (a nested card, say) are registered for the read
+    // too.
     template <typename T>
     static T* readLayoutAs(const std::string& path, const char* className, engine::NodeLoader* loader,
-                           bool withSharpShadowLabel)
+                           bool withSharpShadowLabel,
+                           const std::map<std::string, engine::NodeLoader*>& otherLoaders = {})
     {
-        CCBCustomLayer* root = readLayout(path, className, loader, withSharpShadowLabel);
+        CCBCustomLayer* root = readLayout(path, className, loader, withSharpShadowLabel, otherLoaders);
         auto* dialog = dynamic_cast<T*>(root);
         if (root != nullptr && dialog == nullptr) {
             logRootOfOtherClass(path, className);
@@ -97,7 +101,8 @@ public:
 
 private:
     static CCBCustomLayer* readLayout(const std::string& path, const char* className, engine::NodeLoader* loader,
-                                      bool withSharpShadowLabel);
+                                      bool withSharpShadowLabel,
+                                      const std::map<std::string, engine::NodeLoader*>& otherLoaders);
     static void logRootOfOtherClass(const std::string& path, const char* className);
     // Fills the menu node as setupMenuItems does, up to (not including) the alignment.
     engine::Menu* fillMenu(engine::Array* items, const PressHandler& onPress, const Hook& afterFilling,
