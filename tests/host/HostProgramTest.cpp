@@ -1075,6 +1075,51 @@ TEST_F(HostProgramTest, TheUnitListScriptOpensTheLinkedUnitAndSendsLockAndSort)
     EXPECT_GE(shownUnits(dumps.back()), 12);
 }
 
+// The unit list page's script: the list shows its grid under the mode buttons with the sort label,
+// the unit count, the hint strip and the footer; a tap on a unit opens its card in a modal layer; in
+// the lock mode a tap tells the server; the footer's home button leads back to the web scene.
+TEST_F(HostProgramTest, TheUnitListPageScriptShowsTheGridAndLocksAndLeavesByTheFooter)
+{
+    const std::string script = std::string(DH_SOURCE_DIR) + "/host/scripts/unit-list.txt";
+    HostProcess run({"--writable", _writable, "--fixed-step", "--dump-every", "1", "--script", script}, _tmp);
+    ASSERT_TRUE(run.started());
+    EXPECT_EQ(run.finish(120s), 0) << run.out << run.err;
+    EXPECT_EQ(
+        missingInOrder(run.out,
+                       {"link followed: native://page/listcard/?card_id=3000000042", "scene 21 QOXScene",
+                        "request POST mycardj/getCardData 200", "request POST mycardj/lock 200 fields ldata,cardId,",
+                        "post mycardj/lock: 1 fields as expected", "scene 4 ", "script passed: 29 steps"}),
+        std::vector<std::string>{});
+    for (const char* line : {"[warning]", "[error]"}) {
+        EXPECT_EQ(run.err.find(line), std::string::npos) << run.err;
+    }
+
+    const std::size_t link = run.out.find("link followed: native://page/listcard/");
+    ASSERT_NE(link, std::string::npos);
+    const std::vector<testsupport::DumpTree> dumps = sceneDumps(run.out.substr(link), 21, "QOXScene");
+    ASSERT_FALSE(dumps.empty()) << run.out;
+    auto anyShown = [](const testsupport::DumpTree& tree, const std::string& kind) {
+        const std::vector<int> nodes = tree.ofKind(kind);
+        return std::any_of(nodes.begin(), nodes.end(), [&](int node) { return tree.shown(node); });
+    };
+    // The page as it stands before any card: its rows, labels, hints and footer.
+    const auto page = std::find_if(dumps.begin(), dumps.end(), [&](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "QOXUnitListLayer") && anyShown(tree, "QOXUnitIconTableCell");
+    });
+    ASSERT_NE(page, dumps.end());
+    for (const char* kind : {"QOXUnitListSelectLayer", "QOXUnitPickerByUnitList", "QOXPageHintDisplay", "QOXFooter"}) {
+        EXPECT_TRUE(anyShown(*page, kind)) << kind;
+    }
+    EXPECT_GE(page->ofKind("QOXUnitIconTableCell").size(), 4u) << "three rows of units under a spacer row";
+    const std::vector<std::string> texts = page->shownTexts();
+    for (const char* text : {"Level\u25BC", "12 / 100", "Sort"}) {
+        EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+    }
+    EXPECT_TRUE(std::any_of(dumps.begin(), dumps.end(), [&](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "ModalCloseInTapLayer");
+    })) << "a unit's card in its modal layer";
+}
+
 // Each bundled road as `scripts/run --script` plays it, from a fresh install of its own each time:
 // two runs give the same trace line for line (scenes with their times, requests, links, steps and
 // the closing figures), a run that dumps the tree every half second gives the same trace, two such
@@ -1116,7 +1161,8 @@ TEST_P(HostProgramRoadTest, PlaysTheSameTwiceWithAndWithoutDumps)
 
 INSTANTIATE_TEST_SUITE_P(Bundled, HostProgramRoadTest,
                          testing::Values("main-road", "battle-road", "battle-directions", "tutorial-battle",
-                                         "menu-frame", "result-scenes", "unit-list-base"),
+                                         "menu-frame", "result-scenes", "unit-list-base",
+                                         "unit-list"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              name.erase(std::remove(name.begin(), name.end(), '-'), name.end());

@@ -185,7 +185,11 @@ void QOXUnitListBaseLayer::initSubLayers()
 
 void QOXUnitListBaseLayer::initSelectLayer(engine::Node* node)
 {
-    QOXUnitListSelectBaseLayer* layer = QOXUnitListSelectBaseLayer::createFromCcbi();
+    adoptSelectLayer(QOXUnitListSelectBaseLayer::createFromCcbi(), node);
+}
+
+void QOXUnitListBaseLayer::adoptSelectLayer(QOXUnitListSelectBaseLayer* layer, engine::Node* node)
+{
     if (layer == nullptr) {
         return;
     }

@@ -219,6 +219,10 @@ public:
     std::string getDumpClassName() const override { return "QOXUnitListBaseLayer"; }
 
 protected:
+    // The layer becomes the page's select layer, shown in `node` (replacing one an earlier enter
+    // made); nothing for null.
+    void adoptSelectLayer(QOXUnitListSelectBaseLayer* layer, engine::Node* node);
+
     // Sort ids the sort panel offers after its default ones, and the filter menus it hides; pages
     // fill them in their init.
     std::vector<int> extraSortIds;

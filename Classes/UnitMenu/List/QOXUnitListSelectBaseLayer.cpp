@@ -1,11 +1,13 @@
 #include "UnitMenu/List/QOXUnitListSelectBaseLayer.h"
 
 #include "Core/Layout/MemberBinding.h"
+#include "Core/Touch/KWSwallowTouchLayerOfTesselBuilderLoader.h"
 #include "Core/Widget/QOXIconListLoader.h"
 #include "QOX/PageMenu/QOXPageLayer.h"
 #include "QOX/Unit/QOXPickerRows.h"
 #include "QOX/Unit/QOXUnit.h"
 #include "QOX/Unit/QOXUnitContainer.h"
+#include "QOX/Unit/QOXUnitFilterCondition.h"
 #include "QOX/Unit/QOXUnitIcon.h"
 #include "QOX/Unit/QOXUnitIconTableCell.h"
 #include "QOX/Unit/QOXUnitPicker.h"
@@ -20,11 +22,17 @@
 #include "engine/base/Array.h"
 #include "engine/platform/Log.h"
 
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace {
 
 constexpr const char* kTag = "QOXUnitListSelectBaseLayer";
+constexpr const char* kSwallowLayerLoaderName = "KWSwallowTouchLayerOfTesselBuilder";
+constexpr const char* kPartySortText = "Party";
+constexpr float kPartySortFontSize = 17.0f;
+constexpr float kSortFontSize = 18.0f;
 
 } // namespace
 
@@ -37,17 +45,21 @@ QOXUnitListSelectBaseLayer* QOXUnitListSelectBaseLayer::createFromCcbi()
 {
     // The page's grid is the unit list picker, placed in the file under the plain picker's name or
     // its own.
-    auto* layer = QOXPickerRows::readLayout<QOXUnitListSelectBaseLayer>(
-        kLayoutFile, {{kLoaderName, QOXUnitListSelectBaseLayerLoader::create()},
-                      {kPickerLoaderName, QOXUnitPickerByUnitListLoader::create()},
-                      {QOXUnitPickerByUnitList::kLoaderName, QOXUnitPickerByUnitListLoader::create()},
-                      {QOXUnitPickerByUnitList::kSelectLoaderName, QOXUnitPickerByUnitListSelectLoader::create()}});
-    if (layer == nullptr) {
-        engine::Log::warning(kTag, std::string("no select layer from ") + kLayoutFile);
-        return nullptr;
-    }
-    layer->initAtLoaded();
-    return layer;
+    return readSelectLayout<QOXUnitListSelectBaseLayer>(kLayoutFile, kLoaderName,
+                                                        QOXUnitListSelectBaseLayerLoader::create());
+}
+
+void QOXUnitListSelectBaseLayer::logNoLayer(const char* file)
+{
+    engine::Log::warning(kTag, std::string("no select layer from ") + file);
+}
+
+std::map<std::string, engine::NodeLoader*> QOXUnitListSelectBaseLayer::partLoaders()
+{
+    return {{kPickerLoaderName, QOXUnitPickerByUnitListLoader::create()},
+            {QOXUnitPickerByUnitList::kLoaderName, QOXUnitPickerByUnitListLoader::create()},
+            {QOXUnitPickerByUnitList::kSelectLoaderName, QOXUnitPickerByUnitListSelectLoader::create()},
+            {kSwallowLayerLoaderName, KWSwallowTouchLayerOfTesselBuilderLoader::create()}};
 }
 
 bool QOXUnitListSelectBaseLayer::onAssignMember(engine::Ref* target, const std::string& memberName, engine::Node* node)
@@ -55,15 +67,15 @@ bool QOXUnitListSelectBaseLayer::onAssignMember(engine::Ref* target, const std::
     if (target != this) {
         return false;
     }
-    if (memberName == "Picker") {
-        MemberBinding::bindOrClear(_picker, node, kTag, memberName);
-        return true;
-    }
-    if (memberName == "SortButton") {
-        MemberBinding::bindOrClear(_sortButton, node, kTag, memberName);
-        return true;
-    }
-    return false;
+    return MemberBinding::bindListed(
+        memberName, node, kTag, std::map<std::string, engine::RefPtr<QOXUnitPicker>*>{{"Picker", &_picker}},
+        std::map<std::string, engine::RefPtr<engine::Node>*>{
+            {"Content", &_content}, {"FilterRootNode", &_filterRootNode}, {"FilterIconNode", &_filterIconNode}},
+        std::map<std::string, engine::RefPtr<engine::Sprite>*>{{"TopBar", &_topBar}},
+        std::map<std::string, engine::RefPtr<engine::ControlButton>*>{{"SortButton", &_sortButton},
+                                                                      {"BackButton", &_backButton}},
+        std::map<std::string, engine::RefPtr<engine::Label>*>{{"SortTypeLabel", &_sortTypeLabel}},
+        std::map<std::string, engine::RefPtr<KWSwallowTouchLayerOfTesselBuilder>*>{{"SwallowLayer", &_swallowLayer}});
 }
 
 engine::MenuItemHandler QOXUnitListSelectBaseLayer::onResolveMenuItemSelector(engine::Ref* /*target*/,
@@ -75,8 +87,14 @@ engine::MenuItemHandler QOXUnitListSelectBaseLayer::onResolveMenuItemSelector(en
 engine::ControlHandler QOXUnitListSelectBaseLayer::onResolveControlSelector(engine::Ref* target,
                                                                             const std::string& selectorName)
 {
-    if (target == this && selectorName == "actionOfSortButton") {
+    if (target != this) {
+        return {};
+    }
+    if (selectorName == "actionOfSortButton") {
         return [this](engine::Ref* sender, int) { actionOfSortButton(sender); };
+    }
+    if (selectorName == "actionOfBackButton") {
+        return [this](engine::Ref* sender, int) { actionOfBackButton(sender); };
     }
     return {};
 }
@@ -121,6 +139,10 @@ void QOXUnitListSelectBaseLayer::updateUnitList(QOXUnitListDataSource* dataSourc
         return;
     }
     QOXUnitContainer* container = dataSource->getUnitContainer();
+    updateSortTypeLabel(getSortType(), isSortDeskOrder());
+    if (_unitListLayer != nullptr) {
+        updateFilterInfo(_unitListLayer->getFilterCondition());
+    }
     std::vector<int> ids;
     if (container != nullptr) {
         container->pickOutUnitIdsByValid(ids, true);
@@ -198,4 +220,158 @@ void QOXUnitListSelectBaseLayer::actionOfSortButton(engine::Ref* /*sender*/)
     if (_unitListLayer != nullptr) {
         _unitListLayer->showSortPanel();
     }
+}
+
+void QOXUnitListSelectBaseLayer::actionOfBackButton(engine::Ref* /*sender*/)
+{
+    back();
+}
+
+void QOXUnitListSelectBaseLayer::back()
+{
+    if (_unitListLayer != nullptr) {
+        _unitListLayer->back();
+    }
+}
+
+void QOXUnitListSelectBaseLayer::onEnter()
+{
+    CCBCustomLayer::onEnter();
+    if (!_sortButton || !_sortTypeLabel || _sortTypeLabel->getParent() == _sortButton.get()) {
+        return;
+    }
+    // The label is drawn on the button so that it greys and moves with it; the member keeps it
+    // alive while it changes parents.
+    _sortTypeLabel->removeFromParent();
+    _sortButton->addChild(_sortTypeLabel.get());
+}
+
+std::string QOXUnitListSelectBaseLayer::sortTypeText(int sortId)
+{
+    switch (sortId) {
+    case 1:
+        return "Element";
+    case 2:
+        return "Rarity";
+    case 3:
+        return "Cost";
+    case 4:
+        return "Level";
+    case 5:
+        return "HP";
+    case 6:
+        return "ATK";
+    case 7:
+        return "DEF";
+    case 8:
+        return "RCV";
+    case 9:
+        return "SPD";
+    case 10:
+        return "Got";
+    case 20:
+        return kPartySortText;
+    case 21:
+        return "EXP";
+    default:
+        return "Type";
+    }
+}
+
+void QOXUnitListSelectBaseLayer::updateSortTypeLabel(int sortId, bool descending)
+{
+    if (!_sortTypeLabel) {
+        return;
+    }
+    const std::string text = sortTypeText(sortId);
+    _sortTypeLabel->setString(text + (descending ? "\u25BC" : "\u25B2"));
+    _sortTypeLabel->setSystemFontSize(text == kPartySortText ? kPartySortFontSize : kSortFontSize);
+}
+
+void QOXUnitListSelectBaseLayer::setEnabledSortButton(bool enabled)
+{
+    if (!_sortButton || !_sortTypeLabel) {
+        return;
+    }
+    _sortButton->setEnabled(enabled);
+    const engine::Color3B colour = enabled ? engine::Color3B::WHITE : engine::Color3B::GRAY;
+    _sortButton->setColor(colour);
+    _sortTypeLabel->setColor(colour);
+}
+
+std::vector<std::string> QOXUnitListSelectBaseLayer::getFilterFiles(const QOXUnitFilterCondition* condition)
+{
+    std::vector<std::string> files;
+    if (condition == nullptr) {
+        return files;
+    }
+    const int attribute = condition->getAttributeFilter();
+    if (attribute >= 1 && attribute <= 6) {
+        files.push_back("phtml/sp/image/colle/zokusei-btn-" + std::to_string(attribute) + ".png");
+    }
+    const int rarity = condition->getRareFilter();
+    if (rarity >= 1 && rarity <= 5) {
+        files.push_back("phtml/img/qox/common/icon_rarity" + std::to_string(rarity) + ".png");
+    }
+    if (condition->getLockedFilter() == 1) {
+        files.emplace_back("phtml/img/qox/sort/icon12.png");
+    } else if (condition->getLockedFilter() == 2) {
+        files.emplace_back("phtml/img/qox/sort/icon13.png");
+    }
+    if (condition->getMaterialFilter() == 1) {
+        files.emplace_back("phtml/img/qox/sort/icon14.png");
+    } else if (condition->getMaterialFilter() == 2) {
+        files.emplace_back("phtml/img/qox/sort/icon15.png");
+    }
+    return files;
+}
+
+void QOXUnitListSelectBaseLayer::updateFilterIcons(const std::vector<std::string>& files)
+{
+    if (!_filterIconNode) {
+        return;
+    }
+    _filterIconNode->removeAllChildren();
+    float x = 0.0f;
+    for (const std::string& file : files) {
+        engine::Sprite* sprite = engine::Sprite::create(file);
+        if (sprite == nullptr || sprite->getContentSize().height <= 0.0f) {
+            continue;
+        }
+        const float scale = kFilterIconHeight / sprite->getContentSize().height;
+        sprite->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
+        sprite->setPosition(engine::Vec2(x, 0.0f));
+        sprite->setScale(scale);
+        _filterIconNode->addChild(sprite);
+        x += sprite->getContentSize().width * scale + kFilterIconSpacing;
+    }
+}
+
+void QOXUnitListSelectBaseLayer::updateFilterVisible(bool visible)
+{
+    if (!_filterRootNode || !_content) {
+        return;
+    }
+    const bool wasVisible = _filterRootNode->isVisible();
+    _filterRootNode->setVisible(visible);
+    if (wasVisible == visible) {
+        return;
+    }
+    const float height = _filterRootNode->getContentSize().height;
+    const float shift = visible ? -height : height;
+    _content->setPositionY(_content->getPositionY() + shift);
+    if (_picker) {
+        _picker->setBottomExtraLineHeight(_picker->getBottomExtraLineHeight() - shift);
+    }
+}
+
+void QOXUnitListSelectBaseLayer::updateFilterInfo(const QOXUnitFilterCondition* condition)
+{
+    if (_unitListLayer != nullptr && _unitListLayer->hasSetForceFilter()) {
+        updateFilterVisible(false);
+        return;
+    }
+    const std::vector<std::string> files = getFilterFiles(condition);
+    updateFilterIcons(files);
+    updateFilterVisible(!files.empty());
 }

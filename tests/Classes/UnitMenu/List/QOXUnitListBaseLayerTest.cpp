@@ -123,22 +123,6 @@ protected:
         return dynamic_cast<QOXUnitSortPanel*>(testsupport::findNode(
             shownScene(), [](engine::Node* node) { return dynamic_cast<QOXUnitSortPanel*>(node) != nullptr; }));
     }
-    static QOXUnitSortCondition* sortOf(int priority, bool descending)
-    {
-        QOXUnitSortCondition* condition = QOXUnitSortCondition::create();
-        condition->setSortPriority(priority);
-        condition->setDescOrder(descending);
-        return condition;
-    }
-    static QOXUnitFilterCondition* filterOf(int locked, int material, int attribute, int rare)
-    {
-        QOXUnitFilterCondition* condition = QOXUnitFilterCondition::create();
-        condition->setLockedFilter(locked);
-        condition->setMaterialFilter(material);
-        condition->setAttributeFilter(attribute);
-        condition->setRareFilter(rare);
-        return condition;
-    }
     static const std::vector<std::string>& sortFieldNames()
     {
         static const std::vector<std::string> names{"sort_priority", "sort_order",  "filter_locked", "filter_mate",
@@ -254,7 +238,8 @@ TEST_F(QOXUnitListBaseLayerTest, ALongTapOpensTheDetailInAnyModeAndATapInNoneMod
         {QOXUnitListBaseLayer::kModeLeader, true, kCleric},
         {QOXUnitListBaseLayer::kModeNone, false, kCleric},
         {QOXUnitListBaseLayer::kModeDetail, false, kCleric},
-        {200, false, 0},
+        {200, false, kCleric}, // the unit list's today mode opens it as the detail mode does
+        {999, false, 0},
     };
     for (const Case& c : cases) {
         picker->setModeType(c.mode);

@@ -9,8 +9,10 @@
 #include "QOX/Common/QOXUserSelectDataCache.h"
 #include "QOX/Unit/QOXUnit.h"
 #include "QOX/Unit/QOXUnitContainer.h"
+#include "QOX/Unit/QOXUnitFilterCondition.h"
 #include "QOX/Unit/QOXUnitIcon.h"
 #include "QOX/Unit/QOXUnitPicker.h"
+#include "QOX/Unit/QOXUnitSortCondition.h"
 #include "Resource/ResourcesManager.h"
 #include "UnitMenu/List/QOXUnitListDataSource.h"
 #include "UnitMenu/List/QOXUnitListLayer.h"
@@ -128,6 +130,23 @@ public:
     {
         QOXScene* scene = menuScene();
         return scene != nullptr ? scene->getDisplayedModalLayer() : nullptr;
+    }
+    static QOXUnitSortCondition* sortOf(int priority, bool descending)
+    {
+        QOXUnitSortCondition* condition = QOXUnitSortCondition::create();
+        condition->setSortPriority(priority);
+        condition->setDescOrder(descending);
+        return condition;
+    }
+    // Autoreleased.
+    static QOXUnitFilterCondition* filterOf(int locked, int material, int attribute, int rare)
+    {
+        QOXUnitFilterCondition* condition = QOXUnitFilterCondition::create();
+        condition->setLockedFilter(locked);
+        condition->setMaterialFilter(material);
+        condition->setAttributeFilter(attribute);
+        condition->setRareFilter(rare);
+        return condition;
     }
     int cancelSounds() const { return audioCalls("playEffect", QOXPageLayer::kCancelSound); }
     int listRequests() const { return static_cast<int>(requestsOn(kListPath).size()); }
