@@ -1077,7 +1077,8 @@ TEST_F(HostProgramTest, TheUnitListScriptOpensTheLinkedUnitAndSendsLockAndSort)
 
 // The unit list page's script: the list shows its grid under the mode buttons with the sort label,
 // the unit count, the hint strip and the footer; a tap on a unit opens its card in a modal layer; in
-// the lock mode a tap tells the server; the footer's home button leads back to the web scene.
+// the lock mode a tap tells the server; the material list opens in a dialog and closes; the footer's
+// home button leads back to the web scene.
 TEST_F(HostProgramTest, TheUnitListPageScriptShowsTheGridAndLocksAndLeavesByTheFooter)
 {
     const std::string script = std::string(DH_SOURCE_DIR) + "/host/scripts/unit-list.txt";
@@ -1088,7 +1089,7 @@ TEST_F(HostProgramTest, TheUnitListPageScriptShowsTheGridAndLocksAndLeavesByTheF
         missingInOrder(run.out,
                        {"link followed: native://page/listcard/?card_id=3000000042", "scene 21 QOXScene",
                         "request POST mycardj/getCardData 200", "request POST mycardj/lock 200 fields ldata,cardId,",
-                        "post mycardj/lock: 1 fields as expected", "scene 4 ", "script passed: 29 steps"}),
+                        "post mycardj/lock: 1 fields as expected", "scene 4 ", "script passed: 34 steps"}),
         std::vector<std::string>{});
     for (const char* line : {"[warning]", "[error]"}) {
         EXPECT_EQ(run.err.find(line), std::string::npos) << run.err;
@@ -1118,6 +1119,11 @@ TEST_F(HostProgramTest, TheUnitListPageScriptShowsTheGridAndLocksAndLeavesByTheF
     EXPECT_TRUE(std::any_of(dumps.begin(), dumps.end(), [&](const testsupport::DumpTree& tree) {
         return anyShown(tree, "ModalCloseInTapLayer");
     })) << "a unit's card in its modal layer";
+    const auto materials = std::find_if(dumps.begin(), dumps.end(), [&](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "QOXUnitMateListDialog");
+    });
+    ASSERT_NE(materials, dumps.end()) << "the material list";
+    EXPECT_FALSE(anyShown(dumps.back(), "QOXUnitMateListDialog")) << "closed by its button";
 }
 
 // Each bundled road as `scripts/run --script` plays it, from a fresh install of its own each time:

@@ -1,10 +1,17 @@
 #include "UnitMenu/List/QOXUnitListLayer.h"
 
+#include "Core/Scene/KWScene.h"
+#include "Core/Scene/ModalCloseInTapLayer.h"
+#include "Core/Widget/MenuItemImageWithTitle.h"
 #include "QOX/Common/QOXPageHintDisplay.h"
+#include "QOX/Unit/QOXUnitMateListDialog.h"
 #include "QOX/PageMenu/QOXBaseScene.h"
 #include "QOX/Unit/QOXUnitFilterCreator.h"
 #include "QOX/Unit/QOXUnitSortCondition.h"
 #include "UnitMenu/List/QOXUnitListSelectLayer.h"
+
+#include "engine/base/Array.h"
+#include "engine/director/Director.h"
 
 QOXUnitListLayer::~QOXUnitListLayer() = default;
 
@@ -59,6 +66,7 @@ void QOXUnitListLayer::manageSelectionOfUnit(QOXUnit* unit, QOXUnitIcon* icon, i
 void QOXUnitListLayer::updateModeType(int mode)
 {
     if (mode == kModeMateList) {
+        showDialogOfMateLIst();
         return;
     }
     if (mode == kModeToday) {
@@ -83,4 +91,51 @@ void QOXUnitListLayer::updateModeType(int mode)
     if (QOXUnitListSelectBaseLayer* layer = getSelectLayer()) {
         layer->setEnabledSortButton(true);
     }
+}
+
+MenuItemImageWithTitle* QOXUnitListLayer::createMenuItem(const std::string& title, const std::string& image, int tag)
+{
+    MenuItemImageWithTitle* item = MenuItemImageWithTitle::create(image, image);
+    if (item == nullptr) {
+        return nullptr;
+    }
+    const float scale = engine::Director::getInstance()->getDesignResolutionSize().width / 640.0f;
+    item->setupLabel(title, kButtonFont, kButtonFontSize * scale);
+    item->setTag(tag);
+    return item;
+}
+
+void QOXUnitListLayer::showDialogOfMateLIst()
+{
+    KWScene* scene = pageScene();
+    QOXUnitListDataSource* source = getDataSource();
+    if (scene == nullptr || source == nullptr) {
+        return;
+    }
+    QOXUnitMateListDialog* dialog = QOXUnitMateListDialog::createFromCcbi(kMateListFile);
+    ModalCloseInTapLayer* modal = ModalCloseInTapLayer::create();
+    if (dialog == nullptr || modal == nullptr) {
+        return;
+    }
+    engine::Array* items = engine::Array::create();
+    if (MenuItemImageWithTitle* close = createMenuItem("Close", kCloseButtonImage, kCloseButtonTag)) {
+        items->addObject(close);
+    }
+    dialog->setObserver(this);
+    dialog->setToHandleTouchOnlyOnFrame(true);
+    dialog->setupMenuItems(items);
+    dialog->setEvoMates(source->getEvoMateNum(), source->getCommonEvoMates());
+    dialog->setMixMateContainer(source->getMixMateContainer());
+    dialog->update(source->getUnitContainer(), QOXUnitMateListDialog::kCategoryTraining);
+    dialog->setTag(kMateListTag);
+    modal->setCloseButtonEnable(false);
+    modal->setBGColor(engine::Color3B::BLACK, kMateListBackgroundOpacity);
+    modal->addContentsNode(dialog);
+    scene->dismissAndDisplayModalLayer(modal);
+}
+
+void QOXUnitListLayer::selectedMenu(QOXDialog* /*dialog*/, engine::MenuItem* /*item*/)
+{
+    QOXPageLayer::playSEClick();
+    dismissModalLayer();
 }

@@ -3,7 +3,9 @@
 #include "Core/Widget/CCBLabelTTFShadow.h"
 #include "QOX/Common/QOXPageHintDisplay.h"
 #include "QOX/PageMenu/QOXBaseScene.h"
+#include "QOX/Unit/QOXUnitMateListDialog.h"
 #include "QOX/Unit/QOXUnitPickerByUnitList.h"
+#include "support/NodeSearch.h"
 #include "UnitMenu/List/QOXUnitListSelectLayer.h"
 
 #include "engine/input/EventKeyboard.h"
@@ -117,6 +119,29 @@ TEST_F(QOXUnitListLayerTest, TheTodayModeForcesItsFilterAndSortUntilAnotherModeI
     ASSERT_TRUE(_fingers.tap(picker->getItemMate()));
     _driver.stepFrames(2);
     EXPECT_EQ(picker->getModeType(), QOXUnitPicker::kModeLock);
+}
+
+TEST_F(QOXUnitListLayerTest, TheMaterialListButtonOpensTheHeldMaterialsAndItsCloseButtonShutsThem)
+{
+    QOXUnitListLayer* page = openList();
+    ASSERT_NE(page, nullptr);
+    QOXUnitPickerByUnitList* picker = listPicker(page);
+    ASSERT_NE(picker, nullptr);
+
+    ASSERT_TRUE(_fingers.tap(picker->getItemMate()));
+    ASSERT_TRUE(_driver.stepUntil([] { return shownModal() != nullptr; }));
+    _driver.stepFrames(2);
+    auto* dialog = dynamic_cast<QOXUnitMateListDialog*>(testsupport::findTagged(shownModal(), QOXUnitListLayer::kMateListTag));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->getCategory(), QOXUnitMateListDialog::kCategoryTraining);
+    EXPECT_EQ(dialog->getObserver(), page);
+    EXPECT_TRUE(dialog->isHandleTouchOnlyOnFrame());
+    EXPECT_EQ(picker->getModeType(), QOXUnitPicker::kModeDetail) << "the button leaves the mode as it was";
+
+    engine::Node* close = testsupport::findTagged(dialog, QOXUnitListLayer::kCloseButtonTag);
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(_fingers.tap(close));
+    EXPECT_TRUE(_driver.stepUntil([] { return shownModal() == nullptr; }));
 }
 
 TEST_F(QOXUnitListLayerTest, LeaderModeGreysTheMaterialsAndRefusesThem)
