@@ -263,6 +263,7 @@ TEST_F(QOXUnitPickerByDeckTest, WhileDraggingTheIconDrawsOnTopAndFilledTargetsSw
 
     // Over the filled slot 3: it swells; over the empty slot 4 nothing swells.
     fingers.moved(slotCentre(picker, 3));
+    EXPECT_NE(holder3->getActionByTag(QOXUnitPickerByDeck::kActionTagEmphasisOn), nullptr);
     driver.stepFrames(3);
     EXPECT_FLOAT_EQ(holder3->getScale(), 1.1f);
     fingers.moved(slotCentre(picker, 4));
@@ -303,6 +304,12 @@ TEST_F(QOXUnitPickerByDeckTest, ASwapFliesBothIconsHomeAndReturningSlotsIgnoreDr
         EXPECT_EQ(icon->getPosition(), picker->getDefaultPositionOfIcon(slot)) << slot;
         EXPECT_FLOAT_EQ(icon->getGlobalZOrder(), 0.0f) << slot;
     }
+    // The moved icons answer fingers in their new slots.
+    fingers.tap(slotCentre(picker, 3));
+    driver.stepSeconds(0.5);
+    EXPECT_EQ(deck.taps, (std::vector<int>{3}));
+    dragSlot(picker, 3, slotCentre(picker, 1));
+    EXPECT_EQ(deck.replaces.back(), std::make_pair(3, 1));
 }
 
 } // namespace
