@@ -122,23 +122,22 @@ void QOXDeckRecommendDialog::keyClick(int key)
 
 void QOXDeckRecommendDialog::actionOfMenuItemByAttr(engine::Ref* sender)
 {
-    auto* item = dynamic_cast<engine::MenuItem*>(sender);
-    if (item == nullptr) {
-        return;
-    }
-    changeSelectedItem(_attrMenu.get(), item->getTag());
-    _selectedAttr = item->getTag();
-    QOXPageLayer::playSEClick();
+    choose(_attrMenu.get(), _selectedAttr, sender);
 }
 
 void QOXDeckRecommendDialog::actionOfMenuItemByType(engine::Ref* sender)
+{
+    choose(_typeMenu.get(), _selectedType, sender);
+}
+
+void QOXDeckRecommendDialog::choose(engine::Menu* menu, int& choice, engine::Ref* sender)
 {
     auto* item = dynamic_cast<engine::MenuItem*>(sender);
     if (item == nullptr) {
         return;
     }
-    changeSelectedItem(_typeMenu.get(), item->getTag());
-    _selectedType = item->getTag();
+    changeSelectedItem(menu, item->getTag());
+    choice = item->getTag();
     QOXPageLayer::playSEClick();
 }
 

@@ -97,6 +97,8 @@ public:
 private:
     // Whether the touch lies inside the dialog's own rectangle (its content size in its space).
     bool isInside(const engine::Touch* touch) const;
+    // The tapped item alone looks selected in its menu and its tag becomes the choice.
+    static void choose(engine::Menu* menu, int& choice, engine::Ref* sender);
     // The switch flips and its item shows the new state.
     static void flip(bool& choice, engine::Ref* sender);
 
