@@ -1,5 +1,7 @@
 #include "Core/Widget/NodeUtils.h"
 
+#include "engine/input/Touch.h"
+
 bool NodeUtils::isAncestorsVisible(const engine::Node* node)
 {
     if (node == nullptr) {
@@ -22,4 +24,13 @@ void NodeUtils::setGlobalZOrderRecursively(engine::Node* node, float globalZOrde
     for (engine::Node* child : node->getChildren()) {
         setGlobalZOrderRecursively(child, globalZOrder);
     }
+}
+
+bool NodeUtils::containsTouch(const engine::Node* node, const engine::Touch* touch)
+{
+    if (node == nullptr || touch == nullptr) {
+        return false;
+    }
+    const engine::Size& size = node->getContentSize();
+    return engine::Rect(0.0f, 0.0f, size.width, size.height).containsPoint(node->convertToNodeSpace(touch->getLocation()));
 }

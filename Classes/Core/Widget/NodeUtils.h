@@ -2,6 +2,10 @@
 
 #include "engine/scene/Node.h"
 
+namespace engine {
+class Touch;
+}
+
 // Node-tree questions and changes that the engine's node does not offer.
 class NodeUtils {
 public:
@@ -11,4 +15,7 @@ public:
     static bool isAncestorsVisible(const engine::Node* node);
     // The global z order of the node and of all its descendants; nothing for no node.
     static void setGlobalZOrderRecursively(engine::Node* node, float globalZOrder);
+    // True when the touch lands inside the node's own rectangle (its content size from its origin);
+    // false for no node or no touch.
+    static bool containsTouch(const engine::Node* node, const engine::Touch* touch);
 };

@@ -1,5 +1,7 @@
 #include "QOX/HeaderFooter/QOXBarLayer.h"
 
+#include "Core/Widget/NodeUtils.h"
+
 #include "engine/base/Geometry.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
@@ -18,10 +20,7 @@ void QOXBarLayer::setSwallowTouches(bool swallow)
     }
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) {
-        const engine::Size size = getContentSize();
-        return engine::Rect(0.0f, 0.0f, size.width, size.height).containsPoint(convertToNodeSpace(touch->getLocation()));
-    };
+    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) { return NodeUtils::containsTouch(this, touch); };
     dispatcher->addEventListenerWithSceneGraphPriority(listener, this);
 }
 

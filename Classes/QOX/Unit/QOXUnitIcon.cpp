@@ -643,9 +643,7 @@ void QOXUnitIcon::setSwallowTouch(bool swallow)
 
 bool QOXUnitIcon::containsTouch(const engine::Touch* touch) const
 {
-    const engine::Vec2 local = convertToNodeSpace(touch->getLocation());
-    const engine::Size& size = getContentSize();
-    return engine::Rect(0.0f, 0.0f, size.width, size.height).containsPoint(local);
+    return NodeUtils::containsTouch(this, touch);
 }
 
 bool QOXUnitIcon::onTouchBegan(engine::Touch* touch, engine::Event* event)

@@ -2,6 +2,7 @@
 
 #include "Core/Layout/MemberBinding.h"
 #include "Core/Widget/KWMenuLoader.h"
+#include "Core/Widget/NodeUtils.h"
 #include "QOX/PageMenu/QOXPageLayer.h"
 #include "QOX/Unit/QOXUnitSortPanelLoader.h"
 #include "QOX/Unit/QOXUnitSortPanelObserver.h"
@@ -93,12 +94,7 @@ void QOXUnitSortPanel::tagSwitches()
 
 bool QOXUnitSortPanel::isInside(engine::Touch* touch) const
 {
-    if (!touch) {
-        return false;
-    }
-    const engine::Vec2 point = convertToNodeSpace(touch->getLocation());
-    const engine::Size& size = getContentSize();
-    return engine::Rect(0.0f, 0.0f, size.width, size.height).containsPoint(point);
+    return NodeUtils::containsTouch(this, touch);
 }
 
 engine::MenuItemHandler QOXUnitSortPanel::onResolveMenuItemSelector(engine::Ref* target,

@@ -2,6 +2,7 @@
 
 #include "Core/Layout/MemberBinding.h"
 #include "Core/Widget/KWMenuLoader.h"
+#include "Core/Widget/NodeUtils.h"
 #include "QOX/Common/QOXDialogParts.h"
 #include "QOX/PageMenu/QOXPageLayer.h"
 #include "UnitMenu/DeckAll/QOXDeckRecommendDialogLoader.h"
@@ -51,12 +52,7 @@ bool QOXDeckRecommendDialog::onTouchBegan(engine::Touch* touch, engine::Event*)
 
 bool QOXDeckRecommendDialog::isInside(const engine::Touch* touch) const
 {
-    if (touch == nullptr) {
-        return false;
-    }
-    const engine::Vec2 point = convertToNodeSpace(touch->getLocation());
-    const engine::Size& size = getContentSize();
-    return engine::Rect(0.0f, 0.0f, size.width, size.height).containsPoint(point);
+    return NodeUtils::containsTouch(this, touch);
 }
 
 bool QOXDeckRecommendDialog::onAssignMember(engine::Ref* target, const std::string& memberName, engine::Node* node)
