@@ -145,11 +145,15 @@ public:
 protected:
     // The select layer of class T read from the file whose root is made by `rootLoader` under
     // `rootName`, connected to its picker; null (with a log line) when the file does not build or
-    // its root is another class.
+    // its root is another class. `extraLoaders` (by class name) are the page's own parts.
     template <typename T>
-    static T* readSelectLayout(const char* file, const char* rootName, engine::NodeLoader* rootLoader)
+    static T* readSelectLayout(const char* file, const char* rootName, engine::NodeLoader* rootLoader,
+                               const std::map<std::string, engine::NodeLoader*>& extraLoaders = {})
     {
         std::map<std::string, engine::NodeLoader*> loaders = partLoaders();
+        for (const auto& [name, loader] : extraLoaders) {
+            loaders[name] = loader;
+        }
         loaders[rootName] = rootLoader;
         T* layer = QOXPickerRows::readLayout<T>(file, std::move(loaders));
         if (layer == nullptr) {
