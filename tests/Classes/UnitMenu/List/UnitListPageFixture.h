@@ -99,23 +99,23 @@ public:
         return page;
     }
 
-    static QOXUnit* unitOf(QOXUnitListLayer* page, long long memberCardId)
+    static QOXUnit* unitOf(QOXUnitListBaseLayer* page, long long memberCardId)
     {
         QOXUnitContainer* container = page->getDataSource()->getUnitContainer();
         return container != nullptr ? container->getUnitByMemberCardId(memberCardId) : nullptr;
     }
-    static QOXUnitPicker* pickerOf(QOXUnitListLayer* page)
+    static QOXUnitPicker* pickerOf(QOXUnitListBaseLayer* page)
     {
         return page->getSelectLayer() != nullptr ? page->getSelectLayer()->getPicker() : nullptr;
     }
-    static QOXUnitIcon* iconOf(QOXUnitListLayer* page, const QOXUnit* unit)
+    static QOXUnitIcon* iconOf(QOXUnitListBaseLayer* page, const QOXUnit* unit)
     {
         QOXUnitPicker* picker = pickerOf(page);
         QOXIconList* icons = picker != nullptr ? picker->getIconList() : nullptr;
         return icons != nullptr && unit != nullptr ? icons->getIconByUnitDataId(unit->getId()) : nullptr;
     }
-    // The member card ids of the units the list shows, in its order.
-    static std::vector<long long> shownOrder(QOXUnitListLayer* page)
+    // The member card ids of the units the list shows, in its order (any unit list page).
+    static std::vector<long long> shownOrder(QOXUnitListBaseLayer* page)
     {
         std::vector<long long> ids;
         for (engine::Ref* object : *page->getDataSource()->getUnitContainer()->getUnits()) {
