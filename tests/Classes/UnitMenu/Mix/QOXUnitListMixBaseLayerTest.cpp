@@ -11,6 +11,7 @@
 #include "UnitMenu/List/QOXUnitListDetail.h"
 #include "UnitMenu/List/QOXUnitListDetailLayer.h"
 #include "UnitMenu/Mix/QOXUnitListMixBaseSelectLayer.h"
+#include "UnitMenu/Mix/QOXUnitListMixBaseSelectLayerObserver.h"
 #include "UnitMenu/Mix/QOXUnitListMixDataSource.h"
 #include "Web/WebScene.h"
 
@@ -34,6 +35,15 @@ constexpr long long kArcher = 5000000107LL; // level 30 of 30
 constexpr long long kBlade = 5000000105LL;  // level 55 of 60, locked
 const std::vector<long long> kAtCap{kMage, kArcher};
 const std::vector<long long> kBelowCap{kLeader, 5000000101LL, 5000000103LL, 5000000104LL, kBlade, 5000000111LL};
+
+// Writes down what the select layer tells it.
+class RecordingObserver : public QOXUnitListMixBaseSelectLayerObserver {
+public:
+    void changeFilterToEqualLevelMax() override { heard.push_back("equal"); }
+    void changeFilterToOtherLevelMax() override { heard.push_back("other"); }
+    void resetMixFilter() override { heard.push_back("reset"); }
+    std::vector<std::string> heard;
+};
 
 // The training base list (menu page 7) on the loopback server's fixture set: "mixj/base" answers
 // eight units, two at their level cap, with a stored material filter the page must ignore.
@@ -146,6 +156,24 @@ TEST_F(QOXUnitListMixBaseLayerTest, TabsAreDefaultFiltersThatKeepThePlayersCondi
         EXPECT_FALSE(page->getSortCondition()->isDescOrder()) << c.mode;
     }
     EXPECT_EQ(requestsOn(kBasePath).size(), 1u) << "tabs filter on the device";
+}
+
+TEST_F(QOXUnitListMixBaseLayerTest, TheSelectLayerTellsItsObserverTheThreeTabsAlone)
+{
+    QOXUnitListMixBaseLayer* page = openBase();
+    ASSERT_NE(page, nullptr);
+    QOXUnitListMixBaseSelectLayer* layer = selectLayerOf(page);
+    ASSERT_NE(layer, nullptr);
+    RecordingObserver observer;
+    layer->setObserver(&observer);
+    for (int mode : {100, 200, 201, 101, 104, 0, 202}) {
+        layer->updateModeType(mode);
+    }
+    EXPECT_EQ(observer.heard, (std::vector<std::string>{"reset", "equal", "other"}));
+    layer->setObserver(nullptr);
+    layer->updateModeType(200);
+    EXPECT_EQ(observer.heard.size(), 3u) << "no observer, no call";
+    EXPECT_TRUE(page->getDefaultFilters()->count() == 0u) << "the page was not told";
 }
 
 TEST_F(QOXUnitListMixBaseLayerTest, ATapInEveryTabLeavesForTheServersBasePageOfThatUnit)
