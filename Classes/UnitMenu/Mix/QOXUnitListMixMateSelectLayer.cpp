@@ -103,10 +103,8 @@ void QOXUnitListMixMateSelectLayer::onEnter()
     }
     if (QOXUnitPicker* picker = getPicker()) {
         picker->setModeType(kModeAll);
-        picker->setLineHeight(kUnitLineHeight);
-        picker->setTopExtraLineHeight(kUnitTopExtraLineHeight);
-        picker->setBottomExtraLineHeight(kUnitBottomExtraLineHeight);
     }
+    setPickerLineHeights(kUnitLineHeight, kUnitTopExtraLineHeight, kUnitBottomExtraLineHeight);
     if (_matePicker) {
         _matePicker->setObserver(this);
         _matePicker->setModeType(kModeMate);

@@ -138,7 +138,7 @@ public:
         QOXIconList* icons = picker != nullptr ? picker->getIconList() : nullptr;
         return icons != nullptr && unit != nullptr ? icons->getIconByUnitDataId(unit->getId()) : nullptr;
     }
-    // The member card ids of the units the list shows, in its order.
+    // The member card ids of the units the list shows, in its order (any unit list page).
     static std::vector<long long> shownOrder(QOXUnitListBaseLayer* page)
     {
         std::vector<long long> ids;
