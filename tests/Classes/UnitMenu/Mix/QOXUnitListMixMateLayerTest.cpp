@@ -8,6 +8,7 @@
 #include "QOX/Unit/QOXUnitPickerByRecommend.h"
 #include "UnitMenu/Evolution/QOXEvoMateDetailDialog.h"
 #include "UnitMenu/Mix/QOXUnitIconMixInfo.h"
+#include "support/LogCapture.h"
 #include "support/NodeSearch.h"
 
 #include "engine/ui/ControlButton.h"
@@ -143,6 +144,15 @@ TEST_F(QOXUnitListMixMateLayerTest, TheListOpensOnTheCountedMaterialsWithTheTabs
     EXPECT_EQ(page->getExtraSortIds(), (std::vector<int>{21}));
     EXPECT_EQ(page->getDisabledFilterMenus(), (std::vector<int>{QOXUnitListBaseLayer::kFilterMenuLocked}));
     EXPECT_TRUE(page->isCanSelectFilteredUnit());
+}
+
+TEST_F(QOXUnitListMixMateLayerTest, ALinkWithoutAUnitToOpenLeavesNoWarning)
+{
+    testsupport::LogCapture log(testsupport::LogCapture::Format::TagAndMessage, engine::LogLevel::Warning);
+    QOXUnitListMixMateLayer* page = openMates(Fields{{"mix_mates", "20312"}});
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(selectedPieces(page, kStone), 1);
+    EXPECT_EQ(log.lines(), std::vector<std::string>{});
 }
 
 TEST_F(QOXUnitListMixMateLayerTest, TheLinksChoiceIsRestoredOnTheUnitGridWithItsMarksAndReadOuts)
