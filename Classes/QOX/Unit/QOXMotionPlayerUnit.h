@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Battle/Action/BattleCharacterMotion.h"
 #include "Battle/Action/CharacterMotion.h"
 #include "Battle/BattleCharacterForMotion.h"
 
@@ -14,7 +15,6 @@ class Touch;
 } // namespace engine
 
 class BattleCharacter;
-class BattleCharacterMotion;
 
 // One unit shown as its animated battle skeleton outside battle (the motion player of the
 // collection, the garden's walkers, the training confirmation). It makes a display-only battle
