@@ -6,6 +6,7 @@
 #include "Battle/Action/IdlingAttackMotion.h"
 #include "Battle/Action/IdlingMagicMotion.h"
 #include "Battle/BattleDataManager.h"
+#include "Battle/Character.h"
 #include "Battle/System.h"
 #include "Core/Widget/NodeUtils.h"
 #include "Resource/MotionResources.h"
@@ -81,7 +82,9 @@ void QOXMotionPlayerUnit::updateResources(BattleCharacterForMotion* character,
     MotionResources* motions = resources != nullptr ? resources->getMotionResources() : nullptr;
     if (motions != nullptr) {
         motions->setupCharacterSpineData(character, config.folderNumber);
-        motions->addCharacterIDToList(character->getCharacterNumber(), config.masterId);
+        const Character* data = character->getCharacterData();
+        motions->addCharacterIDToList(character->getCharacterNumber(),
+                                      data != nullptr ? data->getMasterID() : config.masterId);
         return;
     }
     Battle::System* system = Battle::System::sharedSystem();

@@ -13,6 +13,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/TrackEntry.h"
+#include "support/BattleSystemReset.h"
 #include "support/LogCapture.h"
 #include "support/TempAppDir.h"
 
@@ -44,6 +45,8 @@ protected:
     void TearDown() override
     {
         scene->removeAllChildren();
+        // The fallback without motion resources starts the battle system; it goes with the resources.
+        testsupport::resetBattleSystem();
         ResourcesManager::Destroy();
         engine::AutoreleasePool::getInstance().clear();
         PackWidgetStage::TearDown();
@@ -86,6 +89,15 @@ TEST_F(QOXMotionPlayerUnitTest, SetUpItIdlesAsAHundredPointUnitStandingOnItsPosi
     EXPECT_NE(motions->getSpineDataByMasterId(10011), nullptr);
     EXPECT_EQ(motions->getMasterIdByCharacterNumber(1), 10011);
     EXPECT_EQ(unit->getMotion()->getCharacterForRemake(), unit->getCharacter());
+}
+
+TEST_F(QOXMotionPlayerUnitTest, WithoutMotionResourcesTheBattlesDataManagerCopiesTheFiles)
+{
+    ResourcesManager::sharedManager()->cleanMotionResources();
+    ASSERT_EQ(ResourcesManager::sharedManager()->getMotionResources(), nullptr);
+    QOXMotionPlayerUnit* unit = unitOf();
+    ASSERT_NE(unit->getMotion(), nullptr);
+    EXPECT_NE(unit->getSkeletonNode(), nullptr) << "the skeleton is read from the copied files";
 }
 
 TEST_F(QOXMotionPlayerUnitTest, AChangedMotionKeepsTheLoopFlagSpeedAndSkeletonScale)
