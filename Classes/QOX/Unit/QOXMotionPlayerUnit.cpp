@@ -72,8 +72,7 @@ void QOXMotionPlayerUnit::setCharacter(BattleCharacterForMotion::Config& config)
     _character = character;
 }
 
-void QOXMotionPlayerUnit::updateResources(BattleCharacterForMotion* character,
-                                          BattleCharacterForMotion::Config& config)
+void QOXMotionPlayerUnit::updateResources(BattleCharacterForMotion* character, BattleCharacterForMotion::Config& config)
 {
     if (character == nullptr) {
         return;
@@ -223,7 +222,7 @@ void QOXMotionPlayerUnit::applyEffect(engine::Node* node, BattleCharacterMotion*
     }
     ResourcesManager* resources = ResourcesManager::sharedManager();
     engine::Node* effect = resources != nullptr ? resources->loadCcbi(path.c_str(), kEffectLoaderName,
-                                                                       BattleCCBEffectCharacterLoader::create())
+                                                                      BattleCCBEffectCharacterLoader::create())
                                                 : nullptr;
     if (effect == nullptr) {
         engine::Log::warning(kTag, "the effect " + path + " cannot be read; the unit plays without it");

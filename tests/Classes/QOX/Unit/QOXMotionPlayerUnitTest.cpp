@@ -36,8 +36,7 @@ protected:
         PackWidgetStage::SetUp();
         engine::FileUtils* files = engine::FileUtils::getInstance();
         files->setWritablePath(_dir.path());
-        files->setSearchPaths(
-            {KWFileUtils::writablePathForApp(), testsupport::serverResourcesPath(), kEffects});
+        files->setSearchPaths({KWFileUtils::writablePathForApp(), testsupport::serverResourcesPath(), kEffects});
         ResourcesManager* resources = ResourcesManager::sharedManager();
         resources->createDirectoryOfBattleTemp();
         resources->initMotionResources();
@@ -134,9 +133,12 @@ TEST_F(QOXMotionPlayerUnitTest, TheIdlingChargesShowTheEffectOfTheAttackAttribut
         const char* file;
     };
     const Case cases[] = {
-        {3, 4, "ccbi/effects/magic/charge14.ccbi"}, {3, 0, "ccbi/effects/magic/charge11.ccbi"},
-        {4, 3, "ccbi/effects/magic/chant03.ccbi"},  {4, 6, "ccbi/effects/magic/chant06.ccbi"},
-        {2, 4, ""},                                 {5, 4, ""},
+        {3, 4, "ccbi/effects/magic/charge14.ccbi"},
+        {3, 0, "ccbi/effects/magic/charge11.ccbi"},
+        {4, 3, "ccbi/effects/magic/chant03.ccbi"},
+        {4, 6, "ccbi/effects/magic/chant06.ccbi"},
+        {2, 4, ""},
+        {5, 4, ""},
     };
     for (const Case& c : cases) {
         QOXMotionPlayerUnit* unit = unitOf(c.attribute);
@@ -238,7 +240,10 @@ TEST_F(QOXMotionPlayerUnitTest, ATouchCountsWhenItLandsOnTheUnitsRectangle)
     const struct {
         float x, y;
         bool inside;
-    } cases[] = {{200.0f, 350.0f, true}, {151.0f, 301.0f, true}, {140.0f, 350.0f, false}, {200.0f, 299.0f, false},
+    } cases[] = {{200.0f, 350.0f, true},
+                 {151.0f, 301.0f, true},
+                 {140.0f, 350.0f, false},
+                 {200.0f, 299.0f, false},
                  {200.0f, 401.0f, false}};
     for (const auto& c : cases) {
         engine::Touch touch;
