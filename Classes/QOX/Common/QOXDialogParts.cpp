@@ -155,6 +155,30 @@ void QOXDialogParts::stopListening(engine::Node* owner)
     }
 }
 
+void QOXDialogParts::expandAroundMiddle(engine::Node* container, engine::Scale9Sprite* frame, float dh)
+{
+    if (container == nullptr) {
+        return;
+    }
+    const float half = container->getContentSize().height / 2.0f;
+    for (engine::Node* child : container->getChildren()) {
+        if (child == frame) {
+            const engine::Size size = frame->getPreferredSize();
+            frame->setPreferredSize(engine::Size(size.width, size.height + dh));
+            continue;
+        }
+        const float y = child->getPosition().y;
+        if (y > half) {
+            child->setPosition(child->getPosition() + engine::Vec2(0.0f, dh / 2.0f));
+        } else if (y < half) {
+            child->setPosition(child->getPosition() - engine::Vec2(0.0f, dh / 2.0f));
+        }
+    }
+    const engine::Size size = container->getContentSize();
+    container->setContentSize(engine::Size(size.width, size.height + dh));
+    container->setPosition(container->getPosition() + engine::Vec2(0.0f, dh / 2.0f));
+}
+
 void QOXDialogParts::dismissRunningModal()
 {
     if (auto* scene = dynamic_cast<KWScene*>(engine::Director::getInstance()->getRunningScene())) {

@@ -95,6 +95,11 @@ public:
     static void listenForTouches(engine::Node* owner, std::function<bool(const engine::Touch*)> accepts);
     // Every listener of the node goes.
     static void stopListening(engine::Node* owner);
+    // The dialog body `container` dh taller around its middle: the frame's preferred height grows
+    // by dh, the container's other children above its half height move up by dh / 2, those below
+    // it down by dh / 2 (those on it stay), then the container grows by dh and moves up by dh / 2.
+    // Nothing without a container; a null frame only skips the frame.
+    static void expandAroundMiddle(engine::Node* container, engine::Scale9Sprite* frame, float dh);
     // The running scene's shown modal layer is dismissed; nothing when the running scene is not an
     // in-house scene.
     static void dismissRunningModal();

@@ -83,26 +83,7 @@ void QOXUnitMateListDialog::initAtLoaded()
 
 void QOXUnitMateListDialog::expandHeight(float dh)
 {
-    if (!_containerNode) {
-        return;
-    }
-    const float half = _containerNode->getContentSize().height / 2.0f;
-    for (engine::Node* child : _containerNode->getChildren()) {
-        if (child == getBGFrame()) {
-            const engine::Size size = getBGFrame()->getPreferredSize();
-            getBGFrame()->setPreferredSize(engine::Size(size.width, size.height + dh));
-            continue;
-        }
-        const float y = child->getPosition().y;
-        if (y > half) {
-            child->setPosition(child->getPosition() + engine::Vec2(0.0f, dh / 2.0f));
-        } else if (y < half) {
-            child->setPosition(child->getPosition() - engine::Vec2(0.0f, dh / 2.0f));
-        }
-    }
-    const engine::Size size = _containerNode->getContentSize();
-    _containerNode->setContentSize(engine::Size(size.width, size.height + dh));
-    _containerNode->setPosition(_containerNode->getPosition() + engine::Vec2(0.0f, dh / 2.0f));
+    QOXDialogParts::expandAroundMiddle(_containerNode.get(), getBGFrame(), dh);
 }
 
 void QOXUnitMateListDialog::setEvoMates(engine::Dictionary* counts, const std::vector<int>& commonIds)

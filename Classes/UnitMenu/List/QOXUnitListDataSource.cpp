@@ -111,7 +111,11 @@ engine::Array* QOXUnitListDataSource::getUnitParams(KWJSON* cardsJson)
 
 void QOXUnitListDataSource::setupUnits(engine::Array* params)
 {
-    engine::Array* units = _unitContainer->getUnits();
+    setupOwnedUnits(_unitContainer->getUnits(), params);
+}
+
+void QOXUnitListDataSource::setupOwnedUnits(engine::Array* units, engine::Array* params)
+{
     if (units == nullptr || units->count() == 0) {
         return;
     }

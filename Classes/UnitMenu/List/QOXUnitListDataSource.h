@@ -63,6 +63,9 @@ public:
     // One dictionary of texts per element of the "cards" array; empty for a null input.
     static engine::Array* getUnitParams(KWJSON* cardsJson);
     void setupUnits(engine::Array* params);
+    // Marks each unit owned and valid, takes its party and lock status from the dictionary of the
+    // same place in `params`, its master record from the unit table and works out its stats.
+    static void setupOwnedUnits(engine::Array* units, engine::Array* params);
     void setupEvoMateNums(KWJSON* json);
     void setupEvoMateCommons(KWJSON* json);
     void setupMixMateContainer(KWJSON* numsJson, KWJSON* idsJson);
