@@ -4,10 +4,9 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
+#include "UnitMenu/List/ActionSynchronizer.h"
 
 #include <string>
-
-class ActionSynchronizer;
 
 // The training lists' marks on a unit icon, hung on it as its custom info node: the experience
 // the unit would give as material, centred at the icon's foot; a skill mark in the top-right
