@@ -13,6 +13,8 @@ public:
         int attackType = 0;
         int move = 0;
         int attribute = 0;
+        // The character folder the motion resources copy the character's files into.
+        int folderNumber = 0;
     };
 
     // Autoreleased; null when it cannot be made.

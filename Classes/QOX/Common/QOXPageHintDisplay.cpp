@@ -1,6 +1,7 @@
 #include "QOX/Common/QOXPageHintDisplay.h"
 
 #include "Core/File/KWFileUtils.h"
+#include "QOX/PageMenu/QOXBaseScene.h"
 #include "QOX/PageMenu/QOXPageCreator.h"
 #include "Resource/ResourcesManager.h"
 
@@ -48,6 +49,25 @@ void QOXPageHintDisplay::onEnter()
 std::string QOXPageHintDisplay::hintFilePath(int pageId)
 {
     return KWFileUtils::writablePathForApp() + kHintFolder + QOXPageCreator::getPageKey(pageId) + ".plist";
+}
+
+QOXPageHintDisplay* QOXPageHintDisplay::showOnPage(engine::Node* page, int pageId, const std::string& defaultText,
+                                                   QOXPageHintDisplay* previous)
+{
+    if (previous != nullptr) {
+        previous->stopAnimation();
+        previous->removeFromParent();
+    }
+    QOXPageHintDisplay* hint = page != nullptr ? QOXPageHintDisplay::create() : nullptr;
+    if (hint == nullptr) {
+        return nullptr;
+    }
+    hint->setContentSize(engine::Size(page->getContentSize().width, kPageStripHeight));
+    hint->setPosition(engine::Vec2(0.0f, QOXBaseScene::getFooterLayerRect().size.height));
+    page->addChild(hint);
+    hint->setupTextByPageId(pageId, defaultText);
+    hint->startAnimation();
+    return hint;
 }
 
 void QOXPageHintDisplay::setupTextByPageId(int pageId, const std::string& defaultText)

@@ -7,6 +7,7 @@
 
 namespace engine {
 class Label;
+class Node;
 }
 
 // The one-line hint strip just above the footer of the menu pages: its texts slide in from the
@@ -27,7 +28,16 @@ public:
     // Where a text rests.
     static constexpr float kTextX = 8.0f;
 
+    // The strip's height on the list pages.
+    static constexpr float kPageStripHeight = 30.0f;
+
     ENGINE_CREATE_FUNC(QOXPageHintDisplay)
+
+    // A list page's strip: as wide as the page, right above the footer, with the page's hint texts
+    // sliding. A strip the page had from an earlier enter is stopped and removed first. Null (and
+    // no strip) when it cannot be made or there is no page.
+    static QOXPageHintDisplay* showOnPage(engine::Node* page, int pageId, const std::string& defaultText,
+                                          QOXPageHintDisplay* previous);
 
     QOXPageHintDisplay() = default;
     ~QOXPageHintDisplay() override;

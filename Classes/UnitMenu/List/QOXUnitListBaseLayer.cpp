@@ -166,7 +166,12 @@ void QOXUnitListBaseLayer::setupHeader(engine::Dictionary* header)
 
 void QOXUnitListBaseLayer::initDataSource()
 {
-    if (QOXUnitListDataSource* dataSource = QOXUnitListDataSource::create()) {
+    setDataSource(QOXUnitListDataSource::create());
+}
+
+void QOXUnitListBaseLayer::setDataSource(QOXUnitListDataSource* dataSource)
+{
+    if (dataSource != nullptr) {
         _dataSource = dataSource;
     }
 }

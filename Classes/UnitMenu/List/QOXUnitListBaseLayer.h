@@ -219,6 +219,9 @@ public:
     std::string getDumpClassName() const override { return "QOXUnitListBaseLayer"; }
 
 protected:
+    // The page's data source from here on, replacing the one before; pages of the other unit lists
+    // keep their own data source classes through it. Null is ignored.
+    void setDataSource(QOXUnitListDataSource* dataSource);
     // The layer becomes the page's select layer, shown in `node` (replacing one an earlier enter
     // made); nothing for null.
     void adoptSelectLayer(QOXUnitListSelectBaseLayer* layer, engine::Node* node);

@@ -5,7 +5,6 @@
 #include "Core/Widget/MenuItemImageWithTitle.h"
 #include "QOX/Common/QOXPageHintDisplay.h"
 #include "QOX/Unit/QOXUnitMateListDialog.h"
-#include "QOX/PageMenu/QOXBaseScene.h"
 #include "QOX/Unit/QOXUnitFilterCreator.h"
 #include "QOX/Unit/QOXUnitSortCondition.h"
 #include "UnitMenu/List/QOXUnitListSelectLayer.h"
@@ -36,22 +35,7 @@ void QOXUnitListLayer::initSelectLayer(engine::Node* parent)
 
 void QOXUnitListLayer::initHintDisplay()
 {
-    if (_hintDisplay) {
-        // Entering again makes a new strip.
-        _hintDisplay->stopAnimation();
-        _hintDisplay->removeFromParent();
-        _hintDisplay.reset();
-    }
-    QOXPageHintDisplay* hint = QOXPageHintDisplay::create();
-    if (hint == nullptr) {
-        return;
-    }
-    hint->setContentSize(engine::Size(getContentSize().width, kHintHeight));
-    hint->setPosition(engine::Vec2(0.0f, QOXBaseScene::getFooterLayerRect().size.height));
-    addChild(hint);
-    hint->setupTextByPageId(getPageId(), kDefaultHint);
-    hint->startAnimation();
-    _hintDisplay = hint;
+    _hintDisplay = QOXPageHintDisplay::showOnPage(this, getPageId(), kDefaultHint, _hintDisplay.get());
 }
 
 void QOXUnitListLayer::manageSelectionOfUnit(QOXUnit* unit, QOXUnitIcon* icon, int mode)

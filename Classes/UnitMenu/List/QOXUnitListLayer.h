@@ -28,7 +28,6 @@ public:
     static constexpr int kModeMateList = 201;
     static constexpr int kPartySortId = 20;
     static constexpr int kCreateDateSortId = 10;
-    static constexpr float kHintHeight = 30.0f;
     static constexpr const char* kDefaultHint = "Select the Unit you want to see details for.";
     static constexpr const char* kMateListFile = "ccbi/qox/common/QOXUnitMateListDialog.ccbi";
     static constexpr const char* kCloseButtonImage = "phtml/sp/image/com/blue-s-btn.png";

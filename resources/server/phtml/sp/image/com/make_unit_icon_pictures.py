@@ -10,11 +10,13 @@ mix_icon.png       24 x 24 pink, evo_icon.png teal, sell_icon.png brown: materia
 icon_l.png         20 x 24 grey, a locked unit
 unset.png          80 x 80 dark grey, the "choose none" entry
 img_icon.png       24 x 24 white, img_icon_.png 24 x 24 light blue: a unit with a picture to see
+skill_icon.png     24 x 24 orange, a unit that shares the training base unit's skill
 
 Into phtml/img/qox/common:
 skill_icon2.png    24 x 24 violet, material kind 5
 eq_icon_green.png  80 x 80 green, eq_icon_orange.png 80 x 80 orange: equip and dedicated targets
 unit_icon_black.png 80 x 80 black, the grey-out cover
+unit_icon_white.png 80 x 80 white, the shine over a unit icon (tinted and added to the picture)
 
 Run this from anywhere: python3 resources/server/phtml/sp/image/com/make_unit_icon_pictures.py
 """
@@ -43,10 +45,12 @@ write_pictures(HERE, [
     ("unset.png", 80, 80, (50, 50, 60, 255)),
     ("img_icon.png", 24, 24, (240, 240, 240, 255)),
     ("img_icon_.png", 24, 24, (150, 210, 250, 255)),
+    ("skill_icon.png", 24, 24, (250, 150, 30, 255)),
 ])
 write_pictures(os.path.join(ROOT, "resources", "server", "phtml", "img", "qox", "common"), [
     ("skill_icon2.png", 24, 24, (130, 80, 220, 255)),
     ("eq_icon_green.png", 80, 80, (60, 200, 90, 120)),
     ("eq_icon_orange.png", 80, 80, (240, 150, 40, 120)),
     ("unit_icon_black.png", 80, 80, (0, 0, 0, 255)),
+    ("unit_icon_white.png", 80, 80, (255, 255, 255, 255)),
 ])
