@@ -89,22 +89,7 @@ void QOXMixConfLayer::initSubLayers()
 
 void QOXMixConfLayer::initHintDisplay()
 {
-    if (_hintDisplay) {
-        // Entering again makes a new strip.
-        _hintDisplay->stopAnimation();
-        _hintDisplay->removeFromParent();
-        _hintDisplay.reset();
-    }
-    QOXPageHintDisplay* hint = QOXPageHintDisplay::create();
-    if (hint == nullptr) {
-        return;
-    }
-    hint->setContentSize(engine::Size(getContentSize().width, kHintHeight));
-    hint->setPosition(engine::Vec2(0.0f, QOXBaseScene::getFooterLayerRect().size.height));
-    addChild(hint);
-    hint->setupTextByPageId(getPageId(), kHint);
-    hint->startAnimation();
-    _hintDisplay = hint;
+    _hintDisplay = QOXPageHintDisplay::showOnPage(this, getPageId(), kHint, _hintDisplay.get());
 }
 
 void QOXMixConfLayer::setRequestParamOfMixConf(QOXHttpConnection::RequestParam& param) const

@@ -47,7 +47,6 @@ public:
     static constexpr const char* kBreakthroughNoneUrl = "/breakthrough/none/3";
     static constexpr const char* kEvoUrlFormat = "/evo/conf/%lld";
     static constexpr const char* kHint = "Select the Unit you want to Train and the Materials to use.";
-    static constexpr float kHintHeight = 30.0f;
 
     // The dialogs' buttons.
     static constexpr int kTagTrain = 101;
