@@ -60,7 +60,7 @@ TEST(FixtureSetTest, AManifestWithAFaultIsRefusedNamingItsLine)
 
 // The set the host serves: every API reply is the Base64 of a JSON object with the error_cd its
 // reader takes as success (0; 100000 for the battle's stamina use and continue and the result
-// scenes' requests: quest, PvP, training and evolution), and the registration carries the fields the title stores.
+// scenes' requests: quest, PvP, training and evolution results), and the registration carries the fields the title stores.
 TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
 {
     std::string error;
@@ -79,7 +79,7 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
         ASSERT_NE(json, nullptr);
         const bool resultCode = route.path == "battle/onset" || route.path == "vvv/con" ||
                                 route.path.rfind("questj/", 0) == 0 || route.path.rfind("pvpj/", 0) == 0 ||
-                                route.path.rfind("mixj/", 0) == 0 || route.path.rfind("evoj/", 0) == 0;
+                                route.path.rfind("mixj/result/", 0) == 0 || route.path.rfind("evoj/", 0) == 0;
         EXPECT_EQ(json->getInt("error_cd", -1), resultCode ? 100000 : 0);
         if (route.path == "entry/pre_entry") {
             for (const char* field : {"member_id", "user_data", "num_key", "str_key"}) {
@@ -93,7 +93,7 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
                                      "battle/onset",       "battle/start",     "battle/tutobattle",   "questj/result/1",
                                      "questj/result/auto", "questj/autoStart", "pvpj/result/1",       "vvv/con",
                                      "mixj/result/1",      "evoj/result/1",    "mycardj/getCardData", "mycardj/lock",
-                                     "mycardj/sort"}));
+                                     "mycardj/sort",       "mixj/conf/"}));
 }
 
 // Each page of the set, as the web view shows it from the loopback server, has native links and
