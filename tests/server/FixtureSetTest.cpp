@@ -59,8 +59,9 @@ TEST(FixtureSetTest, AManifestWithAFaultIsRefusedNamingItsLine)
 }
 
 // The set the host serves: every API reply is the Base64 of a JSON object with the error_cd its
-// reader takes as success (0; 100000 for the battle's stamina use and continue and the result
-// scenes' requests: quest, PvP, training and evolution results), and the registration carries the fields the title stores.
+// reader takes as success (0, as for the unit lists' requests; 100000 for the battle's stamina use
+// and continue and the result scenes' requests: quest, PvP, training and evolution), and the
+// registration carries the fields the title stores.
 TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
 {
     std::string error;
@@ -93,7 +94,7 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
                                      "battle/onset",       "battle/start",     "battle/tutobattle",   "questj/result/1",
                                      "questj/result/auto", "questj/autoStart", "pvpj/result/1",       "vvv/con",
                                      "mixj/result/1",      "evoj/result/1",    "mycardj/getCardData", "mycardj/lock",
-                                     "mycardj/sort",       "mixj/conf/"}));
+                                     "mycardj/sort",       "mixj/base",        "mixj/mates",          "mixj/conf/"}));
 }
 
 // Each page of the set, as the web view shows it from the loopback server, has native links and

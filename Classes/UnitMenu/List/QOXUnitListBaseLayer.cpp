@@ -366,7 +366,10 @@ void QOXUnitListBaseLayer::setupWithUrlParameter()
 {
     auto* scene = dynamic_cast<QOXBaseScene*>(pageScene());
     engine::Dictionary* parameters = scene != nullptr ? scene->getUrlParametersById(getPageId()) : nullptr;
-    const engine::String* text = parameters != nullptr ? parameters->valueForKey(kCardIdParameter) : nullptr;
+    // Only a link that names a unit opens one: the other pages' links carry other parameters.
+    const auto* text = parameters != nullptr
+                           ? dynamic_cast<const engine::String*>(parameters->objectForKey(kCardIdParameter))
+                           : nullptr;
     if (text == nullptr) {
         return;
     }

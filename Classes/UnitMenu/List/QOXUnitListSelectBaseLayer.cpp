@@ -22,6 +22,7 @@
 #include "engine/base/Array.h"
 #include "engine/platform/Log.h"
 
+#include <cstdio>
 #include <map>
 #include <utility>
 #include <vector>
@@ -374,4 +375,23 @@ void QOXUnitListSelectBaseLayer::updateFilterInfo(const QOXUnitFilterCondition* 
     const std::vector<std::string> files = getFilterFiles(condition);
     updateFilterIcons(files);
     updateFilterVisible(!files.empty());
+}
+
+void QOXUnitListSelectBaseLayer::setPickerLineHeights(float line, float topExtra, float bottomExtra)
+{
+    if (_picker) {
+        _picker->setLineHeight(line);
+        _picker->setTopExtraLineHeight(topExtra);
+        _picker->setBottomExtraLineHeight(bottomExtra);
+    }
+}
+
+void QOXUnitListSelectBaseLayer::writeUnitCount(engine::Label* label, int has, int all)
+{
+    if (label == nullptr) {
+        return;
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%d / %d", has, all);
+    label->setString(text);
 }

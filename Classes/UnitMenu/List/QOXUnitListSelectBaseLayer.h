@@ -143,13 +143,23 @@ public:
     std::string getDumpClassName() const override { return "QOXUnitListSelectBaseLayer"; }
 
 protected:
+    // The grid's row heights of a page: its rows, the spacer row above and the one below.
+    void setPickerLineHeights(float line, float topExtra, float bottomExtra);
+    // "has / all" on a page's count label; nothing for no label.
+    static void writeUnitCount(engine::Label* label, int has, int all);
+
     // The select layer of class T read from the file whose root is made by `rootLoader` under
     // `rootName`, connected to its picker; null (with a log line) when the file does not build or
-    // its root is another class.
+    // its root is another class. `pageLoaders` adds the page's own parts (its picker class) to
+    // those every select layout holds.
     template <typename T>
-    static T* readSelectLayout(const char* file, const char* rootName, engine::NodeLoader* rootLoader)
+    static T* readSelectLayout(const char* file, const char* rootName, engine::NodeLoader* rootLoader,
+                               const std::map<std::string, engine::NodeLoader*>& pageLoaders = {})
     {
         std::map<std::string, engine::NodeLoader*> loaders = partLoaders();
+        for (const auto& [name, loader] : pageLoaders) {
+            loaders[name] = loader;
+        }
         loaders[rootName] = rootLoader;
         T* layer = QOXPickerRows::readLayout<T>(file, std::move(loaders));
         if (layer == nullptr) {

@@ -13,7 +13,6 @@
 
 #include "engine/base/Array.h"
 
-#include <cstdio>
 
 namespace {
 
@@ -52,11 +51,7 @@ engine::ControlHandler QOXUnitListSelectLayer::onResolveControlSelector(engine::
 void QOXUnitListSelectLayer::onEnter()
 {
     QOXUnitListSelectBaseLayer::onEnter();
-    if (QOXUnitPicker* picker = getPicker()) {
-        picker->setLineHeight(kLineHeight);
-        picker->setTopExtraLineHeight(kTopExtraLineHeight);
-        picker->setBottomExtraLineHeight(kBottomExtraLineHeight);
-    }
+    setPickerLineHeights(kLineHeight, kTopExtraLineHeight, kBottomExtraLineHeight);
 }
 
 void QOXUnitListSelectLayer::updateUnitList(QOXUnitListDataSource* dataSource)
@@ -69,12 +64,7 @@ void QOXUnitListSelectLayer::updateUnitList(QOXUnitListDataSource* dataSource)
 
 void QOXUnitListSelectLayer::updateUnitCount(int has, int all)
 {
-    if (!_unitCountLabel) {
-        return;
-    }
-    char text[32];
-    std::snprintf(text, sizeof text, "%d / %d", has, all);
-    _unitCountLabel->setString(text);
+    writeUnitCount(_unitCountLabel.get(), has, all);
 }
 
 void QOXUnitListSelectLayer::updateModeType(int mode)

@@ -70,21 +70,45 @@ public:
     // text), for the list route.
     void serveListWith(const std::vector<std::pair<std::string, std::string>>& members)
     {
-        std::string text = fixtureText("mycardj_get_card_data.json");
+        serveReplyWith(kListPath, "mycardj_get_card_data.json", members);
+    }
+    // The same for another route and reply file of the fixture set.
+    void serveReplyWith(const std::string& path, const std::string& file,
+                        const std::vector<std::pair<std::string, std::string>>& members)
+    {
+        std::string text = fixtureText(file);
         const std::size_t open = text.find('{');
         std::string extra;
         for (const auto& [key, value] : members) {
             // A member given again later wins when the reply is read.
             const std::size_t at = text.find("\"" + key + "\"");
             if (at != std::string::npos) {
-                const std::size_t end = text.find_first_of(",\n", text.find(':', at));
-                text.replace(at, end - at, "\"" + key + "\": " + value);
+                text.replace(at, valueEnd(text, text.find(':', at)) - at, "\"" + key + "\": " + value);
             } else {
                 extra += "\"" + key + "\": " + value + ",";
             }
         }
         text.insert(open + 1, extra);
-        _server.setRoute(kListPath, text);
+        _server.setRoute(path, text);
+    }
+
+    // Where the member value after the colon at `colon` ends: past its closing bracket for an
+    // object or an array (the reply files write no bracket inside a text), else at the next comma
+    // or line end.
+    static std::size_t valueEnd(const std::string& text, std::size_t colon)
+    {
+        const std::size_t start = text.find_first_not_of(" \t", colon + 1);
+        if (start == std::string::npos || (text[start] != '{' && text[start] != '[')) {
+            return text.find_first_of(",\n", colon);
+        }
+        int depth = 0;
+        for (std::size_t i = start; i < text.size(); ++i) {
+            depth += (text[i] == '{' || text[i] == '[') ? 1 : (text[i] == '}' || text[i] == ']') ? -1 : 0;
+            if (depth == 0) {
+                return i + 1;
+            }
+        }
+        return text.size();
     }
 
     // The page of id 5 opened as a link opens it, once its list has come (null when it never does).
@@ -99,23 +123,23 @@ public:
         return page;
     }
 
-    static QOXUnit* unitOf(QOXUnitListLayer* page, long long memberCardId)
+    static QOXUnit* unitOf(QOXUnitListBaseLayer* page, long long memberCardId)
     {
         QOXUnitContainer* container = page->getDataSource()->getUnitContainer();
         return container != nullptr ? container->getUnitByMemberCardId(memberCardId) : nullptr;
     }
-    static QOXUnitPicker* pickerOf(QOXUnitListLayer* page)
+    static QOXUnitPicker* pickerOf(QOXUnitListBaseLayer* page)
     {
         return page->getSelectLayer() != nullptr ? page->getSelectLayer()->getPicker() : nullptr;
     }
-    static QOXUnitIcon* iconOf(QOXUnitListLayer* page, const QOXUnit* unit)
+    static QOXUnitIcon* iconOf(QOXUnitListBaseLayer* page, const QOXUnit* unit)
     {
         QOXUnitPicker* picker = pickerOf(page);
         QOXIconList* icons = picker != nullptr ? picker->getIconList() : nullptr;
         return icons != nullptr && unit != nullptr ? icons->getIconByUnitDataId(unit->getId()) : nullptr;
     }
-    // The member card ids of the units the list shows, in its order.
-    static std::vector<long long> shownOrder(QOXUnitListLayer* page)
+    // The member card ids of the units the list shows, in its order (any unit list page).
+    static std::vector<long long> shownOrder(QOXUnitListBaseLayer* page)
     {
         std::vector<long long> ids;
         for (engine::Ref* object : *page->getDataSource()->getUnitContainer()->getUnits()) {
