@@ -323,7 +323,7 @@ TEST_F(QOXMixConfLayerTest, AReplyOfAnotherTagIsNotTheVerdict)
     page->startConnectionByBothDirection(param);
     settle();
     EXPECT_EQ(page->getDataSource()->getNeedCoin(), 600);
-    EXPECT_EQ(page->getDataSource()->getBackUrl(), "native://page/listmixmate/?base=3000000042");
+    EXPECT_EQ(page->getDataSource()->getBackUrl(), "native://page/listmixmate/?mates=5000000101&mix_mates=20312");
 }
 
 } // namespace
