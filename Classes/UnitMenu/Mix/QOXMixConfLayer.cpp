@@ -380,15 +380,17 @@ void QOXMixConfLayer::showDialogWhenNotSelected()
 
 void QOXMixConfLayer::showDialogWhenContainsBreakthroughableMates()
 {
-    showDialog(itemsOf({createMenuItem("Train", kBlueButton, kTagTrain), createMenuItem("Cancel", kRedButton, kTagClose),
-                        createMenuItem("Limit Break", kOrangeButton, kTagBreakthrough)}),
-               kTextBreakthroughable, kBreakthroughMenuHeight);
+    showDialog(
+        itemsOf({createMenuItem("Train", kBlueButton, kTagTrain), createMenuItem("Cancel", kRedButton, kTagClose),
+                 createMenuItem("Limit Break", kOrangeButton, kTagBreakthrough)}),
+        kTextBreakthroughable, kBreakthroughMenuHeight);
 }
 
 void QOXMixConfLayer::showDialogOfConfirmation()
 {
-    showDialog(itemsOf({createMenuItem("Train", kBlueButton, kTagTrain), createMenuItem("Cancel", kRedButton, kTagClose)}),
-               kTextConfirmation, 0.0f);
+    showDialog(
+        itemsOf({createMenuItem("Train", kBlueButton, kTagTrain), createMenuItem("Cancel", kRedButton, kTagClose)}),
+        kTextConfirmation, 0.0f);
 }
 
 void QOXMixConfLayer::showDialogOfSLvHelp()

@@ -113,9 +113,8 @@ TEST_F(QOXMixConfLayerTest, TheRequestCarriesTheLinksParametersAsAnEncodedQuery)
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests.front().method, "POST");
     // Values stay whole whatever they hold; keys that could not name one parameter are left out.
-    EXPECT_EQ(requests.front().queryFields, (QueryFields{{"base", "3000000042"},
-                                                         {"mate1", "5000000101&mate2=1"},
-                                                         {"mix_mate1", "20312#x%41"}}));
+    EXPECT_EQ(requests.front().queryFields,
+              (QueryFields{{"base", "3000000042"}, {"mate1", "5000000101&mate2=1"}, {"mix_mate1", "20312#x%41"}}));
 }
 
 TEST_F(QOXMixConfLayerTest, WithoutParametersThePathHasNoQuery)
@@ -157,17 +156,27 @@ constexpr const char* kRare2Unit = R"([{"1": "5000000101", "2": "10012", "4": "1
 constexpr const char* kRare3Unit = R"([{"1": "5000000106", "2": "10011", "4": "5"}])";
 
 const DecisionCase kDecisionCases[] = {
-    {"AtTheLimitNothingElseCounts", {{"is_max", "\"1\""}, {"mates", "[]"}, {"mix_mates", "[]"}},
-     QOXMixConfLayer::kTextBaseMax, {102}},
-    {"AtTheLimitWithMaterials", {{"is_max", "true"}, {"contains_breakthroughable_mates", "1"}, {"mates", kRare3Unit}},
-     QOXMixConfLayer::kTextBaseMax, {102}},
-    {"NoMaterials", {{"mates", "[]"}, {"mix_mates", "[]"}}, QOXMixConfLayer::kTextNotSelected, {102}},
-    {"ZeroPiecesAreNoMaterials", {{"mates", "[]"}, {"mix_mates", "[0, \"0\"]"}}, QOXMixConfLayer::kTextNotSelected,
+    {"AtTheLimitNothingElseCounts",
+     {{"is_max", "\"1\""}, {"mates", "[]"}, {"mix_mates", "[]"}},
+     QOXMixConfLayer::kTextBaseMax,
      {102}},
-    {"LimitBreakableMaterials", {{"contains_breakthroughable_mates", "\"true\""}, {"mates", kRare2Unit}},
-     QOXMixConfLayer::kTextBreakthroughable, {101, 102, 103}},
-    {"LimitBreakableBeforeRarity", {{"contains_breakthroughable_mates", "1"}, {"mates", kRare3Unit}},
-     QOXMixConfLayer::kTextBreakthroughable, {101, 102, 103}},
+    {"AtTheLimitWithMaterials",
+     {{"is_max", "true"}, {"contains_breakthroughable_mates", "1"}, {"mates", kRare3Unit}},
+     QOXMixConfLayer::kTextBaseMax,
+     {102}},
+    {"NoMaterials", {{"mates", "[]"}, {"mix_mates", "[]"}}, QOXMixConfLayer::kTextNotSelected, {102}},
+    {"ZeroPiecesAreNoMaterials",
+     {{"mates", "[]"}, {"mix_mates", "[0, \"0\"]"}},
+     QOXMixConfLayer::kTextNotSelected,
+     {102}},
+    {"LimitBreakableMaterials",
+     {{"contains_breakthroughable_mates", "\"true\""}, {"mates", kRare2Unit}},
+     QOXMixConfLayer::kTextBreakthroughable,
+     {101, 102, 103}},
+    {"LimitBreakableBeforeRarity",
+     {{"contains_breakthroughable_mates", "1"}, {"mates", kRare3Unit}},
+     QOXMixConfLayer::kTextBreakthroughable,
+     {101, 102, 103}},
     {"ARareMaterial", {{"mates", kRare3Unit}, {"mix_mates", "[]"}}, QOXMixConfLayer::kTextConfirmation, {101, 102}},
     {"OnlyPieces", {{"mates", "[]"}, {"mix_mates", "[20312, 20312]"}}, nullptr, {}},
     {"ARarity2MaterialAlone", {{"mates", kRare2Unit}, {"mix_mates", "[]"}}, nullptr, {}},
@@ -209,10 +218,10 @@ TEST_F(QOXMixConfLayerTest, TrainingCarriesTheUnitsThenThePieces)
     ASSERT_NE(page, nullptr);
     page->tappedOfDecision();
     EXPECT_EQ(firstQueryOn("mix/mixed/"), (QueryFields{{"mate1", "5000000101"},
-                                                      {"mate2", "5000000107"},
-                                                      {"mix_mate1", "20312"},
-                                                      {"mix_mate2", "20312"},
-                                                      {"mix_mate3", "20312"}}));
+                                                       {"mate2", "5000000107"},
+                                                       {"mix_mate1", "20312"},
+                                                       {"mix_mate2", "20312"},
+                                                       {"mix_mate3", "20312"}}));
 }
 
 TEST_F(QOXMixConfLayerTest, TheDialogsButtonsTrainCancelOrLimitBreak)
@@ -268,8 +277,8 @@ TEST_F(QOXMixConfLayerTest, EveryOtherWayOutIsALink)
     struct Case {
         const char* name;
         void (QOXMixConfLayer::*action)();
-        int page;           // a menu page it opens, or 0
-        const char* path;   // else the server page it asks for
+        int page;         // a menu page it opens, or 0
+        const char* path; // else the server page it asks for
     };
     const Case cases[] = {
         {"base", &QOXMixConfLayer::tappedOfBaseUnit, 7, nullptr},
