@@ -8,7 +8,7 @@
 namespace engine {
 class Label;
 class Node;
-}
+} // namespace engine
 
 // The one-line hint strip just above the footer of the menu pages: its texts slide in from the
 // right, stay for a while and slide out to the left while the next one slides in, over and over.

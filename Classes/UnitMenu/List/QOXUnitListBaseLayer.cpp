@@ -366,7 +366,7 @@ void QOXUnitListBaseLayer::setupWithUrlParameter()
 {
     auto* scene = dynamic_cast<QOXBaseScene*>(pageScene());
     engine::Dictionary* parameters = scene != nullptr ? scene->getUrlParametersById(getPageId()) : nullptr;
-    // Only a link that names a unit opens one: the other pages' links carry other parameters.
+    // A link without the key asks for no unit; only a value that is there and no id is logged.
     const auto* text = parameters != nullptr
                            ? dynamic_cast<const engine::String*>(parameters->objectForKey(kCardIdParameter))
                            : nullptr;

@@ -13,7 +13,6 @@
 
 #include "engine/base/Array.h"
 
-
 namespace {
 
 constexpr const char* kTag = "QOXUnitListSelectLayer";

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
-#include "engine/base/Color.h"
 #include "engine/scene/Node.h"
 
 #include <string>

@@ -7,7 +7,6 @@
 #include "UnitMenu/Mix/QOXUnitListMixBaseSelectLayerLoader.h"
 #include "UnitMenu/Mix/QOXUnitListMixBaseSelectLayerObserver.h"
 
-
 namespace {
 
 constexpr const char* kTag = "QOXUnitListMixBaseSelectLayer";

@@ -7,4 +7,5 @@
 
 // Makes QOXUnitListMixBaseSelectLayer for layout files; its properties load as the engine layer's.
 class QOXUnitListMixBaseSelectLayerLoader
-    : public ClassNodeLoader<QOXUnitListMixBaseSelectLayerLoader, QOXUnitListMixBaseSelectLayer, engine::LayerLoader> {};
+    : public ClassNodeLoader<QOXUnitListMixBaseSelectLayerLoader, QOXUnitListMixBaseSelectLayer, engine::LayerLoader> {
+};

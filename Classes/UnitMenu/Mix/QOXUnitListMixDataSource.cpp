@@ -26,8 +26,7 @@ constexpr int kLimitBreakRarity = 5;
 constexpr int kSameUnitStep = 5;
 constexpr int kOtherUnitStep = 2;
 
-template <typename Key, typename Convert>
-void readTable(KWJSON* view, std::map<Key, int>& table, Convert convert)
+template <typename Key, typename Convert> void readTable(KWJSON* view, std::map<Key, int>& table, Convert convert)
 {
     table.clear();
     std::vector<std::string> keys;
@@ -38,8 +37,7 @@ void readTable(KWJSON* view, std::map<Key, int>& table, Convert convert)
     }
 }
 
-template <typename Key>
-int valueOr(const std::map<Key, int>& table, Key key, int def)
+template <typename Key> int valueOr(const std::map<Key, int>& table, Key key, int def)
 {
     auto found = table.find(key);
     return found == table.end() ? def : found->second;
@@ -302,7 +300,7 @@ void QOXUnitListMixDataSource::initLimitBreak()
         }
     }
     std::sort(others.begin(), others.end(),
-        [](const QOXUnit* a, const QOXUnit* b) { return a->getMaster().rare > b->getMaster().rare; });
+              [](const QOXUnit* a, const QOXUnit* b) { return a->getMaster().rare > b->getMaster().rare; });
 
     const int start = _baseUnit->getParameter().lv_max;
     int cap = start;
@@ -355,7 +353,8 @@ bool QOXUnitListMixDataSource::isSameSkill(QOXUnit* unit) const
     if (unit == nullptr) {
         return false;
     }
-    return std::find(_skillSames.begin(), _skillSames.end(), unit->getParameter().t_member_card_id) != _skillSames.end();
+    return std::find(_skillSames.begin(), _skillSames.end(), unit->getParameter().t_member_card_id) !=
+           _skillSames.end();
 }
 
 void QOXUnitListMixDataSource::setMatesToInitialDisplay(engine::String* text)

@@ -93,10 +93,11 @@ protected:
 
 TEST_F(QOXUnitListMixBaseLayerTest, TheListOfBasesComesWithItsCountHintAndRows)
 {
-    QOXUnitListMixBaseLayer* page = openBase();
+    QOXUnitListMixBaseLayer* page = openBase(Fields{{"mates", "5000000101"}});
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(requestsOn(kBasePath).size(), 1u);
     EXPECT_EQ(requestsOn(kListPath).size(), 0u) << "not the unit list's request";
+    EXPECT_FALSE(logged("card_id")) << "a link without a unit to open is no bad id";
     ASSERT_NE(page->getDataSource<QOXUnitListMixDataSource>(), nullptr);
 
     QOXUnitListMixBaseSelectLayer* layer = selectLayerOf(page);

@@ -181,9 +181,8 @@ TEST_F(QOXUnitListMixDataSourceTest, TheLevelIsTheFirstWhoseValueExceedsTheExper
         int cap;
         int level;
     } cases[] = {
-        {0, 99, 1},     {99, 99, 1},    {100, 99, 2},   {249, 99, 2}, {250, 99, 3},   {449, 99, 3},
-        {450, 99, 4},   {3249, 99, 10}, {3250, 99, 99}, {900000, 10, 10}, {800, 3, 3}, {800, 4, 4},
-        {800, 5, 5},    {-5, 99, 1},
+        {0, 99, 1},     {99, 99, 1},    {100, 99, 2},     {249, 99, 2}, {250, 99, 3}, {449, 99, 3}, {450, 99, 4},
+        {3249, 99, 10}, {3250, 99, 99}, {900000, 10, 10}, {800, 3, 3},  {800, 4, 4},  {800, 5, 5},  {-5, 99, 1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(source->getLevelByExp(c.exp, c.cap), c.level) << c.exp << " under " << c.cap;
@@ -330,8 +329,7 @@ TEST_F(QOXUnitListMixDataSourceTest, MaterialsTravelInLinksNumberedWithinEachFam
     engine::RefPtr<Url> conf(Url::create());
     conf->setUrl("mix/conf/");
     source->setMateIdsInUrlParameter(conf.get());
-    EXPECT_EQ(conf->makeUrl(),
-              "mix/conf/?mate1=5000000001&mate2=5000000004&mix_mate1=501&mix_mate2=501&mix_mate3=501");
+    EXPECT_EQ(conf->makeUrl(), "mix/conf/?mate1=5000000001&mate2=5000000004&mix_mate1=501&mix_mate2=501&mix_mate3=501");
 }
 
 } // namespace
