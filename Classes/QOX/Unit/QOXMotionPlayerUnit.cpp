@@ -6,6 +6,7 @@
 #include "Battle/Action/IdlingAttackMotion.h"
 #include "Battle/Action/IdlingMagicMotion.h"
 #include "Battle/BattleDataManager.h"
+#include "Battle/Character.h"
 #include "Battle/System.h"
 #include "Core/Widget/NodeUtils.h"
 #include "Resource/MotionResources.h"
@@ -71,8 +72,7 @@ void QOXMotionPlayerUnit::setCharacter(BattleCharacterForMotion::Config& config)
     _character = character;
 }
 
-void QOXMotionPlayerUnit::updateResources(BattleCharacterForMotion* character,
-                                          BattleCharacterForMotion::Config& config)
+void QOXMotionPlayerUnit::updateResources(BattleCharacterForMotion* character, BattleCharacterForMotion::Config& config)
 {
     if (character == nullptr) {
         return;
@@ -81,7 +81,9 @@ void QOXMotionPlayerUnit::updateResources(BattleCharacterForMotion* character,
     MotionResources* motions = resources != nullptr ? resources->getMotionResources() : nullptr;
     if (motions != nullptr) {
         motions->setupCharacterSpineData(character, config.folderNumber);
-        motions->addCharacterIDToList(character->getCharacterNumber(), config.masterId);
+        const Character* data = character->getCharacterData();
+        motions->addCharacterIDToList(character->getCharacterNumber(),
+                                      data != nullptr ? data->getMasterID() : config.masterId);
         return;
     }
     Battle::System* system = Battle::System::sharedSystem();
@@ -220,7 +222,7 @@ void QOXMotionPlayerUnit::applyEffect(engine::Node* node, BattleCharacterMotion*
     }
     ResourcesManager* resources = ResourcesManager::sharedManager();
     engine::Node* effect = resources != nullptr ? resources->loadCcbi(path.c_str(), kEffectLoaderName,
-                                                                       BattleCCBEffectCharacterLoader::create())
+                                                                      BattleCCBEffectCharacterLoader::create())
                                                 : nullptr;
     if (effect == nullptr) {
         engine::Log::warning(kTag, "the effect " + path + " cannot be read; the unit plays without it");

@@ -105,8 +105,7 @@ engine::MenuItemHandler QOXMixConfUILayer::onResolveMenuItemSelector(engine::Ref
     return {};
 }
 
-engine::ControlHandler QOXMixConfUILayer::onResolveControlSelector(engine::Ref* target,
-                                                                   const std::string& selectorName)
+engine::ControlHandler QOXMixConfUILayer::onResolveControlSelector(engine::Ref* target, const std::string& selectorName)
 {
     if (target != this) {
         return {};
@@ -218,9 +217,9 @@ void QOXMixConfUILayer::updateBaseParameter(QOXMixConfDataSource* dataSource)
     if (dataSource == nullptr || !_unitBaseParamLayer || dataSource->getBaseUnit() == nullptr) {
         return;
     }
-    _unitBaseParamLayer->update(dataSource->getBaseUnit(), dataSource->getAfterLevel(),
-                                dataSource->getAfterMaxLevel(), dataSource->getBeforeExpPer(),
-                                dataSource->getAfterExpPer(), dataSource->getLimitBreakIntegration());
+    _unitBaseParamLayer->update(dataSource->getBaseUnit(), dataSource->getAfterLevel(), dataSource->getAfterMaxLevel(),
+                                dataSource->getBeforeExpPer(), dataSource->getAfterExpPer(),
+                                dataSource->getLimitBreakIntegration());
 }
 
 QOXUnitIcon* QOXMixConfUILayer::putIconAtPlace(engine::Sprite* place, QOXUnit* unit)

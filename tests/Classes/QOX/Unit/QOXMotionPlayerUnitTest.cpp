@@ -13,6 +13,7 @@
 #include "engine/scene/ParticleSystem.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/TrackEntry.h"
+#include "support/BattleSystemReset.h"
 #include "support/LogCapture.h"
 #include "support/TempAppDir.h"
 
@@ -35,8 +36,7 @@ protected:
         PackWidgetStage::SetUp();
         engine::FileUtils* files = engine::FileUtils::getInstance();
         files->setWritablePath(_dir.path());
-        files->setSearchPaths(
-            {KWFileUtils::writablePathForApp(), testsupport::serverResourcesPath(), kEffects});
+        files->setSearchPaths({KWFileUtils::writablePathForApp(), testsupport::serverResourcesPath(), kEffects});
         ResourcesManager* resources = ResourcesManager::sharedManager();
         resources->createDirectoryOfBattleTemp();
         resources->initMotionResources();
@@ -44,6 +44,8 @@ protected:
     void TearDown() override
     {
         scene->removeAllChildren();
+        // The fallback without motion resources starts the battle system; it goes with the resources.
+        testsupport::resetBattleSystem();
         ResourcesManager::Destroy();
         engine::AutoreleasePool::getInstance().clear();
         PackWidgetStage::TearDown();
@@ -88,6 +90,15 @@ TEST_F(QOXMotionPlayerUnitTest, SetUpItIdlesAsAHundredPointUnitStandingOnItsPosi
     EXPECT_EQ(unit->getMotion()->getCharacterForRemake(), unit->getCharacter());
 }
 
+TEST_F(QOXMotionPlayerUnitTest, WithoutMotionResourcesTheBattlesDataManagerCopiesTheFiles)
+{
+    ResourcesManager::sharedManager()->cleanMotionResources();
+    ASSERT_EQ(ResourcesManager::sharedManager()->getMotionResources(), nullptr);
+    QOXMotionPlayerUnit* unit = unitOf();
+    ASSERT_NE(unit->getMotion(), nullptr);
+    EXPECT_NE(unit->getSkeletonNode(), nullptr) << "the skeleton is read from the copied files";
+}
+
 TEST_F(QOXMotionPlayerUnitTest, AChangedMotionKeepsTheLoopFlagSpeedAndSkeletonScale)
 {
     QOXMotionPlayerUnit* unit = unitOf();
@@ -122,9 +133,12 @@ TEST_F(QOXMotionPlayerUnitTest, TheIdlingChargesShowTheEffectOfTheAttackAttribut
         const char* file;
     };
     const Case cases[] = {
-        {3, 4, "ccbi/effects/magic/charge14.ccbi"}, {3, 0, "ccbi/effects/magic/charge11.ccbi"},
-        {4, 3, "ccbi/effects/magic/chant03.ccbi"},  {4, 6, "ccbi/effects/magic/chant06.ccbi"},
-        {2, 4, ""},                                 {5, 4, ""},
+        {3, 4, "ccbi/effects/magic/charge14.ccbi"},
+        {3, 0, "ccbi/effects/magic/charge11.ccbi"},
+        {4, 3, "ccbi/effects/magic/chant03.ccbi"},
+        {4, 6, "ccbi/effects/magic/chant06.ccbi"},
+        {2, 4, ""},
+        {5, 4, ""},
     };
     for (const Case& c : cases) {
         QOXMotionPlayerUnit* unit = unitOf(c.attribute);
@@ -226,7 +240,10 @@ TEST_F(QOXMotionPlayerUnitTest, ATouchCountsWhenItLandsOnTheUnitsRectangle)
     const struct {
         float x, y;
         bool inside;
-    } cases[] = {{200.0f, 350.0f, true}, {151.0f, 301.0f, true}, {140.0f, 350.0f, false}, {200.0f, 299.0f, false},
+    } cases[] = {{200.0f, 350.0f, true},
+                 {151.0f, 301.0f, true},
+                 {140.0f, 350.0f, false},
+                 {200.0f, 299.0f, false},
                  {200.0f, 401.0f, false}};
     for (const auto& c : cases) {
         engine::Touch touch;

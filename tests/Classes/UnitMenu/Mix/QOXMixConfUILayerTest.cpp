@@ -105,9 +105,8 @@ TEST_F(QOXMixConfUILayerTest, TheReadOutsAndTheButtonsTheReplyAllows)
         const char* more;
         bool evo, limitBreak;
     };
-    const Case cases[] = {{"", false, false},
-                          {R"(, "can_evo": true)", true, false},
-                          {R"(, "limit_break_integration": 1)", false, true}};
+    const Case cases[] = {
+        {"", false, false}, {R"(, "can_evo": true)", true, false}, {R"(, "limit_break_integration": 1)", false, true}};
     for (const Case& c : cases) {
         QOXMixConfUILayer* layer = screen();
         ASSERT_NE(layer, nullptr);
@@ -208,7 +207,9 @@ TEST_F(QOXMixConfUILayerTest, TheSkeletonTakesTheCardsPlaceSizedByTheFreeHeightU
     struct Case {
         float baseSize, space, rate;
     };
-    const Case cases[] = {{2.0f, 120.0f, 1.5f}, {1.0f, 120.0f, 0.8f}, {0.5f, 220.0f, 0.5f * 220.0f / 120.0f * 0.8f},
+    const Case cases[] = {{2.0f, 120.0f, 1.5f},
+                          {1.0f, 120.0f, 0.8f},
+                          {0.5f, 220.0f, 0.5f * 220.0f / 120.0f * 0.8f},
                           {1.25f, 220.0f, 1.5f}};
     for (const Case& c : cases) {
         QOXMixConfUILayer* layer = screen();
@@ -304,8 +305,8 @@ TEST_F(QOXMixConfUILayerTest, EveryButtonAndThePanelsTapsGoToTheObserver)
     }
     layer->getUnitBaseParamLayer()->tappedIcon(nullptr);
     layer->getUnitBaseParamLayer()->actionOfSLvButton(nullptr);
-    EXPECT_EQ(observer.calls, (std::vector<std::string>{"back", "decision", "base", "mate", "breakthrough", "evo",
-                                                         "base", "slv"}));
+    EXPECT_EQ(observer.calls,
+              (std::vector<std::string>{"back", "decision", "base", "mate", "breakthrough", "evo", "base", "slv"}));
     EXPECT_FALSE(layer->onResolveControlSelector(layer, "actionOfOther"));
     EXPECT_FALSE(layer->onResolveControlSelector(nullptr, "actionOfBackButton"));
     EXPECT_FALSE(layer->onResolveMenuItemSelector(layer, "actionOfBackButton"));
