@@ -1126,6 +1126,29 @@ TEST_F(HostProgramTest, TheUnitListPageScriptShowsTheGridAndLocksAndLeavesByTheF
     EXPECT_FALSE(anyShown(dumps.back(), "QOXUnitMateListDialog")) << "closed by its button";
 }
 
+// The training script: my page's "Training" link opens the base list (menu page 7), a unit's tap
+// its base page in the web scene, whose link opens the material list (menu page 8); its decision
+// opens the confirmation (menu page 9), which asks the server for its verdict, and deciding again
+// opens the training page, whose link plays the training result (scene 16) back to the web scene.
+TEST_F(HostProgramTest, TheTrainingScriptWalksTheThreePagesToTheResult)
+{
+    const std::string script = std::string(DH_SOURCE_DIR) + "/host/scripts/training.txt";
+    HostProcess run({"--writable", _writable, "--fixed-step", "--script", script}, _tmp);
+    ASSERT_TRUE(run.started());
+    EXPECT_EQ(run.finish(120s), 0) << run.out << run.err;
+    EXPECT_EQ(missingInOrder(run.out, {"link followed: native://page/listmixbase/", "scene 21 QOXScene",
+                                       "request POST mixj/base 200", "scene 4 WebScene",
+                                       "request POST mix/set_base/3000000042/ 200",
+                                       "link followed: native://page/listmixmate/", "request POST mixj/mates 200",
+                                       "request POST mixj/conf/ 200", "scene 4 WebScene", "request POST mix/mixed/ 200",
+                                       "link followed: native://mix/mixj%2Fresult%2F1", "scene 16 UnitMixScene",
+                                       "request POST mixj/result/1 200", "scene 4 WebScene", "script passed: 40 steps"}),
+              std::vector<std::string>{});
+    for (const char* line : {"[warning]", "[error]"}) {
+        EXPECT_EQ(run.err.find(line), std::string::npos) << run.err;
+    }
+}
+
 // Each bundled road as `scripts/run --script` plays it, from a fresh install of its own each time:
 // two runs give the same trace line for line (scenes with their times, requests, links, steps and
 // the closing figures), a run that dumps the tree every half second gives the same trace, two such
@@ -1168,7 +1191,7 @@ TEST_P(HostProgramRoadTest, PlaysTheSameTwiceWithAndWithoutDumps)
 INSTANTIATE_TEST_SUITE_P(Bundled, HostProgramRoadTest,
                          testing::Values("main-road", "battle-road", "battle-directions", "tutorial-battle",
                                          "menu-frame", "result-scenes", "unit-list-base",
-                                         "unit-list"),
+                                         "unit-list", "training"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              name.erase(std::remove(name.begin(), name.end(), '-'), name.end());

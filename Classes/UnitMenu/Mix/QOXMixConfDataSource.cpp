@@ -1,8 +1,8 @@
 #include "UnitMenu/Mix/QOXMixConfDataSource.h"
 
+#include "Connection/Url.h"
 #include "Core/Json/DataConverter.h"
 #include "Core/Json/KWJSON.h"
-#include "Connection/Url.h"
 #include "QOX/Unit/QOXUnitHelper.h"
 #include "UnitMenu/List/QOXUnitListDataSource.h"
 

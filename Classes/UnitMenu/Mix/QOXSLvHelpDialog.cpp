@@ -42,7 +42,8 @@ void QOXSLvHelpDialog::setupSLvLayers(QOXUnit* unit, const std::vector<engine::R
         addSLvLayers(unit, data.get());
     }
     if (_unitSprite) {
-        _unitSprite->setTexture(ResourcesManager::sharedManager()->getUnitIconFileNameByID(unit->getMaster().m_card_id));
+        _unitSprite->setTexture(
+            ResourcesManager::sharedManager()->getUnitIconFileNameByID(unit->getMaster().m_card_id));
     }
     if (_skillLevelLabel) {
         char text[32];

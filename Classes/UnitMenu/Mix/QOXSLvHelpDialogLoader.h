@@ -6,5 +6,4 @@
 #include "engine/layout/LayerLoader.h"
 
 // Makes QOXSLvHelpDialog for its layout file; its properties load as the engine layer's.
-class QOXSLvHelpDialogLoader
-    : public ClassNodeLoader<QOXSLvHelpDialogLoader, QOXSLvHelpDialog, engine::LayerLoader> {};
+class QOXSLvHelpDialogLoader : public ClassNodeLoader<QOXSLvHelpDialogLoader, QOXSLvHelpDialog, engine::LayerLoader> {};

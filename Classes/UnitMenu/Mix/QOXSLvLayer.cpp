@@ -112,8 +112,8 @@ void QOXSLvLayer::setupRaiseRate(QOXUnit* /*unit*/, QOXSLvData* data)
                                         engine::TextHAlignment::LEFT)) {
         label->setColor(kRateColor);
     }
-    if (engine::Label* label = addLabel(this, rate, kRateFontSize, engine::Vec2(kRateRight, kUpperLineY),
-                                        engine::TextHAlignment::RIGHT)) {
+    if (engine::Label* label =
+            addLabel(this, rate, kRateFontSize, engine::Vec2(kRateRight, kUpperLineY), engine::TextHAlignment::RIGHT)) {
         label->setColor(kRateColor);
     }
 }

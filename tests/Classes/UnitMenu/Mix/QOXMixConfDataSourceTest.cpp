@@ -158,8 +158,8 @@ TEST_F(QOXMixConfDataSourceTest, BooleansReadOnlyTrueWords)
         const char* value;
         bool isMax;
     };
-    const Case cases[] = {{"\"1\"", true},  {"\"true\"", true}, {"true", true},    {"2", true},
-                          {"\"yes\"", false}, {"0", false},      {"\"0\"", false}, {"null", false}};
+    const Case cases[] = {{"\"1\"", true},    {"\"true\"", true}, {"true", true},   {"2", true},
+                          {"\"yes\"", false}, {"0", false},       {"\"0\"", false}, {"null", false}};
     for (const Case& c : cases) {
         read(std::string(R"({"is_max": )") + c.value + "}");
         EXPECT_EQ(source->isMax(), c.isMax) << c.value;
