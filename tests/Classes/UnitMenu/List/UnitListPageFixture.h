@@ -70,6 +70,11 @@ public:
     // text), for the list route.
     void serveListWith(const std::vector<std::pair<std::string, std::string>>& members)
     {
+        _server.setRoute(kListPath, listTextWith(members));
+    }
+    // The same list as reply text.
+    static std::string listTextWith(const std::vector<std::pair<std::string, std::string>>& members)
+    {
         std::string text = fixtureText("mycardj_get_card_data.json");
         const std::size_t open = text.find('{');
         std::string extra;
@@ -84,7 +89,7 @@ public:
             }
         }
         text.insert(open + 1, extra);
-        _server.setRoute(kListPath, text);
+        return text;
     }
 
     // The page of id 5 opened as a link opens it, once its list has come (null when it never does).
