@@ -10,6 +10,7 @@
 #include "engine/platform/Log.h"
 
 #include <limits>
+#include <set>
 #include <vector>
 
 namespace {
@@ -44,6 +45,7 @@ void QOXUnitListDeckAllDataSource::setupWithPartySets(KWJSON* json)
     }
     std::vector<std::string> keys;
     json->getAllKeys(keys);
+    std::set<long long> placed;
     for (const std::string& key : keys) {
         long long slot = 0;
         long long memberCardId = 0;
@@ -61,7 +63,7 @@ void QOXUnitListDeckAllDataSource::setupWithPartySets(KWJSON* json)
         if (unit == nullptr) {
             continue;
         }
-        if (unit->getSelectionNumber() > 0) {
+        if (!placed.insert(memberCardId).second) {
             engine::Log::warning(kTag, "a \"deck_sets\" unit sits in two slots; slot " + key + " is left out");
             continue;
         }

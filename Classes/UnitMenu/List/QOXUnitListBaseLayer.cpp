@@ -431,18 +431,27 @@ void QOXUnitListBaseLayer::onSetEquipment(QOXUnit* unit, int category)
     if (unit == nullptr || unit->getMaster().mate_type != 0) {
         return;
     }
-    Url* url = Url::create();
+    Url* url = equipmentSetUrl(unit, category);
     if (url == nullptr) {
         return;
+    }
+    if (QOXURLTransition* transition = QOXURLTransition::create()) {
+        transition->transition(url->makeUrl());
+    }
+    dismissModalLayer();
+}
+
+Url* QOXUnitListBaseLayer::equipmentSetUrl(const QOXUnit* unit, int category)
+{
+    Url* url = Url::create();
+    if (url == nullptr) {
+        return nullptr;
     }
     url->setUrl(QOXURLTransition::getUrlToTransitionToNativePage(kEquipmentSetPageId));
     url->appendGetParamater("category", category);
     url->appendGetParamater("card_id", QOXDecimalId::toText(unit->getParameter().t_member_card_id));
     url->appendGetParamater("r", QOXPageCreator::getJumpIdOfCurrentPage());
-    if (QOXURLTransition* transition = QOXURLTransition::create()) {
-        transition->transition(url->makeUrl());
-    }
-    dismissModalLayer();
+    return url;
 }
 
 void QOXUnitListBaseLayer::onJummpToCollection(QOXUnit* unit)
