@@ -14,6 +14,7 @@
 #include "QOX/Unit/QOXUnitPickerByDeck.h"
 #include "QOX/Unit/QOXUnitPickerByDeckLoader.h"
 #include "UnitMenu/DeckAll/QOXUnitListDeckAllDataSource.h"
+#include "UnitMenu/DeckAll/QOXUnitListDeckAllLayer.h"
 #include "UnitMenu/DeckAll/QOXUnitListDeckAllSelectLayerLoader.h"
 #include "UnitMenu/DeckAll/QOXUnitListDeckAllSelectLayerObserver.h"
 #include "UnitMenu/List/QOXUnitListBaseLayer.h"
@@ -225,6 +226,12 @@ void QOXUnitListDeckAllSelectLayer::setupPicker(int slotCount)
     // The new picker carries no overlay yet: the switch below must resize it from the plain rows.
     _commandVisible = false;
     _equipVisible = false;
+    if (auto* page = dynamic_cast<QOXUnitListDeckAllLayer*>(getUnitListLayer())) {
+        changeVisibleOfCommand(page->isCommandInfoVisible());
+        if (!page->isCommandInfoVisible()) {
+            changeVisibleOfEquip(page->isEquipInfoVisible());
+        }
+    }
 }
 
 void QOXUnitListDeckAllSelectLayer::setDeckObserverToPicker(QOXUnitPickerByDeckObserver* observer)

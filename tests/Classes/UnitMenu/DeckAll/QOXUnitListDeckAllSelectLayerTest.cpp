@@ -7,9 +7,12 @@
 #include "QOX/Unit/QOXUnitPickerByDeck.h"
 #include "QOX/Unit/QOXUnitPickerByDeckObserver.h"
 #include "UnitMenu/DeckAll/QOXUnitListDeckAllDataSource.h"
+#include "UnitMenu/DeckAll/QOXUnitListDeckAllLayer.h"
 #include "UnitMenu/DeckAll/QOXUnitListDeckAllSelectLayerObserver.h"
 
 #include "engine/base/Array.h"
+#include "engine/base/Color.h"
+#include "engine/platform/UserDefault.h"
 #include "engine/ui/ControlButton.h"
 #include "support/LogCapture.h"
 
@@ -44,6 +47,11 @@ public:
 
 using Members = std::vector<std::pair<std::string, std::string>>;
 
+engine::ControlButton* buttonOf(engine::Node* node, int tag)
+{
+    return node != nullptr ? dynamic_cast<engine::ControlButton*>(node->getChildByTag(tag)) : nullptr;
+}
+
 } // namespace
 
 // The party select layer from its layout on the menu screen, with party replies of the fixture list
@@ -77,10 +85,6 @@ protected:
         source->setup(KWJSON::createWithJSONString(listTextWith(members).c_str()));
         return source;
     }
-    static engine::ControlButton* buttonIn(engine::Node* node, int tag)
-    {
-        return node != nullptr ? dynamic_cast<engine::ControlButton*>(node->getChildByTag(tag)) : nullptr;
-    }
     static KWSwallowTouchLayerOfTesselBuilder* swallowIn(engine::Node* node)
     {
         return node != nullptr ? dynamic_cast<KWSwallowTouchLayerOfTesselBuilder*>(
@@ -111,12 +115,12 @@ TEST_F(QOXUnitListDeckAllSelectLayerTest, TheLayoutBindsEveryMemberAndBothButton
     for (engine::Node* node : {_layer->getRecommendNode(), _layer->getNoneRecommendNode()}) {
         ASSERT_NE(node, nullptr);
         for (int tag : {1, 2, 4, 5, 6}) {
-            EXPECT_NE(buttonIn(node, tag), nullptr) << "switch button " << tag;
+            EXPECT_NE(buttonOf(node, tag), nullptr) << "switch button " << tag;
         }
         EXPECT_NE(swallowIn(node), nullptr);
     }
-    EXPECT_NE(buttonIn(_layer->getRecommendNode(), QOXUnitListDeckAllSelectLayer::kTagRecommendButton), nullptr);
-    EXPECT_EQ(buttonIn(_layer->getNoneRecommendNode(), QOXUnitListDeckAllSelectLayer::kTagRecommendButton), nullptr);
+    EXPECT_NE(buttonOf(_layer->getRecommendNode(), QOXUnitListDeckAllSelectLayer::kTagRecommendButton), nullptr);
+    EXPECT_EQ(buttonOf(_layer->getNoneRecommendNode(), QOXUnitListDeckAllSelectLayer::kTagRecommendButton), nullptr);
 }
 
 TEST_F(QOXUnitListDeckAllSelectLayerTest, ButtonPressesReachTheObserverWithAClick)
@@ -143,7 +147,7 @@ TEST_F(QOXUnitListDeckAllSelectLayerTest, ButtonPressesReachTheObserverWithAClic
         _observer = RecordingObserver();
         const int sounds = clickSounds();
         engine::Node* set = c.recommendOpen ? _layer->getRecommendNode() : _layer->getNoneRecommendNode();
-        ASSERT_TRUE(_fingers.tap(buttonIn(set, c.tag))) << c.tag;
+        ASSERT_TRUE(_fingers.tap(buttonOf(set, c.tag))) << c.tag;
         EXPECT_EQ(_observer.decisions, c.decisions) << c.recommendOpen << " " << c.tag;
         EXPECT_EQ(_observer.recommendations, c.recommendations) << c.recommendOpen << " " << c.tag;
         EXPECT_EQ(_observer.commandSwitches, c.commandSwitches) << c.recommendOpen << " " << c.tag;
@@ -155,7 +159,7 @@ TEST_F(QOXUnitListDeckAllSelectLayerTest, ButtonPressesReachTheObserverWithAClic
     _layer->setObserver(nullptr);
     _observer = RecordingObserver();
     const int sounds = clickSounds();
-    ASSERT_TRUE(_fingers.tap(buttonIn(_layer->getNoneRecommendNode(), QOXUnitListDeckAllSelectLayer::kTagDecisionButton)));
+    ASSERT_TRUE(_fingers.tap(buttonOf(_layer->getNoneRecommendNode(), QOXUnitListDeckAllSelectLayer::kTagDecisionButton)));
     EXPECT_EQ(clickSounds(), sounds + 1);
     EXPECT_EQ(_observer.decisions, 0);
 }
@@ -278,10 +282,10 @@ TEST_F(QOXUnitListDeckAllSelectLayerTest, AnOverlayResizesTheRowsOnlyWhenOneTurn
         EXPECT_EQ(picker()->isCommandInfoVisible(), s.commandShown) << "step " << i;
         EXPECT_EQ(picker()->isEquipInfoVisible(), s.equipShown) << "step " << i;
         for (engine::Node* node : {_layer->getRecommendNode(), _layer->getNoneRecommendNode()}) {
-            EXPECT_EQ(buttonIn(node, 1)->isVisible(), s.commandShown) << "step " << i;
-            EXPECT_EQ(buttonIn(node, 2)->isVisible(), !s.commandShown) << "step " << i;
-            EXPECT_EQ(buttonIn(node, 4)->isVisible(), s.equipShown) << "step " << i;
-            EXPECT_EQ(buttonIn(node, 5)->isVisible(), !s.equipShown) << "step " << i;
+            EXPECT_EQ(buttonOf(node, 1)->isVisible(), s.commandShown) << "step " << i;
+            EXPECT_EQ(buttonOf(node, 2)->isVisible(), !s.commandShown) << "step " << i;
+            EXPECT_EQ(buttonOf(node, 4)->isVisible(), s.equipShown) << "step " << i;
+            EXPECT_EQ(buttonOf(node, 5)->isVisible(), !s.equipShown) << "step " << i;
         }
     }
 }
@@ -304,7 +308,7 @@ TEST_F(QOXUnitListDeckAllSelectLayerTest, WithoutAPartyPickerTheSwitchesOnlyChan
 {
     _layer->changeVisibleOfEquip(true);
     EXPECT_TRUE(_layer->isEquipVisible());
-    EXPECT_TRUE(buttonIn(_layer->getRecommendNode(), 4)->isVisible());
+    EXPECT_TRUE(buttonOf(_layer->getRecommendNode(), 4)->isVisible());
     _layer->changeVisible(nullptr, false, true);
     _layer->changeComanndAndEquipButton(nullptr, true, true);
     _layer->setDeckObserverToPicker(nullptr);
@@ -370,4 +374,170 @@ TEST_F(QOXUnitListDeckAllSelectLayerTest, TheLabelsShowCostUnitCountAndTheLeader
     _layer->updateUnitList(source);
     EXPECT_EQ(_layer->getLSkillNameLabel()->getString(), "None");
     EXPECT_EQ(_layer->getLSkillDetailLabel()->getString(), "");
+}
+
+// The select layer on the party page (menu page 15) on the loopback server, its list a party reply
+// of five slots over the fixture list.
+class QOXUnitListDeckAllSelectLayerOnPageTest : public UnitListPageFixture {
+protected:
+    // The page once its list has come, with the stored overlay flags and these reply members.
+    QOXUnitListDeckAllLayer* openParty(bool commandStored, bool equipStored, const Members& more = {})
+    {
+        engine::UserDefault* store = engine::UserDefault::getInstance();
+        store->setBoolForKey(QOXUnitListDeckAllLayer::kCommandVisibleKey, commandStored);
+        store->setBoolForKey(QOXUnitListDeckAllLayer::kEquipVisibleKey, equipStored);
+        Members members{{"multi_selection", "5"}};
+        members.insert(members.end(), more.begin(), more.end());
+        _server.setRoute(QOXUnitListDeckAllLayer::kPathDeckAll, listTextWith(members));
+        auto* page = openPageAs<QOXUnitListDeckAllLayer>(QOXUnitListDeckAllLayer::kPageId);
+        if (page == nullptr) {
+            return nullptr;
+        }
+        EXPECT_TRUE(_driver.stepUntil([page] { return page->isVisible(); })) << "the list never came";
+        _driver.stepFrames(2);
+        return page;
+    }
+    static QOXUnitListDeckAllSelectLayer* layerOf(QOXUnitListDeckAllLayer* page)
+    {
+        return dynamic_cast<QOXUnitListDeckAllSelectLayer*>(page->getSelectLayer());
+    }
+    static QOXUnitIcon* gridIconOf(QOXUnitListDeckAllLayer* page, const QOXUnit* unit)
+    {
+        QOXUnitPicker* picker = page->getSelectLayer()->getPicker();
+        QOXIconList* icons = picker != nullptr ? picker->getIconList() : nullptr;
+        return icons != nullptr ? icons->getIconByUnitDataId(unit->getId()) : nullptr;
+    }
+    // The reason the icon's grey-out shows: its label's tag, 0 for a plain grey-out, -1 for none.
+    static int greyReason(QOXUnitIcon* icon)
+    {
+        if (!icon->isGrayout()) {
+            return -1;
+        }
+        engine::Node* cover = icon->getChildByTag(QOXUnitIcon::kTagGrayOut);
+        for (int tag : {QOXUnitIcon::kTagGrayOutCostOver, QOXUnitIcon::kTagGrayOutSameUnit}) {
+            engine::Node* label = cover->getChildByTag(tag);
+            if (label != nullptr && label->isVisible()) {
+                return tag;
+            }
+        }
+        return 0;
+    }
+};
+
+TEST_F(QOXUnitListDeckAllSelectLayerOnPageTest, TheStoredOverlayShowsItsButtonsAndRowHeightOnOpening)
+{
+    struct Case {
+        bool command, equip;
+        float line;
+    };
+    const std::vector<Case> cases{{true, false, 150}, {false, true, 150}, {false, false, 120}};
+    for (const Case& c : cases) {
+        // Another page in between, so the party page is made afresh and reads the stored flags.
+        ASSERT_NE(openList(), nullptr);
+        QOXUnitListDeckAllLayer* page = openParty(c.command, c.equip);
+        ASSERT_NE(page, nullptr);
+        QOXUnitListDeckAllSelectLayer* layer = layerOf(page);
+        ASSERT_NE(layer, nullptr);
+        ASSERT_NE(layer->getDeckPicker(), nullptr);
+        EXPECT_FLOAT_EQ(layer->getDeckPicker()->getLineHeight(), c.line) << c.command << c.equip;
+        EXPECT_EQ(layer->getDeckPicker()->isCommandInfoVisible(), c.command);
+        EXPECT_EQ(layer->getDeckPicker()->isEquipInfoVisible(), c.equip);
+        for (engine::Node* node : {layer->getRecommendNode(), layer->getNoneRecommendNode()}) {
+            EXPECT_EQ(buttonOf(node, 1)->isVisible(), c.command) << c.command << c.equip;
+            EXPECT_EQ(buttonOf(node, 2)->isVisible(), !c.command) << c.command << c.equip;
+            EXPECT_EQ(buttonOf(node, 4)->isVisible(), c.equip) << c.command << c.equip;
+            EXPECT_EQ(buttonOf(node, 5)->isVisible(), !c.equip) << c.command << c.equip;
+        }
+    }
+}
+
+TEST_F(QOXUnitListDeckAllSelectLayerOnPageTest, UnitsThePartyCannotTakeAreGreyedAndTheirOverlaysWithThem)
+{
+    // 5000000101 and 5000000103 in the party; the other unit of master 10012 (5000000107) and of
+    // master 10014 (5000000111) may not join while the reply forbids the same unit twice.
+    QOXUnitListDeckAllLayer* page = openParty(true, false,
+                                              {{"max_cost", "20"},
+                                               {"selectable_same_unit", "0"},
+                                               {"deck_sets", R"({"1": "5000000101", "2": "5000000103"})"}});
+    ASSERT_NE(page, nullptr);
+    QOXUnitContainer* container = page->getDataSource()->getUnitContainer();
+    struct Case {
+        long long memberCardId;
+        int cost;
+        int reason; // see greyReason
+    };
+    const std::vector<Case> cases{
+        {5000000101LL, 10, -1},                            // in the party
+        {5000000103LL, 8, -1},                             // in the party: never greyed for cost
+        {5000000107LL, 1, QOXUnitIcon::kTagGrayOutSameUnit}, // master of slot 1
+        {5000000111LL, 9, QOXUnitIcon::kTagGrayOutSameUnit}, // master of slot 2, over cost too
+        {3000000042LL, 2, -1},                             // 18 + 2 is the limit itself
+        {5000000102LL, 3, QOXUnitIcon::kTagGrayOutCostOver},
+        {5000000104LL, 40, QOXUnitIcon::kTagGrayOutCostOver},
+        {5000000108LL, 0, -1},
+        {5000000109LL, 1, -1},
+    };
+    for (const Case& c : cases) {
+        QOXUnit* unit = container->getUnitByMemberCardId(c.memberCardId);
+        ASSERT_NE(unit, nullptr) << c.memberCardId;
+        unit->getParameter().cost = c.cost;
+    }
+    page->updateUnitList();
+    _driver.stepFrames(1);
+    for (const Case& c : cases) {
+        QOXUnit* unit = container->getUnitByMemberCardId(c.memberCardId);
+        QOXUnitIcon* icon = gridIconOf(page, unit);
+        ASSERT_NE(icon, nullptr) << c.memberCardId;
+        EXPECT_EQ(greyReason(icon), c.reason) << c.memberCardId;
+        engine::Node* overlay = icon->getCustomInfo();
+        ASSERT_NE(overlay, nullptr) << c.memberCardId << " carries the command overlay";
+        const engine::Color3B expected = c.reason == -1 ? engine::Color3B{255, 255, 255} : engine::Color3B{100, 100, 100};
+        EXPECT_EQ(overlay->getColor(), expected) << c.memberCardId;
+    }
+
+    // Choosing a unit redraws only its own icon and overlay; the others grey as the cost now
+    // demands, their overlays with them.
+    QOXUnit* chosen = container->getUnitByMemberCardId(3000000042LL);
+    page->selectedUnit(chosen, gridIconOf(page, chosen), QOXUnitListBaseLayer::kModeMultiSelection);
+    ASSERT_EQ(chosen->getSelectionNumber(), 3);
+    QOXUnitIcon* nowOver = gridIconOf(page, container->getUnitByMemberCardId(5000000109LL));
+    EXPECT_EQ(greyReason(nowOver), QOXUnitIcon::kTagGrayOutCostOver);
+    EXPECT_EQ(nowOver->getCustomInfo()->getColor(), (engine::Color3B{100, 100, 100}));
+    QOXUnitIcon* free = gridIconOf(page, container->getUnitByMemberCardId(5000000108LL));
+    EXPECT_EQ(greyReason(free), -1);
+    EXPECT_EQ(free->getCustomInfo()->getColor(), (engine::Color3B{255, 255, 255}));
+
+    // A full party leaves the base's plain grey-out on every other unit, overlays included.
+    int slot = 4;
+    for (long long id : {5000000108LL, 5000000109LL}) {
+        container->getUnitByMemberCardId(id)->setSelectionNumber(slot++);
+    }
+    page->updateUnitList();
+    _driver.stepFrames(1);
+    QOXUnitIcon* outside = gridIconOf(page, container->getUnitByMemberCardId(5000000102LL));
+    ASSERT_NE(outside, nullptr);
+    EXPECT_EQ(greyReason(outside), 0);
+    EXPECT_EQ(outside->getCustomInfo()->getColor(), (engine::Color3B{100, 100, 100}));
+    EXPECT_EQ(greyReason(gridIconOf(page, container->getUnitByMemberCardId(5000000108LL))), -1);
+}
+
+TEST_F(QOXUnitListDeckAllSelectLayerOnPageTest, ASwitchButtonPressedByAFingerTogglesTheOverlayThroughThePage)
+{
+    QOXUnitListDeckAllLayer* page = openParty(false, false, {{"recommend_open", "1"}});
+    ASSERT_NE(page, nullptr);
+    QOXUnitListDeckAllSelectLayer* layer = layerOf(page);
+    ASSERT_NE(layer->getDeckPicker(), nullptr);
+    struct Press {
+        int tag;
+        bool command, equip;
+        float line;
+    };
+    const std::vector<Press> presses{{2, true, false, 150}, {5, false, true, 150}, {4, false, false, 120}};
+    for (const Press& p : presses) {
+        ASSERT_TRUE(_fingers.tap(buttonOf(layer->getRecommendNode(), p.tag))) << p.tag;
+        EXPECT_EQ(layer->isCommandVisible(), p.command) << p.tag;
+        EXPECT_EQ(layer->isEquipVisible(), p.equip) << p.tag;
+        EXPECT_EQ(page->isCommandInfoVisible(), p.command) << p.tag;
+        EXPECT_FLOAT_EQ(layer->getDeckPicker()->getLineHeight(), p.line) << p.tag;
+    }
 }
