@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -112,6 +113,8 @@ TEST_F(QOXUnitListDeckAllSelectLayerTest, TheLayoutBindsEveryMemberAndBothButton
     EXPECT_NE(_layer->getBackButton(), nullptr);
     EXPECT_NE(_layer->getSortButton(), nullptr);
     EXPECT_EQ(_layer->getPicker(), nullptr) << "the party picker comes with the list reply";
+    // The count label drops the shadow its own entry gave it.
+    EXPECT_FALSE(_layer->getUnitCountLabel()->isShadowEnabled());
     for (engine::Node* node : {_layer->getRecommendNode(), _layer->getNoneRecommendNode()}) {
         ASSERT_NE(node, nullptr);
         for (int tag : {1, 2, 4, 5, 6}) {
@@ -121,6 +124,56 @@ TEST_F(QOXUnitListDeckAllSelectLayerTest, TheLayoutBindsEveryMemberAndBothButton
     }
     EXPECT_NE(buttonOf(_layer->getRecommendNode(), QOXUnitListDeckAllSelectLayer::kTagRecommendButton), nullptr);
     EXPECT_EQ(buttonOf(_layer->getNoneRecommendNode(), QOXUnitListDeckAllSelectLayer::kTagRecommendButton), nullptr);
+}
+
+TEST_F(QOXUnitListDeckAllSelectLayerTest, ANodeOfAnotherKindLeavesItsMemberEmpty)
+{
+    testsupport::LogCapture log;
+    engine::RefPtr<engine::Node> plain(engine::Node::create());
+    struct Case {
+        const char* name;
+        std::function<engine::Node*()> member;
+    };
+    QOXUnitListDeckAllSelectLayer* layer = _layer.get();
+    const std::vector<Case> cases{
+        {"UnitCountLabel", [layer] { return layer->getUnitCountLabel(); }},
+        {"bottomTouchLayer", [layer] { return layer->getBottomTouchLayer(); }},
+        {"clearButton", [layer] { return layer->getClearButton(); }},
+        {"costLabel", [layer] { return layer->getCostLabel(); }},
+        {"costMaxLabel", [layer] { return layer->getCostMaxLabel(); }},
+        {"LSkillNameLabel", [layer] { return layer->getLSkillNameLabel(); }},
+        {"LSkillDetailLabel", [layer] { return layer->getLSkillDetailLabel(); }},
+        // The base's names stay the base's.
+        {"SortButton", [layer] { return layer->getSortButton(); }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.member(), nullptr) << c.name;
+        log.clear();
+        EXPECT_TRUE(_layer->onAssignMember(_layer.get(), c.name, plain.get())) << c.name;
+        EXPECT_EQ(c.member(), nullptr) << c.name;
+        EXPECT_EQ(log.count(), 1u) << c.name;
+    }
+    // Any node serves the plain node members.
+    EXPECT_TRUE(_layer->onAssignMember(_layer.get(), "PickerParent", plain.get()));
+    EXPECT_EQ(_layer->getPickerParent(), plain.get());
+    EXPECT_FALSE(_layer->onAssignMember(_layer.get(), "NoSuchMember", plain.get()));
+    EXPECT_FALSE(_layer->onAssignMember(plain.get(), "costLabel", plain.get()));
+
+    // Every step that needs a missing member does nothing.
+    _layer->updateUnitSelection(1, 5, 3, 20);
+    _layer->updateUnitCount(1, 2);
+    _layer->updateLeaderSkill(nullptr);
+}
+
+TEST_F(QOXUnitListDeckAllSelectLayerTest, TheLayoutsSelectorsResolveOnThisLayerOnly)
+{
+    for (const char* name : {"actionOfBackButton", "actionOfSortButton", "actionOfDecisionButton",
+                             "actionOfRecommendButton", "actionOfCommandButton", "actionOfEquipButton"}) {
+        EXPECT_TRUE(static_cast<bool>(_layer->onResolveControlSelector(_layer.get(), name))) << name;
+    }
+    engine::RefPtr<engine::Node> other(engine::Node::create());
+    EXPECT_FALSE(static_cast<bool>(_layer->onResolveControlSelector(other.get(), "actionOfDecisionButton")));
+    EXPECT_FALSE(static_cast<bool>(_layer->onResolveControlSelector(_layer.get(), "actionOfClearButton")));
 }
 
 TEST_F(QOXUnitListDeckAllSelectLayerTest, ButtonPressesReachTheObserverWithAClick)
