@@ -70,7 +70,13 @@ public:
     // text), for the list route.
     void serveListWith(const std::vector<std::pair<std::string, std::string>>& members)
     {
-        std::string text = fixtureText("mycardj_get_card_data.json");
+        serveWith("mycardj_get_card_data.json", kListPath, members);
+    }
+    // The same for another reply file of the fixture set, on its route.
+    void serveWith(const std::string& file, const std::string& path,
+                   const std::vector<std::pair<std::string, std::string>>& members)
+    {
+        std::string text = fixtureText(file);
         const std::size_t open = text.find('{');
         std::string extra;
         for (const auto& [key, value] : members) {
@@ -84,7 +90,7 @@ public:
             }
         }
         text.insert(open + 1, extra);
-        _server.setRoute(kListPath, text);
+        _server.setRoute(path, text);
     }
 
     // The page of id 5 opened as a link opens it, once its list has come (null when it never does).
