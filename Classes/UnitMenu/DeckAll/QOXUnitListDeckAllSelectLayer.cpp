@@ -2,6 +2,7 @@
 
 #include "Core/Layout/MemberBinding.h"
 #include "Core/Touch/KWSwallowTouchLayerOfTesselBuilderLoader.h"
+#include "Core/Widget/CCBLabelTTFShadowLoader.h"
 #include "Core/Widget/CCBLabelTTFSharpShadowLoader.h"
 #include "QOX/PageMenu/QOXPageLayer.h"
 #include "QOX/Unit/QOXPickerRows.h"
@@ -12,9 +13,12 @@
 #include "QOX/Unit/QOXUnitIconTableCell.h"
 #include "QOX/Unit/QOXUnitPickerByDeck.h"
 #include "QOX/Unit/QOXUnitPickerByDeckLoader.h"
+#include "UnitMenu/DeckAll/QOXUnitListDeckAllDataSource.h"
+#include "UnitMenu/DeckAll/QOXUnitListDeckAllLayer.h"
 #include "UnitMenu/DeckAll/QOXUnitListDeckAllSelectLayerLoader.h"
 #include "UnitMenu/DeckAll/QOXUnitListDeckAllSelectLayerObserver.h"
 #include "UnitMenu/List/QOXUnitListBaseLayer.h"
+#include "UnitMenu/List/QOXUnitIconOverlay.h"
 #include "UnitMenu/List/QOXUnitListDataSource.h"
 
 #include "engine/base/Array.h"
@@ -28,6 +32,7 @@ namespace {
 constexpr const char* kTag = "QOXUnitListDeckAllSelectLayer";
 constexpr const char* kSwallowLayerLoaderName = "KWSwallowTouchLayerOfTesselBuilder";
 constexpr const char* kSharpShadowLabelLoaderName = "CCBLabelTTFSharpShadow";
+constexpr const char* kShadowLabelLoaderName = "CCBLabelTTFShadow";
 
 void setLabelText(engine::Label* label, const char* format, int first, int second)
 {
@@ -37,6 +42,20 @@ void setLabelText(engine::Label* label, const char* format, int first, int secon
     char text[48];
     std::snprintf(text, sizeof text, format, first, second);
     label->setString(text);
+}
+
+// A set of buttons shown or hidden; the swallowing layer under its buttons takes touches only
+// while the set shows, so a hidden set blocks nothing.
+void showButtonSet(engine::Node* node, bool visible)
+{
+    if (node == nullptr) {
+        return;
+    }
+    node->setVisible(visible);
+    if (auto* swallow = dynamic_cast<KWSwallowTouchLayerOfTesselBuilder*>(
+            node->getChildByTag(QOXUnitListDeckAllSelectLayer::kTagSwallowLayer))) {
+        swallow->setTouchEnabled(visible);
+    }
 }
 
 void showChildButton(engine::Node* node, int tag, bool visible)
@@ -55,8 +74,10 @@ QOXUnitListDeckAllSelectLayer::~QOXUnitListDeckAllSelectLayer()
 
 QOXUnitListDeckAllSelectLayer* QOXUnitListDeckAllSelectLayer::createFromCcbi()
 {
-    // The party picker is not in the file: a new one is made for each list reply.
+    // The party picker is not in the file: a new one is made for each list reply. The unit count's
+    // shadowed label is read here too, so the layer builds outside the menu scene as well.
     std::map<std::string, engine::NodeLoader*> loaders = {
+        {kShadowLabelLoaderName, CCBLabelTTFShadowLoader::create()},
         {kLoaderName, QOXUnitListDeckAllSelectLayerLoader::create()},
         {QOXUnitPickerByDeck::kLoaderName, QOXUnitPickerByDeckLoader::create()},
         {kSwallowLayerLoaderName, KWSwallowTouchLayerOfTesselBuilderLoader::create()},
@@ -205,6 +226,12 @@ void QOXUnitListDeckAllSelectLayer::setupPicker(int slotCount)
     // The new picker carries no overlay yet: the switch below must resize it from the plain rows.
     _commandVisible = false;
     _equipVisible = false;
+    if (auto* page = dynamic_cast<QOXUnitListDeckAllLayer*>(getUnitListLayer())) {
+        changeVisibleOfCommand(page->isCommandInfoVisible());
+        if (!page->isCommandInfoVisible()) {
+            changeVisibleOfEquip(page->isEquipInfoVisible());
+        }
+    }
 }
 
 void QOXUnitListDeckAllSelectLayer::setDeckObserverToPicker(QOXUnitPickerByDeckObserver* observer)
@@ -229,7 +256,16 @@ void QOXUnitListDeckAllSelectLayer::updateUnitCount(int hasCount, int allCount)
     setLabelText(_unitCountLabel.get(), "%d/%d", hasCount, allCount);
 }
 
-void QOXUnitListDeckAllSelectLayer::updateRecommendButton(QOXUnitListDataSource* /*dataSource*/) {}
+void QOXUnitListDeckAllSelectLayer::updateRecommendButton(QOXUnitListDataSource* dataSource)
+{
+    auto* deckDataSource = dynamic_cast<QOXUnitListDeckAllDataSource*>(dataSource);
+    if (deckDataSource == nullptr) {
+        return;
+    }
+    const bool open = deckDataSource->isOpendRecommend();
+    showButtonSet(_recommendNode.get(), open);
+    showButtonSet(_noneRecommendNode.get(), !open);
+}
 
 void QOXUnitListDeckAllSelectLayer::updateLeaderSkill(QOXUnit* unit)
 {
@@ -347,4 +383,31 @@ void QOXUnitListDeckAllSelectLayer::updateUnitIconTableCell(QOXUnitIconTableCell
 void QOXUnitListDeckAllSelectLayer::updateGrayOutOfUnitIcons(engine::Array* icons)
 {
     QOXUnitListSelectBaseLayer::updateGrayOutOfUnitIcons(icons);
+    QOXUnitListBaseLayer* page = getUnitListLayer();
+    auto* dataSource =
+        page != nullptr ? dynamic_cast<QOXUnitListDeckAllDataSource*>(page->getDataSource()) : nullptr;
+    if (icons == nullptr || dataSource == nullptr || !dataSource->canMultiSelection()) {
+        return;
+    }
+    QOXUnitContainer* container = dataSource->getUnitContainer();
+    QOXUnitContainerSelector* selector = dataSource->getUnitSelector();
+    QOXUnitContainerCalculator* calculator = dataSource->getUnitCalculator();
+    const bool nextSelectable = dataSource->isNextSelectable();
+    const int selectedCost = calculator != nullptr ? calculator->calcCostInSelected() : 0;
+    const int maxCost = dataSource->getMaxCost();
+    for (engine::Ref* object : *icons) {
+        auto* icon = dynamic_cast<QOXUnitIcon*>(object);
+        if (icon == nullptr) {
+            break;
+        }
+        QOXUnit* unit = container != nullptr ? container->getUnitById(icon->getUnitId()) : nullptr;
+        if (unit != nullptr && nextSelectable) {
+            if (selector != nullptr && selector->checkedSameUnitIsSelected(unit)) {
+                icon->playGrayOutWithSameUnit();
+            } else if (unit->getSelectionNumber() < 1 && selectedCost + unit->getParameter().cost > maxCost) {
+                icon->playGrayOutWithCostOver();
+            }
+        }
+        QOXUnitIconOverlay::followGrayoutOf(icon);
+    }
 }

@@ -51,6 +51,8 @@ public:
     static constexpr int kTagSwallowLayer = 3;
     static constexpr int kTagEquipOnButton = 4;
     static constexpr int kTagEquipOffButton = 5;
+    static constexpr int kTagDecisionButton = 6;
+    static constexpr int kTagRecommendButton = 7;
     // The leader skill's name when there is none.
     static constexpr const char* kNoSkillText = "None";
 

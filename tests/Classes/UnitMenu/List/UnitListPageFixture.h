@@ -70,11 +70,17 @@ public:
     // text), for the list route.
     void serveListWith(const std::vector<std::pair<std::string, std::string>>& members)
     {
-        serveWith("mycardj_get_card_data.json", kListPath, members);
+        _server.setRoute(kListPath, listTextWith(members));
     }
     // The same for another reply file of the fixture set, on its route.
     void serveWith(const std::string& file, const std::string& path,
                    const std::vector<std::pair<std::string, std::string>>& members)
+    {
+        _server.setRoute(path, listTextWith(members, file));
+    }
+    // The list (or another reply file) as reply text.
+    static std::string listTextWith(const std::vector<std::pair<std::string, std::string>>& members,
+                                    const std::string& file = "mycardj_get_card_data.json")
     {
         std::string text = fixtureText(file);
         const std::size_t open = text.find('{');
@@ -90,7 +96,7 @@ public:
             }
         }
         text.insert(open + 1, extra);
-        _server.setRoute(path, text);
+        return text;
     }
 
     // The page of id 5 opened as a link opens it, once its list has come (null when it never does).

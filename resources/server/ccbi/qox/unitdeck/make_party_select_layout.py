@@ -7,7 +7,8 @@ hint strip and the footer, with the cost against the cost limit, the leader skil
 buttons: "RecommendNode" (overlay switches, recommendation, decision) and "NoneRecommendNode"
 (the same without recommendation). In both sets the command switch buttons are tagged 1 (shown
 while the overlay is on) and 2 (while it is off), the equipment ones 4 and 5, and a
-touch-swallowing layer under the buttons is tagged 3.
+touch-swallowing layer under the buttons is tagged 3; the decision button is tagged 6 and the
+recommendation button 7.
 
 Run this from anywhere: python3 resources/server/ccbi/qox/unitdeck/make_party_select_layout.py
 """
@@ -17,6 +18,8 @@ import os
 HERE = os.path.dirname(os.path.abspath(__file__))
 WIDTH, HEIGHT = 640, 960
 CONTENT_HEIGHT = 810
+# The party pickers are laid out this high.
+PICKER_HEIGHT = 800
 # The board sits on the hint strip (30 high) over the footer (120 high).
 BOARD_Y, BOARD_HEIGHT = 150, 130
 BUTTON_ROW_HEIGHT = 52
@@ -66,10 +69,10 @@ def button_set(name, with_recommend):
         button("Command: Off", "actionOfCommandButton", command_x, y, width, tag=2),
         button("Equip: On", "actionOfEquipButton", equip_x, y, width, tag=4, visible=False),
         button("Equip: Off", "actionOfEquipButton", equip_x, y, width, tag=5),
-        button("Set", "actionOfDecisionButton", decision_x, y, width, picture=RED),
+        button("Set", "actionOfDecisionButton", decision_x, y, width, picture=RED, tag=6),
     ]
     if with_recommend:
-        children.append(button("Auto", "actionOfRecommendButton", 390, y, width))
+        children.append(button("Auto", "actionOfRecommendButton", 390, y, width, tag=7))
     return {"class": "Node", "size": [WIDTH, BUTTON_ROW_HEIGHT], "position": [0, 2],
             "visible": with_recommend, "member": {"name": name}, "children": children}
 
@@ -100,7 +103,7 @@ def layout():
         "children": [
             {"class": "Node", "size": [WIDTH, CONTENT_HEIGHT], "position": [0, 0], "member": {"name": "Content"},
              "children": [
-                 {"class": "Node", "size": [WIDTH, CONTENT_HEIGHT], "position": [0, 0],
+                 {"class": "Node", "size": [WIDTH, PICKER_HEIGHT], "position": [0, 0],
                   "member": {"name": "PickerParent"}},
              ]},
             board,
