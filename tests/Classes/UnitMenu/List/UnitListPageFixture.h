@@ -72,10 +72,17 @@ public:
     {
         _server.setRoute(kListPath, listTextWith(members));
     }
-    // The same list as reply text.
-    static std::string listTextWith(const std::vector<std::pair<std::string, std::string>>& members)
+    // The same for another reply file of the fixture set, on its route.
+    void serveWith(const std::string& file, const std::string& path,
+                   const std::vector<std::pair<std::string, std::string>>& members)
     {
-        std::string text = fixtureText("mycardj_get_card_data.json");
+        _server.setRoute(path, listTextWith(members, file));
+    }
+    // The list (or another reply file) as reply text.
+    static std::string listTextWith(const std::vector<std::pair<std::string, std::string>>& members,
+                                    const std::string& file = "mycardj_get_card_data.json")
+    {
+        std::string text = fixtureText(file);
         const std::size_t open = text.find('{');
         std::string extra;
         for (const auto& [key, value] : members) {

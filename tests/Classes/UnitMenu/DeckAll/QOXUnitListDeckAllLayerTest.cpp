@@ -1,0 +1,324 @@
+#include "DeckAllPageFixture.h"
+
+#include "Core/Scene/SceneDef.h"
+#include "Core/Text/StringTranslator.h"
+#include "QOX/Common/QOXPageHintDisplay.h"
+#include "QOX/HeaderFooter/QOXFooter.h"
+#include "QOX/PageMenu/QOXBaseScene.h"
+#include "UnitMenu/DeckAll/QOXDeckAllFooterAction.h"
+#include "UnitMenu/List/QOXUnitIconCommandInfo.h"
+#include "UnitMenu/List/QOXUnitIconEquipInfo.h"
+
+#include "engine/platform/UserDefault.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class QOXUnitListDeckAllLayerTest : public DeckAllPageFixture {};
+
+TEST_F(QOXUnitListDeckAllLayerTest, TheListRequestByPartyNumber)
+{
+    struct Case {
+        const char* name;
+        std::optional<Fields> parameters;
+        const char* path;
+        std::vector<std::pair<std::string, std::string>> query;
+        const char* posted;
+    };
+    const std::vector<Case> cases = {
+        {"no parameters", std::nullopt, kDeckListPath, {}, "0"},
+        {"no party number", Fields{{"r", "5"}}, kDeckListPath, {{"r", "5"}}, "0"},
+        {"the tower party", Fields{{"deck_no", "0"}}, "manybattlej/getDeck/", {{"deck_no", "0"}}, "0"},
+        {"party 3", Fields{{"deck_no", "3"}}, kDeckListPath, {{"deck_no", "3"}}, "3"},
+        {"a damaged number", Fields{{"deck_no", "2x"}}, kDeckListPath, {{"deck_no", "2x"}}, "0"},
+        {"a value holding &", Fields{{"deck_no", "1"}, {"from", "a&b=c"}}, kDeckListPath,
+         {{"deck_no", "1"}, {"from", "a&b=c"}}, "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        _server.clearRequests();
+        openDeckPage(c.parameters);
+        ASSERT_TRUE(_driver.stepUntil([&] { return !requestsOn(c.path).empty(); })) << c.path;
+        const server::LoopbackGameServer::Request request = requestsOn(c.path).back();
+        EXPECT_EQ(request.field("deck_no"), std::optional<std::string>(c.posted));
+        std::vector<std::pair<std::string, std::string>> query = request.queryFields;
+        std::sort(query.begin(), query.end());
+        std::vector<std::pair<std::string, std::string>> expected = c.query;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(query, expected) << request.query;
+        settle();
+    }
+}
+
+// A "?" stays one value of the query: the keys are sorted and every value is written in wire form.
+TEST_F(QOXUnitListDeckAllLayerTest, TheListPathKeepsAValueHoldingAQuestionMarkWhole)
+{
+    QOXUnitListDeckAllLayer* page = openDeckPage(Fields{{"q", "x?y"}, {"deck_no", "4"}, {"a", "1&2"}});
+    ASSERT_NE(page, nullptr);
+    QOXHttpConnection::RequestParam param;
+    page->setRequestParamOfUnitLists(param);
+    EXPECT_EQ(param.path, "mycardj/getCardDataWithDeckAll/?a=1%262&deck_no=4&q=x?y");
+    EXPECT_EQ(param.postData, "&deck_no=4");
+    EXPECT_EQ(param.tag, "unit-list");
+}
+
+TEST_F(QOXUnitListDeckAllLayerTest, TheReplyShowsTheStoredPartyInItsSlotsAndInstallsTheFooterAction)
+{
+    QOXUnitListDeckAllLayer* page = openDeck();
+    ASSERT_NE(page, nullptr);
+    QOXUnitListDeckAllDataSource* source = page->getDeckAllDataSource();
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->getDeckNumber(), 1);
+    EXPECT_EQ(source->getMaxCost(), 60);
+    EXPECT_EQ(party(page), (std::map<int, long long>{{1, kLancer}, {2, kArcher}}));
+    EXPECT_FALSE(source->isChangedDeckSets());
+
+    QOXUnitPickerByDeck* picker = deckPicker(page);
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->getDeckObserver(), page);
+    EXPECT_EQ(shownSlots(page), (std::vector<long long>{kLancer, kArcher, 0, 0, 0}));
+    // No party mark: membership shows through the slots.
+    EXPECT_EQ(unitOf(page, kLancer)->getInDeckStatus(), 0);
+    EXPECT_FALSE(page->isAlignSelectionNumber());
+    EXPECT_TRUE(page->isCanSelectFilteredUnit());
+    EXPECT_EQ(page->getDisabledFilterMenus(), (std::vector<int>{QOXUnitListBaseLayer::kFilterMenuMaterial}));
+
+    // One row of slots keeps the hint strip above the footer.
+    auto* hint = dynamic_cast<QOXPageHintDisplay*>(page->getChildByTag(QOXUnitListDeckAllLayer::kHintDisplayTag));
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FLOAT_EQ(hint->getPositionY(), QOXBaseScene::getFooterLayerRect().size.height);
+    EXPECT_FLOAT_EQ(hint->getContentSize().height, 30.0f);
+
+    QOXFooter* footer = menuScene()->getFooterParts();
+    ASSERT_NE(footer, nullptr);
+    auto* action = dynamic_cast<QOXDeckAllFooterAction*>(footer->getFooterAction());
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->getPage(), page);
+    ASSERT_NE(menuScene()->getHeaderLayer(), nullptr);
+    EXPECT_FALSE(menuScene()->getHeaderLayer()->isVisible());
+}
+
+TEST_F(QOXUnitListDeckAllLayerTest, TwoRowsOfSlotsTakeTheHintStripsRoom)
+{
+    serveDeckWith({{"multi_selection", "\"10\""}});
+    QOXUnitListDeckAllLayer* page = openDeck();
+    ASSERT_NE(page, nullptr);
+    QOXUnitPickerByDeck* picker = deckPicker(page);
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->getDeckIconCol(), 2);
+    EXPECT_EQ(page->getChildByTag(QOXUnitListDeckAllLayer::kHintDisplayTag), nullptr);
+    EXPECT_FLOAT_EQ(picker->getBottomExtraLineHeight(), QOXUnitListDeckAllSelectLayer::kBottomExtraLineHeight - 30.0f);
+}
+
+TEST_F(QOXUnitListDeckAllLayerTest, ASlotCountWithoutLayoutAlertsAndThePageStaysUsable)
+{
+    for (const char* count : {"\"11\"", "\"0\""}) {
+        SCOPED_TRACE(count);
+        serveDeckWith({{"multi_selection", count}});
+        QOXUnitListDeckAllLayer* page = openDeck();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(deckPicker(page), nullptr);
+        KWAlertLayer* alert = alertOnScreen();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_NE(alert->getMessage().find(StringTranslator::sharedInstance()->getString("ConnectionError_Retry_Contact")),
+                  std::string::npos);
+        // Choosing, slot calls and the overlay switch reach nothing missing.
+        choose(page, kKnight);
+        page->tappedDeckSelectionNumber(1);
+        page->replaceDeckSelectionOrder(1, 2);
+        page->onSwitchVisibleOfCommand();
+        page->onSwitchVisibleOfCommand();
+        settle();
+        // Back still leads out of the page (after the question a changed party asks).
+        page->back();
+        settle();
+        if (QOXInfoDialog* dialog = shownDialog()) {
+            press(dialog, QOXUnitListDeckAllLayer::kDiscardButtonTag);
+        }
+        settle();
+        EXPECT_EQ(shownSceneId(), scene_def::SCENE_WEB);
+    }
+}
+
+TEST_F(QOXUnitListDeckAllLayerTest, ChoosingUnitsWithinTheCostLimit)
+{
+    // The costs of the fixture units, read from the list itself.
+    QOXUnitListDeckAllLayer* page = openDeck();
+    ASSERT_NE(page, nullptr);
+    const int lancer = unitOf(page, kLancer)->getParameter().cost;
+    const int archer = unitOf(page, kArcher)->getParameter().cost;
+    const int knight = unitOf(page, kKnight)->getParameter().cost;
+    ASSERT_GT(knight, 0);
+    struct Case {
+        const char* name;
+        int maxCost;
+        bool taken;
+    };
+    const std::vector<Case> cases = {
+        {"a limit of 0", 0, false},
+        {"one short", lancer + archer + knight - 1, false},
+        {"exactly the limit", lancer + archer + knight, true},
+        {"room to spare", 999, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        serveDeckWith({{"max_cost", "\"" + std::to_string(c.maxCost) + "\""}});
+        page = openDeck();
+        ASSERT_NE(page, nullptr);
+        const int clicks = clickSounds();
+        choose(page, kKnight);
+        EXPECT_EQ(unitOf(page, kKnight)->getSelectionNumber(), c.taken ? 3 : 0);
+        EXPECT_EQ(clickSounds(), clicks + (c.taken ? 1 : 0)) << "a refusal is silent";
+        if (!c.taken && c.maxCost > 0) {
+            // A member of the party leaving makes room.
+            choose(page, kArcher);
+            EXPECT_EQ(unitOf(page, kArcher)->getSelectionNumber(), 0);
+            choose(page, kKnight);
+            EXPECT_EQ(unitOf(page, kKnight)->getSelectionNumber(), 2);
+        }
+    }
+}
+
+TEST_F(QOXUnitListDeckAllLayerTest, AFreedSlotIsTakenFirstAndOneUnitPerMaster)
+{
+    serveDeckWith({{"max_cost", "\"999\""}});
+    QOXUnitListDeckAllLayer* page = openDeck();
+    ASSERT_NE(page, nullptr);
+    choose(page, kMage);
+    choose(page, kGuard);
+    EXPECT_EQ(shownSlots(page), (std::vector<long long>{kLancer, kArcher, kMage, kGuard, 0}));
+
+    // A tap on slot 2 empties it; the others keep their numbers; the next unit takes slot 2.
+    page->tappedDeckSelectionNumber(2);
+    EXPECT_EQ(shownSlots(page), (std::vector<long long>{kLancer, 0, kMage, kGuard, 0}));
+    choose(page, kKnight);
+    EXPECT_EQ(shownSlots(page), (std::vector<long long>{kLancer, kKnight, kMage, kGuard, 0}));
+
+    // A second Ember Lancer is refused while one is in the party.
+    choose(page, kLancer2);
+    EXPECT_EQ(unitOf(page, kLancer2)->getSelectionNumber(), 0);
+    EXPECT_EQ(page->getDeckAllSelectLayer()->getCostLabel()->getString(),
+              std::to_string(page->getDataSource()->getUnitCalculator()->calcCostInSelected()));
+}
+
+TEST_F(QOXUnitListDeckAllLayerTest, DragsOfSlotIcons)
+{
+    const auto onList = [](QOXUnitPickerByDeck*) { return engine::Vec2(320.0f, 400.0f); };
+    const auto outside = [](QOXUnitPickerByDeck*) { return engine::Vec2(320.0f, 60.0f); };
+    const auto slot = [](int n) {
+        return [n](QOXUnitPickerByDeck* picker) {
+            const engine::Node* item = picker->getMenuItem(n);
+            const engine::Size size = item->getContentSize();
+            return item->convertToWorldSpace(engine::Vec2(size.width / 2.0f, size.height / 2.0f));
+        };
+    };
+    struct Case {
+        const char* name;
+        int from;
+        std::function<engine::Vec2(QOXUnitPickerByDeck*)> to;
+        std::vector<long long> after;
+        const char* leaderSkill; // of the unit then in slot 1 ("" for the Lancer's)
+    };
+    const std::vector<Case> cases = {
+        {"filled onto filled, out of slot 1", 1, slot(2), {kArcher, kLancer, kMage, 0, 0}, "archer"},
+        {"filled onto filled, into slot 1", 2, slot(1), {kArcher, kLancer, kMage, 0, 0}, "archer"},
+        {"filled onto empty", 3, slot(5), {kLancer, kArcher, 0, 0, kMage}, "lancer"},
+        {"slot 1 onto empty", 1, slot(4), {0, kArcher, kMage, kLancer, 0}, "none"},
+        {"outside every slot", 2, outside, {kLancer, kArcher, kMage, 0, 0}, "lancer"},
+        {"into the deselect area", 2, onList, {kLancer, 0, kMage, 0, 0}, "lancer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        serveDeckWith({{"max_cost", "\"999\""}});
+        QOXUnitListDeckAllLayer* page = openDeck();
+        ASSERT_NE(page, nullptr);
+        choose(page, kMage);
+        QOXUnitPickerByDeck* picker = deckPicker(page);
+        ASSERT_NE(picker, nullptr);
+        const std::string lancerSkill = page->getDeckAllSelectLayer()->getLSkillNameLabel()->getString();
+        page->replaceDeckSelectionOrder(1, 2);
+        const std::string archerSkill = page->getDeckAllSelectLayer()->getLSkillNameLabel()->getString();
+        page->replaceDeckSelectionOrder(1, 2);
+        _driver.stepSeconds(1.0);
+
+        const engine::Vec2 from = slot(c.from)(picker);
+        const engine::Vec2 to = c.to(picker);
+        _fingers.began(from);
+        _driver.stepSeconds(0.3);
+        for (int step = 1; step <= 10; ++step) {
+            _fingers.moved(from + (to - from) * (static_cast<float>(step) / 10.0f));
+        }
+        _fingers.ended(to);
+        _driver.stepSeconds(1.0);
+        EXPECT_EQ(shownSlots(page), c.after);
+        std::map<int, long long> expected;
+        for (std::size_t i = 0; i < c.after.size(); ++i) {
+            if (c.after[i] != 0) {
+                expected[static_cast<int>(i) + 1] = c.after[i];
+            }
+        }
+        EXPECT_EQ(party(page), expected);
+        const std::string skill = page->getDeckAllSelectLayer()->getLSkillNameLabel()->getString();
+        const std::string wanted = std::string(c.leaderSkill) == "lancer"   ? lancerSkill
+                                   : std::string(c.leaderSkill) == "archer" ? archerSkill
+                                                                            : std::string("None");
+        EXPECT_EQ(skill, wanted);
+    }
+}
+
+TEST_F(QOXUnitListDeckAllLayerTest, ADropOntoAReturningSlotChangesNothing)
+{
+    QOXUnitListDeckAllLayer* page = openDeck();
+    ASSERT_NE(page, nullptr);
+    QOXUnitPickerByDeck* picker = deckPicker(page);
+    ASSERT_NE(picker, nullptr);
+    page->replaceDeckSelectionOrder(1, 2);
+    picker->runReplacementAnimationFromDrag(1, 2);
+    ASSERT_TRUE(picker->isReturningSlot(2) || picker->isReturningSlot(1));
+    const std::map<int, long long> swapped = party(page);
+    // While slot 1's icon flies home, a drop of slot 2's icon onto it is sent back.
+    QOXUnitIcon* second = picker->getIconFromMenuItem(2);
+    ASSERT_NE(second, nullptr);
+    const engine::Node* target = picker->getMenuItem(1);
+    second->setPosition(second->getParent()->convertToNodeSpace(target->convertToWorldSpace(
+        engine::Vec2(target->getContentSize().width / 2.0f, target->getContentSize().height / 2.0f))));
+    picker->onDragFinishedOfDeck(second);
+    _driver.stepSeconds(1.0);
+    EXPECT_EQ(party(page), swapped);
+    EXPECT_EQ(swapped, (std::map<int, long long>{{1, kArcher}, {2, kLancer}}));
+}
+
+TEST_F(QOXUnitListDeckAllLayerTest, ALongTapOpensTheDetailThatPagesOverThePartyInSlotOrder)
+{
+    serveDeckWith({{"max_cost", "\"999\""}});
+    QOXUnitListDeckAllLayer* page = openDeck();
+    ASSERT_NE(page, nullptr);
+    choose(page, kMage);
+    page->tappedDeckSelectionNumber(2);
+    choose(page, kKnight); // slot 2
+    choose(page, kGuard);  // slot 4
+    page->longTappedDeckSelectionNumber(5);
+    EXPECT_EQ(shownModal(), nullptr) << "an empty slot opens nothing";
+    page->longTappedDeckSelectionNumber(3);
+    ASSERT_NE(shownModal(), nullptr);
+    EXPECT_TRUE(page->isDetailOpenedFromDeck());
+    std::vector<long long> seen;
+    for (int i = 0; i < 4; ++i) {
+        page->changeDetailUnit(page->getSelectingUnit(), 1);
+        seen.push_back(page->getSelectingMemberCardId());
+    }
+    EXPECT_EQ(seen, (std::vector<long long>{kGuard, kLancer, kKnight, kMage}));
+    // Opened from the list, the detail pages over the list.
+    page->showUnitDetails(unitOf(page, kBlade), nullptr);
+    EXPECT_FALSE(page->isDetailOpenedFromDeck());
+}
+
+} // namespace
