@@ -37,6 +37,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/ValueObjects.h"
 #include "engine/director/Director.h"
+#include "engine/json/JsonNode.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/UserDefault.h"
 
@@ -624,10 +625,12 @@ void QOXUnitListDeckAllLayer::handleRecommendReply(KWJSON* json)
     KWJSON* ids = json != nullptr ? json->getArrayByKey("ids") : nullptr;
     std::vector<long long> memberCardIds;
     for (int i = 0, n = ids != nullptr ? ids->getDataSize() : 0; i < n; ++i) {
+        KWJSON::Node item = KWJSON::getJsonDataByIndex(ids->getJsonData(), i);
         long long memberCardId = 0;
-        const engine::String* text = ids->getStringObjectByIndex(i, "", false);
-        if (text == nullptr || !QOXDecimalId::fromText(text->getCString(), memberCardId, false)) {
-            engine::Log::warning(kTag, "a recommended unit id is not an id; it is skipped");
+        // The server writes ids as texts; anything else names no unit.
+        if (!item || item->kind() != engine::JsonNode::Kind::String ||
+            !QOXDecimalId::fromText(std::string_view(item->text()), memberCardId, false)) {
+            engine::Log::warning(kTag, "a recommended unit id is not an id text; it is skipped");
             memberCardId = 0;
         }
         memberCardIds.push_back(memberCardId);
