@@ -183,7 +183,8 @@ void QOXUnitListDeckAllLayer::setRequestParamOfUnitLists(QOXHttpConnection::Requ
     engine::Dictionary* parameters = scene != nullptr ? scene->getUrlParametersById(getPageId()) : nullptr;
     const engine::String* text = parameters != nullptr ? parameters->valueForKey(kDeckNumberParameter) : nullptr;
     long long deckNumber = -1;
-    if (text != nullptr) {
+    // A link without the parameter reads as an empty text.
+    if (text != nullptr && !text->getString().empty()) {
         long long read = 0;
         // A damaged number must not open another party (0 would be the tower party).
         if (QOXDecimalId::fromText(text->getCString(), read, true) && read >= std::numeric_limits<int>::min() &&
