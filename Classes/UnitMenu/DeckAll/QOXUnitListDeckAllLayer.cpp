@@ -37,6 +37,7 @@
 #include "engine/base/Color.h"
 #include "engine/base/ValueObjects.h"
 #include "engine/director/Director.h"
+#include "engine/json/JsonNode.h"
 #include "engine/platform/Log.h"
 #include "engine/platform/UserDefault.h"
 
@@ -182,7 +183,8 @@ void QOXUnitListDeckAllLayer::setRequestParamOfUnitLists(QOXHttpConnection::Requ
     engine::Dictionary* parameters = scene != nullptr ? scene->getUrlParametersById(getPageId()) : nullptr;
     const engine::String* text = parameters != nullptr ? parameters->valueForKey(kDeckNumberParameter) : nullptr;
     long long deckNumber = -1;
-    if (text != nullptr) {
+    // A link without the parameter reads as an empty text.
+    if (text != nullptr && !text->getString().empty()) {
         long long read = 0;
         // A damaged number must not open another party (0 would be the tower party).
         if (QOXDecimalId::fromText(text->getCString(), read, true) && read >= std::numeric_limits<int>::min() &&
@@ -624,10 +626,12 @@ void QOXUnitListDeckAllLayer::handleRecommendReply(KWJSON* json)
     KWJSON* ids = json != nullptr ? json->getArrayByKey("ids") : nullptr;
     std::vector<long long> memberCardIds;
     for (int i = 0, n = ids != nullptr ? ids->getDataSize() : 0; i < n; ++i) {
+        KWJSON::Node item = KWJSON::getJsonDataByIndex(ids->getJsonData(), i);
         long long memberCardId = 0;
-        const engine::String* text = ids->getStringObjectByIndex(i, "", false);
-        if (text == nullptr || !QOXDecimalId::fromText(text->getCString(), memberCardId, false)) {
-            engine::Log::warning(kTag, "a recommended unit id is not an id; it is skipped");
+        // The server writes ids as texts; anything else names no unit.
+        if (!item || item->kind() != engine::JsonNode::Kind::String ||
+            !QOXDecimalId::fromText(std::string_view(item->text()), memberCardId, false)) {
+            engine::Log::warning(kTag, "a recommended unit id is not an id text; it is skipped");
             memberCardId = 0;
         }
         memberCardIds.push_back(memberCardId);

@@ -362,7 +362,8 @@ void QOXUnitListBaseLayer::setupWithUrlParameter()
     auto* scene = dynamic_cast<QOXBaseScene*>(pageScene());
     engine::Dictionary* parameters = scene != nullptr ? scene->getUrlParametersById(getPageId()) : nullptr;
     const engine::String* text = parameters != nullptr ? parameters->valueForKey(kCardIdParameter) : nullptr;
-    if (text == nullptr) {
+    // A link without the parameter reads as an empty text: no unit asked for.
+    if (text == nullptr || text->getString().empty()) {
         return;
     }
     long long memberCardId = 0;

@@ -322,3 +322,127 @@ TEST_F(QOXUnitListDeckAllLayerTest, ALongTapOpensTheDetailThatPagesOverThePartyI
 }
 
 } // namespace
+
+namespace {
+
+class QOXUnitListDeckAllSaveTest : public DeckAllPageFixture {
+protected:
+    // The page's save, answered; true once the web scene has asked the server for the page.
+    bool saveAndFollow(QOXUnitListDeckAllLayer* page, const std::string& serverPage)
+    {
+        const std::size_t before = requestsOn(kSavePath).size();
+        page->decisionSelection();
+        settleRequestOn(kSavePath, before + 1);
+        return _driver.stepUntil([&] {
+            return shownSceneId() == scene_def::SCENE_WEB && !requestsOn(serverPage).empty();
+        });
+    }
+};
+
+TEST_F(QOXUnitListDeckAllSaveTest, TheWholePartyGoesInOneRequestInSlotNumbers)
+{
+    serveDeckWith({{"max_cost", "\"999\""}});
+    QOXUnitListDeckAllLayer* page = openDeck();
+    ASSERT_NE(page, nullptr);
+    choose(page, kMage);
+    page->replaceDeckSelectionOrder(1, 2);
+    page->tappedDeckSelectionNumber(3);
+    choose(page, kBlade);
+    choose(page, kGuard);
+    ASSERT_EQ(party(page), (std::map<int, long long>{{1, kArcher}, {2, kLancer}, {3, kBlade}, {4, kGuard}}));
+    EXPECT_TRUE(saveAndFollow(page, "mycard/deck/1"));
+    const server::LoopbackGameServer::Request saved = requestsOn(kSavePath).back();
+    EXPECT_EQ(saved.field("deck_no"), std::optional<std::string>("1"));
+    const std::vector<std::pair<std::string, long long>> expected = {
+        {"deck1", kArcher}, {"deck2", kLancer}, {"deck3", kBlade}, {"deck4", kGuard}};
+    for (const auto& [name, id] : expected) {
+        EXPECT_EQ(saved.field(name), std::optional<std::string>(std::to_string(id))) << name;
+    }
+    EXPECT_EQ(saved.field("deck5"), std::nullopt);
+}
+
+TEST_F(QOXUnitListDeckAllSaveTest, TheReplyLeadsToItsReturnUrlOrTheStoredPartysPage)
+{
+    const struct {
+        const char* name;
+        const char* deckNumber;
+        const char* reply;
+        const char* followed;
+    } cases[] = {
+        {"no return URL, party 4", "\"4\"", R"({"error_cd": 0})", "mycard/deck/4"},
+        {"an empty return URL", "\"2\"", R"({"error_cd": 0, "return_url": ""})", "mycard/deck/2"},
+        {"a return URL", "\"1\"", R"({"error_cd": 0, "return_url": "/quest/index"})", "quest/index"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        serveDeckWith({{"deck_no", c.deckNumber}});
+        _server.setRoute(kSavePath, c.reply);
+        QOXUnitListDeckAllLayer* page = openDeck();
+        ASSERT_NE(page, nullptr);
+        _server.clearRequests();
+        EXPECT_TRUE(saveAndFollow(page, c.followed));
+    }
+}
+
+TEST_F(QOXUnitListDeckAllSaveTest, AnEmptyPartyOrOneWithoutLeaderIsNotSent)
+{
+    const struct {
+        const char* name;
+        std::vector<int> emptied;
+        const char* warning;
+    } cases[] = {
+        {"no unit", {1, 2}, QOXUnitListDeckAllLayer::kNoUnitsText},
+        {"no leader", {1}, QOXUnitListDeckAllLayer::kNoLeaderText},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QOXUnitListDeckAllLayer* page = openDeck();
+        ASSERT_NE(page, nullptr);
+        for (int slot : c.emptied) {
+            page->tappedDeckSelectionNumber(slot);
+        }
+        page->decisionSelection();
+        settle();
+        EXPECT_TRUE(requestsOn(kSavePath).empty());
+        QOXInfoDialog* dialog = shownDialog();
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialogText(dialog), c.warning);
+        EXPECT_EQ(dialog->getTag(), QOXUnitListBaseLayer::kInfoDialogTag);
+        MenuItemImageWithTitle* ok = dialogButton(dialog, QOXUnitListDeckAllLayer::kOkButtonTag);
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->getLabel()->getString(), "OK");
+        press(dialog, QOXUnitListDeckAllLayer::kOkButtonTag);
+        EXPECT_EQ(shownModal(), nullptr);
+    }
+}
+
+TEST_F(QOXUnitListDeckAllSaveTest, TheRecommendationFieldsAndItsIdsInSlotOrder)
+{
+    serveDeckWith({{"max_cost", "\"999\""}});
+    // Unknown ids and entries that are no text are skipped; the rest take slots 1, 2, 3.
+    _server.setRoute(kRecommendPath, R"({"error_cd": 0, "ids": ["5000000104", 42, {"x": 1}, "5000000105", null,
+                                         "9999999999", 5000000102, "5000000102"]})");
+    QOXUnitListDeckAllLayer* page = openDeck();
+    ASSERT_NE(page, nullptr);
+    page->decisionRecommend(3, 2, true, true);
+    settleRequestOn(kRecommendPath, 1);
+    const server::LoopbackGameServer::Request asked = requestsOn(kRecommendPath).back();
+    EXPECT_EQ(asked.field("rec_attr"), std::optional<std::string>("3"));
+    EXPECT_EQ(asked.field("rec_type"), std::optional<std::string>("2"));
+    EXPECT_EQ(asked.field("rec_healer"), std::optional<std::string>("1"));
+    EXPECT_EQ(asked.field("rec_leader_id"), std::optional<std::string>(std::to_string(kLancer)));
+    EXPECT_EQ(party(page), (std::map<int, long long>{{1, kKnight}, {2, kBlade}, {3, kMage}}));
+    EXPECT_EQ(shownSlots(page), (std::vector<long long>{kKnight, kBlade, kMage, 0, 0}));
+
+    // Without the leader choice, or with slot 1 empty, no leader goes.
+    page->decisionRecommend(0, 0, false, false);
+    settleRequestOn(kRecommendPath, 2);
+    EXPECT_EQ(requestsOn(kRecommendPath).back().field("rec_leader_id"), std::optional<std::string>("0"));
+    EXPECT_EQ(requestsOn(kRecommendPath).back().field("rec_healer"), std::optional<std::string>("0"));
+    page->tappedDeckSelectionNumber(1);
+    page->decisionRecommend(0, 0, false, true);
+    settleRequestOn(kRecommendPath, 3);
+    EXPECT_EQ(requestsOn(kRecommendPath).back().field("rec_leader_id"), std::optional<std::string>("0"));
+}
+
+} // namespace
