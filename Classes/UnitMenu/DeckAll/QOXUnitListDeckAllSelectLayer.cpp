@@ -24,8 +24,8 @@
 #include "engine/base/Array.h"
 #include "engine/platform/Log.h"
 
-#include <cstdio>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -34,14 +34,11 @@ constexpr const char* kSwallowLayerLoaderName = "KWSwallowTouchLayerOfTesselBuil
 constexpr const char* kSharpShadowLabelLoaderName = "CCBLabelTTFSharpShadow";
 constexpr const char* kShadowLabelLoaderName = "CCBLabelTTFShadow";
 
-void setLabelText(engine::Label* label, const char* format, int first, int second)
+void setLabelText(engine::Label* label, const std::string& text)
 {
-    if (label == nullptr) {
-        return;
+    if (label != nullptr) {
+        label->setString(text);
     }
-    char text[48];
-    std::snprintf(text, sizeof text, format, first, second);
-    label->setString(text);
 }
 
 // A set of buttons shown or hidden; the swallowing layer under its buttons takes touches only
@@ -247,13 +244,13 @@ void QOXUnitListDeckAllSelectLayer::updateUnitSelection(int /*count*/, int /*mul
     if (!_costLabel) {
         return;
     }
-    setLabelText(_costLabel.get(), "%d", cost, 0);
-    setLabelText(_costMaxLabel.get(), "/%d", maxCost, 0);
+    setLabelText(_costLabel.get(), std::to_string(cost));
+    setLabelText(_costMaxLabel.get(), "/" + std::to_string(maxCost));
 }
 
 void QOXUnitListDeckAllSelectLayer::updateUnitCount(int hasCount, int allCount)
 {
-    setLabelText(_unitCountLabel.get(), "%d/%d", hasCount, allCount);
+    setLabelText(_unitCountLabel.get(), std::to_string(hasCount) + "/" + std::to_string(allCount));
 }
 
 void QOXUnitListDeckAllSelectLayer::updateRecommendButton(QOXUnitListDataSource* dataSource)
@@ -271,12 +268,8 @@ void QOXUnitListDeckAllSelectLayer::updateLeaderSkill(QOXUnit* unit)
 {
     const std::string name = unit != nullptr ? QOXUnitHelper::generateSkillName(unit, kNoSkillText) : kNoSkillText;
     const std::string detail = unit != nullptr ? QOXUnitHelper::generateSkillDesc(unit, "") : "";
-    if (_lSkillNameLabel) {
-        _lSkillNameLabel->setString(name);
-    }
-    if (_lSkillDetailLabel) {
-        _lSkillDetailLabel->setString(detail);
-    }
+    setLabelText(_lSkillNameLabel.get(), name);
+    setLabelText(_lSkillDetailLabel.get(), detail);
 }
 
 void QOXUnitListDeckAllSelectLayer::updatePickerOfSelectedUnit(engine::Array* units)

@@ -91,7 +91,8 @@ public:
     void actionOfEquipButton(engine::Ref* sender);
 
     // A new party picker of that many slots replaces the previous one under the picker parent, with
-    // this page's row heights and the page's overlay.
+    // the party grid's row heights and the page's stored overlay. None when no layout has that
+    // many slots: the party operations then do nothing.
     void setupPicker(int slotCount);
     // Nothing while the grid is not a party picker.
     void setDeckObserverToPicker(QOXUnitPickerByDeckObserver* observer);

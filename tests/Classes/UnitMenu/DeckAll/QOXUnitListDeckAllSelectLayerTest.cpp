@@ -1,6 +1,6 @@
 #include "UnitMenu/DeckAll/QOXUnitListDeckAllSelectLayer.h"
 
-#include "Classes/UnitMenu/List/UnitListPageFixture.h"
+#include "DeckAllPageFixture.h"
 
 #include "Core/Touch/KWSwallowTouchLayerOfTesselBuilderObserver.h"
 #include "QOX/Unit/QOXUnitHelper.h"
@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -54,13 +55,13 @@ engine::ControlButton* buttonOf(engine::Node* node, int tag)
 
 } // namespace
 
-// The party select layer from its layout on the menu screen, with party replies of the fixture list
-// read by the real party data source.
-class QOXUnitListDeckAllSelectLayerTest : public UnitListPageFixture {
+// The party select layer from its layout on the menu screen, with party replies of the fixture set's
+// party list read by the real party data source.
+class QOXUnitListDeckAllSelectLayerTest : public DeckAllPageFixture {
 protected:
     void SetUp() override
     {
-        UnitListPageFixture::SetUp();
+        DeckAllPageFixture::SetUp();
         testsupport::LogCapture log(testsupport::LogCapture::Format::TagAndMessage);
         _layer = QOXUnitListDeckAllSelectLayer::createFromCcbi();
         ASSERT_NE(_layer.get(), nullptr) << testing::PrintToString(log.lines());
@@ -73,16 +74,15 @@ protected:
             _layer->removeFromParent();
             _layer.reset();
         }
-        UnitListPageFixture::TearDown();
+        DeckAllPageFixture::TearDown();
     }
 
-    // A party reply of five slots over the fixture list, with more members.
-    static QOXUnitListDeckAllDataSource* partySource(const Members& more = {})
+    // The party list with these members, its party emptied.
+    static QOXUnitListDeckAllDataSource* partySource(const Members& members = {})
     {
-        Members members{{"multi_selection", "5"}};
-        members.insert(members.end(), more.begin(), more.end());
         QOXUnitListDeckAllDataSource* source = QOXUnitListDeckAllDataSource::create();
-        source->setup(KWJSON::createWithJSONString(listTextWith(members).c_str()));
+        source->setup(KWJSON::createWithJSONString(listTextWith(members, kDeckListFile).c_str()));
+        source->getUnitSelector()->unselect();
         return source;
     }
     static KWSwallowTouchLayerOfTesselBuilder* swallowIn(engine::Node* node)
@@ -92,7 +92,6 @@ protected:
                                : nullptr;
     }
     QOXUnitPickerByDeck* picker() const { return _layer->getDeckPicker(); }
-    int clickSounds() const { return audioCalls("playEffect", QOXPageLayer::kClickSound); }
 
     engine::RefPtr<QOXUnitListDeckAllSelectLayer> _layer;
     RecordingObserver _observer;
@@ -112,6 +111,8 @@ TEST_F(QOXUnitListDeckAllSelectLayerTest, TheLayoutBindsEveryMemberAndBothButton
     EXPECT_NE(_layer->getBackButton(), nullptr);
     EXPECT_NE(_layer->getSortButton(), nullptr);
     EXPECT_EQ(_layer->getPicker(), nullptr) << "the party picker comes with the list reply";
+    // The count label drops the shadow its own entry gave it.
+    EXPECT_FALSE(_layer->getUnitCountLabel()->isShadowEnabled());
     for (engine::Node* node : {_layer->getRecommendNode(), _layer->getNoneRecommendNode()}) {
         ASSERT_NE(node, nullptr);
         for (int tag : {1, 2, 4, 5, 6}) {
@@ -121,6 +122,56 @@ TEST_F(QOXUnitListDeckAllSelectLayerTest, TheLayoutBindsEveryMemberAndBothButton
     }
     EXPECT_NE(buttonOf(_layer->getRecommendNode(), QOXUnitListDeckAllSelectLayer::kTagRecommendButton), nullptr);
     EXPECT_EQ(buttonOf(_layer->getNoneRecommendNode(), QOXUnitListDeckAllSelectLayer::kTagRecommendButton), nullptr);
+}
+
+TEST_F(QOXUnitListDeckAllSelectLayerTest, ANodeOfAnotherKindLeavesItsMemberEmpty)
+{
+    testsupport::LogCapture log;
+    engine::RefPtr<engine::Node> plain(engine::Node::create());
+    struct Case {
+        const char* name;
+        std::function<engine::Node*()> member;
+    };
+    QOXUnitListDeckAllSelectLayer* layer = _layer.get();
+    const std::vector<Case> cases{
+        {"UnitCountLabel", [layer] { return layer->getUnitCountLabel(); }},
+        {"bottomTouchLayer", [layer] { return layer->getBottomTouchLayer(); }},
+        {"clearButton", [layer] { return layer->getClearButton(); }},
+        {"costLabel", [layer] { return layer->getCostLabel(); }},
+        {"costMaxLabel", [layer] { return layer->getCostMaxLabel(); }},
+        {"LSkillNameLabel", [layer] { return layer->getLSkillNameLabel(); }},
+        {"LSkillDetailLabel", [layer] { return layer->getLSkillDetailLabel(); }},
+        // The base's names stay the base's.
+        {"SortButton", [layer] { return layer->getSortButton(); }},
+    };
+    for (const Case& c : cases) {
+        ASSERT_NE(c.member(), nullptr) << c.name;
+        log.clear();
+        EXPECT_TRUE(_layer->onAssignMember(_layer.get(), c.name, plain.get())) << c.name;
+        EXPECT_EQ(c.member(), nullptr) << c.name;
+        EXPECT_EQ(log.count(), 1u) << c.name;
+    }
+    // Any node serves the plain node members.
+    EXPECT_TRUE(_layer->onAssignMember(_layer.get(), "PickerParent", plain.get()));
+    EXPECT_EQ(_layer->getPickerParent(), plain.get());
+    EXPECT_FALSE(_layer->onAssignMember(_layer.get(), "NoSuchMember", plain.get()));
+    EXPECT_FALSE(_layer->onAssignMember(plain.get(), "costLabel", plain.get()));
+
+    // Every step that needs a missing member does nothing.
+    _layer->updateUnitSelection(1, 5, 3, 20);
+    _layer->updateUnitCount(1, 2);
+    _layer->updateLeaderSkill(nullptr);
+}
+
+TEST_F(QOXUnitListDeckAllSelectLayerTest, TheLayoutsSelectorsResolveOnThisLayerOnly)
+{
+    for (const char* name : {"actionOfBackButton", "actionOfSortButton", "actionOfDecisionButton",
+                             "actionOfRecommendButton", "actionOfCommandButton", "actionOfEquipButton"}) {
+        EXPECT_TRUE(static_cast<bool>(_layer->onResolveControlSelector(_layer.get(), name))) << name;
+    }
+    engine::RefPtr<engine::Node> other(engine::Node::create());
+    EXPECT_FALSE(static_cast<bool>(_layer->onResolveControlSelector(other.get(), "actionOfDecisionButton")));
+    EXPECT_FALSE(static_cast<bool>(_layer->onResolveControlSelector(_layer.get(), "actionOfClearButton")));
 }
 
 TEST_F(QOXUnitListDeckAllSelectLayerTest, ButtonPressesReachTheObserverWithAClick)
@@ -376,36 +427,21 @@ TEST_F(QOXUnitListDeckAllSelectLayerTest, TheLabelsShowCostUnitCountAndTheLeader
     EXPECT_EQ(_layer->getLSkillDetailLabel()->getString(), "");
 }
 
-// The select layer on the party page (menu page 15) on the loopback server, its list a party reply
-// of five slots over the fixture list.
-class QOXUnitListDeckAllSelectLayerOnPageTest : public UnitListPageFixture {
+// The select layer on the party page (menu page 15) on the loopback server.
+class QOXUnitListDeckAllSelectLayerOnPageTest : public DeckAllPageFixture {
 protected:
-    // The page once its list has come, with the stored overlay flags and these reply members.
-    QOXUnitListDeckAllLayer* openParty(bool commandStored, bool equipStored, const Members& more = {})
+    // The page made afresh with the stored overlay flags and these reply members, once its list has come.
+    QOXUnitListDeckAllLayer* openParty(bool commandStored, bool equipStored, const Members& members = {})
     {
         engine::UserDefault* store = engine::UserDefault::getInstance();
         store->setBoolForKey(QOXUnitListDeckAllLayer::kCommandVisibleKey, commandStored);
         store->setBoolForKey(QOXUnitListDeckAllLayer::kEquipVisibleKey, equipStored);
-        Members members{{"multi_selection", "5"}};
-        members.insert(members.end(), more.begin(), more.end());
-        _server.setRoute(QOXUnitListDeckAllLayer::kPathDeckAll, listTextWith(members));
-        auto* page = openPageAs<QOXUnitListDeckAllLayer>(QOXUnitListDeckAllLayer::kPageId);
-        if (page == nullptr) {
-            return nullptr;
-        }
-        EXPECT_TRUE(_driver.stepUntil([page] { return page->isVisible(); })) << "the list never came";
-        _driver.stepFrames(2);
-        return page;
+        serveDeckWith(members);
+        return openDeck();
     }
     static QOXUnitListDeckAllSelectLayer* layerOf(QOXUnitListDeckAllLayer* page)
     {
-        return dynamic_cast<QOXUnitListDeckAllSelectLayer*>(page->getSelectLayer());
-    }
-    static QOXUnitIcon* gridIconOf(QOXUnitListDeckAllLayer* page, const QOXUnit* unit)
-    {
-        QOXUnitPicker* picker = page->getSelectLayer()->getPicker();
-        QOXIconList* icons = picker != nullptr ? picker->getIconList() : nullptr;
-        return icons != nullptr ? icons->getIconByUnitDataId(unit->getId()) : nullptr;
+        return page->getDeckAllSelectLayer();
     }
     // The reason the icon's grey-out shows: its label's tag, 0 for a plain grey-out, -1 for none.
     static int greyReason(QOXUnitIcon* icon)
@@ -432,8 +468,6 @@ TEST_F(QOXUnitListDeckAllSelectLayerOnPageTest, TheStoredOverlayShowsItsButtonsA
     };
     const std::vector<Case> cases{{true, false, 150}, {false, true, 150}, {false, false, 120}};
     for (const Case& c : cases) {
-        // Another page in between, so the party page is made afresh and reads the stored flags.
-        ASSERT_NE(openList(), nullptr);
         QOXUnitListDeckAllLayer* page = openParty(c.command, c.equip);
         ASSERT_NE(page, nullptr);
         QOXUnitListDeckAllSelectLayer* layer = layerOf(page);
@@ -453,12 +487,9 @@ TEST_F(QOXUnitListDeckAllSelectLayerOnPageTest, TheStoredOverlayShowsItsButtonsA
 
 TEST_F(QOXUnitListDeckAllSelectLayerOnPageTest, UnitsThePartyCannotTakeAreGreyedAndTheirOverlaysWithThem)
 {
-    // 5000000101 and 5000000103 in the party; the other unit of master 10012 (5000000107) and of
-    // master 10014 (5000000111) may not join while the reply forbids the same unit twice.
-    QOXUnitListDeckAllLayer* page = openParty(true, false,
-                                              {{"max_cost", "20"},
-                                               {"selectable_same_unit", "0"},
-                                               {"deck_sets", R"({"1": "5000000101", "2": "5000000103"})"}});
+    // The stored party: kLancer (master 10011) in slot 1, kArcher (10012) in slot 2; the reply
+    // forbids a second unit of a master in the party.
+    QOXUnitListDeckAllLayer* page = openParty(true, false, {{"max_cost", "20"}});
     ASSERT_NE(page, nullptr);
     QOXUnitContainer* container = page->getDataSource()->getUnitContainer();
     struct Case {
@@ -467,13 +498,13 @@ TEST_F(QOXUnitListDeckAllSelectLayerOnPageTest, UnitsThePartyCannotTakeAreGreyed
         int reason; // see greyReason
     };
     const std::vector<Case> cases{
-        {5000000101LL, 10, -1},                            // in the party
-        {5000000103LL, 8, -1},                             // in the party: never greyed for cost
-        {5000000107LL, 1, QOXUnitIcon::kTagGrayOutSameUnit}, // master of slot 1
-        {5000000111LL, 9, QOXUnitIcon::kTagGrayOutSameUnit}, // master of slot 2, over cost too
-        {3000000042LL, 2, -1},                             // 18 + 2 is the limit itself
-        {5000000102LL, 3, QOXUnitIcon::kTagGrayOutCostOver},
-        {5000000104LL, 40, QOXUnitIcon::kTagGrayOutCostOver},
+        {kLancer, 10, -1},                                 // in the party
+        {kArcher, 8, -1},                                  // in the party: never greyed for cost
+        {kLancer2, 1, QOXUnitIcon::kTagGrayOutSameUnit},   // master of slot 1
+        {5000000107LL, 9, QOXUnitIcon::kTagGrayOutSameUnit}, // master of slot 2, over cost too
+        {kGuard, 2, -1},                                   // 18 + 2 is the limit itself
+        {kMage, 3, QOXUnitIcon::kTagGrayOutCostOver},
+        {kKnight, 40, QOXUnitIcon::kTagGrayOutCostOver},
         {5000000108LL, 0, -1},
         {5000000109LL, 1, -1},
     };
@@ -486,7 +517,7 @@ TEST_F(QOXUnitListDeckAllSelectLayerOnPageTest, UnitsThePartyCannotTakeAreGreyed
     _driver.stepFrames(1);
     for (const Case& c : cases) {
         QOXUnit* unit = container->getUnitByMemberCardId(c.memberCardId);
-        QOXUnitIcon* icon = gridIconOf(page, unit);
+        QOXUnitIcon* icon = iconOf(page, unit);
         ASSERT_NE(icon, nullptr) << c.memberCardId;
         EXPECT_EQ(greyReason(icon), c.reason) << c.memberCardId;
         engine::Node* overlay = icon->getCustomInfo();
@@ -497,13 +528,13 @@ TEST_F(QOXUnitListDeckAllSelectLayerOnPageTest, UnitsThePartyCannotTakeAreGreyed
 
     // Choosing a unit redraws only its own icon and overlay; the others grey as the cost now
     // demands, their overlays with them.
-    QOXUnit* chosen = container->getUnitByMemberCardId(3000000042LL);
-    page->selectedUnit(chosen, gridIconOf(page, chosen), QOXUnitListBaseLayer::kModeMultiSelection);
+    QOXUnit* chosen = container->getUnitByMemberCardId(kGuard);
+    page->selectedUnit(chosen, iconOf(page, chosen), QOXUnitListBaseLayer::kModeMultiSelection);
     ASSERT_EQ(chosen->getSelectionNumber(), 3);
-    QOXUnitIcon* nowOver = gridIconOf(page, container->getUnitByMemberCardId(5000000109LL));
+    QOXUnitIcon* nowOver = iconOf(page, container->getUnitByMemberCardId(5000000109LL));
     EXPECT_EQ(greyReason(nowOver), QOXUnitIcon::kTagGrayOutCostOver);
     EXPECT_EQ(nowOver->getCustomInfo()->getColor(), (engine::Color3B{100, 100, 100}));
-    QOXUnitIcon* free = gridIconOf(page, container->getUnitByMemberCardId(5000000108LL));
+    QOXUnitIcon* free = iconOf(page, container->getUnitByMemberCardId(5000000108LL));
     EXPECT_EQ(greyReason(free), -1);
     EXPECT_EQ(free->getCustomInfo()->getColor(), (engine::Color3B{255, 255, 255}));
 
@@ -514,11 +545,11 @@ TEST_F(QOXUnitListDeckAllSelectLayerOnPageTest, UnitsThePartyCannotTakeAreGreyed
     }
     page->updateUnitList();
     _driver.stepFrames(1);
-    QOXUnitIcon* outside = gridIconOf(page, container->getUnitByMemberCardId(5000000102LL));
+    QOXUnitIcon* outside = iconOf(page, container->getUnitByMemberCardId(kMage));
     ASSERT_NE(outside, nullptr);
     EXPECT_EQ(greyReason(outside), 0);
     EXPECT_EQ(outside->getCustomInfo()->getColor(), (engine::Color3B{100, 100, 100}));
-    EXPECT_EQ(greyReason(gridIconOf(page, container->getUnitByMemberCardId(5000000108LL))), -1);
+    EXPECT_EQ(greyReason(iconOf(page, container->getUnitByMemberCardId(5000000108LL))), -1);
 }
 
 TEST_F(QOXUnitListDeckAllSelectLayerOnPageTest, ASwitchButtonPressedByAFingerTogglesTheOverlayThroughThePage)
