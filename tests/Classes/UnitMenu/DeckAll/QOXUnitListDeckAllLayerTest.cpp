@@ -694,3 +694,30 @@ TEST_F(QOXUnitListDeckAllOverlayTest, AnOverlayGreysWithAnIconOverTheCostLimit)
 }
 
 } // namespace
+
+namespace {
+
+class QOXDeckAllFooterActionTest : public DeckAllPageFixture {};
+
+// With nothing to ask, the buttons that open another page take the busy indicator away first.
+TEST_F(QOXDeckAllFooterActionTest, ThePageOpeningButtonsDismissTheBusyIndicator)
+{
+    QOXUnitListDeckAllLayer* page = openDeck();
+    ASSERT_NE(page, nullptr);
+    QOXFooter* footer = menuScene()->getFooterParts();
+    ASSERT_NE(footer, nullptr);
+    engine::RefPtr<QOXFooterAction> action = footer->getFooterAction();
+    ASSERT_NE(dynamic_cast<QOXDeckAllFooterAction*>(action.get()), nullptr);
+    for (int id = 1; id <= 6; ++id) {
+        SCOPED_TRACE(id);
+        const int before = indicatorDismissals();
+        QOXFooterInfo::ButtonConf conf;
+        conf.id = id;
+        action->actionOfButton(footer, conf);
+        const bool dismisses = id == 2 || id == 3 || id == 4 || id == QOXFooterInfo::kMenuButtonId;
+        EXPECT_EQ(indicatorDismissals(), before + (dismisses ? 1 : 0));
+        EXPECT_EQ(shownDialog(), nullptr) << "an unchanged party asks nothing";
+    }
+}
+
+} // namespace
