@@ -9,6 +9,8 @@
 #include "UnitMenu/List/QOXUnitIconCommandInfo.h"
 #include "UnitMenu/List/QOXUnitIconEquipInfo.h"
 
+#include "Maintenance/KeyEventHandleLayerObserver.h"
+#include "engine/input/EventKeyboard.h"
 #include "engine/platform/UserDefault.h"
 
 #include <gtest/gtest.h>
@@ -443,6 +445,279 @@ TEST_F(QOXUnitListDeckAllSaveTest, TheRecommendationFieldsAndItsIdsInSlotOrder)
     page->decisionRecommend(0, 0, false, true);
     settleRequestOn(kRecommendPath, 3);
     EXPECT_EQ(requestsOn(kRecommendPath).back().field("rec_leader_id"), std::optional<std::string>("0"));
+}
+
+} // namespace
+
+namespace {
+
+class QOXUnitListDeckAllLeavingTest : public DeckAllPageFixture {
+protected:
+    struct Way {
+        const char* name;
+        std::function<void(DeckAllPageFixture&, QOXUnitListDeckAllLayer*)> take;
+    };
+    static std::vector<Way> ways()
+    {
+        return {
+            {"back", [](auto&, QOXUnitListDeckAllLayer* page) { page->back(); }},
+            {"the back key", [](auto&, QOXUnitListDeckAllLayer* page) { page->keyClick(KeyEventHandleLayerObserver::KEY_BACK); }},
+            {"the footer's home button", [](auto&, QOXUnitListDeckAllLayer*) { pressHome(); }},
+            {"equipment", [](auto&, QOXUnitListDeckAllLayer* page) { page->onSetEquipment(unitOf(page, kKnight), 1); }},
+            {"collection", [](auto&, QOXUnitListDeckAllLayer* page) { page->onJummpToCollection(unitOf(page, kKnight)); }},
+            {"training", [](auto&, QOXUnitListDeckAllLayer* page) { page->onJummpToMix(unitOf(page, kKnight)); }},
+            {"evolution",
+             [](auto&, QOXUnitListDeckAllLayer* page) {
+                 unitOf(page, kKnight)->getMaster().evo_flg = 1;
+                 page->onJummpToEvo(unitOf(page, kKnight));
+             }},
+        };
+    }
+    static void pressHome()
+    {
+        QOXFooter* footer = menuScene() != nullptr ? menuScene()->getFooterParts() : nullptr;
+        ASSERT_NE(footer, nullptr);
+        QOXFooterInfo::ButtonConf home;
+        home.id = 1;
+        home.path = "/mypage/index";
+        footer->getFooterAction()->actionOfButton(footer, home);
+    }
+    // Frames until the page is no longer the one shown.
+    bool leaves(QOXUnitListDeckAllLayer* page)
+    {
+        return _driver.stepUntil([page] { return shownPage() != page; }, 600);
+    }
+};
+
+TEST_F(QOXUnitListDeckAllLeavingTest, EachWayOutAsksOnlyWhenThePartyChanged)
+{
+    for (const Way& way : ways()) {
+        for (bool changed : {false, true}) {
+            SCOPED_TRACE(std::string(way.name) + (changed ? ", changed" : ", unchanged"));
+            engine::RefPtr<QOXUnitListDeckAllLayer> page = openDeck();
+            ASSERT_TRUE(page);
+            if (changed) {
+                page->replaceDeckSelectionOrder(1, 2);
+            }
+            const int clicks = clickSounds();
+            way.take(*this, page.get());
+            _driver.stepFrames(2);
+            if (!changed) {
+                EXPECT_FALSE(page->hasActionOfAfterChangedConfirm());
+                EXPECT_TRUE(leaves(page.get()));
+                continue;
+            }
+            QOXInfoDialog* dialog = shownDialog();
+            ASSERT_NE(dialog, nullptr);
+            EXPECT_EQ(dialogText(dialog), QOXUnitListDeckAllLayer::kChangedConfirmText);
+            EXPECT_TRUE(page->hasActionOfAfterChangedConfirm());
+            EXPECT_GE(clickSounds(), clicks + 1);
+            EXPECT_FALSE(leaves(page.get()));
+            // Back: the page and its changes stay; the next way out asks again.
+            press(dialog, QOXUnitListDeckAllLayer::kBackButtonTag);
+            EXPECT_EQ(shownModal(), nullptr);
+            EXPECT_FALSE(page->hasActionOfAfterChangedConfirm());
+            EXPECT_TRUE(page->getDeckAllDataSource()->isChangedDeckSets());
+            way.take(*this, page.get());
+            _driver.stepFrames(2);
+            ASSERT_NE(shownDialog(), nullptr);
+            // Discard: the stored party comes back and the way out goes on.
+            press(shownDialog(), QOXUnitListDeckAllLayer::kDiscardButtonTag);
+            EXPECT_EQ(party(page.get()), (std::map<int, long long>{{1, kLancer}, {2, kArcher}}));
+            EXPECT_TRUE(leaves(page.get()));
+            EXPECT_TRUE(requestsOn(kSavePath).empty());
+        }
+    }
+}
+
+TEST_F(QOXUnitListDeckAllLeavingTest, SetSavesThenGoesOnAndAFailedSaveKeepsTheQuestion)
+{
+    const struct {
+        const char* name;
+        const char* reply;
+        bool saved;
+    } cases[] = {
+        {"a successful save", R"({"error_cd": 0, "return_url": "/quest/index"})", true},
+        {"a failed save", R"({"error_cd": 100})", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        _server.setRoute(kSavePath, c.reply);
+        _server.clearRequests();
+        engine::RefPtr<QOXUnitListDeckAllLayer> page = openDeck();
+        ASSERT_TRUE(page);
+        page->replaceDeckSelectionOrder(1, 2);
+        pressHome();
+        _driver.stepFrames(2);
+        ASSERT_NE(shownDialog(), nullptr);
+        press(shownDialog(), QOXUnitListDeckAllLayer::kSetButtonTag);
+        settleRequestOn(kSavePath, 1);
+        EXPECT_EQ(requestsOn(kSavePath).back().field("deck1"), std::optional<std::string>(std::to_string(kArcher)));
+        if (c.saved) {
+            // The pending way out (home), not the reply's return URL.
+            EXPECT_TRUE(_driver.stepUntil([&] { return !requestsOn("mypage/index").empty(); }));
+            EXPECT_TRUE(requestsOn("quest/index").empty());
+            EXPECT_FALSE(page->getDeckAllDataSource()->isChangedDeckSets());
+            EXPECT_FALSE(page->hasActionOfAfterChangedConfirm());
+        } else {
+            EXPECT_FALSE(leaves(page.get()));
+            EXPECT_TRUE(page->hasActionOfAfterChangedConfirm());
+            EXPECT_NE(shownDialog(), nullptr);
+            EXPECT_TRUE(page->getDeckAllDataSource()->isChangedDeckSets());
+            if (KWAlertLayer* alert = alertOnScreen()) {
+                alert->removeFromParent();
+            }
+        }
+    }
+}
+
+TEST_F(QOXUnitListDeckAllLeavingTest, TheBackKeyClosesTheQuestionAndDropsTheWayOut)
+{
+    engine::RefPtr<QOXUnitListDeckAllLayer> page = openDeck();
+    ASSERT_TRUE(page);
+    page->tappedDeckSelectionNumber(2);
+    _fingers.pressKey(engine::KeyCode::Back);
+    _driver.stepFrames(2);
+    ASSERT_NE(shownDialog(), nullptr);
+    _fingers.pressKey(engine::KeyCode::Back);
+    _driver.stepFrames(2);
+    EXPECT_EQ(shownModal(), nullptr);
+    EXPECT_FALSE(page->hasActionOfAfterChangedConfirm());
+    EXPECT_EQ(shownPage(), page.get());
+    _fingers.pressKey(engine::KeyCode::Back);
+    _driver.stepFrames(2);
+    EXPECT_NE(shownDialog(), nullptr) << "the next back asks again";
+}
+
+TEST_F(QOXUnitListDeckAllLeavingTest, AFooterPressAfterThePageWasReplacedReachesNoPage)
+{
+    engine::RefPtr<QOXUnitListDeckAllLayer> page = openDeck();
+    ASSERT_TRUE(page);
+    QOXFooter* footer = menuScene()->getFooterParts();
+    ASSERT_NE(footer, nullptr);
+    engine::RefPtr<QOXDeckAllFooterAction> action = dynamic_cast<QOXDeckAllFooterAction*>(footer->getFooterAction());
+    ASSERT_TRUE(action);
+    page->replaceDeckSelectionOrder(1, 2);
+
+    // The party page (16) sends no footer data: the footer keeps whatever action it holds.
+    openPage(16);
+    settle();
+    page.reset();
+    settle();
+    EXPECT_EQ(action->getPage(), nullptr);
+    footer = menuScene()->getFooterParts();
+    ASSERT_NE(footer, nullptr);
+    EXPECT_EQ(dynamic_cast<QOXDeckAllFooterAction*>(footer->getFooterAction()), nullptr);
+    pressHome();
+    EXPECT_TRUE(_driver.stepUntil([] { return shownSceneId() == scene_def::SCENE_WEB; }));
+    // The old action pressed itself acts as the default one.
+    action->actionOfButton(nullptr, QOXFooterInfo::ButtonConf{});
+}
+
+class QOXUnitListDeckAllOverlayTest : public DeckAllPageFixture {};
+
+TEST_F(QOXUnitListDeckAllOverlayTest, TheSwitchesStoreTheirFlagsAndPutTheOverlayOnEveryIcon)
+{
+    struct Case {
+        const char* name;
+        bool storedCommand;
+        bool storedEquip;
+        bool switchCommand; // else the equipment switch
+        bool command;
+        bool equip;
+    };
+    const std::vector<Case> cases = {
+        {"command on", false, false, true, true, false},
+        {"command off", true, false, true, false, false},
+        {"equipment on", false, false, false, false, true},
+        {"equipment over command", true, false, false, false, true},
+        {"command over equipment", false, true, true, true, false},
+        {"equipment off", false, true, false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::UserDefault* store = engine::UserDefault::getInstance();
+        store->setBoolForKey(QOXUnitListDeckAllLayer::kCommandVisibleKey, c.storedCommand);
+        store->setBoolForKey(QOXUnitListDeckAllLayer::kEquipVisibleKey, c.storedEquip);
+        QOXUnitListDeckAllLayer* page = openDeck();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->isCommandInfoVisible(), c.storedCommand);
+        EXPECT_EQ(page->isEquipInfoVisible(), c.storedEquip);
+        const bool wasOn = c.storedCommand || c.storedEquip;
+        EXPECT_FLOAT_EQ(deckPicker(page)->getLineHeight(), wasOn ? 150.0f : 120.0f);
+
+        if (c.switchCommand) {
+            page->onSwitchVisibleOfCommand();
+        } else {
+            page->onSwitchVisibleOfEquip();
+        }
+        _driver.stepFrames(2);
+        EXPECT_EQ(store->getBoolForKey(QOXUnitListDeckAllLayer::kCommandVisibleKey, false), c.command);
+        EXPECT_EQ(store->getBoolForKey(QOXUnitListDeckAllLayer::kEquipVisibleKey, false), c.equip);
+        EXPECT_EQ(page->isCommandInfoVisible(), c.command);
+        EXPECT_EQ(page->isEquipInfoVisible(), c.equip);
+        const bool on = c.command || c.equip;
+        EXPECT_FLOAT_EQ(deckPicker(page)->getLineHeight(), on ? 150.0f : 120.0f);
+        QOXUnitIcon* icon = iconOf(page, unitOf(page, kKnight));
+        ASSERT_NE(icon, nullptr);
+        engine::Node* info = icon->getCustomInfo();
+        EXPECT_EQ(dynamic_cast<QOXUnitIconCommandInfo*>(info) != nullptr, c.command);
+        EXPECT_EQ(dynamic_cast<QOXUnitIconEquipInfo*>(info) != nullptr, c.equip);
+        if (!on) {
+            EXPECT_EQ(info, nullptr);
+        }
+    }
+}
+
+TEST_F(QOXUnitListDeckAllOverlayTest, AnOverlayGreysWithAnIconOverTheCostLimit)
+{
+    engine::UserDefault::getInstance()->setBoolForKey(QOXUnitListDeckAllLayer::kCommandVisibleKey, true);
+    QOXUnitListDeckAllLayer* page = openDeck();
+    ASSERT_NE(page, nullptr);
+    const int party = unitOf(page, kLancer)->getParameter().cost + unitOf(page, kArcher)->getParameter().cost;
+    const int guard = unitOf(page, kGuard)->getParameter().cost;
+    ASSERT_GT(unitOf(page, kBlade)->getParameter().cost, guard);
+    // The limit leaves room for the Guard exactly: the Blade is over it.
+    serveDeckWith({{"max_cost", "\"" + std::to_string(party + guard) + "\""}});
+    page = openDeck();
+    ASSERT_NE(page, nullptr);
+    QOXUnitIcon* over = iconOf(page, unitOf(page, kBlade));
+    QOXUnitIcon* within = iconOf(page, unitOf(page, kGuard));
+    ASSERT_NE(over, nullptr);
+    ASSERT_NE(within, nullptr);
+    EXPECT_TRUE(over->isGrayout());
+    EXPECT_FALSE(within->isGrayout());
+    ASSERT_NE(over->getCustomInfo(), nullptr);
+    ASSERT_NE(within->getCustomInfo(), nullptr);
+    EXPECT_EQ(over->getCustomInfo()->getColor(), engine::Color3B(100, 100, 100));
+    EXPECT_EQ(within->getCustomInfo()->getColor(), engine::Color3B::WHITE);
+}
+
+} // namespace
+
+namespace {
+
+class QOXDeckAllFooterActionTest : public DeckAllPageFixture {};
+
+// With nothing to ask, the buttons that open another page take the busy indicator away first.
+TEST_F(QOXDeckAllFooterActionTest, ThePageOpeningButtonsDismissTheBusyIndicator)
+{
+    QOXUnitListDeckAllLayer* page = openDeck();
+    ASSERT_NE(page, nullptr);
+    QOXFooter* footer = menuScene()->getFooterParts();
+    ASSERT_NE(footer, nullptr);
+    engine::RefPtr<QOXFooterAction> action = footer->getFooterAction();
+    ASSERT_NE(dynamic_cast<QOXDeckAllFooterAction*>(action.get()), nullptr);
+    for (int id = 1; id <= 6; ++id) {
+        SCOPED_TRACE(id);
+        const int before = indicatorDismissals();
+        QOXFooterInfo::ButtonConf conf;
+        conf.id = id;
+        action->actionOfButton(footer, conf);
+        const bool dismisses = id == 2 || id == 3 || id == 4 || id == QOXFooterInfo::kMenuButtonId;
+        EXPECT_EQ(indicatorDismissals(), before + (dismisses ? 1 : 0));
+        EXPECT_EQ(shownDialog(), nullptr) << "an unchanged party asks nothing";
+    }
 }
 
 } // namespace
