@@ -1149,6 +1149,44 @@ TEST_F(HostProgramTest, TheTrainingScriptWalksTheThreePagesToTheResult)
     }
 }
 
+// The party-building script: my page's "Party" link opens the party-building page (menu page 15)
+// for party 1; two units tapped into the free slots, the leader's slot dragged onto slot 3, and the
+// footer's home button asking first; "Set Changes" sends the party in slot order and the home page
+// follows. The dumps show the page with its party picker and the confirmation dialog over it.
+TEST_F(HostProgramTest, ThePartyBuildingScriptFillsSwapsAndSavesThePartyBeforeLeaving)
+{
+    const std::string script = std::string(DH_SOURCE_DIR) + "/host/scripts/party-building.txt";
+    HostProcess run({"--writable", _writable, "--fixed-step", "--dump-every", "1", "--script", script}, _tmp);
+    ASSERT_TRUE(run.started());
+    EXPECT_EQ(run.finish(120s), 0) << run.out << run.err;
+    EXPECT_EQ(missingInOrder(run.out, {"link followed: native://page/listdeckall/?deck_no=1", "scene 21 QOXScene",
+                                       "request POST mycardj/getCardDataWithDeckAll/ 200 fields ldata,deck_no,",
+                                       "request POST mycardj/setAll 200 fields ldata,deck_no,",
+                                       "post mycardj/setAll: 5 fields as expected", "scene 4 ",
+                                       "script passed: 25 steps"}),
+              std::vector<std::string>{});
+    for (const char* line : {"[warning]", "[error]"}) {
+        EXPECT_EQ(run.err.find(line), std::string::npos) << run.err;
+    }
+
+    const std::size_t link = run.out.find("link followed: native://page/listdeckall/");
+    ASSERT_NE(link, std::string::npos);
+    const std::vector<testsupport::DumpTree> dumps = sceneDumps(run.out.substr(link), 21, "QOXScene");
+    ASSERT_FALSE(dumps.empty()) << run.out;
+    auto anyShown = [](const testsupport::DumpTree& tree, const std::string& kind) {
+        const std::vector<int> nodes = tree.ofKind(kind);
+        return std::any_of(nodes.begin(), nodes.end(), [&](int node) { return tree.shown(node); });
+    };
+    const auto page = std::find_if(dumps.begin(), dumps.end(), [&](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "QOXUnitListDeckAllLayer") && anyShown(tree, "QOXUnitPickerByDeck");
+    });
+    ASSERT_NE(page, dumps.end()) << "the page with its party picker";
+    EXPECT_TRUE(anyShown(*page, "QOXUnitListDeckAllSelectLayer"));
+    EXPECT_TRUE(std::any_of(dumps.begin(), dumps.end(), [&](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "QOXInfoDialog");
+    })) << "the confirmation before leaving";
+}
+
 // Each bundled road as `scripts/run --script` plays it, from a fresh install of its own each time:
 // two runs give the same trace line for line (scenes with their times, requests, links, steps and
 // the closing figures), a run that dumps the tree every half second gives the same trace, two such
@@ -1191,7 +1229,7 @@ TEST_P(HostProgramRoadTest, PlaysTheSameTwiceWithAndWithoutDumps)
 INSTANTIATE_TEST_SUITE_P(Bundled, HostProgramRoadTest,
                          testing::Values("main-road", "battle-road", "battle-directions", "tutorial-battle",
                                          "menu-frame", "result-scenes", "unit-list-base",
-                                         "unit-list", "training"),
+                                         "unit-list", "training", "party-building"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              name.erase(std::remove(name.begin(), name.end(), '-'), name.end());

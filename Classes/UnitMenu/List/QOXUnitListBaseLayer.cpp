@@ -366,11 +366,12 @@ void QOXUnitListBaseLayer::setupWithUrlParameter()
 {
     auto* scene = dynamic_cast<QOXBaseScene*>(pageScene());
     engine::Dictionary* parameters = scene != nullptr ? scene->getUrlParametersById(getPageId()) : nullptr;
-    // A link without the key asks for no unit; only a value that is there and no id is logged.
+    // A link without the key (or with it empty) asks for no unit; only a value that is there and no
+    // id is logged.
     const auto* text = parameters != nullptr
                            ? dynamic_cast<const engine::String*>(parameters->objectForKey(kCardIdParameter))
                            : nullptr;
-    if (text == nullptr) {
+    if (text == nullptr || text->getString().empty()) {
         return;
     }
     long long memberCardId = 0;
@@ -439,18 +440,27 @@ void QOXUnitListBaseLayer::onSetEquipment(QOXUnit* unit, int category)
     if (unit == nullptr || unit->getMaster().mate_type != 0) {
         return;
     }
-    Url* url = Url::create();
+    Url* url = equipmentSetUrl(unit, category);
     if (url == nullptr) {
         return;
+    }
+    if (QOXURLTransition* transition = QOXURLTransition::create()) {
+        transition->transition(url->makeUrl());
+    }
+    dismissModalLayer();
+}
+
+Url* QOXUnitListBaseLayer::equipmentSetUrl(const QOXUnit* unit, int category)
+{
+    Url* url = Url::create();
+    if (url == nullptr) {
+        return nullptr;
     }
     url->setUrl(QOXURLTransition::getUrlToTransitionToNativePage(kEquipmentSetPageId));
     url->appendGetParamater("category", category);
     url->appendGetParamater("card_id", QOXDecimalId::toText(unit->getParameter().t_member_card_id));
     url->appendGetParamater("r", QOXPageCreator::getJumpIdOfCurrentPage());
-    if (QOXURLTransition* transition = QOXURLTransition::create()) {
-        transition->transition(url->makeUrl());
-    }
-    dismissModalLayer();
+    return url;
 }
 
 void QOXUnitListBaseLayer::onJummpToCollection(QOXUnit* unit)

@@ -18,6 +18,7 @@
 #include <vector>
 
 class HttpConnector;
+class Url;
 class KWJSON;
 class KWScene;
 class QOXInfoDialog;
@@ -225,6 +226,8 @@ protected:
     // The layer becomes the page's select layer, shown in `node` (replacing one an earlier enter
     // made); nothing for null.
     void adoptSelectLayer(QOXUnitListSelectBaseLayer* layer, engine::Node* node);
+    // The link of the equipment set page for the unit's slot, back to this page (autoreleased).
+    static Url* equipmentSetUrl(const QOXUnit* unit, int category);
 
     // Sort ids the sort panel offers after its default ones, and the filter menus it hides; pages
     // fill them in their init.

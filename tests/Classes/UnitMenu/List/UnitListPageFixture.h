@@ -76,6 +76,12 @@ public:
     void serveReplyWith(const std::string& path, const std::string& file,
                         const std::vector<std::pair<std::string, std::string>>& members)
     {
+        _server.setRoute(path, listTextWith(members, file));
+    }
+    // The list (or another reply file) with those members replaced, as reply text.
+    static std::string listTextWith(const std::vector<std::pair<std::string, std::string>>& members,
+                                    const std::string& file = "mycardj_get_card_data.json")
+    {
         std::string text = fixtureText(file);
         const std::size_t open = text.find('{');
         std::string extra;
@@ -89,7 +95,7 @@ public:
             }
         }
         text.insert(open + 1, extra);
-        _server.setRoute(path, text);
+        return text;
     }
 
     // Where the member value after the colon at `colon` ends: past its closing bracket for an
