@@ -93,7 +93,7 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
                                      "battle/onset",       "battle/start",     "battle/tutobattle",   "questj/result/1",
                                      "questj/result/auto", "questj/autoStart", "pvpj/result/1",       "vvv/con",
                                      "mixj/result/1",      "evoj/result/1",    "mycardj/getCardData", "mycardj/lock",
-                                     "mycardj/sort",       "mycardj/getCardDataWithDeckAll/",        "mycardj/setAll"}));
+                                     "mycardj/sort",       "mycardj/getCardDataWithDeckAll/", "mycardj/setAll"}));
 }
 
 // Each page of the set, as the web view shows it from the loopback server, has native links and

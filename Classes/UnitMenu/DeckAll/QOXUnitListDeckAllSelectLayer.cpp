@@ -17,8 +17,8 @@
 #include "UnitMenu/DeckAll/QOXUnitListDeckAllLayer.h"
 #include "UnitMenu/DeckAll/QOXUnitListDeckAllSelectLayerLoader.h"
 #include "UnitMenu/DeckAll/QOXUnitListDeckAllSelectLayerObserver.h"
-#include "UnitMenu/List/QOXUnitListBaseLayer.h"
 #include "UnitMenu/List/QOXUnitIconOverlay.h"
+#include "UnitMenu/List/QOXUnitListBaseLayer.h"
 #include "UnitMenu/List/QOXUnitListDataSource.h"
 
 #include "engine/base/Array.h"
@@ -377,8 +377,7 @@ void QOXUnitListDeckAllSelectLayer::updateGrayOutOfUnitIcons(engine::Array* icon
 {
     QOXUnitListSelectBaseLayer::updateGrayOutOfUnitIcons(icons);
     QOXUnitListBaseLayer* page = getUnitListLayer();
-    auto* dataSource =
-        page != nullptr ? dynamic_cast<QOXUnitListDeckAllDataSource*>(page->getDataSource()) : nullptr;
+    auto* dataSource = page != nullptr ? dynamic_cast<QOXUnitListDeckAllDataSource*>(page->getDataSource()) : nullptr;
     if (icons == nullptr || dataSource == nullptr || !dataSource->canMultiSelection()) {
         return;
     }

@@ -21,7 +21,8 @@ void QOXUnitIconOverlay::stopGrayout(engine::Node* overlay)
 void QOXUnitIconOverlay::followGrayoutOf(QOXUnitIcon* icon)
 {
     engine::Node* info = icon != nullptr ? icon->getCustomInfo() : nullptr;
-    if (dynamic_cast<QOXUnitIconCommandInfo*>(info) == nullptr && dynamic_cast<QOXUnitIconEquipInfo*>(info) == nullptr) {
+    if (dynamic_cast<QOXUnitIconCommandInfo*>(info) == nullptr &&
+        dynamic_cast<QOXUnitIconEquipInfo*>(info) == nullptr) {
         return;
     }
     if (icon->isGrayout()) {

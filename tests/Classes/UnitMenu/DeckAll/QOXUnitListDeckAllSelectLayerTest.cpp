@@ -210,7 +210,8 @@ TEST_F(QOXUnitListDeckAllSelectLayerTest, ButtonPressesReachTheObserverWithAClic
     _layer->setObserver(nullptr);
     _observer = RecordingObserver();
     const int sounds = clickSounds();
-    ASSERT_TRUE(_fingers.tap(buttonOf(_layer->getNoneRecommendNode(), QOXUnitListDeckAllSelectLayer::kTagDecisionButton)));
+    ASSERT_TRUE(
+        _fingers.tap(buttonOf(_layer->getNoneRecommendNode(), QOXUnitListDeckAllSelectLayer::kTagDecisionButton)));
     EXPECT_EQ(clickSounds(), sounds + 1);
     EXPECT_EQ(_observer.decisions, 0);
 }
@@ -498,11 +499,11 @@ TEST_F(QOXUnitListDeckAllSelectLayerOnPageTest, UnitsThePartyCannotTakeAreGreyed
         int reason; // see greyReason
     };
     const std::vector<Case> cases{
-        {kLancer, 10, -1},                                 // in the party
-        {kArcher, 8, -1},                                  // in the party: never greyed for cost
-        {kLancer2, 1, QOXUnitIcon::kTagGrayOutSameUnit},   // master of slot 1
+        {kLancer, 10, -1},                                   // in the party
+        {kArcher, 8, -1},                                    // in the party: never greyed for cost
+        {kLancer2, 1, QOXUnitIcon::kTagGrayOutSameUnit},     // master of slot 1
         {5000000107LL, 9, QOXUnitIcon::kTagGrayOutSameUnit}, // master of slot 2, over cost too
-        {kGuard, 2, -1},                                   // 18 + 2 is the limit itself
+        {kGuard, 2, -1},                                     // 18 + 2 is the limit itself
         {kMage, 3, QOXUnitIcon::kTagGrayOutCostOver},
         {kKnight, 40, QOXUnitIcon::kTagGrayOutCostOver},
         {5000000108LL, 0, -1},
@@ -522,7 +523,8 @@ TEST_F(QOXUnitListDeckAllSelectLayerOnPageTest, UnitsThePartyCannotTakeAreGreyed
         EXPECT_EQ(greyReason(icon), c.reason) << c.memberCardId;
         engine::Node* overlay = icon->getCustomInfo();
         ASSERT_NE(overlay, nullptr) << c.memberCardId << " carries the command overlay";
-        const engine::Color3B expected = c.reason == -1 ? engine::Color3B{255, 255, 255} : engine::Color3B{100, 100, 100};
+        const engine::Color3B expected =
+            c.reason == -1 ? engine::Color3B{255, 255, 255} : engine::Color3B{100, 100, 100};
         EXPECT_EQ(overlay->getColor(), expected) << c.memberCardId;
     }
 
