@@ -721,3 +721,24 @@ TEST_F(QOXDeckAllFooterActionTest, ThePageOpeningButtonsDismissTheBusyIndicator)
 }
 
 } // namespace
+
+namespace {
+
+class QOXUnitListDeckAllEquipmentTest : public DeckAllPageFixture {};
+
+// The equipment set page comes back to the party being built: its link carries the party number.
+TEST_F(QOXUnitListDeckAllEquipmentTest, TheEquipmentLinkCarriesThePartyNumber)
+{
+    serveDeckWith({{"deck_no", "\"3\""}});
+    QOXUnitListDeckAllLayer* page = openDeck(Fields{{"deck_no", "3"}});
+    ASSERT_NE(page, nullptr);
+    page->onSetEquipment(unitOf(page, kKnight), 2);
+    ASSERT_NE(waitForPage(20), nullptr);
+    engine::Dictionary* parameters = menuScene()->getUrlParametersById(20);
+    ASSERT_NE(parameters, nullptr);
+    EXPECT_EQ(parameters->valueForKey("deck_no")->getString(), "3");
+    EXPECT_EQ(parameters->valueForKey("category")->getString(), "2");
+    EXPECT_EQ(parameters->valueForKey("card_id")->getString(), std::to_string(kKnight));
+}
+
+} // namespace
