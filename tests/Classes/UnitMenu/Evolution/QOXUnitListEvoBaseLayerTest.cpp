@@ -217,13 +217,13 @@ TEST_F(QOXUnitListEvoBaseLayerTest, EachModeFiltersTheListAndTheMaterialButtonOp
         engine::MenuItemImage* button;
         int mode;
         std::vector<long long> shown;
-        bool mageSelected;
     } cases[] = {
-        {picker->getItemImpossible(), QOXUnitPickerByEvo::kTagImpossible, {kArcher, kGuard, kCleric, kBlade}, false},
-        {picker->getItemPossible(), QOXUnitPickerByEvo::kTagPossible, {kLancer, kMage}, false},
-        // No unit's first material is the shared Training Stone: special materials keep them all.
-        {picker->getItemEvent(), QOXUnitPickerByEvo::kTagEvent, all, false},
-        {picker->getItemAll(), QOXUnitPickerByEvo::kTagAll, all, false},
+        {picker->getItemImpossible(), QOXUnitPickerByEvo::kTagImpossible, {kArcher, kGuard, kCleric, kBlade}},
+        {picker->getItemPossible(), QOXUnitPickerByEvo::kTagPossible, {kLancer, kMage}},
+        // The Gale Mage's first material is the shared Training Stone: the special materials' mode
+        // leaves it out.
+        {picker->getItemEvent(), QOXUnitPickerByEvo::kTagEvent, {kLancer, kArcher, kGuard, kCleric, kBlade}},
+        {picker->getItemAll(), QOXUnitPickerByEvo::kTagAll, all},
     };
     for (const auto& c : cases) {
         ASSERT_NE(c.button, nullptr) << c.mode;
@@ -392,7 +392,8 @@ TEST_F(QOXUnitListEvoBaseLayerTest, AFingerOverTheMaterialsShowsTheirCardUntilLi
     _fingers.began(pictureOf(101));
     _driver.stepFrames(1);
     ASSERT_EQ(layer->getShownMateId(), kStone);
-    QOXEvoMateDetail* first = layer->getShownDetail();
+    // Held here, so the replaced card can be looked at after the panel lets it go.
+    engine::RefPtr<QOXEvoMateDetail> first(layer->getShownDetail());
     ASSERT_NE(first, nullptr);
     EXPECT_TRUE(first->isVisible());
     EXPECT_EQ(first->getParent(), layer->getBottomTouchLayer());
@@ -402,14 +403,14 @@ TEST_F(QOXUnitListEvoBaseLayerTest, AFingerOverTheMaterialsShowsTheirCardUntilLi
     // Across to the second slot, the same material: the same card.
     _fingers.moved(pictureOf(102));
     _driver.stepFrames(1);
-    EXPECT_EQ(layer->getShownDetail(), first);
+    EXPECT_EQ(layer->getShownDetail(), first.get());
     // On to the third, another material: a new card, the old one gone.
     _fingers.moved(pictureOf(103));
     _driver.stepFrames(1);
     EXPECT_EQ(layer->getShownMateId(), kGuardCard);
     QOXEvoMateDetail* second = layer->getShownDetail();
     ASSERT_NE(second, nullptr);
-    EXPECT_NE(second, first);
+    EXPECT_NE(second, first.get());
     EXPECT_EQ(first->getParent(), nullptr);
     // Between the icons nothing is under the finger: the card hides.
     _fingers.moved(middleOf(slotOf(mates, 104)));
