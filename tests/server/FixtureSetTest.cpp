@@ -80,7 +80,7 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
         ASSERT_NE(json, nullptr);
         const bool resultCode = route.path == "battle/onset" || route.path == "vvv/con" ||
                                 route.path.rfind("questj/", 0) == 0 || route.path.rfind("pvpj/", 0) == 0 ||
-                                route.path.rfind("mixj/result/", 0) == 0 || route.path.rfind("evoj/", 0) == 0;
+                                route.path.rfind("mixj/result/", 0) == 0 || route.path.rfind("evoj/result/", 0) == 0;
         EXPECT_EQ(json->getInt("error_cd", -1), resultCode ? 100000 : 0);
         if (route.path == "entry/pre_entry") {
             for (const char* field : {"member_id", "user_data", "num_key", "str_key"}) {
@@ -95,7 +95,7 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
                                      "questj/result/auto", "questj/autoStart", "pvpj/result/1",       "vvv/con",
                                      "mixj/result/1",      "evoj/result/1",    "mycardj/getCardData", "mycardj/lock",
                                      "mycardj/sort",       "mixj/base",        "mixj/mates",          "mixj/conf/",
-                                     "mycardj/getCardDataWithDeckAll/", "mycardj/setAll"}));
+                                     "mycardj/getCardDataWithDeckAll/", "mycardj/setAll", "evoj/base"}));
 }
 
 // Each page of the set, as the web view shows it from the loopback server, has native links and

@@ -70,6 +70,10 @@ public:
     void setupEvoMateCommons(KWJSON* json);
     void setupMixMateContainer(KWJSON* numsJson, KWJSON* idsJson);
 
+protected:
+    // For a page whose selection size is its own rather than the reply's.
+    void setMultiSelectionCount(int count) { _multiSelectionCount = count; }
+
 private:
     std::string _backUrl;
     int _allCount = 0;
