@@ -1,8 +1,10 @@
 #include "QOX/Common/QOXDialogParts.h"
 
 #include "Core/Layout/MemberBinding.h"
+#include "Core/Scene/ModalCloseInTapLayer.h"
 #include "Core/Scene/KWScene.h"
 #include "Core/Widget/CCBLabelTTFSharpShadowLoader.h"
+#include "QOX/Common/QOXInfoDialog.h"
 
 #include "engine/base/Array.h"
 #include "engine/director/Director.h"
@@ -184,6 +186,35 @@ void QOXDialogParts::dismissRunningModal()
     if (auto* scene = dynamic_cast<KWScene*>(engine::Director::getInstance()->getRunningScene())) {
         scene->dismissModalLayer();
     }
+}
+
+QOXInfoDialog* QOXDialogParts::makeInfoDialog(const std::string& layout, QOXInfoDialogObserver* observer,
+                                              const std::string& text, engine::Array* items, float menuHeight)
+{
+    QOXInfoDialog* dialog = QOXInfoDialog::createFromCcbi(layout);
+    if (dialog == nullptr) {
+        return nullptr;
+    }
+    dialog->setObserver(observer);
+    dialog->setToHandleTouchOnlyOnFrame(true);
+    if (menuHeight > 0.0f && dialog->getMenuNode() != nullptr) {
+        dialog->setMenuContentsArea(engine::Size(dialog->getMenuNode()->getContentSize().width, menuHeight));
+    }
+    dialog->setupText(text);
+    dialog->setupMenuItems(items);
+    return dialog;
+}
+
+void QOXDialogParts::showInPlaceOfModal(KWScene* scene, engine::Node* content, unsigned char opacity)
+{
+    ModalCloseInTapLayer* modal = scene != nullptr ? ModalCloseInTapLayer::create() : nullptr;
+    if (modal == nullptr) {
+        return;
+    }
+    modal->setCloseButtonEnable(false);
+    modal->setBGColor(engine::Color3B::BLACK, opacity);
+    modal->addContentsNode(content);
+    scene->dismissAndDisplayModalLayer(modal);
 }
 
 CCBCustomLayer* QOXDialogParts::readLayout(const std::string& path, const char* className, engine::NodeLoader* loader,

@@ -20,6 +20,10 @@ class NodeLoader;
 class Touch;
 } // namespace engine
 
+class KWScene;
+class QOXInfoDialog;
+class QOXInfoDialogObserver;
+
 // What the menus' dialogs share of their layouts: the node their buttons go in ("MenuNode"), the
 // dimming colour layer ("BGColor") and the frame ("BGFrame"), each held while bound; the number
 // of buttons in a row; and whether the dialog takes touches only on its frame. The dialogs hold
@@ -103,6 +107,14 @@ public:
     // The running scene's shown modal layer is dismissed; nothing when the running scene is not an
     // in-house scene.
     static void dismissRunningModal();
+    // The info dialog of `layout` answering `observer`, with the text and the buttons, taking
+    // touches on its frame only; a menu height above 0 sets its menu area's height first. Null
+    // when the layout does not load (autoreleased otherwise).
+    static QOXInfoDialog* makeInfoDialog(const std::string& layout, QOXInfoDialogObserver* observer,
+                                         const std::string& text, engine::Array* items, float menuHeight = 0.0f);
+    // `content` in a modal layer over black at `opacity`, without its close button, in place of the
+    // scene's shown modal layer.
+    static void showInPlaceOfModal(KWScene* scene, engine::Node* content, unsigned char opacity);
 
 private:
     static CCBCustomLayer* readLayout(const std::string& path, const char* className, engine::NodeLoader* loader,

@@ -1,10 +1,10 @@
 #include "UnitMenu/Evolution/QOXUnitListEvoBaseLayer.h"
 
 #include "Core/Scene/KWScene.h"
-#include "Core/Scene/ModalCloseInTapLayer.h"
 #include "Core/Url/QOXURLTransition.h"
 #include "Core/Widget/MenuItemImageWithTitle.h"
 #include "QOX/Common/QOXDecimalId.h"
+#include "QOX/Common/QOXDialogParts.h"
 #include "QOX/Common/QOXInfoDialog.h"
 #include "QOX/Unit/QOXUnit.h"
 #include "QOX/Unit/QOXUnitContainerSelector.h"
@@ -212,18 +212,9 @@ void QOXUnitListEvoBaseLayer::showDialog(engine::Array* items, const std::string
     if (scene == nullptr) {
         return;
     }
-    QOXInfoDialog* dialog = QOXInfoDialog::createFromCcbi(kInfoDialogFile);
-    if (dialog == nullptr) {
-        return;
+    if (QOXInfoDialog* dialog = QOXDialogParts::makeInfoDialog(kInfoDialogFile, this, text, items, menuHeight)) {
+        showInModal(scene, dialog);
     }
-    dialog->setObserver(this);
-    dialog->setToHandleTouchOnlyOnFrame(true);
-    if (menuHeight > 0.0f && dialog->getMenuNode() != nullptr) {
-        dialog->setMenuContentsArea(engine::Size(dialog->getMenuNode()->getContentSize().width, menuHeight));
-    }
-    dialog->setupText(text);
-    dialog->setupMenuItems(items);
-    showInModal(scene, dialog);
 }
 
 void QOXUnitListEvoBaseLayer::showMaterialList()
@@ -257,14 +248,7 @@ void QOXUnitListEvoBaseLayer::showDialogOfMateLIst()
 
 void QOXUnitListEvoBaseLayer::showInModal(KWScene* scene, engine::Node* content)
 {
-    ModalCloseInTapLayer* modal = ModalCloseInTapLayer::create();
-    if (modal == nullptr) {
-        return;
-    }
-    modal->setCloseButtonEnable(false);
-    modal->setBGColor(engine::Color3B::BLACK, kDialogBackgroundOpacity);
-    modal->addContentsNode(content);
-    scene->dismissAndDisplayModalLayer(modal);
+    QOXDialogParts::showInPlaceOfModal(scene, content, kDialogBackgroundOpacity);
 }
 
 void QOXUnitListEvoBaseLayer::selectedMenu(QOXInfoDialog* dialog, engine::MenuItem* item)

@@ -4,7 +4,6 @@
 #include "Connection/Url.h"
 #include "Core/Json/KWJSON.h"
 #include "Core/Scene/KWScene.h"
-#include "Core/Scene/ModalCloseInTapLayer.h"
 #include "Core/Url/QOXURLTransition.h"
 #include "Core/Widget/MenuItemImageWithTitle.h"
 #include "Maintenance/KeyEventHandleLayer.h"
@@ -326,30 +325,14 @@ void QOXMixConfLayer::showDialog(engine::Array* items, const std::string& text, 
     if (scene == nullptr) {
         return;
     }
-    QOXInfoDialog* dialog = QOXInfoDialog::createFromCcbi(kDialogFile);
-    if (dialog == nullptr) {
-        return;
+    if (QOXInfoDialog* dialog = QOXDialogParts::makeInfoDialog(kDialogFile, this, text, items, menuHeight)) {
+        showInModal(scene, dialog);
     }
-    dialog->setObserver(this);
-    dialog->setToHandleTouchOnlyOnFrame(true);
-    if (menuHeight > 0.0f && dialog->getMenuNode() != nullptr) {
-        dialog->setMenuContentsArea(engine::Size(dialog->getMenuNode()->getContentSize().width, menuHeight));
-    }
-    dialog->setupText(text);
-    dialog->setupMenuItems(items);
-    showInModal(scene, dialog);
 }
 
 void QOXMixConfLayer::showInModal(KWScene* scene, engine::Node* content)
 {
-    ModalCloseInTapLayer* modal = ModalCloseInTapLayer::create();
-    if (modal == nullptr) {
-        return;
-    }
-    modal->setCloseButtonEnable(false);
-    modal->setBGColor(engine::Color3B::BLACK, kDialogBackgroundOpacity);
-    modal->addContentsNode(content);
-    scene->dismissAndDisplayModalLayer(modal);
+    QOXDialogParts::showInPlaceOfModal(scene, content, kDialogBackgroundOpacity);
 }
 
 namespace {
