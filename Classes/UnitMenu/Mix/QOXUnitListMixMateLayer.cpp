@@ -434,12 +434,16 @@ bool QOXUnitListMixMateLayer::hasCoinRequiredForSelection() const
 
 void QOXUnitListMixMateLayer::showDialogOfNotEnoughCoin()
 {
+    showFramedAlert(kNotEnoughCoinMessage, this, ENGINE_CALLFUNCN_SELECTOR(QOXUnitListMixMateLayer::onPressCancel));
+}
+
+void QOXUnitListMixMateLayer::showFramedAlert(const char* message, engine::Ref* target, engine::SEL_CALLFUNCN onOk)
+{
     KWScene* scene = runningScene();
     if (scene == nullptr || scene->getDisplayedModalLayer() != nullptr) {
         return;
     }
-    KWAlertLayer* alert = KWAlertLayer::create(kNotEnoughCoinMessage, this,
-                                               ENGINE_CALLFUNCN_SELECTOR(QOXUnitListMixMateLayer::onPressCancel));
+    KWAlertLayer* alert = KWAlertLayer::create(message, target, onOk);
     ModalCloseInTapLayer* modal = ModalCloseInTapLayer::create();
     if (alert == nullptr || modal == nullptr) {
         return;

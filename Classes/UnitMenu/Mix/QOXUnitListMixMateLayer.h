@@ -5,6 +5,7 @@
 #include "UnitMenu/List/QOXUnitListBaseLayer.h"
 #include "UnitMenu/Mix/QOXUnitListMixMateSelectLayerObserver.h"
 
+#include "engine/actions/CallFuncN.h"
 #include "engine/base/Ref.h"
 
 #include <map>
@@ -112,6 +113,10 @@ public:
     static bool heldSilver(int& points);
     // The alert "Not enough Silver." in a modal layer; nothing while a modal layer shows.
     void showDialogOfNotEnoughCoin();
+    // The alert of `message` (frame 400 high, touches on its frame alone) in a modal layer with no
+    // close button over the running scene, its OK calling `onOk` on `target`; nothing while a
+    // modal layer shows. The material pages' "Not enough Silver." alert.
+    static void showFramedAlert(const char* message, engine::Ref* target, engine::SEL_CALLFUNCN onOk);
     // The alert's OK: the click, and the modal layer goes.
     void onPressCancel(engine::Node* sender);
     // Every counted-material icon on screen greyed (100) once nothing more may be chosen or the

@@ -363,14 +363,23 @@ void QOXUnitListMixMateSelectLayer::updateLevelinLimitBreak(QOXUnitListMixDataSo
 void QOXUnitListMixMateSelectLayer::swapLevelLabel(const std::string& left, const std::string& right,
                                                    const engine::Color3B& colour)
 {
-    engine::Label* old = _levelLabel.get();
+    if (engine::Label* label = replaceLevelLabel(_levelLabel.get(), left, right, colour)) {
+        _levelLabel = label;
+    }
+}
+
+engine::Label* QOXUnitListMixMateSelectLayer::replaceLevelLabel(engine::Label* old, const std::string& left,
+                                                                const std::string& right,
+                                                                const engine::Color3B& colour)
+{
     engine::Label* label = engine::Label::create();
     engine::Label* leftLabel = engine::Label::create();
     if (old == nullptr || label == nullptr || leftLabel == nullptr) {
-        return;
+        return nullptr;
     }
     // A fresh pair each time: the left part hangs off the right one, so the two always meet where
     // the after-level begins, whatever either text's width.
+    engine::RefPtr<engine::Label> keep(old);
     const engine::FontDefinition font = LabelUtils::extractFontDefinitionByPublicParamOnly(old);
     LabelUtils::applyFontDefinition(font, label);
     label->setString(right);
@@ -382,7 +391,6 @@ void QOXUnitListMixMateSelectLayer::swapLevelLabel(const std::string& left, cons
         parent->addChild(label, old->getLocalZOrder(), old->getTag());
     }
     old->removeFromParentAndCleanup(true);
-    _levelLabel = label;
 
     LabelUtils::applyFontDefinition(font, leftLabel);
     leftLabel->setString(left);
@@ -390,11 +398,17 @@ void QOXUnitListMixMateSelectLayer::swapLevelLabel(const std::string& left, cons
     leftLabel->setPosition(engine::Vec2(0.0f, 0.0f));
     label->addChild(leftLabel, 0, kLevelLeftTag);
     label->setColor(colour);
+    return label;
+}
+
+engine::Label* QOXUnitListMixMateSelectLayer::levelLeftLabelOf(const engine::Label* label)
+{
+    return label != nullptr ? dynamic_cast<engine::Label*>(label->getChildByTag(kLevelLeftTag)) : nullptr;
 }
 
 engine::Label* QOXUnitListMixMateSelectLayer::getLevelLeftLabel() const
 {
-    return _levelLabel ? dynamic_cast<engine::Label*>(_levelLabel->getChildByTag(kLevelLeftTag)) : nullptr;
+    return levelLeftLabelOf(_levelLabel.get());
 }
 
 // ---- the two grids -------------------------------------------------------------------------

@@ -166,13 +166,21 @@ public:
     // The left part of the level read-out, a child of the level label; null before the first.
     engine::Label* getLevelLeftLabel() const;
 
+    // A new label of `old`'s font, place and scale in `old`'s place showing `right`, with a second
+    // label of that font showing `left` ending where `right` begins, and the colour on the new
+    // label; `old` leaves its parent. The new label, or null (and `old` kept) when none could be
+    // made. Every bottom board's level read-out ("before ⇒ after") is drawn so.
+    static engine::Label* replaceLevelLabel(engine::Label* old, const std::string& left, const std::string& right,
+                                            const engine::Color3B& colour);
+    // The left part `replaceLevelLabel` hung off `label`; null for none.
+    static engine::Label* levelLeftLabelOf(const engine::Label* label);
+
     std::string getDumpClassName() const override { return "QOXUnitListMixMateSelectLayer"; }
 
 private:
     // The page's data source as the training one; null for none or another class.
     QOXUnitListMixDataSource* mixDataSource() const;
-    // The level label replaced by a new one of its font, place and scale showing `right`, with
-    // `left` ending where `right` begins, and the colour on the new label.
+    // The level label replaced as `replaceLevelLabel` does.
     void swapLevelLabel(const std::string& left, const std::string& right, const engine::Color3B& colour);
     // The icon's experience number in the colour; nothing without one.
     static void setExpColourOf(QOXUnitIcon* icon, const engine::Color3B& colour);
