@@ -95,7 +95,7 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
                                      "questj/result/auto", "questj/autoStart", "pvpj/result/1",       "vvv/con",
                                      "mixj/result/1",      "evoj/result/1",    "mycardj/getCardData", "mycardj/lock",
                                      "mycardj/sort",       "mixj/base",        "mixj/mates",          "mixj/conf/",
-                                     "mycardj/getCardDataWithDeckAll/", "mycardj/setAll"}));
+                                     "mycardj/getCardDataWithDeckAll/", "mycardj/setAll", "mycardj/getCardDataWithSell", "mycardj/sell"}));
 }
 
 // Each page of the set, as the web view shows it from the loopback server, has native links and
