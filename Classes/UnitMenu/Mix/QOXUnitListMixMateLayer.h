@@ -37,7 +37,6 @@ public:
     static constexpr int kExpSortId = 21;
     static constexpr const char* kDefaultHint = "Select Unit(s) to use as Materials.";
     static constexpr const char* kNotEnoughCoinMessage = "Not enough Silver.";
-    static constexpr float kAlertFrameHeight = 400.0f;
     // The experience mark above the icon's own marks.
     static constexpr int kMixInfoZOrder = 107;
     // A counted-material icon's cover once nothing more may be chosen.
@@ -146,11 +145,6 @@ private:
     void showUnitsWithDefaultFilters(void (QOXUnitListMixMateLayer::*addFilters)());
     // The choice the link brought ("mates" and "mix_mates"), kept and restored.
     void setupSelectionFromUrlParameter();
-    // A unit that can no longer be material (locked, leading) leaves the choice; its icon and
-    // those renumbered are redrawn.
-    void dropFromSelection(QOXUnit* unit);
-    // The icon of the unit in the unit grid; null when it is not on screen.
-    QOXUnitIcon* shownIconOf(const QOXUnit* unit) const;
     // Follows a URL built from `base` with its parameters added by `fill`.
     template <typename Fill> static void transitionTo(const std::string& base, Fill&& fill);
 

@@ -5,8 +5,6 @@
 #include "Core/Scene/KWScene.h"
 #include "Core/Scene/ModalCloseInTapLayer.h"
 #include "Core/Url/QOXURLTransition.h"
-#include "Core/Widget/KWAlertLayer.h"
-#include "Core/Widget/QOXIconList.h"
 #include "QOX/Common/QOXDecimalId.h"
 #include "QOX/Unit/QOXUnit.h"
 #include "QOX/Unit/QOXUnitContainerCalculator.h"
@@ -28,8 +26,6 @@
 #include <string>
 
 namespace {
-
-constexpr unsigned char kTransparentBackground = 0;
 
 KWScene* runningScene()
 {
@@ -128,20 +124,12 @@ void QOXUnitSellLayer::updateUnitIcons(engine::Array* units)
     if (units != nullptr) {
         for (engine::Ref* object : *units) {
             auto* unit = dynamic_cast<QOXUnit*>(object);
-            if (QOXUnitIcon* icon = shownIconOf(unit)) {
+            if (QOXUnitIcon* icon = iconOfUnit(unit)) {
                 updateUnitSellPoint(unit, icon);
             }
         }
     }
     updateSelectionInfo();
-}
-
-QOXUnitIcon* QOXUnitSellLayer::shownIconOf(const QOXUnit* unit) const
-{
-    QOXUnitListSelectBaseLayer* layer = getSelectLayer();
-    QOXUnitPicker* picker = layer != nullptr ? layer->getPicker() : nullptr;
-    QOXIconList* icons = picker != nullptr ? picker->getIconList() : nullptr;
-    return icons != nullptr && unit != nullptr ? icons->getIconByUnitDataId(unit->getId()) : nullptr;
 }
 
 void QOXUnitSellLayer::updateSelectionInfo()
@@ -215,14 +203,6 @@ void QOXUnitSellLayer::updateLeader(QOXUnit* unit)
 {
     QOXUnitListBaseLayer::updateLeader(unit);
     dropFromSelection(unit);
-}
-
-void QOXUnitSellLayer::dropFromSelection(QOXUnit* unit)
-{
-    QOXUnitContainerSelector* selector = getDataSource() != nullptr ? getDataSource()->getUnitSelector() : nullptr;
-    if (unit != nullptr && selector != nullptr) {
-        updateUnitIcons(selector->unselectByID(unit->getId(), isAlignSelectionNumber(), isCanSelectFilteredUnit()));
-    }
 }
 
 template <typename AddFilters, typename Select>
@@ -341,22 +321,7 @@ void QOXUnitSellLayer::showDialogOfSellConfirmation()
 
 void QOXUnitSellLayer::showDialogWhenNotSelected()
 {
-    KWScene* scene = sceneFreeForModal();
-    if (scene == nullptr) {
-        return;
-    }
-    KWAlertLayer* alert =
-        KWAlertLayer::create(kNotSelectedMessage, this, ENGINE_CALLFUNCN_SELECTOR(QOXUnitSellLayer::onPressCancel));
-    ModalCloseInTapLayer* modal = ModalCloseInTapLayer::create();
-    if (alert == nullptr || modal == nullptr) {
-        return;
-    }
-    alert->setToHandleTouchOnlyOnFrame(true);
-    alert->setFrameSize(engine::Size(alert->getFrameSize().width, kAlertFrameHeight));
-    modal->setBGColor(engine::Color3B::BLACK, kTransparentBackground);
-    modal->setCloseButtonEnable(false);
-    modal->addContentsNode(alert);
-    scene->dismissAndDisplayModalLayer(modal);
+    showAlertOnPage(kNotSelectedMessage, ENGINE_CALLFUNCN_SELECTOR(QOXUnitSellLayer::onPressCancel));
 }
 
 void QOXUnitSellLayer::onPressCancel(engine::Node* /*dialog*/)

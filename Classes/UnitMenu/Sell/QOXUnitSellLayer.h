@@ -35,7 +35,6 @@ public:
     static constexpr const char* kMateParameter = "mate";
     static constexpr const char* kDefaultHint = "Select the Unit(s) you wish to sell, then tap Confirm.(CLIENT_CPP_INVERT_ALL)";
     static constexpr const char* kNotSelectedMessage = "Select Unit(s) to sell.";
-    static constexpr float kAlertFrameHeight = 400.0f;
     static constexpr unsigned char kDialogBackgroundOpacity = 190;
     // The price badge above the icon's own marks.
     static constexpr int kSellInfoZOrder = 107;
@@ -108,9 +107,6 @@ private:
     // again, and the automatic choice `select` replaces the old choice.
     template <typename AddFilters, typename Select> void chooseAutomatically(AddFilters&& addFilters, Select&& select);
     void chooseRareAutomatically(int rarity);
-    // A unit that can no longer be sold (locked, leading) leaves the choice.
-    void dropFromSelection(QOXUnit* unit);
-    QOXUnitIcon* shownIconOf(const QOXUnit* unit) const;
 
     engine::RefPtr<QOXPageHintDisplay> _hintDisplay;
 };

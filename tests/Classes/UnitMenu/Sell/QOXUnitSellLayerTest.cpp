@@ -278,6 +278,10 @@ TEST_F(QOXUnitSellLayerTest, TheListComesWithBadgesGreysAndTheBoard)
     EXPECT_FLOAT_EQ(pickerOf(page)->getTopExtraLineHeight(), 114.0f);
     EXPECT_FLOAT_EQ(pickerOf(page)->getBottomExtraLineHeight(), 180.0f);
     ASSERT_NE(page->getHintDisplay(), nullptr);
+    // The sort panel's choice is stored under the sell page's share number.
+    QOXHttpConnection::RequestParam sort;
+    page->setRequestParamOfUnitSort(sort, sortOf(4, true), filterOf(0, 0, 0, 0));
+    EXPECT_NE(sort.postData.find("share_number=3"), std::string::npos) << sort.postData;
 
     ASSERT_NE(page->getSellDataSource(), nullptr);
     EXPECT_EQ(page->getSellDataSource()->getTicketCount(), 7);
