@@ -164,22 +164,23 @@ protected:
         ASSERT_TRUE(_fingers.tap(item));
         _driver.stepFrames(2);
     }
-    static std::string badgeOf(QOXUnitSellLayer* page, long long id)
+    // The price label of the unit's badge; null without an icon or a badge.
+    static engine::Label* badgeLabelOf(QOXUnitSellLayer* page, long long id)
     {
         QOXUnitIcon* icon = iconOf(page, unitOf(page, id));
         auto* badge = icon != nullptr ? dynamic_cast<QOXUnitIconSellInfo*>(icon->getCustomInfo()) : nullptr;
-        auto* label = badge != nullptr ? dynamic_cast<engine::Label*>(
-                                             badge->getChildByTag(QOXUnitIconSellInfo::kTagSellPointLabel))
-                                       : nullptr;
+        return badge != nullptr ? dynamic_cast<engine::Label*>(
+                                      badge->getChildByTag(QOXUnitIconSellInfo::kTagSellPointLabel))
+                                : nullptr;
+    }
+    static std::string badgeOf(QOXUnitSellLayer* page, long long id)
+    {
+        engine::Label* label = badgeLabelOf(page, id);
         return label != nullptr ? label->getString() : "(no badge)";
     }
     static engine::Color4B badgeColourOf(QOXUnitSellLayer* page, long long id)
     {
-        QOXUnitIcon* icon = iconOf(page, unitOf(page, id));
-        auto* badge = icon != nullptr ? dynamic_cast<QOXUnitIconSellInfo*>(icon->getCustomInfo()) : nullptr;
-        auto* label = badge != nullptr ? dynamic_cast<engine::Label*>(
-                                             badge->getChildByTag(QOXUnitIconSellInfo::kTagSellPointLabel))
-                                       : nullptr;
+        engine::Label* label = badgeLabelOf(page, id);
         return label != nullptr ? label->getTextColor() : engine::Color4B();
     }
     // "count|/limit" of the board, and whether the count is red.
