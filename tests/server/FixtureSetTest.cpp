@@ -96,7 +96,8 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
                                      "mixj/result/1",      "evoj/result/1",    "mycardj/getCardData", "mycardj/lock",
                                      "mycardj/sort",       "mixj/base",        "mixj/mates",          "mixj/conf/",
                                      "mycardj/getCardDataWithDeckAll/", "mycardj/setAll", "evoj/base",
-                                     "breakthroughj/base", "breakthroughj/mates"}));
+                                     "breakthroughj/base", "breakthroughj/mates",
+                                     "mycardj/getCardDataWithSell", "mycardj/sell"}));
 }
 
 // Each page of the set, as the web view shows it from the loopback server, has native links and

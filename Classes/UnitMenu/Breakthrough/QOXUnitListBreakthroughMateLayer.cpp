@@ -134,14 +134,6 @@ void QOXUnitListBreakthroughMateLayer::updateLeader(QOXUnit* unit)
     dropFromSelection(unit);
 }
 
-void QOXUnitListBreakthroughMateLayer::dropFromSelection(QOXUnit* unit)
-{
-    QOXUnitContainerSelector* selector = getDataSource() != nullptr ? getDataSource()->getUnitSelector() : nullptr;
-    if (unit != nullptr && selector != nullptr) {
-        updateUnitIcons(selector->unselectByID(unit->getId(), isAlignSelectionNumber(), isCanSelectFilteredUnit()));
-    }
-}
-
 void QOXUnitListBreakthroughMateLayer::updateUnitList()
 {
     QOXUnitListBaseLayer::updateUnitList();
@@ -231,8 +223,7 @@ bool QOXUnitListBreakthroughMateLayer::hasCoinRequiredForSelection() const
 
 void QOXUnitListBreakthroughMateLayer::showDialogOfNotEnoughCoin()
 {
-    QOXUnitListMixMateLayer::showFramedAlert(kNotEnoughCoinMessage, this,
-                                             ENGINE_CALLFUNCN_SELECTOR(QOXUnitListBreakthroughMateLayer::onPressCancel));
+    showAlertOnPage(kNotEnoughCoinMessage, ENGINE_CALLFUNCN_SELECTOR(QOXUnitListBreakthroughMateLayer::onPressCancel));
 }
 
 void QOXUnitListBreakthroughMateLayer::onPressCancel(engine::Node* /*sender*/)

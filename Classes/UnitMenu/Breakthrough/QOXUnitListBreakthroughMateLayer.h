@@ -91,9 +91,6 @@ public:
 
 private:
     void initHintDisplay();
-    // A unit that can no longer be material (locked, leading) leaves the choice; its icon and those
-    // renumbered are redrawn.
-    void dropFromSelection(QOXUnit* unit);
 
     engine::RefPtr<QOXPageHintDisplay> _hintDisplay;
 };

@@ -9,6 +9,7 @@
 #include "Core/Scene/SceneDef.h"
 #include "Core/Scene/SceneManager.h"
 #include "Core/Url/QOXURLTransition.h"
+#include "Core/Widget/KWAlertLayer.h"
 #include "Core/Widget/MenuItemImageWithTitle.h"
 #include "Core/Widget/QOXIconList.h"
 #include "Maintenance/KeyEventHandleLayer.h"
@@ -601,6 +602,34 @@ QOXUnit* QOXUnitListBaseLayer::listedUnitOf(QOXUnit* unit) const
     }
     const long long memberCardId = unit->getParameter().t_member_card_id;
     return memberCardId != 0 ? container->getUnitByMemberCardId(memberCardId) : nullptr;
+}
+
+void QOXUnitListBaseLayer::dropFromSelection(QOXUnit* unit)
+{
+    QOXUnitContainerSelector* selector = _dataSource ? _dataSource->getUnitSelector() : nullptr;
+    if (unit != nullptr && selector != nullptr) {
+        updateUnitIcons(selector->unselectByID(unit->getId(), isAlignSelectionNumber(), isCanSelectFilteredUnit()));
+    }
+}
+
+void QOXUnitListBaseLayer::showAlertOnPage(const char* message, engine::SEL_CALLFUNCN ok)
+{
+    auto* scene = dynamic_cast<KWScene*>(engine::Director::getInstance()->getRunningScene());
+    if (scene == nullptr || scene->getDisplayedModalLayer() != nullptr) {
+        return;
+    }
+    KWAlertLayer* alert = KWAlertLayer::create(message, this, ok);
+    ModalCloseInTapLayer* modal = ModalCloseInTapLayer::create();
+    if (alert == nullptr || modal == nullptr) {
+        return;
+    }
+    alert->setToHandleTouchOnlyOnFrame(true);
+    alert->setFrameSize(engine::Size(alert->getFrameSize().width, kAlertFrameHeight));
+    // The page stays in full view behind the alert.
+    modal->setBGColor(engine::Color3B::BLACK, 0);
+    modal->setCloseButtonEnable(false);
+    modal->addContentsNode(alert);
+    scene->dismissAndDisplayModalLayer(modal);
 }
 
 QOXUnitIcon* QOXUnitListBaseLayer::iconOfUnit(const QOXUnit* unit) const

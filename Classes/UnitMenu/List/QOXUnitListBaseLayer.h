@@ -11,6 +11,7 @@
 #include "UnitMenu/List/QOXUnitListDataSource.h"
 #include "UnitMenu/List/QOXUnitListDetailObserver.h"
 
+#include "engine/actions/CallFuncN.h"
 #include "engine/base/Array.h"
 #include "engine/base/Ref.h"
 
@@ -80,6 +81,8 @@ public:
 
     // The detail panel's modal layer darkens the page this much.
     static constexpr unsigned char kDetailBackgroundOpacity = 200;
+    // The frame height of the pages' one-line alerts.
+    static constexpr float kAlertFrameHeight = 400.0f;
 
     ENGINE_CREATE_FUNC(QOXUnitListBaseLayer)
 
@@ -228,6 +231,14 @@ protected:
     void adoptSelectLayer(QOXUnitListSelectBaseLayer* layer, engine::Node* node);
     // The link of the equipment set page for the unit's slot, back to this page (autoreleased).
     static Url* equipmentSetUrl(const QOXUnit* unit, int category);
+    // The icon that shows the unit in the grid; null when it is not on screen.
+    QOXUnitIcon* iconOfUnit(const QOXUnit* unit) const;
+    // A unit that can no longer be chosen (locked, leading) leaves the multi-selection; its icon
+    // and those renumbered are redrawn.
+    void dropFromSelection(QOXUnit* unit);
+    // The alert with the message in a modal layer that lets the page show through, taking touches
+    // only on its frame, its OK calling `ok` on this page; nothing while a modal layer shows.
+    void showAlertOnPage(const char* message, engine::SEL_CALLFUNCN ok);
 
     // Sort ids the sort panel offers after its default ones, and the filter menus it hides; pages
     // fill them in their init.
@@ -243,8 +254,6 @@ private:
     // The unit itself when the container holds it, else the container's unit of its member card
     // id (a list reply has replaced the units); null when there is none.
     QOXUnit* listedUnitOf(QOXUnit* unit) const;
-    // The icon that shows the unit in the grid; null when it is not on screen.
-    QOXUnitIcon* iconOfUnit(const QOXUnit* unit) const;
     // The unit's text for the current sort.
     std::string sortInfoOf(const QOXUnit* unit) const;
     void handleUnitListReply(KWJSON* json);

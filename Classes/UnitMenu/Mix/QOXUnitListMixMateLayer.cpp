@@ -214,14 +214,6 @@ void QOXUnitListMixMateLayer::updateLeader(QOXUnit* unit)
     dropFromSelection(unit);
 }
 
-void QOXUnitListMixMateLayer::dropFromSelection(QOXUnit* unit)
-{
-    QOXUnitContainerSelector* selector = getDataSource() != nullptr ? getDataSource()->getUnitSelector() : nullptr;
-    if (unit != nullptr && selector != nullptr) {
-        updateUnitIcons(selector->unselectByID(unit->getId(), isAlignSelectionNumber(), isCanSelectFilteredUnit()));
-    }
-}
-
 void QOXUnitListMixMateLayer::updateUnitList()
 {
     QOXUnitListBaseLayer::updateUnitList();
@@ -234,20 +226,12 @@ void QOXUnitListMixMateLayer::updateUnitIcons(engine::Array* units)
     if (units != nullptr) {
         for (engine::Ref* object : *units) {
             auto* unit = dynamic_cast<QOXUnit*>(object);
-            if (QOXUnitIcon* icon = shownIconOf(unit)) {
+            if (QOXUnitIcon* icon = iconOfUnit(unit)) {
                 updateUnitExp(unit, icon);
             }
         }
     }
     updateSelectionInfo();
-}
-
-QOXUnitIcon* QOXUnitListMixMateLayer::shownIconOf(const QOXUnit* unit) const
-{
-    QOXUnitListSelectBaseLayer* layer = getSelectLayer();
-    QOXUnitPicker* picker = layer != nullptr ? layer->getPicker() : nullptr;
-    QOXIconList* icons = picker != nullptr ? picker->getIconList() : nullptr;
-    return icons != nullptr && unit != nullptr ? icons->getIconByUnitDataId(unit->getId()) : nullptr;
 }
 
 // ---- leaving -------------------------------------------------------------------------------
@@ -434,26 +418,7 @@ bool QOXUnitListMixMateLayer::hasCoinRequiredForSelection() const
 
 void QOXUnitListMixMateLayer::showDialogOfNotEnoughCoin()
 {
-    showFramedAlert(kNotEnoughCoinMessage, this, ENGINE_CALLFUNCN_SELECTOR(QOXUnitListMixMateLayer::onPressCancel));
-}
-
-void QOXUnitListMixMateLayer::showFramedAlert(const char* message, engine::Ref* target, engine::SEL_CALLFUNCN onOk)
-{
-    KWScene* scene = runningScene();
-    if (scene == nullptr || scene->getDisplayedModalLayer() != nullptr) {
-        return;
-    }
-    KWAlertLayer* alert = KWAlertLayer::create(message, target, onOk);
-    ModalCloseInTapLayer* modal = ModalCloseInTapLayer::create();
-    if (alert == nullptr || modal == nullptr) {
-        return;
-    }
-    alert->setToHandleTouchOnlyOnFrame(true);
-    alert->setFrameSize(engine::Size(alert->getFrameSize().width, kAlertFrameHeight));
-    modal->setBGColor(engine::Color3B::BLACK, kTransparentBackground);
-    modal->setCloseButtonEnable(false);
-    modal->addContentsNode(alert);
-    scene->dismissAndDisplayModalLayer(modal);
+    showAlertOnPage(kNotEnoughCoinMessage, ENGINE_CALLFUNCN_SELECTOR(QOXUnitListMixMateLayer::onPressCancel));
 }
 
 void QOXUnitListMixMateLayer::onPressCancel(engine::Node* /*sender*/)

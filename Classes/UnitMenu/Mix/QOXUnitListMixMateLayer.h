@@ -38,7 +38,6 @@ public:
     static constexpr int kExpSortId = 21;
     static constexpr const char* kDefaultHint = "Select Unit(s) to use as Materials.";
     static constexpr const char* kNotEnoughCoinMessage = "Not enough Silver.";
-    static constexpr float kAlertFrameHeight = 400.0f;
     // The experience mark above the icon's own marks.
     static constexpr int kMixInfoZOrder = 107;
     // A counted-material icon's cover once nothing more may be chosen.
@@ -113,10 +112,6 @@ public:
     static bool heldSilver(int& points);
     // The alert "Not enough Silver." in a modal layer; nothing while a modal layer shows.
     void showDialogOfNotEnoughCoin();
-    // The alert of `message` (frame 400 high, touches on its frame alone) in a modal layer with no
-    // close button over the running scene, its OK calling `onOk` on `target`; nothing while a
-    // modal layer shows. The material pages' "Not enough Silver." alert.
-    static void showFramedAlert(const char* message, engine::Ref* target, engine::SEL_CALLFUNCN onOk);
     // The alert's OK: the click, and the modal layer goes.
     void onPressCancel(engine::Node* sender);
     // Every counted-material icon on screen greyed (100) once nothing more may be chosen or the
@@ -151,11 +146,6 @@ private:
     void showUnitsWithDefaultFilters(void (QOXUnitListMixMateLayer::*addFilters)());
     // The choice the link brought ("mates" and "mix_mates"), kept and restored.
     void setupSelectionFromUrlParameter();
-    // A unit that can no longer be material (locked, leading) leaves the choice; its icon and
-    // those renumbered are redrawn.
-    void dropFromSelection(QOXUnit* unit);
-    // The icon of the unit in the unit grid; null when it is not on screen.
-    QOXUnitIcon* shownIconOf(const QOXUnit* unit) const;
     // Follows a URL built from `base` with its parameters added by `fill`.
     template <typename Fill> static void transitionTo(const std::string& base, Fill&& fill);
 
