@@ -1229,7 +1229,8 @@ TEST_P(HostProgramRoadTest, PlaysTheSameTwiceWithAndWithoutDumps)
 INSTANTIATE_TEST_SUITE_P(Bundled, HostProgramRoadTest,
                          testing::Values("main-road", "battle-road", "battle-directions", "tutorial-battle",
                                          "menu-frame", "result-scenes", "unit-list-base",
-                                         "unit-list", "training", "party-building"),
+                                         "unit-list", "training", "party-building",
+                                         "evolution-limit-break-sell"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
