@@ -1187,6 +1187,64 @@ TEST_F(HostProgramTest, ThePartyBuildingScriptFillsSwapsAndSavesThePartyBeforeLe
     })) << "the confirmation before leaving";
 }
 
+// The evolution, limit-break and sell script: my page's "Evolution" link opens the evolution base
+// list (menu page 10), where the Ember Lancer's tap shows its divided evolution in the material
+// panel (two results, the second covered: one Training Stone is held, it needs two) before the
+// decision opens its evolution page; then the limit-break pages with the base page's materials and
+// the sell page's sale (its dialog is the script's own step). The dumps show the panel for the
+// selected unit.
+TEST_F(HostProgramTest, TheEvolutionLimitBreakAndSellScriptShowsThePanelAndSendsTheSale)
+{
+    const std::string script = std::string(DH_SOURCE_DIR) + "/host/scripts/evolution-limit-break-sell.txt";
+    HostProcess run({"--writable", _writable, "--fixed-step", "--dump-every", "1", "--script", script}, _tmp);
+    ASSERT_TRUE(run.started());
+    EXPECT_EQ(run.finish(120s), 0) << run.out << run.err;
+    EXPECT_EQ(missingInOrder(run.out, {"link followed: native://page/listevobase/", "request POST evoj/base 200",
+                                       "request POST evo/conf/3000000042/ 200",
+                                       "link followed: native://page/listbreakbase/",
+                                       "request POST breakthroughj/base 200",
+                                       "request POST breakthrough/set_base/5000000105/ 200",
+                                       "link followed: native://page/listbreakmate/?mates=5000000112_5000000106",
+                                       "request POST breakthroughj/mates 200", "request POST breakthrough/conf/ 200",
+                                       "link followed: native://page/listsell/",
+                                       "request POST mycardj/getCardDataWithSell 200",
+                                       "post mycardj/sell: 1 fields as expected", "request POST mycard/sold 200",
+                                       "script passed:"}),
+              std::vector<std::string>{});
+    for (const char* line : {"[warning]", "[error]"}) {
+        EXPECT_EQ(run.err.find(line), std::string::npos) << run.err;
+    }
+
+    const std::size_t link = run.out.find("link followed: native://page/listevobase/");
+    ASSERT_NE(link, std::string::npos);
+    const std::vector<testsupport::DumpTree> dumps = sceneDumps(run.out.substr(link), 21, "QOXScene");
+    ASSERT_FALSE(dumps.empty()) << run.out;
+    // The divided panel's result places are 84 points square; a shown cover marks a result whose
+    // materials are lacking.
+    auto resultPlaces = [](const testsupport::DumpTree& tree, bool covered) {
+        int count = 0;
+        for (int index = 0; index < static_cast<int>(tree.nodes().size()); ++index) {
+            const testsupport::DumpNode& node = tree.nodes()[index];
+            if (node.kind != "Node" || node.field("size") != "(84,84)" || !tree.shown(index)) {
+                continue;
+            }
+            bool hasShownCover = false;
+            for (int child : tree.below(index)) {
+                const testsupport::DumpNode& sprite = tree.nodes()[child];
+                hasShownCover = hasShownCover ||
+                                (sprite.field("tag") == "102" && sprite.line.find("unit_icon_black") != std::string::npos &&
+                                 tree.shown(child));
+            }
+            count += hasShownCover == covered ? 1 : 0;
+        }
+        return count;
+    };
+    EXPECT_TRUE(std::any_of(dumps.begin(), dumps.end(), [&](const testsupport::DumpTree& tree) {
+        return !tree.ofKind("QOXUnitListEvoBaseLayer").empty() && resultPlaces(tree, false) == 1 &&
+               resultPlaces(tree, true) == 1;
+    })) << "the Lancer's two evolutions in the panel, the second covered";
+}
+
 // Each bundled road as `scripts/run --script` plays it, from a fresh install of its own each time:
 // two runs give the same trace line for line (scenes with their times, requests, links, steps and
 // the closing figures), a run that dumps the tree every half second gives the same trace, two such
