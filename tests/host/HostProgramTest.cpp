@@ -593,6 +593,21 @@ TEST_F(HostProgramTest, TheBattleRoadsDumpsShowItsActionsPlayed)
     EXPECT_NE(battle.find(" BattleDropItemLayer pos="), std::string::npos) << "a drop";
 }
 
+// The run's log (its standard error) holds no warning or error line.
+void expectNoWarningOrError(const std::string& err)
+{
+    for (const char* line : {"[warning]", "[error]"}) {
+        EXPECT_EQ(err.find(line), std::string::npos) << err;
+    }
+}
+
+// A node of that kind is shown (it and every parent visible) in the tree.
+bool anyShown(const testsupport::DumpTree& tree, const std::string& kind)
+{
+    const std::vector<int> nodes = tree.ofKind(kind);
+    return std::any_of(nodes.begin(), nodes.end(), [&](int node) { return tree.shown(node); });
+}
+
 // The tree dumps of a run's scene, from its line "scene ID ROOT" to the web scene's, each as its
 // tree (ROOT is the scene's class, the first word of each of its dumps).
 std::vector<testsupport::DumpTree> sceneDumps(const std::string& out, int id, const std::string& root)
@@ -659,9 +674,7 @@ TEST_F(HostProgramTest, TheMenuFrameScriptShowsTheLinksPageInTheMenuFrame)
               std::vector<std::string>{});
 
     // The sample pack holds every file the road asks for.
-    for (const char* line : {"[warning]", "[error]"}) {
-        EXPECT_EQ(run.err.find(line), std::string::npos) << run.err;
-    }
+    expectNoWarningOrError(run.err);
 
     const std::size_t link = run.out.find("link followed: native://page/equipmentset/");
     ASSERT_NE(link, std::string::npos);
@@ -1048,9 +1061,7 @@ TEST_F(HostProgramTest, TheUnitListScriptOpensTheLinkedUnitAndSendsLockAndSort)
                                        "post mycardj/lock: 1 fields as expected", "request POST mycardj/sort 200",
                                        "post mycardj/sort: 7 fields as expected", "script passed: 24 steps"}),
               std::vector<std::string>{});
-    for (const char* line : {"[warning]", "[error]"}) {
-        EXPECT_EQ(run.err.find(line), std::string::npos) << run.err;
-    }
+    expectNoWarningOrError(run.err);
 
     const std::size_t link = run.out.find("link followed: native://page/listcard/");
     ASSERT_NE(link, std::string::npos);
@@ -1091,18 +1102,12 @@ TEST_F(HostProgramTest, TheUnitListPageScriptShowsTheGridAndLocksAndLeavesByTheF
                         "request POST mycardj/getCardData 200", "request POST mycardj/lock 200 fields ldata,cardId,",
                         "post mycardj/lock: 1 fields as expected", "scene 4 ", "script passed: 34 steps"}),
         std::vector<std::string>{});
-    for (const char* line : {"[warning]", "[error]"}) {
-        EXPECT_EQ(run.err.find(line), std::string::npos) << run.err;
-    }
+    expectNoWarningOrError(run.err);
 
     const std::size_t link = run.out.find("link followed: native://page/listcard/");
     ASSERT_NE(link, std::string::npos);
     const std::vector<testsupport::DumpTree> dumps = sceneDumps(run.out.substr(link), 21, "QOXScene");
     ASSERT_FALSE(dumps.empty()) << run.out;
-    auto anyShown = [](const testsupport::DumpTree& tree, const std::string& kind) {
-        const std::vector<int> nodes = tree.ofKind(kind);
-        return std::any_of(nodes.begin(), nodes.end(), [&](int node) { return tree.shown(node); });
-    };
     // The page as it stands before any card: its rows, labels, hints and footer.
     const auto page = std::find_if(dumps.begin(), dumps.end(), [&](const testsupport::DumpTree& tree) {
         return anyShown(tree, "QOXUnitListLayer") && anyShown(tree, "QOXUnitIconTableCell");
@@ -1144,9 +1149,7 @@ TEST_F(HostProgramTest, TheTrainingScriptWalksTheThreePagesToTheResult)
                                        "link followed: native://mix/mixj%2Fresult%2F1", "scene 16 UnitMixScene",
                                        "request POST mixj/result/1 200", "scene 4 WebScene", "script passed: 40 steps"}),
               std::vector<std::string>{});
-    for (const char* line : {"[warning]", "[error]"}) {
-        EXPECT_EQ(run.err.find(line), std::string::npos) << run.err;
-    }
+    expectNoWarningOrError(run.err);
 }
 
 // The party-building script: my page's "Party" link opens the party-building page (menu page 15)
@@ -1165,18 +1168,12 @@ TEST_F(HostProgramTest, ThePartyBuildingScriptFillsSwapsAndSavesThePartyBeforeLe
                                        "post mycardj/setAll: 5 fields as expected", "scene 4 ",
                                        "script passed: 25 steps"}),
               std::vector<std::string>{});
-    for (const char* line : {"[warning]", "[error]"}) {
-        EXPECT_EQ(run.err.find(line), std::string::npos) << run.err;
-    }
+    expectNoWarningOrError(run.err);
 
     const std::size_t link = run.out.find("link followed: native://page/listdeckall/");
     ASSERT_NE(link, std::string::npos);
     const std::vector<testsupport::DumpTree> dumps = sceneDumps(run.out.substr(link), 21, "QOXScene");
     ASSERT_FALSE(dumps.empty()) << run.out;
-    auto anyShown = [](const testsupport::DumpTree& tree, const std::string& kind) {
-        const std::vector<int> nodes = tree.ofKind(kind);
-        return std::any_of(nodes.begin(), nodes.end(), [&](int node) { return tree.shown(node); });
-    };
     const auto page = std::find_if(dumps.begin(), dumps.end(), [&](const testsupport::DumpTree& tree) {
         return anyShown(tree, "QOXUnitListDeckAllLayer") && anyShown(tree, "QOXUnitPickerByDeck");
     });
@@ -1211,9 +1208,7 @@ TEST_F(HostProgramTest, TheEvolutionLimitBreakAndSellScriptShowsThePanelAndSends
                                        "post mycardj/sell: 1 fields as expected", "request POST mycard/sold 200",
                                        "script passed:"}),
               std::vector<std::string>{});
-    for (const char* line : {"[warning]", "[error]"}) {
-        EXPECT_EQ(run.err.find(line), std::string::npos) << run.err;
-    }
+    expectNoWarningOrError(run.err);
 
     const std::size_t link = run.out.find("link followed: native://page/listevobase/");
     ASSERT_NE(link, std::string::npos);

@@ -370,11 +370,7 @@ void QOXUnitListDeckAllLayer::updateCommandInfo(QOXUnit* unit, QOXUnitIcon* icon
         return;
     }
     icon->setCustomInfo(overlay);
-    if (icon->isGrayout()) {
-        QOXUnitIconOverlay::playGrayout(overlay);
-    } else {
-        QOXUnitIconOverlay::stopGrayout(overlay);
-    }
+    QOXUnitIconOverlay::followGrayoutOf(icon);
 }
 
 void QOXUnitListDeckAllLayer::onUpdateUnitIcon(QOXUnit* unit, QOXUnitIcon* icon)
