@@ -1,21 +1,16 @@
 #include "QOX/Unit/QOXUnitSortPanel.h"
 
 #include "Core/Layout/MemberBinding.h"
+#include "Core/Layout/SelectorTable.h"
 #include "Core/Widget/KWMenuLoader.h"
-#include "Core/Widget/NodeUtils.h"
+#include "QOX/Common/QOXSortPanelParts.h"
 #include "QOX/PageMenu/QOXPageLayer.h"
 #include "QOX/Unit/QOXUnitSortPanelLoader.h"
 #include "QOX/Unit/QOXUnitSortPanelObserver.h"
 
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/EventListenerTouchOneByOne.h"
-#include "engine/input/Touch.h"
 #include "engine/platform/Log.h"
-#include "engine/scene/Sprite.h"
 
-#include <algorithm>
 #include <map>
-#include <utility>
 
 namespace {
 
@@ -58,43 +53,27 @@ QOXUnitSortPanel* QOXUnitSortPanel::createFromCcbi()
 void QOXUnitSortPanel::onEnter()
 {
     CCBCustomLayer::onEnter();
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event*) { return isInside(touch); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    QOXSortPanelParts::claimTouchesInside(this);
     tagSwitches();
-    for (KWMenu* menu : {_sortMenu.get(), _filterMenuAttr.get(), _filterMenuRare.get(), _filterMenuLocked.get(),
-                         _filterMenuMaterial.get()}) {
-        if (menu) {
-            menu->setMenuTouchMode(KWMenu::TOUCH_MODE_FIRE_ON_DOWN);
-        }
-    }
+    QOXSortPanelParts::fireOnDown({_sortMenu.get(), _filterMenuAttr.get(), _filterMenuRare.get(),
+                                   _filterMenuLocked.get(), _filterMenuMaterial.get()});
     playTimeline(kAppearTimeline);
 }
 
 void QOXUnitSortPanel::onExit()
 {
     CCBCustomLayer::onExit();
-    getEventDispatcher()->removeEventListenersForTarget(this);
+    QOXSortPanelParts::releaseTouches(this);
 }
 
 void QOXUnitSortPanel::tagSwitches()
 {
-    const std::pair<engine::MenuItemImage*, int> switches[] = {
-        {_filterLockOnly.get(), kTagOnly},       {_filterLockOther.get(), kTagOther},
-        {_filterLockNone.get(), kTagNone},       {_filterMaterialOnly.get(), kTagOnly},
-        {_filterMaterialOther.get(), kTagOther}, {_filterMaterialNone.get(), kTagNone},
-    };
-    for (const auto& [item, tag] : switches) {
-        if (item) {
-            item->setTag(tag);
-        }
-    }
-}
-
-bool QOXUnitSortPanel::isInside(engine::Touch* touch) const
-{
-    return NodeUtils::containsTouch(this, touch);
+    QOXSortPanelParts::tagItems({{_filterLockOnly.get(), kTagOnly},
+                                 {_filterLockOther.get(), kTagOther},
+                                 {_filterLockNone.get(), kTagNone},
+                                 {_filterMaterialOnly.get(), kTagOnly},
+                                 {_filterMaterialOther.get(), kTagOther},
+                                 {_filterMaterialNone.get(), kTagNone}});
 }
 
 engine::MenuItemHandler QOXUnitSortPanel::onResolveMenuItemSelector(engine::Ref* target,
@@ -103,20 +82,14 @@ engine::MenuItemHandler QOXUnitSortPanel::onResolveMenuItemSelector(engine::Ref*
     if (target != this) {
         return {};
     }
-    using Action = void (QOXUnitSortPanel::*)(engine::Ref*);
-    static const std::map<std::string, Action> kActions = {
+    static const SelectorTable::Table<QOXUnitSortPanel> kActions = {
         {"actionOfMenuItemBySort", &QOXUnitSortPanel::actionOfMenuItemBySort},
         {"actionOfMenuItemByFilterAttr", &QOXUnitSortPanel::actionOfMenuItemByFilterAttr},
         {"actionOfMenuItemByFilterRare", &QOXUnitSortPanel::actionOfMenuItemByFilterRare},
         {"actionOfMenuItemByFilterLocked", &QOXUnitSortPanel::actionOfMenuItemByFilterLocked},
         {"actionOfMenuItemByFilterMaterial", &QOXUnitSortPanel::actionOfMenuItemByFilterMaterial},
     };
-    auto found = kActions.find(selectorName);
-    if (found == kActions.end()) {
-        return {};
-    }
-    Action action = found->second;
-    return [this, action](engine::Ref* sender) { (this->*action)(sender); };
+    return SelectorTable::menuItem(this, kActions, selectorName);
 }
 
 engine::ControlHandler QOXUnitSortPanel::onResolveControlSelector(engine::Ref* target, const std::string& selectorName)
@@ -124,13 +97,11 @@ engine::ControlHandler QOXUnitSortPanel::onResolveControlSelector(engine::Ref* t
     if (target != this) {
         return {};
     }
-    if (selectorName == "actionOfButtonByExec") {
-        return [this](engine::Ref* sender, int) { actionOfButtonByExec(sender); };
-    }
-    if (selectorName == "actionOfButtonByCancel") {
-        return [this](engine::Ref* sender, int) { actionOfButtonByCancel(sender); };
-    }
-    return {};
+    static const SelectorTable::Table<QOXUnitSortPanel> kActions = {
+        {"actionOfButtonByExec", &QOXUnitSortPanel::actionOfButtonByExec},
+        {"actionOfButtonByCancel", &QOXUnitSortPanel::actionOfButtonByCancel},
+    };
+    return SelectorTable::control(this, kActions, selectorName);
 }
 
 bool QOXUnitSortPanel::onAssignMember(engine::Ref* target, const std::string& memberName, engine::Node* node)
@@ -197,11 +168,7 @@ QOXUnitFilterCondition* QOXUnitSortPanel::getFilterCondition() const
 
 std::string QOXUnitSortPanel::sortButtonImage(int sortId, int orderMark)
 {
-    std::string file = kButtonImagePrefix + std::to_string(sortId) + "_";
-    if (orderMark != 0) {
-        file += std::to_string(orderMark);
-    }
-    return file + ".png";
+    return QOXSortPanelParts::buttonImage(sortId, orderMark);
 }
 
 void QOXUnitSortPanel::setupSortMenu()
@@ -211,27 +178,10 @@ void QOXUnitSortPanel::setupSortMenu()
 
 void QOXUnitSortPanel::setupSortMenu(const std::vector<int>& ids)
 {
-    if (!_sortMenu) {
-        engine::Log::warning(kTag, "no sort menu to put the sort buttons in");
-        return;
-    }
     std::vector<int> all = _defaultSortIds;
     all.insert(all.end(), ids.begin(), ids.end());
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        const int id = all[i];
-        const std::string image = sortButtonImage(id);
-        engine::MenuItemImage* button = engine::MenuItemImage::create(
-            image, image, image, [this](engine::Ref* sender) { actionOfMenuItemBySort(sender); });
-        if (!button) {
-            engine::Log::warning(kTag, "no sort button for sort id " + std::to_string(id));
-            continue;
-        }
-        button->setTag(id);
-        const auto column = static_cast<float>(static_cast<int>(i) % kButtonsPerRow);
-        const auto row = static_cast<float>(static_cast<int>(i) / kButtonsPerRow);
-        button->setPosition(engine::Vec2(kButtonLeft + kButtonColumnStep * column, kButtonTop - kButtonRowStep * row));
-        _sortMenu->addChild(button);
-    }
+    QOXSortPanelParts::addSortButtons(
+        _sortMenu.get(), all, [this](engine::Ref* sender) { actionOfMenuItemBySort(sender); }, kTag);
 }
 
 void QOXUnitSortPanel::setSortCondition(const QOXUnitSortCondition* condition)
@@ -259,20 +209,7 @@ void QOXUnitSortPanel::setFilterCondition(const QOXUnitFilterCondition* conditio
 
 void QOXUnitSortPanel::setVisibleMenuItems(engine::Menu* menu, const std::vector<int>& tags)
 {
-    if (!menu) {
-        return;
-    }
-    for (engine::Node* child : menu->getChildren()) {
-        auto* item = dynamic_cast<engine::MenuItem*>(child);
-        if (!item) {
-            continue;
-        }
-        if (std::find(tags.begin(), tags.end(), item->getTag()) != tags.end()) {
-            item->selected();
-        } else {
-            item->unselected();
-        }
-    }
+    QOXSortPanelParts::selectTagged(menu, tags);
 }
 
 void QOXUnitSortPanel::setVisibleMenuItems(engine::Menu* menu, int tag)
@@ -282,50 +219,21 @@ void QOXUnitSortPanel::setVisibleMenuItems(engine::Menu* menu, int tag)
 
 int QOXUnitSortPanel::toControlSwitchingOfTwoSwitchs(int /*tag*/, int other, int current, int none)
 {
-    return current == other ? none : other;
+    return QOXSortPanelParts::switchedValue(other, current, none);
 }
 
 void QOXUnitSortPanel::updateOrderMarkOfMenuItem(engine::Menu* menu, bool descending)
 {
-    if (!menu) {
-        return;
-    }
-    for (engine::Node* child : menu->getChildren()) {
-        auto* button = dynamic_cast<engine::MenuItemImage*>(child);
-        if (!button) {
-            continue;
-        }
-        button->setSelectedImage(engine::Sprite::create(sortButtonImage(button->getTag(), descending ? 2 : 1)));
-        if (button->isSelected()) {
-            button->selected();
-        } else {
-            button->unselected();
-        }
-    }
+    QOXSortPanelParts::markOrder(menu, descending);
 }
 
 void QOXUnitSortPanel::updateFilters()
 {
-    auto showValue = [](engine::Menu* menu, int value, std::vector<int> whenAll) {
-        if (value != 0) {
-            setVisibleMenuItems(menu, value);
-        } else if (whenAll.empty()) {
-            // Every item of the menu.
-            std::vector<int> tags;
-            if (menu) {
-                for (engine::Node* child : menu->getChildren()) {
-                    tags.push_back(child->getTag());
-                }
-            }
-            setVisibleMenuItems(menu, tags);
-        } else {
-            setVisibleMenuItems(menu, whenAll);
-        }
-    };
-    showValue(_filterMenuAttr.get(), _filterCondition->getAttributeFilter(), {});
-    showValue(_filterMenuRare.get(), _filterCondition->getRareFilter(), {});
-    showValue(_filterMenuLocked.get(), _filterCondition->getLockedFilter(), {kTagOnly, kTagOther});
-    showValue(_filterMenuMaterial.get(), _filterCondition->getMaterialFilter(), {kTagOnly, kTagOther});
+    QOXSortPanelParts::showFilter(_filterMenuAttr.get(), _filterCondition->getAttributeFilter(), {});
+    QOXSortPanelParts::showFilter(_filterMenuRare.get(), _filterCondition->getRareFilter(), {});
+    QOXSortPanelParts::showFilter(_filterMenuLocked.get(), _filterCondition->getLockedFilter(), {kTagOnly, kTagOther});
+    QOXSortPanelParts::showFilter(_filterMenuMaterial.get(), _filterCondition->getMaterialFilter(),
+                                  {kTagOnly, kTagOther});
 }
 
 void QOXUnitSortPanel::actionOfMenuItemBySort(engine::Ref* sender)
@@ -339,12 +247,11 @@ void QOXUnitSortPanel::actionOfMenuItemBySort(engine::Ref* sender)
     if (!chosen) {
         return;
     }
-    if (button->getTag() == chosen->getSortPriority()) {
-        chosen->setDescOrder(!chosen->isDescOrder());
-    } else {
-        chosen->setSortPriority(button->getTag());
-        chosen->setDescOrder(true);
-    }
+    int sortId = chosen->getSortPriority();
+    bool descending = chosen->isDescOrder();
+    QOXSortPanelParts::chooseSort(button->getTag(), sortId, descending);
+    chosen->setSortPriority(sortId);
+    chosen->setDescOrder(descending);
     setSortCondition(chosen);
 }
 
@@ -407,39 +314,9 @@ void QOXUnitSortPanel::actionOfButtonByCancel(engine::Ref* /*sender*/)
 
 void QOXUnitSortPanel::disableFilterMenu(int groupTag)
 {
-    const std::pair<engine::Node*, int> groups[] = {
-        {_filterMaterialNode.get(), kGroupMaterial},
-        {_filterLockedNode.get(), kGroupLocked},
-        {_filterRareNode.get(), kGroupRare},
-        {_filterAttrNode.get(), kGroupAttribute},
-    };
-    bool passed = false;
-    float gap = 0.0f;
-    for (const auto& [node, tag] : groups) {
-        if (!node) {
-            continue;
-        }
-        node->setTag(tag);
-        if (tag == groupTag) {
-            passed = true;
-            node->setVisible(false);
-            gap = node->getContentSize().height - kGroupShift;
-        } else if (!passed) {
-            node->setPositionY(node->getPositionY() + kGroupShift);
-        } else {
-            node->setPositionY(node->getPositionY() - gap);
-        }
-    }
-    if (!passed) {
-        return;
-    }
-    if (_topNode) {
-        _topNode->setPositionY(_topNode->getPositionY() - gap);
-    }
-    if (_windowBg) {
-        const engine::Size size = _windowBg->getPreferredSize();
-        _windowBg->setPreferredSize(engine::Size(size.width, size.height - gap));
-    }
-    const engine::Size size = getContentSize();
-    setContentSize(engine::Size(size.width, size.height - gap));
+    QOXSortPanelParts::foldSection({{_filterMaterialNode.get(), kGroupMaterial},
+                                    {_filterLockedNode.get(), kGroupLocked},
+                                    {_filterRareNode.get(), kGroupRare},
+                                    {_filterAttrNode.get(), kGroupAttribute}},
+                                   groupTag, _topNode.get(), _windowBg.get(), this);
 }

@@ -17,10 +17,6 @@
 
 class QOXUnitSortPanelObserver;
 
-namespace engine {
-class Touch;
-} // namespace engine
-
 // The pop-up in which the player picks how a unit list is sorted (a sort id, tapped again to flip
 // the direction) and filtered (attribute, rarity, locked or not, material or not). It builds its
 // sort buttons itself, shows the choice as highlighted buttons and order marks, can hide the
@@ -33,7 +29,6 @@ public:
     static constexpr const char* kMenuLoaderName = "KWMenu";
     static constexpr const char* kLayoutFile = "ccbi/qox/common/QOXUnitSortPanel.ccbi";
     static constexpr const char* kAppearTimeline = "appear";
-    static constexpr const char* kButtonImagePrefix = "phtml/img/qox/sort/icon";
 
     // The tags of the filter groups for disableFilterMenu.
     static constexpr int kGroupLocked = 0;
@@ -44,13 +39,6 @@ public:
     static constexpr int kTagOnly = 1;
     static constexpr int kTagOther = 2;
     static constexpr int kTagNone = 0;
-    // How far a group moves when another is hidden, and the sort buttons' grid.
-    static constexpr float kGroupShift = 24.0f;
-    static constexpr float kButtonLeft = 120.0f;
-    static constexpr float kButtonTop = 294.0f;
-    static constexpr float kButtonColumnStep = 180.0f;
-    static constexpr float kButtonRowStep = 80.0f;
-    static constexpr int kButtonsPerRow = 3;
 
     ENGINE_CREATE_FUNC(QOXUnitSortPanel)
 
@@ -138,7 +126,6 @@ public:
     std::string getDumpClassName() const override { return "QOXUnitSortPanel"; }
 
 private:
-    bool isInside(engine::Touch* touch) const;
     // The filter a two-switch button's tag leaves from the current one.
     static int switchedFilter(engine::Ref* sender, int current);
     void tagSwitches();

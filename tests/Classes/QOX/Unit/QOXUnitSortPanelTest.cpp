@@ -1,4 +1,5 @@
 #include "Classes/QOX/MenuFrameFixture.h"
+#include "Classes/QOX/SortPanelChecks.h"
 
 #include "QOX/PageMenu/QOXPageLayer.h"
 #include "QOX/Unit/QOXUnitFilterCondition.h"
@@ -18,6 +19,9 @@
 #include <vector>
 
 namespace {
+
+using sortpanelchecks::PlaceRow;
+using sortpanelchecks::SortTapRow;
 
 class Chooser : public QOXUnitSortPanelObserver {
 public:
@@ -69,27 +73,7 @@ protected:
         return panel;
     }
 
-    static engine::MenuItemImage* button(engine::Menu* menu, int tag)
-    {
-        return dynamic_cast<engine::MenuItemImage*>(menu->getChildByTag(tag));
-    }
-
-    // The tags of the menu's items that look selected, in child order.
-    static std::vector<int> selectedTags(engine::Menu* menu)
-    {
-        std::vector<int> tags;
-        for (engine::Node* child : menu->getChildren()) {
-            if (auto* item = dynamic_cast<engine::MenuItem*>(child); item && item->isSelected()) {
-                tags.push_back(item->getTag());
-            }
-        }
-        return tags;
-    }
-
-    static std::string selectedImage(engine::MenuItemImage* item)
-    {
-        return item->getSelectedImage() ? item->getSelectedImage()->getDumpExtra() : std::string();
-    }
+    static engine::MenuItemImage* button(engine::Menu* menu, int tag) { return sortpanelchecks::imageItem(menu, tag); }
 
     Chooser _chooser;
 };
@@ -137,16 +121,6 @@ TEST_F(QOXUnitSortPanelTest, TheLayoutBindsEveryMemberAndEnteringSetsTagsModesAn
     EXPECT_GE(log.count(), 1u);
 }
 
-struct PlaceRow {
-    const char* name;
-    std::vector<int> extraIds;
-    std::size_t buttons;
-    int index;
-    int id;
-    float x;
-    float y;
-};
-
 class QOXUnitSortPanelPlaceTest : public QOXUnitSortPanelTest, public ::testing::WithParamInterface<PlaceRow> {};
 
 TEST_P(QOXUnitSortPanelPlaceTest, SortButtonsSitThreeARowFromTheTop)
@@ -154,12 +128,7 @@ TEST_P(QOXUnitSortPanelPlaceTest, SortButtonsSitThreeARowFromTheTop)
     const PlaceRow& row = GetParam();
     QOXUnitSortPanel* panel = showPanel(row.extraIds);
     ASSERT_NE(panel, nullptr);
-    engine::Menu* menu = panel->getSortMenu();
-    ASSERT_EQ(menu->getChildrenCount(), row.buttons);
-    engine::Node* placed = menu->getChildren()[static_cast<std::size_t>(row.index)];
-    EXPECT_EQ(placed->getTag(), row.id);
-    EXPECT_FLOAT_EQ(placed->getPositionX(), row.x);
-    EXPECT_FLOAT_EQ(placed->getPositionY(), row.y);
+    sortpanelchecks::expectPlaced(panel->getSortMenu(), row);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, QOXUnitSortPanelPlaceTest,
@@ -170,15 +139,6 @@ INSTANTIATE_TEST_SUITE_P(Buttons, QOXUnitSortPanelPlaceTest,
                                            PlaceRow{"PartyAfterTheDefaults", {20, 21}, 12, 10, 20, 300, 54},
                                            PlaceRow{"ExperienceLast", {20, 21}, 12, 11, 21, 480, 54}),
                          [](const auto& row) { return std::string(row.param.name); });
-
-struct SortTapRow {
-    const char* name;
-    int priority;
-    bool descending;
-    std::vector<int> taps;
-    int wantPriority;
-    bool wantDescending;
-};
 
 class QOXUnitSortPanelSortTapTest : public QOXUnitSortPanelTest, public ::testing::WithParamInterface<SortTapRow> {};
 
@@ -193,13 +153,8 @@ TEST_P(QOXUnitSortPanelSortTapTest, ATapChoosesTheIdOrFlipsTheDirectionAndMarksE
     EXPECT_EQ(audioCalls("playEffect", QOXPageLayer::kClickSound), static_cast<int>(row.taps.size()));
     EXPECT_EQ(panel->getSortCondition()->getSortPriority(), row.wantPriority);
     EXPECT_EQ(panel->getSortCondition()->isDescOrder(), row.wantDescending);
-    EXPECT_EQ(selectedTags(panel->getSortMenu()), std::vector<int>{row.wantPriority});
-    const std::string mark = row.wantDescending ? "_2.png" : "_1.png";
-    for (int id : {1, 4, 10, 21}) {
-        EXPECT_NE(selectedImage(button(panel->getSortMenu(), id)).find("icon" + std::to_string(id) + mark),
-                  std::string::npos)
-            << id << " " << selectedImage(button(panel->getSortMenu(), id));
-    }
+    EXPECT_EQ(sortpanelchecks::selectedTags(panel->getSortMenu()), std::vector<int>{row.wantPriority});
+    sortpanelchecks::expectOrderMarks(panel->getSortMenu(), row.wantDescending);
 }
 
 INSTANTIATE_TEST_SUITE_P(Taps, QOXUnitSortPanelSortTapTest,
@@ -239,7 +194,7 @@ TEST_P(QOXUnitSortPanelSwitchTest, TheOnlyAndOtherButtonsActAsTwoSwitchesOfWhich
     QOXUnitFilterCondition* now = panel->getFilterCondition();
     EXPECT_EQ(row.material ? now->getMaterialFilter() : now->getLockedFilter(), row.want);
     EXPECT_EQ(row.material ? now->getLockedFilter() : now->getMaterialFilter(), 0);
-    EXPECT_EQ(selectedTags(menu), row.wantSelected);
+    EXPECT_EQ(sortpanelchecks::selectedTags(menu), row.wantSelected);
     EXPECT_EQ(audioCalls("playEffect", QOXPageLayer::kClickSound), 1);
 }
 
@@ -263,15 +218,15 @@ TEST_F(QOXUnitSortPanelTest, AttributeAndRarityButtonsShowOneValueOrAllAndExecHa
 {
     QOXUnitSortPanel* panel = showPanel({}, 3, false);
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(selectedTags(panel->getFilterMenuAttr()), (std::vector<int>{1, 2, 3, 4, 5, 6}));
-    EXPECT_EQ(selectedTags(panel->getFilterMenuRare()), (std::vector<int>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(selectedTags(panel->getFilterMenuLocked()), (std::vector<int>{1, 2}));
+    EXPECT_EQ(sortpanelchecks::selectedTags(panel->getFilterMenuAttr()), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(sortpanelchecks::selectedTags(panel->getFilterMenuRare()), (std::vector<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(sortpanelchecks::selectedTags(panel->getFilterMenuLocked()), (std::vector<int>{1, 2}));
 
     ASSERT_TRUE(_fingers.tap(panel->getFilterMenuAttr()->getChildByTag(3)));
     ASSERT_TRUE(_fingers.tap(panel->getFilterMenuRare()->getChildByTag(5)));
     ASSERT_TRUE(_fingers.tap(panel->getFilterMaterialOther()));
-    EXPECT_EQ(selectedTags(panel->getFilterMenuAttr()), std::vector<int>{3});
-    EXPECT_EQ(selectedTags(panel->getFilterMenuRare()), std::vector<int>{5});
+    EXPECT_EQ(sortpanelchecks::selectedTags(panel->getFilterMenuAttr()), std::vector<int>{3});
+    EXPECT_EQ(sortpanelchecks::selectedTags(panel->getFilterMenuRare()), std::vector<int>{5});
     EXPECT_EQ(audioCalls("playEffect", QOXPageLayer::kClickSound), 3);
 
     ASSERT_TRUE(_fingers.tap(panel->getExecButton()));
@@ -380,9 +335,9 @@ TEST_F(QOXUnitSortPanelTest, TheTwoSwitchRuleAndTheHighlightHelpers)
     QOXUnitSortPanel* panel = showPanel();
     ASSERT_NE(panel, nullptr);
     QOXUnitSortPanel::setVisibleMenuItems(panel->getFilterMenuRare(), std::vector<int>{2, 4});
-    EXPECT_EQ(selectedTags(panel->getFilterMenuRare()), (std::vector<int>{2, 4}));
+    EXPECT_EQ(sortpanelchecks::selectedTags(panel->getFilterMenuRare()), (std::vector<int>{2, 4}));
     QOXUnitSortPanel::setVisibleMenuItems(panel->getFilterMenuRare(), 9);
-    EXPECT_TRUE(selectedTags(panel->getFilterMenuRare()).empty());
+    EXPECT_TRUE(sortpanelchecks::selectedTags(panel->getFilterMenuRare()).empty());
     QOXUnitSortPanel::setVisibleMenuItems(nullptr, 1);
 }
 
