@@ -108,13 +108,16 @@ public:
     // so of the only and the other switch at least one stays on.
     static int toControlSwitchingOfTwoSwitchs(int tapped, int other, int current, int none);
 
-    virtual void actionOfMenuItemBySort(engine::Ref* sender);
-    virtual void actionOfMenuItemByFilterRare(engine::Ref* sender);
-    virtual void actionOfMenuItemByFilterEquipped(engine::Ref* sender);
-    virtual void actionOfMenuItemByFilterDedicated(engine::Ref* sender);
-    virtual void actionOfButtonByExec(engine::Ref* sender);
-    virtual void actionOfButtonByCancel(engine::Ref* sender);
+    // The layout's selectors: a sort or filter tap plays the click sound and shows the new choice;
+    // exec and cancel tell the observer, which closes the panel.
+    void actionOfMenuItemBySort(engine::Ref* sender);
+    void actionOfMenuItemByFilterRare(engine::Ref* sender);
+    void actionOfMenuItemByFilterEquipped(engine::Ref* sender);
+    void actionOfMenuItemByFilterDedicated(engine::Ref* sender);
+    void actionOfButtonByExec(engine::Ref* sender);
+    void actionOfButtonByCancel(engine::Ref* sender);
 
+    // The rarity, worn and dedicated items shown for the filter condition.
     void updateFilters();
 
     std::string getDumpClassName() const override { return "QOXEquipmentSortPanel"; }

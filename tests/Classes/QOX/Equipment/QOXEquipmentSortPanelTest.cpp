@@ -14,12 +14,15 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace {
+
+constexpr int kRaritySection = QOXEquipmentSortPanel::kSectionRare;
 
 using sortpanelchecks::PlaceRow;
 using sortpanelchecks::SortTapRow;
@@ -403,6 +406,35 @@ TEST_F(QOXEquipmentSortPanelTest, ATouchInsideThePanelIsSwallowedAndOneOutsideCl
     _driver.stepFrames(2);
     EXPECT_EQ(shownModal(), nullptr);
     EXPECT_EQ(_page.cancels + _page.chosen, 0);
+}
+
+TEST_F(QOXEquipmentSortPanelTest, ALayoutWithoutTheMembersGivesAPanelThatSaysSoAndDoesNothing)
+{
+    // Read before the pack's own file: a window of the panel's class and nothing in it.
+    std::filesystem::create_directories(_dir.file("pack/ccbi/qox/common"));
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(
+        R"({"root": {"class": "QOXEquipmentSortPanel", "size": [600, 300]}})",
+        _dir.file("pack/") + QOXEquipmentSortPanel::kLayoutFile));
+    testsupport::LogCapture log(testsupport::LogCapture::Format::TagAndMessage, engine::LogLevel::Warning);
+    QOXEquipmentSortPanel* panel = showPanel({1});
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getSortMenu(), nullptr);
+    EXPECT_EQ(panel->getTopNode(), nullptr);
+    EXPECT_TRUE(log.contains("QOXEquipmentSortPanel: no sort menu")) << log.count();
+    QOXEquipmentSortCondition sort;
+    sort.setSortPriority(7);
+    panel->setSortCondition(sort);
+    QOXEquipmentFilterCondition filter;
+    filter.setRareFilter(4);
+    panel->setFilterCondition(filter);
+    panel->disableFilterMenu(kRaritySection);
+    EXPECT_EQ(panel->getSortCondition()->getSortPriority(), 7);
+    EXPECT_EQ(panel->getFilterCondition()->getRareFilter(), 4);
+    EXPECT_FLOAT_EQ(panel->getContentSize().height, 300.0f);
+    // The window still holds the touches that begin on it.
+    _touch.tap(panel->convertToWorldSpace(engine::Vec2(300, 150)));
+    _driver.stepFrames(2);
+    EXPECT_EQ(shownModal(), _modal);
 }
 
 struct HideRow {
