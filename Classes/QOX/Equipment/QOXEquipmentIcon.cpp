@@ -8,7 +8,6 @@
 
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/RotateTo.h"
-#include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/director/Director.h"
 #include "engine/input/EventDispatcher.h"
@@ -29,13 +28,7 @@ constexpr float kOutlineShare = 0.2f;
 
 QOXEquipmentIcon* QOXEquipmentIcon::create()
 {
-    auto* icon = new (std::nothrow) QOXEquipmentIcon();
-    if (icon != nullptr && icon->init()) {
-        icon->autorelease();
-        return icon;
-    }
-    delete icon;
-    return nullptr;
+    return engine::createWithInit<QOXEquipmentIcon>();
 }
 
 QOXEquipmentIcon* QOXEquipmentIcon::createDependingOnObserver(QOXEquipmentIconObserver* observer)
@@ -274,24 +267,12 @@ void QOXEquipmentIcon::unselected()
 
 void QOXEquipmentIcon::executeAnimationOfSelected()
 {
-    runSelectionScale(kPressScale);
+    runPressScale(kActionTagSelection, _originalScale, kPressScale);
 }
 
 void QOXEquipmentIcon::executeAnimationOfUnSelected()
 {
-    runSelectionScale(1.0f);
-}
-
-void QOXEquipmentIcon::runSelectionScale(float factor)
-{
-    stopActionByTag(kActionTagSelection);
-    const float duration = static_cast<float>(engine::Director::getInstance()->getAnimationInterval() * 2.0);
-    engine::ScaleTo* scale = engine::ScaleTo::create(duration, _originalScale.x * factor, _originalScale.y * factor);
-    if (scale == nullptr) {
-        return;
-    }
-    scale->setTag(kActionTagSelection);
-    runAction(scale);
+    runPressScale(kActionTagSelection, _originalScale, 1.0f);
 }
 
 // ---- touches -------------------------------------------------------------------------------
@@ -305,19 +286,7 @@ void QOXEquipmentIcon::setTouchListenerEnabled(bool enabled)
     if (!enabled) {
         return;
     }
-    engine::EventListenerTouchOneByOne* listener = engine::EventListenerTouchOneByOne::create();
-    if (listener == nullptr) {
-        return;
-    }
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
-    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
-    listener->onTouchCancelled = [this](engine::Touch* touch, engine::Event* event) {
-        onTouchCancelled(touch, event);
-    };
-    listener->setSwallowTouches(_swallowTouch);
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-    _touchListener = listener;
+    _touchListener = addOwnTouchListener(_swallowTouch);
 }
 
 void QOXEquipmentIcon::scheduleSingleTouch()

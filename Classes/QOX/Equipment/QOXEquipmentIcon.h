@@ -128,7 +128,6 @@ protected:
     void onDetermineOfSingleTouch(float dt);
     void actionOfTap();
     void onLongTap(float dt);
-    void runSelectionScale(float factor);
     bool containsTouch(const engine::Touch* touch) const;
     // Drops the sprite's texture from the cache, so long lists do not keep every picture.
     static void dropTexture(engine::Sprite* sprite);
