@@ -9,6 +9,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/text/Label.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,10 @@ protected:
 
 TEST_F(QOXEquipmentParamNodeTest, TheLayoutBindsEveryMemberAndTheWearerIconStandsRightOfTheMiddle)
 {
+    testsupport::LogCapture log(testsupport::LogCapture::Format::TagAndMessage, engine::LogLevel::Warning);
     QOXEquipmentParamNode* panel = showPanel();
+    // The file reads without a word: every member, picture and selector is found.
+    EXPECT_EQ(log.lines(), std::vector<std::string>{});
     ASSERT_NE(panel, nullptr);
     EXPECT_NE(panel->getEqIcon(), nullptr);
     for (engine::Label* label : {panel->getEqName(), panel->getHp(), panel->getAtk(), panel->getDef(), panel->getRe(),
