@@ -97,7 +97,8 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
                                      "mycardj/sort",       "mixj/base",        "mixj/mates",          "mixj/conf/",
                                      "mycardj/getCardDataWithDeckAll/", "mycardj/setAll", "evoj/base",
                                      "breakthroughj/base", "breakthroughj/mates",
-                                     "mycardj/getCardDataWithSell", "mycardj/sell"}));
+                                     "mycardj/getCardDataWithSell", "mycardj/sell",
+                                     "mycardj/getCardDataWithEquipCard/", "mycardj/releasAllEquip/*"}));
 }
 
 // Each page of the set, as the web view shows it from the loopback server, has native links and
