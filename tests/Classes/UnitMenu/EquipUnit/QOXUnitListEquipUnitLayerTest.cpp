@@ -313,3 +313,19 @@ TEST_F(QOXUnitListEquipUnitLayerTest, ALongTapOpensTheDetailAndBackFollowsTheBac
     ASSERT_TRUE(_driver.stepUntil([] { return shownSceneId() == scene_def::SCENE_WEB; }));
     EXPECT_EQ(WebScene::_accessUrl, "/mypage/index");
 }
+
+TEST_F(QOXUnitListEquipUnitLayerTest, AFailedReleaseLeavesTheListAsItWas)
+{
+    QOXUnitListEquipUnitLayer* page = openPage14();
+    ASSERT_NE(page, nullptr);
+    _server.failPath(std::string(kReleasePath) + "3", server::LoopbackGameServer::Fault::serverError(503));
+    QOXInfoDialog* dialog = ask(page, 202);
+    ASSERT_NE(dialog, nullptr);
+    tapItem(dialog, Layer::kYesTag);
+    ASSERT_TRUE(_driver.stepUntil([this] { return releases() >= 1; }));
+    settle();
+    EXPECT_EQ(markedUnits(page), kEquipped);
+    EXPECT_EQ(shownOrder(page).size(), 12u);
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_EQ(shownPage(), page);
+}
