@@ -20,9 +20,9 @@ class Node;
 // The unit equipment page (menu page 14, "listunitequip"): the player picks the unit whose
 // equipment is to change, and a tap opens the equipment set page (menu page 20) for that unit; a
 // long tap opens the unit's detail instead. The grid's four buttons take weapons, armour,
-// accessories or everything off all units at once once the player confirms; the server answers
-// the release with the new unit list, which the page shows in place of the old. The sort panel
-// offers the party sort and no material filter.
+// accessories or everything off all units in one go, after the player confirms; the server
+// answers the release with the new unit list, which the page shows in place of the old. The sort
+// panel offers the party sort and no material filter.
 class QOXUnitListEquipUnitLayer : public QOXUnitListBaseLayer, public QOXUnitListEquipUnitSelectLayerObserver {
 public:
     static constexpr int kPageId = 14;
