@@ -1,9 +1,14 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
 
 #include <string>
+
+namespace engine {
+class EventListenerTouchOneByOne;
+}
 
 // The common base of the icons that lists show (unit icons, material icons, ...), so an icon
 // list can hand out and look through its icons without knowing their kinds.
@@ -15,4 +20,12 @@ public:
     ~QOXIcon() override;
 
     std::string getDumpClassName() const override { return "QOXIcon"; }
+
+protected:
+    // The press swell: stops the action on the tag and scales to `factor` times the base scale in
+    // two frames, under the same tag.
+    void runPressScale(int actionTag, const engine::Vec2& baseScale, float factor);
+    // A one-by-one listener that hands every phase to this icon's touch handlers, registered at
+    // scene-graph priority; null when it cannot be made.
+    engine::EventListenerTouchOneByOne* addOwnTouchListener(bool swallow);
 };

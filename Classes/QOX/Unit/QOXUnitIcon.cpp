@@ -618,19 +618,7 @@ void QOXUnitIcon::setTouchListenerEnabled(bool enabled)
     if (!enabled) {
         return;
     }
-    engine::EventListenerTouchOneByOne* listener = engine::EventListenerTouchOneByOne::create();
-    if (listener == nullptr) {
-        return;
-    }
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
-    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
-    listener->onTouchCancelled = [this](engine::Touch* touch, engine::Event* event) {
-        onTouchCancelled(touch, event);
-    };
-    listener->setSwallowTouches(_swallowTouch);
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-    _touchListener = listener;
+    _touchListener = addOwnTouchListener(_swallowTouch);
 }
 
 void QOXUnitIcon::setSwallowTouch(bool swallow)
@@ -817,22 +805,10 @@ void QOXUnitIcon::unselected()
 
 void QOXUnitIcon::executeAnimationOfSelected()
 {
-    runPressScale(kPressScale);
+    runPressScale(kActionTagPress, _originalScale, kPressScale);
 }
 
 void QOXUnitIcon::executeAnimationOfUnSelected()
 {
-    runPressScale(1.0f);
-}
-
-void QOXUnitIcon::runPressScale(float factor)
-{
-    stopActionByTag(kActionTagPress);
-    const float duration = static_cast<float>(engine::Director::getInstance()->getAnimationInterval() * 2.0);
-    engine::ScaleTo* scale = engine::ScaleTo::create(duration, _originalScale.x * factor, _originalScale.y * factor);
-    if (scale == nullptr) {
-        return;
-    }
-    scale->setTag(kActionTagPress);
-    runAction(scale);
+    runPressScale(kActionTagPress, _originalScale, 1.0f);
 }

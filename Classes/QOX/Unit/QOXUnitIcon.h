@@ -185,7 +185,6 @@ protected:
     void finishDrag();
     void cancelTouch(engine::Touch* touch, engine::Event* event);
     void reportTap();
-    void runPressScale(float factor);
 
     QOXUnitIconObserver* _observer = nullptr;
     engine::RefPtr<engine::Sprite> _icon;

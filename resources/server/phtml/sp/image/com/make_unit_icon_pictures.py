@@ -15,6 +15,8 @@ skill_icon.png     24 x 24 orange, a unit that shares the training base unit's s
 Into phtml/img/qox/common:
 skill_icon2.png    24 x 24 violet, material kind 5
 eq_icon_green.png  80 x 80 green, eq_icon_orange.png 80 x 80 orange: equip and dedicated targets
+                   (the green one also frames a piece of equipment the unit in edit wears)
+eq_icon_yellow.png 80 x 80 yellow, the frame of a piece of equipment picked for the unit in edit
 unit_icon_black.png 80 x 80 black, the grey-out cover
 unit_icon_white.png 80 x 80 white, the shine over a unit icon (tinted and added to the picture)
 
@@ -51,6 +53,7 @@ write_pictures(os.path.join(ROOT, "resources", "server", "phtml", "img", "qox", 
     ("skill_icon2.png", 24, 24, (130, 80, 220, 255)),
     ("eq_icon_green.png", 80, 80, (60, 200, 90, 120)),
     ("eq_icon_orange.png", 80, 80, (240, 150, 40, 120)),
+    ("eq_icon_yellow.png", 80, 80, (240, 220, 40, 120)),
     ("unit_icon_black.png", 80, 80, (0, 0, 0, 255)),
     ("unit_icon_white.png", 80, 80, (255, 255, 255, 255)),
 ])
