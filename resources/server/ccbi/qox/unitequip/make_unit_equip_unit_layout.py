@@ -6,7 +6,7 @@ sort buttons and the count of units held, the filter strip, the content node) wi
 equipment-unit picker, its grid under the weapon, armour, accessory and all buttons, in the content
 node.
 
-Run this from anywhere: python3 resources/server/ccbi/qox/unitequip/make_unit_equip_layout.py
+Run this from anywhere: python3 resources/server/ccbi/qox/unitequip/make_unit_equip_unit_layout.py
 """
 import copy
 import json
