@@ -3,6 +3,7 @@
 #include "Classes/UnitMenu/List/UnitListPageFixture.h"
 
 #include "Core/Scene/SceneDef.h"
+#include "Core/Widget/MenuItemImageWithTitle.h"
 #include "QOX/Common/QOXInfoDialog.h"
 #include "QOX/Common/QOXPageHintDisplay.h"
 #include "QOX/Unit/QOXUnitIcon.h"
@@ -16,6 +17,9 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/ValueObjects.h"
 #include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Texture2D.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItemImage.h"
 
@@ -264,9 +268,11 @@ TEST_F(QOXUnitListEquipUnitLayerTest, AnUnknownTagAsksNothingAndANullLayerSendsN
     ASSERT_NE(page, nullptr);
     Layer* layer = page->getEquipUnitSelectLayer();
     for (int tag : {0, 100, 101, 199, 204, 110}) {
+        // A known button first, answered Cancel, so the unknown one must clear its category.
         layer->updateModeType(201);
-        ASSERT_NE(shownModal(), nullptr);
-        page->getEquipUnitSelectLayer()->selectedMenu(shownDialog(), dialogItem(shownDialog(), Layer::kCancelTag));
+        ASSERT_EQ(layer->getReleaseCategory(), 2);
+        layer->selectedMenu(shownDialog(), dialogItem(shownDialog(), Layer::kCancelTag));
+        ASSERT_EQ(shownModal(), nullptr);
         layer->updateModeType(tag);
         _driver.stepFrames(2);
         EXPECT_EQ(shownModal(), nullptr) << tag;
@@ -328,4 +334,40 @@ TEST_F(QOXUnitListEquipUnitLayerTest, AFailedReleaseLeavesTheListAsItWas)
     EXPECT_EQ(shownOrder(page).size(), 12u);
     EXPECT_TRUE(page->isVisible());
     EXPECT_EQ(shownPage(), page);
+}
+
+TEST_F(QOXUnitListEquipUnitLayerTest, TheDialogsButtonsAreBlueForYesAndRedForCancel)
+{
+    const struct {
+        const char* title;
+        int tag;
+        const char* picture; // null: no item
+    } cases[] = {
+        {"Yes", Layer::kYesTag, Layer::kYesImage},
+        {"Cancel", Layer::kCancelTag, Layer::kCancelImage},
+        {"", Layer::kYesTag, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.title) + " " + std::to_string(c.tag));
+        MenuItemImageWithTitle* item = Layer::generateMenuItemImage(c.title, c.tag);
+        if (c.picture == nullptr) {
+            EXPECT_EQ(item, nullptr);
+            continue;
+        }
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->getTag(), c.tag);
+        ASSERT_NE(item->getLabel(), nullptr);
+        EXPECT_EQ(item->getLabel()->getString(), c.title);
+        // The menus' font, as a font file where the pack holds it and by name otherwise.
+        const engine::TTFConfig ttf = item->getLabel()->getTTFConfig();
+        EXPECT_EQ(ttf.fontFilePath.empty() ? item->getLabel()->getSystemFontName() : ttf.fontFilePath,
+                  "fonts/mplus-1c-bold.ttf");
+        EXPECT_FLOAT_EQ(ttf.fontFilePath.empty() ? item->getLabel()->getSystemFontSize() : ttf.fontSize, 28.0f);
+        for (engine::Node* image : {item->getNormalImage(), item->getSelectedImage()}) {
+            auto* sprite = dynamic_cast<engine::Sprite*>(image);
+            ASSERT_NE(sprite, nullptr);
+            ASSERT_NE(sprite->getTexture(), nullptr);
+            EXPECT_TRUE(sprite->getTexture()->getPath().ends_with(c.picture)) << sprite->getTexture()->getPath();
+        }
+    }
 }
