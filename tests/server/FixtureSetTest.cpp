@@ -1,6 +1,11 @@
 #include "server/FixtureSet.h"
 
+#include "Core/Json/KWJSON.h"
+#include "Core/MasterData/EquipmentMasterData.h"
+#include "QOX/Equipment/QOXEquipment.h"
+
 #include "engine/base/Base64.h"
+#include "engine/base/Dictionary.h"
 #include "engine/json/JsonParser.h"
 #include "engine/network/HttpClient.h"
 #include "engine/network/WebView.h"
@@ -12,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -97,7 +103,8 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
                                      "mycardj/sort",       "mixj/base",        "mixj/mates",          "mixj/conf/",
                                      "mycardj/getCardDataWithDeckAll/", "mycardj/setAll", "evoj/base",
                                      "breakthroughj/base", "breakthroughj/mates",
-                                     "mycardj/getCardDataWithSell", "mycardj/sell"}));
+                                     "mycardj/getCardDataWithSell", "mycardj/sell",
+                                     "mycardj/getCardDataWithEquipCard/", "mycardj/releasAllEquip/*"}));
 }
 
 // Each page of the set, as the web view shows it from the loopback server, has native links and
@@ -155,6 +162,48 @@ TEST(FixtureSetTest, TheRepositorySetsPagesLinkToEachOtherAndToNativeActions)
                                      "unit/results"}));
     view.destroy();
     client.shutdown();
+}
+
+// The equipment table the resource update fetches: records of every slot, each named and with a
+// level cap, read as the table reads them, one of them dedicated to a unit of the unit list.
+TEST(FixtureSetTest, TheEquipmentTableHoldsEverySlotAndAnEquipmentDedicatedToAListedUnit)
+{
+    std::string error;
+    auto set = FixtureSet::load(kRepositorySet, error);
+    ASSERT_TRUE(set.has_value()) << error;
+    std::string reply;
+    for (const FixtureSet::Route& route : set->routes()) {
+        if (route.path == "ver/cdvEq") {
+            auto bytes = engine::Base64::decode(route.body);
+            ASSERT_TRUE(bytes.has_value());
+            reply.assign(bytes->begin(), bytes->end());
+        }
+    }
+    ASSERT_FALSE(reply.empty());
+    EquipmentMasterData* table = EquipmentMasterData::create();
+    ASSERT_TRUE(table->updateIndividual(KWJSON::createWithJSONString(reply.c_str()), false));
+    EXPECT_EQ(table->getLastModified(), "2026-12-20 09:00:00");
+
+    std::map<int, int> perSlot;
+    std::vector<int> dedicatedTo;
+    for (const auto& entry : *table->getRecords()) {
+        const std::string& id = entry.first;
+        SCOPED_TRACE(id);
+        QOXEquipment* equipment = QOXEquipment::create(1);
+        equipment->setMaster(table->getRecordByMasterId(id));
+        const QOXEquipment::Master& master = equipment->getMaster();
+        EXPECT_EQ(std::to_string(master.m_eq_id), id);
+        EXPECT_FALSE(master.name.empty());
+        EXPECT_GT(master.lv_max, 0);
+        ++perSlot[master.category];
+        dedicatedTo.insert(dedicatedTo.end(), master.m_card_ids.begin(), master.m_card_ids.end());
+    }
+    EXPECT_EQ(perSlot.size(), 3u);
+    for (int category : {1, 2, 3}) {
+        EXPECT_GE(perSlot[category], 2) << category;
+    }
+    // Ember Lancer, the master of the list's first unit (member card id 3000000042).
+    EXPECT_EQ(dedicatedTo, std::vector<int>{10011});
 }
 
 } // namespace

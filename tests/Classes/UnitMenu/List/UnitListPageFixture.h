@@ -161,6 +161,20 @@ public:
         QOXScene* scene = menuScene();
         return scene != nullptr ? scene->getDisplayedModalLayer() : nullptr;
     }
+    // The first node of class T in the shown modal layer's contents, or null.
+    template <typename T> static T* shownModalContent()
+    {
+        ModalLayer* modal = shownModal();
+        if (modal == nullptr) {
+            return nullptr;
+        }
+        for (engine::Node* node : modal->getContentsNode()) {
+            if (auto* content = dynamic_cast<T*>(node)) {
+                return content;
+            }
+        }
+        return nullptr;
+    }
     static QOXUnitSortCondition* sortOf(int priority, bool descending)
     {
         QOXUnitSortCondition* condition = QOXUnitSortCondition::create();

@@ -1,0 +1,3 @@
+#include "UnitMenu/EquipUnit/QOXUnitListEquipUnitDataSource.h"
+
+QOXUnitListEquipUnitDataSource::~QOXUnitListEquipUnitDataSource() = default;
