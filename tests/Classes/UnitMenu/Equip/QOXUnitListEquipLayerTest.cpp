@@ -524,3 +524,23 @@ TEST_F(QOXUnitListEquipLayerTest, AListWithoutItsEquipmentIsRetriedAndSendsNothi
         openList();
     }
 }
+
+// The dialog's panel is filled only from two units; without both it stays as laid out, and a
+// dialog without an observer still closes on its buttons.
+TEST_F(QOXUnitListEquipLayerTest, TheResultDialogWithoutBothUnitsOrAnObserverStaysQuiet)
+{
+    QOXUnitListEquipLayer* page = openEquip();
+    ASSERT_NE(page, nullptr);
+    QOXUnitEquipResultDialog* dialog = QOXUnitEquipResultDialog::createFromCcbi();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog->getUnitParam(), nullptr);
+    dialog->update(nullptr, unitOf(page, kWearer));
+    dialog->update(unitOf(page, kWearer), nullptr);
+    EXPECT_EQ(dialog->getUnitParam()->getUnitName()->getString(), "");
+    EXPECT_EQ(dialog->getObserver(), nullptr);
+    dialog->actionOfListButton(nullptr);
+    dialog->actionOfSetButton(nullptr);
+    dialog->keyClick(KeyEventHandleLayerObserver::KEY_MENU);
+    _driver.stepFrames(3);
+    EXPECT_EQ(shownPage(), page);
+}
