@@ -326,7 +326,8 @@ bool QOXEquipmentIcon::containsTouch(const engine::Touch* touch) const
 
 bool QOXEquipmentIcon::onTouchBegan(engine::Touch* touch, engine::Event* event)
 {
-    if (touch == nullptr || !isEnabled() || !containsTouch(touch)) {
+    // A hidden icon (a row's unused place) keeps its last record: it must not answer for it.
+    if (touch == nullptr || !isEnabled() || !NodeUtils::isAncestorsVisible(this) || !containsTouch(touch)) {
         return false;
     }
     scheduleOnce(ENGINE_SCHEDULE_SELECTOR(QOXEquipmentIcon::onLongTap),

@@ -116,7 +116,7 @@ public:
     void unscheduleSingleTouch();
     bool isScheduledSingleTouch() const;
 
-    // A touch is taken when it begins inside the icon and the icon shows a record.
+    // A touch is taken when it begins inside the icon, the icon shows a record and it is on screen.
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;

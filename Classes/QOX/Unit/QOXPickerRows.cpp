@@ -60,6 +60,17 @@ engine::Size QOXPickerRows::rowSize(const QOXTableLayer* layer, float height)
     return size;
 }
 
+bool QOXPickerRows::countDownToFlash(float& timeLeft, float interval, float dt)
+{
+    const float left = timeLeft - dt;
+    if (left > 0.0f) {
+        timeLeft = left;
+        return false;
+    }
+    timeLeft = interval;
+    return true;
+}
+
 void QOXPickerRows::attachTable(engine::Node* picker, QOXIconList* list, QOXTableLayerObserver* observer,
                                 const engine::Node* header)
 {

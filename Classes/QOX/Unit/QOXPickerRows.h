@@ -57,6 +57,10 @@ public:
     // A row of the given height, as wide as cellSize makes it.
     static engine::Size rowSize(const QOXTableLayer* layer, float height);
 
+    // One check of the timer between the icons' flashes: the time left counts down by dt and is
+    // kept while above 0; once it runs out it starts again from the interval and the answer is true.
+    static bool countDownToFlash(float& timeLeft, float interval, float dt);
+
     // The icon list takes the picker's size less the height of the node above the grid (a mode
     // menu or a tab strip; a null node takes nothing off), hears its table from the observer, and
     // the picker takes that size too. Nothing for a null picker or list.

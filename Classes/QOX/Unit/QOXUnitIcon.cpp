@@ -10,7 +10,6 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/RemoveSelf.h"
-#include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/director/Director.h"
 #include "engine/input/EventDispatcher.h"

@@ -184,12 +184,9 @@ void QOXUnitPicker::observeUnitIconAnimationState(float dt)
     if (!_iconList) {
         return;
     }
-    const float left = _timeToNextIconAnimation - dt;
-    if (left > 0.0f) {
-        _timeToNextIconAnimation = left;
+    if (!QOXPickerRows::countDownToFlash(_timeToNextIconAnimation, _iconAnimationUpdateInterval, dt)) {
         return;
     }
-    resetTimeToNextIconAnimation();
     engine::Array* cells = _iconList->getUsedCells(_iconList->getTable());
     if (cells == nullptr) {
         return;

@@ -7,6 +7,7 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/ui/ControlButton.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +94,10 @@ protected:
 
 TEST_F(QOXEquipmentChangeDialogTest, TheLayoutBindsTheWindowAndThreePanels)
 {
+    testsupport::LogCapture log(testsupport::LogCapture::Format::TagAndMessage, engine::LogLevel::Warning);
     QOXEquipmentChangeDialog* dialog = show();
+    // The file reads without a word: every member, picture and selector is found.
+    EXPECT_EQ(log.lines(), std::vector<std::string>{});
     ASSERT_NE(dialog, nullptr);
     EXPECT_NE(dialog->getBg(), nullptr);
     ASSERT_NE(dialog->getAfterEqParam(), nullptr);

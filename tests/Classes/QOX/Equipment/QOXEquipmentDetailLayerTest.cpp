@@ -4,6 +4,7 @@
 #include "Classes/QOX/PackWidgetStage.h"
 
 #include "engine/text/Label.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,10 @@ protected:
 
 TEST_F(QOXEquipmentDetailLayerTest, TheCardShowsPictureNameDescriptionAndResistancesInPercent)
 {
+    testsupport::LogCapture log(testsupport::LogCapture::Format::TagAndMessage, engine::LogLevel::Warning);
     QOXEquipmentDetailLayer* card = showCard();
+    // The file reads without a word: every member, picture and selector is found.
+    EXPECT_EQ(log.lines(), std::vector<std::string>{});
     ASSERT_NE(card, nullptr);
     ASSERT_NE(card->geteqIcon(), nullptr);
     ASSERT_NE(card->geteqName(), nullptr);

@@ -5,6 +5,7 @@
 #include "QOX/Equipment/QOXEquipmentDialogParamNodeObserver.h"
 
 #include "engine/text/Label.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,10 @@ protected:
 
 TEST_F(QOXEquipmentDialogParamNodeTest, TheLayoutBindsEveryMember)
 {
+    testsupport::LogCapture log(testsupport::LogCapture::Format::TagAndMessage, engine::LogLevel::Warning);
     QOXEquipmentDialogParamNode* panel = showPanel();
+    // The file reads without a word: every member, picture and selector is found.
+    EXPECT_EQ(log.lines(), std::vector<std::string>{});
     ASSERT_NE(panel, nullptr);
     for (engine::Sprite* sprite : {panel->getEqIcon(), panel->getEqMark(), panel->getShortBar(), panel->getLongBar()}) {
         EXPECT_NE(sprite, nullptr);

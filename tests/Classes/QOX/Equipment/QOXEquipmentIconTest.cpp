@@ -393,18 +393,21 @@ TEST_F(QOXEquipmentIconTest, TheObserverChoosesTheIconsItsRowsMake)
 
 TEST_F(QOXEquipmentIconTest, ARowOfThreeRecordsInFiveIconsShowsThreeInTheirPlaces)
 {
+    // The row alone on the stage: a new icon spans the whole screen until its first draw.
+    icon->removeFromParent();
     QOXEquipmentIconTableCell* cell = QOXEquipmentIconTableCell::create(5, &heard);
     ASSERT_NE(cell, nullptr);
     scene->addChild(cell);
     ASSERT_EQ(cell->getIcons()->count(), 5u);
     EXPECT_FLOAT_EQ(cell->getIconPositionY(), 60.0f);
-    engine::Array* row = engine::Array::create();
+    // Held across the frames the fingers take, as a page holds its rows.
+    engine::RefPtr<engine::Array> row(engine::Array::create());
     for (int i = 0; i < 3; ++i) {
         QOXEquipment* equipment = record({.id = 10 + i, .equippedStatus = 1});
         equipment->getParameter().level = i;
         row->addObject(equipment);
     }
-    cell->update(row, 4);
+    cell->update(row.get(), 4);
     const float xs[] = {80, 200, 320};
     for (std::size_t i = 0; i < 5; ++i) {
         SCOPED_TRACE(i);
@@ -421,9 +424,17 @@ TEST_F(QOXEquipmentIconTest, ARowOfThreeRecordsInFiveIconsShowsThreeInTheirPlace
         }
     }
 
+    // The hidden places take no touches, though their icons are still in the row and the two
+    // never drawn still span the screen.
+    fingers.tap(Vec2(440, 60));
+    fingers.tap(Vec2(560, 60));
+    EXPECT_TRUE(heard.events.empty());
+    fingers.tap(Vec2(200, 60));
+    EXPECT_EQ(heard.events, (Events{"tap 11"}));
+
     // Something other than a record in the row hides its icon; without a sort there is no text.
     row->replaceObjectAtIndex(1, engine::Node::create());
-    cell->update(row);
+    cell->update(row.get());
     auto* second = dynamic_cast<QOXEquipmentIcon*>(cell->getIcons()->getObjectAtIndex(1));
     EXPECT_FALSE(second->isVisible());
     auto* first = dynamic_cast<QOXEquipmentIcon*>(cell->getIcons()->getObjectAtIndex(0));

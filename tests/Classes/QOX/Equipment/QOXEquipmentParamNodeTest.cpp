@@ -9,9 +9,11 @@
 
 #include "engine/base/Color.h"
 #include "engine/text/Label.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +29,7 @@ public:
         std::string what;
         QOXEquipment* equipment;
         bool operator==(const Call&) const = default;
+        friend void PrintTo(const Call& call, std::ostream* out) { *out << call.what << "(" << call.equipment << ")"; }
     };
 
     void tappedEquipmentIcon(QOXEquipment* equipment) override { calls.push_back({"icon", equipment}); }
@@ -57,7 +60,10 @@ protected:
 
 TEST_F(QOXEquipmentParamNodeTest, TheLayoutBindsEveryMemberAndTheWearerIconStandsRightOfTheMiddle)
 {
+    testsupport::LogCapture log(testsupport::LogCapture::Format::TagAndMessage, engine::LogLevel::Warning);
     QOXEquipmentParamNode* panel = showPanel();
+    // The file reads without a word: every member, picture and selector is found.
+    EXPECT_EQ(log.lines(), std::vector<std::string>{});
     ASSERT_NE(panel, nullptr);
     EXPECT_NE(panel->getEqIcon(), nullptr);
     for (engine::Label* label : {panel->getEqName(), panel->getHp(), panel->getAtk(), panel->getDef(), panel->getRe(),
@@ -259,18 +265,29 @@ TEST_F(QOXEquipmentParamNodeTest, ANullRecordHidesThePanelAndLaterCallsCarryNull
 {
     QOXEquipmentParamNode* panel = showPanel();
     ASSERT_NE(panel, nullptr);
-    Record record;
-    auto equipment = makeEquipment(record);
-    panel->update(equipment.get());
-    engine::Node* button = panel->getEqButton();
-    const engine::Vec2 buttonAt = button->getParent()->convertToWorldSpace(button->getPosition());
-    panel->update(nullptr);
-    EXPECT_FALSE(panel->isVisible());
-    EXPECT_EQ(panel->getEquipment(), nullptr);
-    driver.stepFrames(1);
-    fingers.tap(buttonAt);
-    driver.stepFrames(1);
-    EXPECT_TRUE(observer.calls.empty());
+    // Hidden, neither the button of an unworn record nor the icons of a worn one take a tap.
+    for (int wearer : {0, 100002}) {
+        SCOPED_TRACE(wearer);
+        Record record;
+        record.wearer = wearer;
+        auto equipment = makeEquipment(record);
+        panel->update(equipment.get());
+        std::vector<engine::Vec2> places;
+        for (engine::Node* node : {static_cast<engine::Node*>(panel->getEqButton()),
+                                   static_cast<engine::Node*>(panel->getOrCreateEquipmentIcon()),
+                                   static_cast<engine::Node*>(panel->getUnitIcon())}) {
+            places.push_back(node->getParent()->convertToWorldSpace(node->getPosition()));
+        }
+        panel->update(nullptr);
+        EXPECT_FALSE(panel->isVisible());
+        EXPECT_EQ(panel->getEquipment(), nullptr);
+        driver.stepFrames(1);
+        for (const engine::Vec2& place : places) {
+            fingers.tap(place);
+            driver.stepFrames(1);
+        }
+        EXPECT_TRUE(observer.calls.empty());
+    }
 
     panel->actionOfEquipmentButton(nullptr, 0);
     panel->tappedIcon(panel->getUnitIcon());
@@ -282,6 +299,17 @@ TEST_F(QOXEquipmentParamNodeTest, ANullRecordHidesThePanelAndLaterCallsCarryNull
     panel->setObserver(nullptr);
     panel->actionOfEquipmentButton(nullptr, 0);
     EXPECT_EQ(observer.calls.size(), 3u);
+
+    // A record again, and the icon takes taps again.
+    panel->setObserver(&observer);
+    Record again;
+    auto shown = makeEquipment(again);
+    panel->update(shown.get());
+    driver.stepFrames(1);
+    ASSERT_TRUE(fingers.tap(panel->getOrCreateEquipmentIcon()));
+    driver.stepFrames(1);
+    ASSERT_EQ(observer.calls.size(), 4u);
+    EXPECT_EQ(observer.calls.back(), (RecordingObserver::Call{"icon", shown.get()}));
 }
 
 TEST_F(QOXEquipmentParamNodeTest, TheOwnUnitIsHeldAndAReplacementReleasesTheOneBefore)

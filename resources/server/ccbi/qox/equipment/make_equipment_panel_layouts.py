@@ -54,7 +54,10 @@ def list_panel():
     # The root has no size: the picker's cell sets the panel's middle on the middle of its row, and
     # the panel's wearer icon stands 226 points right of it.
     children = [
-        frame((620, 140)),
+        # The wearer icon is the panel's first child, so what the file adds is drawn over it: the
+        # row's rule runs below the icons rather than behind them.
+        {"class": "Sprite", "image": "phtml/img/qox/common/line_bg.png", "anchor": [0.5, 0.5], "position": [0, -68],
+         "scale": [5.6, 0.1]},
         {"class": "Sprite", "image": "phtml/sp/image/com/no_eq.png", "anchor": [0.5, 0.5], "position": [-245, 0],
          "member": {"name": "EqIcon"}},
         label("", (-175, 42), "EqName", size=24),
