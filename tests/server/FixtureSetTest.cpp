@@ -104,7 +104,8 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
                                      "mycardj/getCardDataWithDeckAll/", "mycardj/setAll", "evoj/base",
                                      "breakthroughj/base", "breakthroughj/mates",
                                      "mycardj/getCardDataWithSell", "mycardj/sell",
-                                     "mycardj/getCardDataWithEquipCard/", "mycardj/releasAllEquip/*"}));
+                                     "mycardj/getCardDataWithEquipCard/", "mycardj/releasAllEquip/*",
+                                     "mycardj/getCardDataWithEquip/*", "eqj/eqd/"}));
 }
 
 // Each page of the set, as the web view shows it from the loopback server, has native links and
@@ -159,7 +160,7 @@ TEST(FixtureSetTest, TheRepositorySetsPagesLinkToEachOtherAndToNativeActions)
     }
     EXPECT_EQ(visited,
               (std::set<std::string>{"mypage/index", "quest/index", "gacha/index", "battleend/start", "quest/after",
-                                     "unit/results"}));
+                                     "unit/results", "equipment/detail/7000000001"}));
     view.destroy();
     client.shutdown();
 }

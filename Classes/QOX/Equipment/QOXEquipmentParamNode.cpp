@@ -82,11 +82,6 @@ void QOXEquipmentParamNode::update(QOXEquipment* equipment)
     _equipment = equipment;
     if (equipment == nullptr) {
         setVisible(false);
-        // The icon takes touches by its own rectangle whether shown or not; a hidden row (the
-        // picker's spacer rows among them) must not report a tap. Its next update turns it on.
-        if (_equipmentIcon) {
-            _equipmentIcon->setTouchListenerEnabled(false);
-        }
         return;
     }
     setVisible(true);

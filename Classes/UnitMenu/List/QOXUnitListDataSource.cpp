@@ -103,7 +103,8 @@ engine::Array* QOXUnitListDataSource::getUnitParams(KWJSON* cardsJson)
     }
     for (int i = 0, n = cardsJson->getDataSize(); i < n; ++i) {
         KWJSON* element = cardsJson->getJSONByIndex(i);
-        engine::Dictionary* texts = element ? element->convertStringDictionary("", true) : nullptr;
+        // Nested objects (a unit's worn equipment by slot, its evolution list) stay dictionaries.
+        engine::Dictionary* texts = element ? KWJSON::convertStringDictionary(element, "", true) : nullptr;
         params->addObject(texts ? texts : engine::Dictionary::create());
     }
     return params;

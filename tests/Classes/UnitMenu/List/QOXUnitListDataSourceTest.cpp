@@ -176,6 +176,18 @@ TEST_F(QOXUnitListDataSourceTest, UnitParamsAreTextsWithEscapesDecoded)
     EXPECT_EQ(DataConverter::toString(first->objectForKey("lv"), ""), "7");
     EXPECT_EQ(static_cast<engine::Dictionary*>(params->getObjectAtIndex(1))->count(), 0u);
     EXPECT_EQ(QOXUnitListDataSource::getUnitParams(nullptr)->count(), 0u);
+
+    // A unit's worn equipment comes as an object of slots, each an object of texts.
+    params = QOXUnitListDataSource::getUnitParams(KWJSON::createWithJSONString(
+        R"([{"1": "42", "equipments": {"2": {"m_eq_id": "4101", "level": 3}}}])"));
+    ASSERT_EQ(params->count(), 1u);
+    auto* slots = DataConverter::toDictionaryObject(
+        static_cast<engine::Dictionary*>(params->getObjectAtIndex(0))->objectForKey("equipments"));
+    ASSERT_NE(slots, nullptr);
+    auto* armour = DataConverter::toDictionaryObject(slots->objectForKey("2"));
+    ASSERT_NE(armour, nullptr);
+    EXPECT_EQ(DataConverter::toString(armour->objectForKey("m_eq_id"), ""), "4101");
+    EXPECT_EQ(DataConverter::toString(armour->objectForKey("level"), ""), "3");
 }
 
 } // namespace

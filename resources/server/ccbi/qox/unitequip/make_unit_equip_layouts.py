@@ -72,9 +72,9 @@ def select_layer():
             children.append(content)
         else:
             children.append(copy.deepcopy(child))
-    # The panel of the equipment covers the grid's top spacer row.
+    # The panel of the equipment (drawn round its middle) covers the grid's top spacer row.
     children.append({"class": "LayoutFile", "file": "ccbi/qox/equipment/QOXEquipmentParamNode.ccbi",
-                     "position": [0, 666], "member": {"name": "EquipParam"}})
+                     "position": [320, 743], "member": {"name": "EquipParam"}})
     return {"root": {"class": "QOXUnitListEquipSelectLayer", "size": [640, 960], "children": children}}
 
 
