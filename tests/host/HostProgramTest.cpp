@@ -1240,6 +1240,68 @@ TEST_F(HostProgramTest, TheEvolutionLimitBreakAndSellScriptShowsThePanelAndSends
     })) << "the Lancer's two evolutions in the panel, the second covered";
 }
 
+// The equipment script: the spear's page opens the equipment target page (menu page 13) for it,
+// whose panel shows the spear with the Lancer who wears it; the Dusk Blade's tap gives it the spear
+// and the result dialog compares its stats; then the unit equipment page (menu page 14) shows four
+// units wearing equipment, and the release of every kind draws the server's list again, in which
+// one unit still wears its ring.
+TEST_F(HostProgramTest, TheEquipmentScriptEquipsAUnitAndTakesEveryKindOffEveryUnit)
+{
+    const std::string script = std::string(DH_SOURCE_DIR) + "/host/scripts/equipment.txt";
+    HostProcess run({"--writable", _writable, "--fixed-step", "--dump-every", "1", "--script", script}, _tmp);
+    ASSERT_TRUE(run.started());
+    EXPECT_EQ(run.finish(120s), 0) << run.out << run.err;
+    EXPECT_EQ(missingInOrder(run.out, {"link followed: native://page/listselectequip/?eq_id=7000000001",
+                                       "request POST mycardj/getCardDataWithEquip/7000000001 200",
+                                       "request POST eqj/eqd/ 200 fields ldata,card_id,armor_id,accessory_id,"
+                                       "weapon_id,need_card_param,",
+                                       "post eqj/eqd/: 5 fields as expected", "scene 4 WebScene",
+                                       "link followed: native://page/listunitequip/",
+                                       "request POST mycardj/getCardDataWithEquipCard/ 200",
+                                       "request POST mycardj/releasAllEquip/4 200", "script passed:"}),
+              std::vector<std::string>{});
+    expectNoWarningOrError(run.err);
+
+    const std::size_t target = run.out.find("link followed: native://page/listselectequip/");
+    ASSERT_NE(target, std::string::npos);
+    const std::vector<testsupport::DumpTree> targetDumps = sceneDumps(run.out.substr(target), 21, "QOXScene");
+    EXPECT_TRUE(std::any_of(targetDumps.begin(), targetDumps.end(), [](const testsupport::DumpTree& tree) {
+        const std::vector<std::string> texts = tree.shownTexts();
+        auto has = [&](const char* text) { return std::find(texts.begin(), texts.end(), text) != texts.end(); };
+        return anyShown(tree, "QOXUnitListEquipLayer") && anyShown(tree, "QOXEquipmentParamNode") &&
+               has("Ember Spear+5") && has("Equipped");
+    })) << "the spear's panel with its wearer";
+    EXPECT_TRUE(std::any_of(targetDumps.begin(), targetDumps.end(), [](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "QOXUnitEquipResultDialog");
+    })) << "the result dialog";
+
+    // A unit wearing equipment shows the equipment mark on its icon.
+    auto wornMarks = [](const testsupport::DumpTree& tree) {
+        int count = 0;
+        for (int index : tree.ofKind("Sprite")) {
+            count += tree.shown(index) && tree.nodes()[index].line.find("image=\"phtml/sp/image/com/icon_e.png\"") != std::string::npos &&
+                             tree.nodes()[tree.parentOf(index)].kind == "QOXUnitIcon"
+                         ? 1
+                         : 0;
+        }
+        return count;
+    };
+    const std::size_t units = run.out.find("link followed: native://page/listunitequip/");
+    const std::size_t release = run.out.find("request POST mycardj/releasAllEquip/4");
+    ASSERT_NE(units, std::string::npos);
+    ASSERT_NE(release, std::string::npos);
+    const std::vector<testsupport::DumpTree> before =
+        sceneDumps(run.out.substr(units, release - units), 21, "QOXScene");
+    ASSERT_FALSE(before.empty()) << run.out;
+    EXPECT_EQ(wornMarks(before.back()), 4) << "four units wear equipment before the release";
+    const std::vector<testsupport::DumpTree> after = sceneDumps(run.out.substr(units), 21, "QOXScene");
+    const auto lastList = std::find_if(after.rbegin(), after.rend(), [](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "QOXUnitListEquipUnitLayer");
+    });
+    ASSERT_NE(lastList, after.rend());
+    EXPECT_EQ(wornMarks(*lastList), 1) << "the list the release sends back";
+}
+
 // Each bundled road as `scripts/run --script` plays it, from a fresh install of its own each time:
 // two runs give the same trace line for line (scenes with their times, requests, links, steps and
 // the closing figures), a run that dumps the tree every half second gives the same trace, two such
@@ -1283,7 +1345,7 @@ INSTANTIATE_TEST_SUITE_P(Bundled, HostProgramRoadTest,
                          testing::Values("main-road", "battle-road", "battle-directions", "tutorial-battle",
                                          "menu-frame", "result-scenes", "unit-list-base",
                                          "unit-list", "training", "party-building",
-                                         "evolution-limit-break-sell"),
+                                         "evolution-limit-break-sell", "equipment"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              name.erase(std::remove(name.begin(), name.end(), '-'), name.end());

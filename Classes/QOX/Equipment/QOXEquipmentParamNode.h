@@ -1,6 +1,9 @@
 #pragma once
 
+#include "QOX/Equipment/QOXEquipmentIcon.h"
 #include "QOX/Equipment/QOXEquipmentIconObserver.h"
+#include "QOX/Unit/QOXUnit.h"
+#include "QOX/Unit/QOXUnitIcon.h"
 #include "QOX/Unit/QOXUnitIconObserver.h"
 
 #include "engine/base/Ref.h"
@@ -14,10 +17,7 @@
 #include <string>
 
 class QOXEquipment;
-class QOXEquipmentIcon;
 class QOXEquipmentParamNodeObserver;
-class QOXUnit;
-class QOXUnitIcon;
 
 // One row of the equipment lists: the equipment's icon, its name with the level, the five stat
 // bonuses and, for equipment made for certain units, the dedicated bonuses in brackets; on the
