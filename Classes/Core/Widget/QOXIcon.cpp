@@ -35,3 +35,26 @@ engine::EventListenerTouchOneByOne* QOXIcon::addOwnTouchListener(bool swallow)
     getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
     return listener;
 }
+
+void QOXIcon::switchOwnTouchListener(engine::RefPtr<engine::EventListenerTouchOneByOne>& listener, bool enabled,
+                                     bool swallow)
+{
+    if (listener) {
+        listener->setEnabled(enabled);
+        return;
+    }
+    if (enabled) {
+        listener = addOwnTouchListener(swallow);
+    }
+}
+
+void QOXIcon::removeOwnTouchListener(engine::RefPtr<engine::EventListenerTouchOneByOne>& listener)
+{
+    if (!listener) {
+        return;
+    }
+    listener->setEnabled(false);
+    if (engine::EventDispatcher* dispatcher = getEventDispatcher()) {
+        dispatcher->removeEventListener(listener.get());
+    }
+}

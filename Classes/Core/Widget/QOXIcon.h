@@ -6,9 +6,7 @@
 
 #include <string>
 
-namespace engine {
-class EventListenerTouchOneByOne;
-}
+#include "engine/input/EventListenerTouchOneByOne.h"
 
 // The common base of the icons that lists show (unit icons, material icons, ...), so an icon
 // list can hand out and look through its icons without knowing their kinds.
@@ -28,4 +26,10 @@ protected:
     // A one-by-one listener that hands every phase to this icon's touch handlers, registered at
     // scene-graph priority; null when it cannot be made.
     engine::EventListenerTouchOneByOne* addOwnTouchListener(bool swallow);
+    // Switches the icon's listener on or off; the first switch on makes it (swallowing as asked
+    // then), so an icon that never takes touches never registers one.
+    void switchOwnTouchListener(engine::RefPtr<engine::EventListenerTouchOneByOne>& listener, bool enabled,
+                                bool swallow);
+    // Switches the listener off and takes it from the dispatcher, for an icon going away.
+    void removeOwnTouchListener(engine::RefPtr<engine::EventListenerTouchOneByOne>& listener);
 };

@@ -46,12 +46,7 @@ QOXEquipmentIcon* QOXEquipmentIcon::createDependingOnObserver(QOXEquipmentIconOb
 QOXEquipmentIcon::~QOXEquipmentIcon()
 {
     _observer = nullptr;
-    if (_touchListener) {
-        _touchListener->setEnabled(false);
-        if (engine::EventDispatcher* dispatcher = getEventDispatcher()) {
-            dispatcher->removeEventListener(_touchListener.get());
-        }
-    }
+    removeOwnTouchListener(_touchListener);
 }
 
 bool QOXEquipmentIcon::init()
@@ -279,14 +274,7 @@ void QOXEquipmentIcon::executeAnimationOfUnSelected()
 
 void QOXEquipmentIcon::setTouchListenerEnabled(bool enabled)
 {
-    if (_touchListener) {
-        _touchListener->setEnabled(enabled);
-        return;
-    }
-    if (!enabled) {
-        return;
-    }
-    _touchListener = addOwnTouchListener(_swallowTouch);
+    switchOwnTouchListener(_touchListener, enabled, _swallowTouch);
 }
 
 void QOXEquipmentIcon::scheduleSingleTouch()

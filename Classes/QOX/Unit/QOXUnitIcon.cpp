@@ -83,12 +83,7 @@ QOXUnitIcon* QOXUnitIcon::createDependingOnObserver(QOXUnitIconObserver* observe
 QOXUnitIcon::~QOXUnitIcon()
 {
     _observer = nullptr;
-    if (_touchListener) {
-        _touchListener->setEnabled(false);
-        if (engine::EventDispatcher* dispatcher = getEventDispatcher()) {
-            dispatcher->removeEventListener(_touchListener.get());
-        }
-    }
+    removeOwnTouchListener(_touchListener);
 }
 
 bool QOXUnitIcon::init()
@@ -610,14 +605,7 @@ void QOXUnitIcon::removeCustomInfo()
 
 void QOXUnitIcon::setTouchListenerEnabled(bool enabled)
 {
-    if (_touchListener) {
-        _touchListener->setEnabled(enabled);
-        return;
-    }
-    if (!enabled) {
-        return;
-    }
-    _touchListener = addOwnTouchListener(_swallowTouch);
+    switchOwnTouchListener(_touchListener, enabled, _swallowTouch);
 }
 
 void QOXUnitIcon::setSwallowTouch(bool swallow)
