@@ -114,8 +114,9 @@ TEST_F(QOXEquipmentParamNodeTest, TheEquipmentIconTakesThePlaceholdersPlaceOnceA
 {
     QOXEquipmentParamNode* panel = showPanel();
     ASSERT_NE(panel, nullptr);
-    engine::Sprite* placeholder = panel->getEqIcon();
-    ASSERT_NE(placeholder, nullptr);
+    // Held here: the panel lets go of its placeholder once the icon takes its place.
+    const engine::RefPtr<engine::Sprite> placeholder(panel->getEqIcon());
+    ASSERT_NE(placeholder.get(), nullptr);
     engine::Node* parent = placeholder->getParent();
     const engine::Vec2 position = placeholder->getPosition();
     const engine::Vec2 anchor = placeholder->getAnchorPoint();
