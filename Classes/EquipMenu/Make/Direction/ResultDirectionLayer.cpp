@@ -96,7 +96,7 @@ void ResultDirectionLayer::setUpTouchesSkipAndKeys()
             _touchListener = listener;
         }
     }
-    if (_skipButton == nullptr) {
+    if (_skipButton == nullptr && showsSkipButton()) {
         addSkipButton();
     }
     KWScene* scene = managedScene();

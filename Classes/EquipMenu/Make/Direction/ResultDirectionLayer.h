@@ -81,6 +81,9 @@ protected:
     virtual void handleCompletion(const std::string& name, engine::Node* node) = 0;
     // A skip press before the last state.
     virtual void skipDirection() = 0;
+    // Whether this layer carries the common skip button; a direction whose layouts bring their
+    // own skip buttons goes without it.
+    virtual bool showsSkipButton() const { return true; }
     // The record's result URL.
     virtual std::string resultUrl() const = 0;
 

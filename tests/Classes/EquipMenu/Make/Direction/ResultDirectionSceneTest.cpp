@@ -3,6 +3,7 @@
 #include "Core/Json/KWJSON.h"
 #include "Core/Scene/FooterLayer.h"
 #include "Core/Scene/KWLayer.h"
+#include "EquipMenu/Make/Direction/EquipMakeScene.h"
 #include "UnitMenu/Evolution/Direction/UnitEvolutionScene.h"
 #include "UnitMenu/Mix/Direction/UnitMixScene.h"
 
@@ -33,6 +34,8 @@ const SceneCase kScenes[] = {
      R"({"error_cd": 100000, "RESULT_URL": "/mix/index", "CARD_COUNT": 2, "UP_LV": 0, "EXP": "100"})"},
     {"Evolution", scene_def::SCENE_UNIT_EVOLUTION, &UnitEvolutionScene::_accessUrl, "evo/result/3",
      R"({"error_cd": 100000, "RESULT_URL": "/evo/index", "MATE_CNT": 2, "AFTER_RARE": 4})"},
+    {"Make", scene_def::SCENE_EQUIP_MAKE, &EquipMakeScene::_accessUrl, "eqmakej/result/1",
+     R"({"error_cd": 100000, "RESULT_URL": "/equipmake/after", "IS_SUCCESS": 1, "MATE_CNT": 2, "M_EQ_ID": 7001})"},
 };
 
 enum class Answer { Json, NoResponse, Raw };
