@@ -200,6 +200,36 @@ TEST_P(ResultDirectionEachSceneTest, TheRecordGoesWhenTheSceneLeavesTheStage)
     scene->release();
 }
 
+TEST_P(ResultDirectionEachSceneTest, TheContentsStatesFetchWhileNothingIsReadThenMarkTheLayerRunning)
+{
+    const SceneCase& s = GetParam();
+    _server.failPath(s.path, Fault::closeWithoutAnswer());
+    ResultDirectionScene* scene = enterWith(s);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->getRecord(), nullptr);
+    const int first = requestsTo(s.path);
+    _server.clearFaults();
+    _server.setRoute(s.path, s.goodReply);
+    // Nothing asked for a state: entering fetched once and nothing else runs.
+    EXPECT_EQ(scene->getRunningLayerId(), 0);
+    scene->changeRunningLayerId(ResultDirectionScene::kStateFetch);
+    scene->updateRunningLayerId();
+    EXPECT_EQ(scene->getRequestedRunningLayerId(), ResultDirectionScene::kStatePlay);
+    answersArrive();
+    EXPECT_EQ(requestsTo(s.path), first + 1);
+    ASSERT_NE(scene->getRecord(), nullptr);
+    ASSERT_NE(scene->contentsLayer(), nullptr);
+    EXPECT_FALSE(scene->contentsLayer()->isRunning());
+    scene->updateRunningLayerId();
+    EXPECT_EQ(scene->getRunningLayerId(), ResultDirectionScene::kStatePlay);
+    EXPECT_TRUE(scene->contentsLayer()->isRunning());
+    // Once read, state 1 fetches nothing more.
+    scene->changeRunningLayerId(ResultDirectionScene::kStateFetch);
+    scene->updateRunningLayerId();
+    answersArrive();
+    EXPECT_EQ(requestsTo(s.path), first + 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, ResultDirectionEachSceneTest, ::testing::ValuesIn(kScenes),
                          [](const ::testing::TestParamInfo<SceneCase>& info) { return std::string(info.param.name); });
 
