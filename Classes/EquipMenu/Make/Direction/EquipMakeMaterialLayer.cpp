@@ -2,21 +2,12 @@
 
 #include "Battle/Result/Base/BattleResultPicture.h"
 #include "Core/Audio/KWAudioEngine.h"
+#include "Core/Layout/MemberBinding.h"
 #include "EquipMenu/Make/Direction/EquipMakeData.h"
 #include "EquipMenu/Make/Direction/EquipMakeMaterialLayerLoader.h"
 #include "UnitMenu/Mix/Direction/UnitMixMaterialLayer.h"
 
-#include "engine/base/Array.h"
 #include "engine/platform/Log.h"
-#include "engine/scene/Sprite.h"
-
-EquipMakeMaterialLayer::~EquipMakeMaterialLayer()
-{
-    for (engine::Sprite*& sprite : _materialSprites) {
-        releaseMember(sprite);
-    }
-    releaseMember(_materialSpriteArray);
-}
 
 EquipMakeMaterialLayer* EquipMakeMaterialLayer::createFromCcbiWithData(const EquipMakeData* data)
 {
@@ -59,7 +50,8 @@ bool EquipMakeMaterialLayer::onAssignMember(engine::Ref* target, const std::stri
     if (target == this) {
         for (int i = 0; i < kMaxMaterials; ++i) {
             if (memberName == "material" + std::to_string(i + 1) + "Sprite") {
-                return BattleResultMember::bind(_materialSprites[static_cast<std::size_t>(i)], node, memberName);
+                return MemberBinding::bindAs(_materialSprites[static_cast<std::size_t>(i)], node, kLoaderName,
+                                             memberName);
             }
         }
     }
@@ -68,18 +60,11 @@ bool EquipMakeMaterialLayer::onAssignMember(engine::Ref* target, const std::stri
 
 engine::Sprite* EquipMakeMaterialLayer::getMaterialSprite(int index) const
 {
-    return index >= 0 && index < kMaxMaterials ? _materialSprites[static_cast<std::size_t>(index)] : nullptr;
+    return index >= 0 && index < kMaxMaterials ? _materialSprites[static_cast<std::size_t>(index)].get() : nullptr;
 }
 
 void EquipMakeMaterialLayer::setMaterialSpriteArray(engine::Array* sprites)
 {
-    if (sprites == _materialSpriteArray) {
-        return;
-    }
-    if (sprites != nullptr) {
-        sprites->retain();
-    }
-    releaseMember(_materialSpriteArray);
     _materialSpriteArray = sprites;
 }
 
@@ -91,9 +76,9 @@ void EquipMakeMaterialLayer::onEnter()
     if (sprites == nullptr) {
         return;
     }
-    for (engine::Sprite* sprite : _materialSprites) {
-        if (sprite != nullptr) {
-            sprites->addObject(sprite);
+    for (const engine::RefPtr<engine::Sprite>& sprite : _materialSprites) {
+        if (sprite) {
+            sprites->addObject(sprite.get());
         }
     }
     const int found = static_cast<int>(sprites->count());

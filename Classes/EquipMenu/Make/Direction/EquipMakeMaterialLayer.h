@@ -2,15 +2,13 @@
 
 #include "Battle/Result/Base/BattleResultLayoutLayer.h"
 
+#include "engine/base/Array.h"
+#include "engine/scene/Sprite.h"
+
 #include <array>
 #include <string>
 
 class EquipMakeData;
-
-namespace engine {
-class Array;
-class Sprite;
-} // namespace engine
 
 // The first half of an equipment make's direction: the materials used, read from the layout made
 // for that many materials, which plays its own "start" when it is read. Its skip button reports
@@ -23,8 +21,6 @@ public:
     static constexpr int kMaxMaterials = 10;
 
     ENGINE_CREATE_FUNC(EquipMakeMaterialLayer)
-
-    ~EquipMakeMaterialLayer() override;
 
     // The layout of the record's material count; null (with a log line) for a count without a
     // layout (outside 1 to 10) or a file that does not load as this class.
@@ -53,7 +49,7 @@ public:
     // Material sprite 1 to 10 by index 0 to 9; null when unbound or outside.
     engine::Sprite* getMaterialSprite(int index) const;
     // The bound material sprites in order; null off the stage.
-    engine::Array* getMaterialSpriteArray() const { return _materialSpriteArray; }
+    engine::Array* getMaterialSpriteArray() const { return _materialSpriteArray.get(); }
     void setMaterialSpriteArray(engine::Array* sprites);
 
     std::string getDumpClassName() const override { return "EquipMakeMaterialLayer"; }
@@ -62,8 +58,8 @@ protected:
     void handleCompletion(const std::string& name, engine::Node* node) override;
 
 private:
-    std::array<engine::Sprite*, kMaxMaterials> _materialSprites{};
-    engine::Array* _materialSpriteArray = nullptr;
+    std::array<engine::RefPtr<engine::Sprite>, kMaxMaterials> _materialSprites{};
+    engine::RefPtr<engine::Array> _materialSpriteArray;
     int _materialNum = 0;
     std::array<int, kMaxMaterials> _materialIds{};
     bool _skipped = false;

@@ -3,16 +3,11 @@
 #include "Battle/Result/Base/BattleResultPicture.h"
 #include "Core/Audio/AudioManager.h"
 #include "Core/Audio/KWAudioEngine.h"
+#include "Core/Layout/MemberBinding.h"
 #include "EquipMenu/Make/Direction/EquipMakeData.h"
 #include "EquipMenu/Make/Direction/EquipMakeScene.h"
 
 #include "engine/layout/AnimationManager.h"
-#include "engine/scene/Sprite.h"
-
-EquipMakeResultLayer::~EquipMakeResultLayer()
-{
-    releaseMember(_equipSprite);
-}
 
 std::string EquipMakeResultLayer::equipPictureOf(int equipId)
 {
@@ -31,7 +26,7 @@ engine::ControlHandler EquipMakeResultLayer::onResolveControlSelector(engine::Re
 bool EquipMakeResultLayer::onAssignMember(engine::Ref* target, const std::string& memberName, engine::Node* node)
 {
     if (target == this && memberName == "equipSprite") {
-        return BattleResultMember::bind(_equipSprite, node, memberName);
+        return MemberBinding::bindAs(_equipSprite, node, "EquipMakeResultLayer", memberName);
     }
     return BattleResultLayoutLayer::onAssignMember(target, memberName, node);
 }
@@ -41,7 +36,7 @@ void EquipMakeResultLayer::onEnter()
     BattleResultLayoutLayer::onEnter();
     const EquipMakeData* data = EquipMakeScene::runningData();
     if (data != nullptr && _equipSprite != nullptr) {
-        BattleResultPicture::setPicture(_equipSprite, equipPictureOf(data->getEquipId()));
+        BattleResultPicture::setPicture(_equipSprite.get(), equipPictureOf(data->getEquipId()));
     }
 }
 

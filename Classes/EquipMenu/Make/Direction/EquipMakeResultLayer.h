@@ -2,11 +2,9 @@
 
 #include "Battle/Result/Base/BattleResultLayoutLayer.h"
 
-#include <string>
+#include "engine/scene/Sprite.h"
 
-namespace engine {
-class Sprite;
-}
+#include <string>
 
 // What the two endings of an equipment make share: the equipment's picture, a "start" timeline
 // that plays when the layout is read, and a skip that jumps to the end of that timeline once.
@@ -14,8 +12,6 @@ class Sprite;
 class EquipMakeResultLayer : public BattleResultLayoutLayer {
 public:
     static constexpr const char* kEquipFolder = "phtml/sp/image/eq/ss/";
-
-    ~EquipMakeResultLayer() override;
 
     // The equipment picture of a master equipment id.
     static std::string equipPictureOf(int equipId);
@@ -33,7 +29,7 @@ public:
     // Plays "loop" at once with the ending's sound.
     void skipToLoop();
 
-    engine::Sprite* getEquipSprite() const { return _equipSprite; }
+    engine::Sprite* getEquipSprite() const { return _equipSprite.get(); }
     bool getSkipped() const { return _skipped; }
 
 protected:
@@ -46,6 +42,6 @@ protected:
 private:
     void playSkipSound() const;
 
-    engine::Sprite* _equipSprite = nullptr;
+    engine::RefPtr<engine::Sprite> _equipSprite;
     bool _skipped = false;
 };

@@ -1,17 +1,11 @@
 #include "EquipMenu/Make/Direction/EquipMakeSuccessLayer.h"
 
+#include "Core/Layout/MemberBinding.h"
 #include "EquipMenu/Make/Direction/EquipMakeData.h"
 #include "EquipMenu/Make/Direction/EquipMakeScene.h"
 #include "EquipMenu/Make/Direction/EquipMakeSuccessLayerLoader.h"
 
-#include "engine/text/Label.h"
-
-EquipMakeSuccessLayer::~EquipMakeSuccessLayer()
-{
-    releaseMember(_equipName);
-    releaseMember(_equipRare);
-    releaseMember(_equipText);
-}
+#include <utility>
 
 EquipMakeSuccessLayer* EquipMakeSuccessLayer::createFromCcbi()
 {
@@ -21,14 +15,10 @@ EquipMakeSuccessLayer* EquipMakeSuccessLayer::createFromCcbi()
 bool EquipMakeSuccessLayer::onAssignMember(engine::Ref* target, const std::string& memberName, engine::Node* node)
 {
     if (target == this) {
-        struct LabelMember {
-            const char* name;
-            engine::Label** member;
-        };
-        for (const LabelMember& label : {LabelMember{"equipName", &_equipName}, LabelMember{"equipRare", &_equipRare},
-                                         LabelMember{"equipText", &_equipText}}) {
-            if (memberName == label.name) {
-                return BattleResultMember::bind(*label.member, node, memberName);
+        for (const auto& [name, member] : {std::pair{"equipName", &_equipName}, std::pair{"equipRare", &_equipRare},
+                                           std::pair{"equipText", &_equipText}}) {
+            if (memberName == name) {
+                return MemberBinding::bindAs(*member, node, kLoaderName, memberName);
             }
         }
     }

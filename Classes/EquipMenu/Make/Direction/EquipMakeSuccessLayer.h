@@ -2,9 +2,7 @@
 
 #include "EquipMenu/Make/Direction/EquipMakeResultLayer.h"
 
-namespace engine {
-class Label;
-}
+#include "engine/text/Label.h"
 
 // The ending of a make that worked: the equipment made with its name, its rarity as stars and
 // the server's message; a skipped ending plays the made sound.
@@ -16,8 +14,6 @@ public:
 
     ENGINE_CREATE_FUNC(EquipMakeSuccessLayer)
 
-    ~EquipMakeSuccessLayer() override;
-
     // Null (with a log line) when the file does not load as this class.
     static EquipMakeSuccessLayer* createFromCcbi();
 
@@ -27,9 +23,9 @@ public:
     // The picture, then the labels from the running scene's record.
     void onEnter() override;
 
-    engine::Label* getEquipName() const { return _equipName; }
-    engine::Label* getEquipRare() const { return _equipRare; }
-    engine::Label* getEquipText() const { return _equipText; }
+    engine::Label* getEquipName() const { return _equipName.get(); }
+    engine::Label* getEquipRare() const { return _equipRare.get(); }
+    engine::Label* getEquipText() const { return _equipText.get(); }
 
     std::string getDumpClassName() const override { return "EquipMakeSuccessLayer"; }
 
@@ -37,7 +33,7 @@ protected:
     int skipSoundNo() const override { return kSkipSoundNo; }
 
 private:
-    engine::Label* _equipName = nullptr;
-    engine::Label* _equipRare = nullptr;
-    engine::Label* _equipText = nullptr;
+    engine::RefPtr<engine::Label> _equipName;
+    engine::RefPtr<engine::Label> _equipRare;
+    engine::RefPtr<engine::Label> _equipText;
 };
