@@ -10,8 +10,8 @@ ccbi/equipmake/
                               and the "skip" button
   EquipMakeMissLayer.ccbi     the equipment greyed out, with the same timelines and button
   EquipMakeMaskLayer.ccbi     the footer's dark band
-phtml/sp/image/mate/ss/5002.png to 5010.png
-                              80 x 80, the fixture's other materials
+phtml/sp/image/mate/ss/5201.png to 5210.png
+                              80 x 80, the materials of the make fixtures
 
 Run this from anywhere: python3 resources/server/ccbi/equipmake/make_equipmake_layouts.py
 """
@@ -101,5 +101,5 @@ for name, layout in LAYOUTS.items():
         json.dump(layout, out, indent=2)
         out.write("\n")
 
-write_pictures(SERVER, [("phtml/sp/image/mate/ss/%d.png" % material, 80, 80, (150 + 8 * (material - 5000), 120, 90, 255))
-                        for material in range(5002, 5011)])
+write_pictures(SERVER, [("phtml/sp/image/mate/ss/%d.png" % material, 80, 80, (150 + 8 * (material - 5200), 120, 90, 255))
+                        for material in range(5201, 5211)])

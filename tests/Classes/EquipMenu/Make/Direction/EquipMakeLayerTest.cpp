@@ -35,7 +35,7 @@ std::string replyOf(int success, int materials)
         "NAME": "Ember Spear", "RARE": 4, "MESSAGE": "Forged.", "MATE_CNT": )" +
                         std::to_string(materials);
     for (int i = 1; i <= 10; ++i) {
-        reply += ", \"M_MATE_ID" + std::to_string(i) + "\": " + std::to_string(5000 + i);
+        reply += ", \"M_MATE_ID" + std::to_string(i) + "\": " + std::to_string(5200 + i);
     }
     if (success >= 0) {
         reply += ", \"IS_SUCCESS\": " + std::to_string(success);
