@@ -14,10 +14,13 @@
 #include "engine/text/Label.h"
 #include "engine/ui/ControlButton.h"
 #include "support/AudioRecording.h"
+#include "support/TempAppDir.h"
 #include "support/TouchInjector.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -358,5 +361,47 @@ TEST_F(EquipRefineLayerTest, ARefusedResultUrlEndsInTheContactAlert)
     EXPECT_TRUE(stillInTheScene());
     EXPECT_EQ(alertText(), "[contact]");
 }
+
+// A tries layout that does not read is passed over: the success layer on a success, else the
+// last state at once; a touch still leaves.
+class EquipRefineUnreadableTriesTest : public EquipRefineLayerTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        EquipRefineLayerTest::SetUp();
+        _paths = engine::FileUtils::getInstance()->getSearchPaths();
+        const std::string file = _folder.file(EquipRefineMissLayer::kLayoutFile);
+        std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+        std::ofstream(file) << "not a layout";
+        engine::FileUtils::getInstance()->addSearchPath(_folder.path(), true);
+    }
+
+    void TearDown() override
+    {
+        engine::FileUtils::getInstance()->setSearchPaths(_paths);
+        EquipRefineLayerTest::TearDown();
+    }
+
+    testsupport::TempAppDir _folder;
+    std::vector<std::string> _paths;
+};
+
+TEST_P(EquipRefineUnreadableTriesTest, TheRefineStillEndsAndATouchLeaves)
+{
+    const bool succeeded = GetParam();
+    ASSERT_NE(enterWith(replyWith(succeeded ? R"("IS_SUCCESS": 1, "NUM": 3)" : R"("IS_SUCCESS": 0, "NUM": 3)")),
+              nullptr);
+    ASSERT_NE(contents(), nullptr);
+    EXPECT_EQ(tries(), nullptr);
+    EXPECT_EQ(success() != nullptr, succeeded);
+    ASSERT_TRUE(_driver.stepUntil([] { return lastState(); }, 300));
+    tap();
+    EXPECT_TRUE(leftForTheResultPage());
+}
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, EquipRefineUnreadableTriesTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? std::string("Success") : std::string("Failure");
+                         });
 
 } // namespace
