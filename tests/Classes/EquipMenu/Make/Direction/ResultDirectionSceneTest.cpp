@@ -4,6 +4,7 @@
 #include "Core/Scene/FooterLayer.h"
 #include "Core/Scene/KWLayer.h"
 #include "EquipMenu/Make/Direction/EquipMakeScene.h"
+#include "EquipMenu/Refine/Direction/EquipRefineScene.h"
 #include "UnitMenu/Evolution/Direction/UnitEvolutionScene.h"
 #include "UnitMenu/Mix/Direction/UnitMixScene.h"
 
@@ -36,6 +37,8 @@ const SceneCase kScenes[] = {
      R"({"error_cd": 100000, "RESULT_URL": "/evo/index", "MATE_CNT": 2, "AFTER_RARE": 4})"},
     {"Make", scene_def::SCENE_EQUIP_MAKE, &EquipMakeScene::_accessUrl, "eqmakej/result/1",
      R"({"error_cd": 100000, "RESULT_URL": "/equipmake/after", "IS_SUCCESS": 1, "MATE_CNT": 2, "M_EQ_ID": 7001})"},
+    {"Refine", scene_def::SCENE_EQUIP_REFINE, &EquipRefineScene::_accessUrl, "eqrefinej/result/1",
+     R"({"error_cd": 100000, "RESULT_URL": "/equiprefine/after", "IS_SUCCESS": 1, "NUM": 2, "M_EQ_ID": 7001})"},
 };
 
 enum class Answer { Json, NoResponse, Raw };
