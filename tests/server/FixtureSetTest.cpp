@@ -86,7 +86,8 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
         ASSERT_NE(json, nullptr);
         const bool resultCode = route.path == "battle/onset" || route.path == "vvv/con" ||
                                 route.path.rfind("questj/", 0) == 0 || route.path.rfind("pvpj/", 0) == 0 ||
-                                route.path.rfind("mixj/result/", 0) == 0 || route.path.rfind("evoj/result/", 0) == 0;
+                                route.path.rfind("mixj/result/", 0) == 0 || route.path.rfind("evoj/result/", 0) == 0 ||
+                                route.path.rfind("bmj/result/", 0) == 0;
         EXPECT_EQ(json->getInt("error_cd", -1), resultCode ? 100000 : 0);
         if (route.path == "entry/pre_entry") {
             for (const char* field : {"member_id", "user_data", "num_key", "str_key"}) {
@@ -105,7 +106,8 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
                                      "breakthroughj/base", "breakthroughj/mates",
                                      "mycardj/getCardDataWithSell", "mycardj/sell",
                                      "mycardj/getCardDataWithEquipCard/", "mycardj/releasAllEquip/*",
-                                     "mycardj/getCardDataWithEquip/*", "eqj/eqd/"}));
+                                     "mycardj/getCardDataWithEquip/*", "eqj/eqd/",
+                                     "bmj/result/3"}));
 }
 
 // Each page of the set, as the web view shows it from the loopback server, has native links and
