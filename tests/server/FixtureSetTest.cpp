@@ -87,6 +87,7 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
         const bool resultCode = route.path == "battle/onset" || route.path == "vvv/con" ||
                                 route.path.rfind("questj/", 0) == 0 || route.path.rfind("pvpj/", 0) == 0 ||
                                 route.path.rfind("mixj/result/", 0) == 0 || route.path.rfind("evoj/result/", 0) == 0 ||
+                                route.path.rfind("eqmakej/result/", 0) == 0 ||
                                 route.path.rfind("bmj/result/", 0) == 0;
         EXPECT_EQ(json->getInt("error_cd", -1), resultCode ? 100000 : 0);
         if (route.path == "entry/pre_entry") {
@@ -107,6 +108,7 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
                                      "mycardj/getCardDataWithSell", "mycardj/sell",
                                      "mycardj/getCardDataWithEquipCard/", "mycardj/releasAllEquip/*",
                                      "mycardj/getCardDataWithEquip/*", "eqj/eqd/",
+                                     "eqmakej/result/1",
                                      "bmj/result/3"}));
 }
 

@@ -22,6 +22,11 @@ constexpr std::array<std::string_view, 16> kResultPageActions = {
     "eventop", "op",  "pudding", "make",        "mix",       "breakt",     "evo",   "bm",
 };
 constexpr std::array<std::string_view, 1> kAutoStartActions = {"battle"};
+// A direction plays what the player confirmed on a page and leads back to the pages: it never
+// starts a battle nor shows the result of one that was not fought.
+constexpr std::array<std::string_view, 12> kDirectionActions = {
+    "top", "page", "gacha", "story", "eventop", "op", "pudding", "make", "mix", "breakt", "evo", "bm",
+};
 
 bool hasControlCharacter(std::string_view text)
 {
@@ -43,6 +48,9 @@ bool BattleResultLinks::isAllowedAction(std::string_view word, Source source)
 {
     if (source == Source::AutoStart) {
         return std::find(kAutoStartActions.begin(), kAutoStartActions.end(), word) != kAutoStartActions.end();
+    }
+    if (source == Source::Direction) {
+        return std::find(kDirectionActions.begin(), kDirectionActions.end(), word) != kDirectionActions.end();
     }
     return std::find(kResultPageActions.begin(), kResultPageActions.end(), word) != kResultPageActions.end();
 }

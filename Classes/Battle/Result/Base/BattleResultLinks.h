@@ -14,6 +14,7 @@ public:
     enum class Source {
         ResultPage, // RESULT_URL and RESULT_URL2: the scene changes and the battle
         AutoStart,  // the auto-start reply's "url": the battle only
+        Direction,  // a direction scene's RESULT_URL: the scene changes only
     };
 
     // A "native://" link whose action word the source allows, or a page of the game server as a

@@ -96,7 +96,7 @@ void ResultDirectionLayer::setUpTouchesSkipAndKeys()
             _touchListener = listener;
         }
     }
-    if (_skipButton == nullptr) {
+    if (_skipButton == nullptr && showsSkipButton()) {
         addSkipButton();
     }
     KWScene* scene = managedScene();
@@ -194,7 +194,7 @@ void ResultDirectionLayer::leave()
         return;
     }
     _left = true;
-    if (BattleResultLinks::follow(resultUrl(), BattleResultLinks::Source::ResultPage)) {
+    if (BattleResultLinks::follow(resultUrl(), BattleResultLinks::Source::Direction)) {
         return;
     }
     if (auto* scene = dynamic_cast<ResultDirectionScene*>(runningScene())) {

@@ -22,7 +22,8 @@ class Touch;
 // carries the skip button (presses closer than half a second on the scene's touch time are
 // ignored), keeps the back and menu keys from doing anything, and once its direction has reached
 // its last state, the next touch or skip press follows the record's result URL into the web scene.
-// A result URL that may not be followed ends, as an unreadable reply does, in the contact alert.
+// A result URL that may not be followed (a direction leads back to the pages: it starts no battle)
+// ends, as an unreadable reply does, in the contact alert.
 class ResultDirectionLayer : public KWLayer, public KWCCBAnimationManagerDelegate, public KeyEventHandleLayerObserver {
 public:
     static constexpr const char* kSkipFolder = "phtml/img/swf/common";
@@ -80,6 +81,9 @@ protected:
     virtual void handleCompletion(const std::string& name, engine::Node* node) = 0;
     // A skip press before the last state.
     virtual void skipDirection() = 0;
+    // Whether this layer carries the common skip button; a direction whose layouts bring their
+    // own skip buttons goes without it.
+    virtual bool showsSkipButton() const { return true; }
     // The record's result URL.
     virtual std::string resultUrl() const = 0;
 

@@ -13,6 +13,7 @@
 #include "Maintenance/MaintenanceScene.h"
 #include "Web/HVWebLayerSupport.h"
 
+#include "engine/base/Array.h"
 #include "engine/director/Director.h"
 #include "engine/network/HttpResponse.h"
 #include "engine/platform/Log.h"
@@ -63,7 +64,31 @@ void ResultDirectionScene::toTitle(engine::Node* sender)
 
 KWLayer* ResultDirectionScene::changeToContentsLayer()
 {
+    // Nothing in these scenes asks for another contents state; the states are there for a caller
+    // that does. State 1 fetches the document while none has been read (a read one is built
+    // already) and moves on to state 2, which marks the contents layer as running.
+    switch (getRunningLayerId()) {
+    case kStateFetch:
+        if (_record == nullptr) {
+            requestResult();
+        }
+        changeRunningLayerId(kStatePlay);
+        break;
+    case kStatePlay:
+        if (KWLayer* layer = contentsLayer()) {
+            layer->setRunning(true);
+        }
+        break;
+    default:
+        break;
+    }
     return nullptr;
+}
+
+KWLayer* ResultDirectionScene::contentsLayer() const
+{
+    engine::Array* stack = getContentsLayerStack();
+    return stack != nullptr && stack->count() > 0 ? static_cast<KWLayer*>(stack->getLastObject()) : nullptr;
 }
 
 void ResultDirectionScene::openStore(engine::Node* node)

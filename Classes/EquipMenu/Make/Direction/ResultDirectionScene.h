@@ -35,6 +35,9 @@ public:
     // The music every direction plays, from the sound mapping table.
     static constexpr int kBgmMappingNo = 2;
     static constexpr int kAlertZOrder = 4;
+    // The contents states of the layer-change interface.
+    static constexpr int kStateFetch = 1;
+    static constexpr int kStatePlay = 2;
 
     ~ResultDirectionScene() override;
 
@@ -44,7 +47,8 @@ public:
     void onExit() override;
     // Plays the decide sound, then opens the title.
     void toTitle(engine::Node* sender) override;
-    // The scene never asks for another contents layer: nothing changes.
+    // State 1: the document fetched while none has been read, then state 2 asked for; state 2:
+    // the running contents layer marked as running. No new layer either way.
     KWLayer* changeToContentsLayer() override;
 
     // The result document from the access path, behind the busy indicator. A path that is not one
@@ -54,6 +58,8 @@ public:
     void retry(engine::Node* node);
     void openStore(engine::Node* node);
 
+    // The contents layer the good reply built; null before one.
+    KWLayer* contentsLayer() const;
     // The record of the last good reply, null before one.
     engine::Ref* getRecord() const { return _record; }
 

@@ -3,6 +3,7 @@
 #include "Core/Json/KWJSON.h"
 #include "Core/Scene/FooterLayer.h"
 #include "Core/Scene/KWLayer.h"
+#include "EquipMenu/Make/Direction/EquipMakeScene.h"
 #include "UnitMenu/Evolution/Direction/UnitEvolutionScene.h"
 #include "UnitMenu/Mix/Direction/UnitMixScene.h"
 
@@ -33,6 +34,8 @@ const SceneCase kScenes[] = {
      R"({"error_cd": 100000, "RESULT_URL": "/mix/index", "CARD_COUNT": 2, "UP_LV": 0, "EXP": "100"})"},
     {"Evolution", scene_def::SCENE_UNIT_EVOLUTION, &UnitEvolutionScene::_accessUrl, "evo/result/3",
      R"({"error_cd": 100000, "RESULT_URL": "/evo/index", "MATE_CNT": 2, "AFTER_RARE": 4})"},
+    {"Make", scene_def::SCENE_EQUIP_MAKE, &EquipMakeScene::_accessUrl, "eqmakej/result/1",
+     R"({"error_cd": 100000, "RESULT_URL": "/equipmake/after", "IS_SUCCESS": 1, "MATE_CNT": 2, "M_EQ_ID": 7001})"},
 };
 
 enum class Answer { Json, NoResponse, Raw };
@@ -195,6 +198,36 @@ TEST_P(ResultDirectionEachSceneTest, TheRecordGoesWhenTheSceneLeavesTheStage)
     _driver.stepFrames(3);
     EXPECT_EQ(scene->getRecord(), nullptr);
     scene->release();
+}
+
+TEST_P(ResultDirectionEachSceneTest, TheContentsStatesFetchWhileNothingIsReadThenMarkTheLayerRunning)
+{
+    const SceneCase& s = GetParam();
+    _server.failPath(s.path, Fault::closeWithoutAnswer());
+    ResultDirectionScene* scene = enterWith(s);
+    ASSERT_NE(scene, nullptr);
+    ASSERT_EQ(scene->getRecord(), nullptr);
+    const int first = requestsTo(s.path);
+    _server.clearFaults();
+    _server.setRoute(s.path, s.goodReply);
+    // Nothing asked for a state: entering fetched once and nothing else runs.
+    EXPECT_EQ(scene->getRunningLayerId(), 0);
+    scene->changeRunningLayerId(ResultDirectionScene::kStateFetch);
+    scene->updateRunningLayerId();
+    EXPECT_EQ(scene->getRequestedRunningLayerId(), ResultDirectionScene::kStatePlay);
+    answersArrive();
+    EXPECT_EQ(requestsTo(s.path), first + 1);
+    ASSERT_NE(scene->getRecord(), nullptr);
+    ASSERT_NE(scene->contentsLayer(), nullptr);
+    EXPECT_FALSE(scene->contentsLayer()->isRunning());
+    scene->updateRunningLayerId();
+    EXPECT_EQ(scene->getRunningLayerId(), ResultDirectionScene::kStatePlay);
+    EXPECT_TRUE(scene->contentsLayer()->isRunning());
+    // Once read, state 1 fetches nothing more.
+    scene->changeRunningLayerId(ResultDirectionScene::kStateFetch);
+    scene->updateRunningLayerId();
+    answersArrive();
+    EXPECT_EQ(requestsTo(s.path), first + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ResultDirectionEachSceneTest, ::testing::ValuesIn(kScenes),

@@ -405,7 +405,8 @@ INSTANTIATE_TEST_SUITE_P(Urls, UnitMixRefusedUrlTest,
                          ::testing::Values(RefusedUrlCase{"OtherHost", "https://evil.example/x"},
                                            RefusedUrlCase{"Empty", ""},
                                            RefusedUrlCase{"Javascript", "javascript:alert(1)"},
-                                           RefusedUrlCase{"NativeActionNotAllowed", "native://reset/"}),
+                                           RefusedUrlCase{"NativeActionNotAllowed", "native://reset/"},
+                                           RefusedUrlCase{"ABattle", "native://battle/12"}),
                          [](const ::testing::TestParamInfo<RefusedUrlCase>& info) {
                              return std::string(info.param.name);
                          });
