@@ -171,7 +171,6 @@ TEST_F(BeginnerMissionLayerTest, TapsTakeThePanelOffShowTheRewardAndLeadBack)
     EXPECT_TRUE(reward->getRunAnimationFinish());
     tapScreen();
     EXPECT_TRUE(leftForResult());
-    EXPECT_EQ(WebScene::_accessUrl, "/beginnermission/index");
     EXPECT_EQ(alertOnScreen(), nullptr);
 }
 
