@@ -1,18 +1,39 @@
 #pragma once
 
-#include "Core/Scene/KWScene.h"
-#include "Core/Scene/KWSceneChangeLayerInterface.h"
+#include "EquipMenu/Make/Direction/ResultDirectionScene.h"
 
 #include <string>
 
-// The beginner-mission scene (scene 19). Its screens are not built yet: for now it is the bare scene frame.
-class BeginnerMissionScene : public KWScene, public KWSceneChangeLayerInterface {
+class BeginnerMissionData;
+class KWJSON;
+
+// The beginner-mission result (scene 19): it fetches the mission sheet and shows the board of the
+// nine missions, whose own states lead back to the web scene with the sheet's result URL. The
+// music that was playing goes on.
+class BeginnerMissionScene : public ResultDirectionScene {
 public:
+    // A sound mapping number with no entry: the frame's music step then changes nothing.
+    static constexpr int kNoMusic = -1;
+
     // The server path of the mission sheet; written by the "bm" link.
     static std::string _accessUrl;
 
     ~BeginnerMissionScene() override;
 
-    // No contents states yet: the running layer stays as it is.
-    KWLayer* changeToContentsLayer() override;
+    bool init() override;
+
+    // Null until a good reply has been read.
+    BeginnerMissionData* getData() const;
+    // Takes over the caller's reference (no retain); the one held so far is released.
+    void setData(BeginnerMissionData* data);
+
+    std::string getDumpClassName() const override { return "BeginnerMissionScene"; }
+
+protected:
+    const std::string& accessUrl() const override { return _accessUrl; }
+    engine::Ref* createRecord(KWJSON* json) override;
+    KWLayer* createContentsLayer() override;
+    engine::Node* createMaskLayer() override;
+    int bgmMappingNo() const override { return kNoMusic; }
+    const char* logTag() const override { return "BeginnerMissionScene"; }
 };
