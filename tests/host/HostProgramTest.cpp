@@ -1302,6 +1302,29 @@ TEST_F(HostProgramTest, TheEquipmentScriptEquipsAUnitAndTakesEveryKindOffEveryUn
     EXPECT_EQ(wornMarks(*lastList), 1) << "the list the release sends back";
 }
 
+// The direction-scenes script: my page's "Direction results" page links the equipment make (15),
+// the equipment refine (14) and the beginner-mission (19) scenes; each posts for its document,
+// plays its layers in order and, on the last tap, the web scene asks for the document's result URL.
+TEST_F(HostProgramTest, TheDirectionScenesScriptPlaysEachSceneToItsResultPage)
+{
+    const std::string script = std::string(DH_SOURCE_DIR) + "/host/scripts/direction-scenes.txt";
+    HostProcess run({"--writable", _writable, "--fixed-step", "--script", script}, _tmp);
+    ASSERT_TRUE(run.started());
+    EXPECT_EQ(run.finish(120s), 0) << run.out << run.err;
+    EXPECT_EQ(missingInOrder(run.out, {"link followed: native://make/eqmakej%2Fresult%2F1", "scene 15 EquipMakeScene",
+                                       "request POST eqmakej/result/1 200 fields ldata,ver,ver_mst,type,pfid,size",
+                                       "request POST equipmake/after 200",
+                                       "link followed: native://pudding/eqrefinej%2Fresult%2F1",
+                                       "scene 14 EquipRefineScene",
+                                       "request POST eqrefinej/result/1 200 fields ldata,ver,ver_mst,type,pfid,size",
+                                       "request POST equiprefine/after 200",
+                                       "link followed: native://bm/bmj%2Fresult%2F3", "scene 19 BeginnerMissionScene",
+                                       "request POST bmj/result/3 200 fields ldata,ver,ver_mst,type,pfid,size",
+                                       "request POST beginnermission/index 200", "script passed:"}),
+              std::vector<std::string>{});
+    expectNoWarningOrError(run.err);
+}
+
 // Each bundled road as `scripts/run --script` plays it, from a fresh install of its own each time:
 // two runs give the same trace line for line (scenes with their times, requests, links, steps and
 // the closing figures), a run that dumps the tree every half second gives the same trace, two such
@@ -1345,7 +1368,8 @@ INSTANTIATE_TEST_SUITE_P(Bundled, HostProgramRoadTest,
                          testing::Values("main-road", "battle-road", "battle-directions", "tutorial-battle",
                                          "menu-frame", "result-scenes", "unit-list-base",
                                          "unit-list", "training", "party-building",
-                                         "evolution-limit-break-sell", "equipment"),
+                                         "evolution-limit-break-sell", "equipment",
+                                         "direction-scenes"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              name.erase(std::remove(name.begin(), name.end(), '-'), name.end());

@@ -164,7 +164,7 @@ TEST(FixtureSetTest, TheRepositorySetsPagesLinkToEachOtherAndToNativeActions)
     }
     EXPECT_EQ(visited,
               (std::set<std::string>{"mypage/index", "quest/index", "gacha/index", "battleend/start", "quest/after",
-                                     "unit/results", "equipment/detail/7000000001"}));
+                                     "unit/results", "equipment/detail/7000000001", "direction/results"}));
     view.destroy();
     client.shutdown();
 }
