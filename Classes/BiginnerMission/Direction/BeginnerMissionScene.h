@@ -12,9 +12,6 @@ class KWJSON;
 // music that was playing goes on.
 class BeginnerMissionScene : public ResultDirectionScene {
 public:
-    // A sound mapping number with no entry: the frame's music step then changes nothing.
-    static constexpr int kNoMusic = -1;
-
     // The server path of the mission sheet; written by the "bm" link.
     static std::string _accessUrl;
 
@@ -34,6 +31,6 @@ protected:
     engine::Ref* createRecord(KWJSON* json) override;
     KWLayer* createContentsLayer() override;
     engine::Node* createMaskLayer() override;
-    int bgmMappingNo() const override { return kNoMusic; }
+    int bgmMappingNo() const override { return kKeepMusic; }
     const char* logTag() const override { return "BeginnerMissionScene"; }
 };

@@ -251,5 +251,7 @@ void ResultDirectionScene::initialize(KWJSON* json)
         addToFooterLayer(mask);
     }
     Loading::dismiss();
-    playMusic(bgmMappingNo());
+    if (bgmMappingNo() != kKeepMusic) {
+        playMusic(bgmMappingNo());
+    }
 }

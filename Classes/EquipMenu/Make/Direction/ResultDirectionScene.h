@@ -34,6 +34,7 @@ public:
     static constexpr const char* kDecideSound = "sounds/web/se/dec.mp3";
     // The music every direction plays, from the sound mapping table.
     static constexpr int kBgmMappingNo = 2;
+    static constexpr int kKeepMusic = -1;
     static constexpr int kAlertZOrder = 4;
     // The contents states of the layer-change interface.
     static constexpr int kStateFetch = 1;
@@ -88,7 +89,8 @@ protected:
     virtual KWLayer* createContentsLayer();
     // The footer mask, autoreleased; null for none.
     virtual engine::Node* createMaskLayer();
-    // The sound mapping number of the music.
+    // The sound mapping number of the music; kKeepMusic leaves the music that plays (and the one
+    // waiting to be set) as it is.
     virtual int bgmMappingNo() const { return kBgmMappingNo; }
     // The tag the scene's log lines go under.
     virtual const char* logTag() const { return "ResultDirectionScene"; }

@@ -1,6 +1,7 @@
 #include "Classes/EquipMenu/Make/Direction/DirectionSceneTestFixture.h"
 
 #include "BiginnerMission/Direction/BeginnerMissionScene.h"
+#include "Core/Audio/KWAudioEngine.h"
 #include "Core/Scene/FooterLayer.h"
 
 #include "engine/base/Array.h"
@@ -57,6 +58,9 @@ TEST_P(BeginnerMissionWiringTest, TheReplyEndsWhereTheTableSaysAndTheMusicIsLeft
         _server.failPath(kPath, Fault::closeWithoutAnswer());
     }
     BeginnerMissionScene::_accessUrl = kPath;
+    // Music the page before chose to play next stays chosen.
+    const std::string waiting = "sounds/bgm/waiting.mp3";
+    KWAudioEngine::sharedInstance()->setBgmChangeFilePath(waiting);
     auto* scene = enter<BeginnerMissionScene>(scene_def::SCENE_BEGINNER_MISSION);
     ASSERT_NE(scene, nullptr);
     engine::HttpClient::getInstance()->drain();
@@ -75,6 +79,7 @@ TEST_P(BeginnerMissionWiringTest, TheReplyEndsWhereTheTableSaysAndTheMusicIsLeft
         EXPECT_EQ(scene->getFooterLayer()->getChildrenCount() > 0, c.built);
     }
     EXPECT_EQ(testsupport::audioCallCount(_audio, "playBackgroundMusic", ""), 0);
+    EXPECT_EQ(KWAudioEngine::sharedInstance()->getBgmChangeFilePath(), waiting);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BeginnerMissionWiringTest, ::testing::ValuesIn(kWiring),
