@@ -2,6 +2,7 @@
 
 #include "Core/Json/DataConverter.h"
 #include "Core/Layout/MemberBinding.h"
+#include "Core/Layout/SelectorTable.h"
 #include "QOX/PageMenu/QOXPageLayer.h"
 #include "QOX/Unit/QOXUnit.h"
 #include "QOX/Unit/QOXUnitContainer.h"
@@ -68,13 +69,11 @@ engine::ControlHandler QOXUnitListBreakthroughMateSelectLayer::onResolveControlS
     if (target != this) {
         return {};
     }
-    if (selectorName == "actionOfClearButton") {
-        return [this](engine::Ref* sender, int) { actionOfClearButton(sender); };
-    }
-    if (selectorName == "actionOfDecisionButton") {
-        return [this](engine::Ref* sender, int) { actionOfDecisionButton(sender); };
-    }
-    return {};
+    static const SelectorTable::Table<QOXUnitListBreakthroughMateSelectLayer> kActions = {
+        {"actionOfClearButton", &QOXUnitListBreakthroughMateSelectLayer::actionOfClearButton},
+        {"actionOfDecisionButton", &QOXUnitListBreakthroughMateSelectLayer::actionOfDecisionButton},
+    };
+    return SelectorTable::control(this, kActions, selectorName);
 }
 
 void QOXUnitListBreakthroughMateSelectLayer::onEnter()

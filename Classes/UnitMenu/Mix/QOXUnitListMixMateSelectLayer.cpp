@@ -2,6 +2,7 @@
 
 #include "Core/Json/DataConverter.h"
 #include "Core/Layout/MemberBinding.h"
+#include "Core/Layout/SelectorTable.h"
 #include "Core/Widget/Contents.h"
 #include "Core/Widget/LabelUtils.h"
 #include "Core/Widget/QOXIconList.h"
@@ -86,13 +87,11 @@ engine::ControlHandler QOXUnitListMixMateSelectLayer::onResolveControlSelector(e
     if (target != this) {
         return {};
     }
-    if (selectorName == "actionOfClearButton") {
-        return [this](engine::Ref* sender, int) { actionOfClearButton(sender); };
-    }
-    if (selectorName == "actionOfDecisionButton") {
-        return [this](engine::Ref* sender, int) { actionOfDecisionButton(sender); };
-    }
-    return {};
+    static const SelectorTable::Table<QOXUnitListMixMateSelectLayer> kActions = {
+        {"actionOfClearButton", &QOXUnitListMixMateSelectLayer::actionOfClearButton},
+        {"actionOfDecisionButton", &QOXUnitListMixMateSelectLayer::actionOfDecisionButton},
+    };
+    return SelectorTable::control(this, kActions, selectorName);
 }
 
 void QOXUnitListMixMateSelectLayer::onEnter()

@@ -2,6 +2,7 @@
 
 #include "Core/Json/DataConverter.h"
 #include "Core/Layout/MemberBinding.h"
+#include "Core/Layout/SelectorTable.h"
 #include "Core/Widget/LabelUtils.h"
 #include "QOX/PageMenu/QOXPageLayer.h"
 #include "QOX/Unit/QOXUnit.h"
@@ -73,13 +74,11 @@ engine::ControlHandler QOXSellListSelectLayer::onResolveControlSelector(engine::
     if (target != this) {
         return {};
     }
-    if (selectorName == "actionOfClearButton") {
-        return [this](engine::Ref* sender, int) { actionOfClearButton(sender); };
-    }
-    if (selectorName == "actionOfDecisionButton") {
-        return [this](engine::Ref* sender, int) { actionOfDecisionButton(sender); };
-    }
-    return {};
+    static const SelectorTable::Table<QOXSellListSelectLayer> kActions = {
+        {"actionOfClearButton", &QOXSellListSelectLayer::actionOfClearButton},
+        {"actionOfDecisionButton", &QOXSellListSelectLayer::actionOfDecisionButton},
+    };
+    return SelectorTable::control(this, kActions, selectorName);
 }
 
 void QOXSellListSelectLayer::onEnter()
