@@ -4,14 +4,14 @@
 A 640 x 960 layer. The header area (the top 130 points, over which the page hides the menu
 scene's header) holds a touch-swallowing layer ("SwallowLayer"), the top bar with the back button
 ("BackButton") and the display-type button ("DispButton"), and under them the type menu
-("DispTypeMenu", 510 x 64, its bottom on the header area's lower edge) with the four type items
+("DispTypeMenu", 500 x 64 over the sheet, its bottom on the header area's lower edge) with the four type items
 "ItemDisp1" to "ItemDisp4" (titled and tagged in code). "DisplayLabel" is placed as it stands once
 the layer has moved it onto the display button (centred on the 180 x 48 button).
 
 Below the header area, down to the footer (120 points), two scroll views 710 high: the column of
-party number buttons on the left ("DeckNumberScroll", 130 wide, its container the root of
-QOXDeckNumberScrollLayer.ccbi) and the party sheet on the right ("UnitScroll", 510 wide, its
-container the root of QOXDeckUnitScrollLayer.ccbi).
+party number buttons on the left ("DeckNumberScroll", 120 wide at x 5, its container the root of
+QOXDeckNumberScrollLayer.ccbi) and the party sheet on the right ("UnitScroll", 500 wide at x 130,
+its container the root of QOXDeckUnitScrollLayer.ccbi).
 
 The type items use the pictures of phtml/img/qox/deck/ that make_display_type_pictures.py there
 writes.
@@ -25,8 +25,9 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 WIDTH, HEIGHT = 640, 960
 FOOTER_HEIGHT, HEADER_AREA = 120, 130
 VIEW_HEIGHT = HEIGHT - FOOTER_HEIGHT - HEADER_AREA
-COLUMN_WIDTH = 130
-SHEET_WIDTH = WIDTH - COLUMN_WIDTH
+# The column's and the sheet's own widths, side by side with a margin at either edge.
+COLUMN_X, COLUMN_WIDTH = 5, 120
+SHEET_X, SHEET_WIDTH = 130, 500
 MENU_HEIGHT = 64
 BAR_Y = 926
 DISP_BUTTON_SIZE = (180, 48)
@@ -57,7 +58,7 @@ def type_menu():
               "selector": "actionOfMenuItemByDispType",
               "position": [first + i * TAB_STEP, MENU_HEIGHT / 2]} for i in range(4)]
     return {"class": "Menu", "member": {"name": "DispTypeMenu"}, "size": [SHEET_WIDTH, MENU_HEIGHT],
-            "anchor": [0.5, 1], "position": [COLUMN_WIDTH, HEIGHT - HEADER_AREA], "children": items}
+            "anchor": [0.5, 1], "position": [SHEET_X, HEIGHT - HEADER_AREA], "children": items}
 
 
 def layout():
@@ -65,8 +66,8 @@ def layout():
         "class": "QOXDeckUILayer",
         "size": [WIDTH, HEIGHT],
         "children": [
-            scroll("DeckNumberScroll", 0, COLUMN_WIDTH, "ccbi/qox/deck/QOXDeckNumberScrollLayer.ccbi"),
-            scroll("UnitScroll", COLUMN_WIDTH, SHEET_WIDTH, "ccbi/qox/deck/QOXDeckUnitScrollLayer.ccbi"),
+            scroll("DeckNumberScroll", COLUMN_X, COLUMN_WIDTH, "ccbi/qox/deck/QOXDeckNumberScrollLayer.ccbi"),
+            scroll("UnitScroll", SHEET_X, SHEET_WIDTH, "ccbi/qox/deck/QOXDeckUnitScrollLayer.ccbi"),
             # Under the bar's buttons and the type menu, so they hear their touches first.
             {"class": "KWSwallowTouchLayerOfTesselBuilder", "member": {"name": "SwallowLayer"},
              "size": [WIDTH, HEADER_AREA], "position": [0, HEIGHT - HEADER_AREA]},
