@@ -1,6 +1,8 @@
 #include "QOX/PageMenu/QOXPageLayer.h"
 
 #include "Core/Audio/KWAudioEngine.h"
+#include "Core/Scene/KWScene.h"
+#include "Maintenance/KeyEventHandleLayer.h"
 #include "QOX/HeaderFooter/QOXFooter.h"
 #include "QOX/HeaderFooter/QOXFooterInfo.h"
 #include "QOX/HeaderFooter/QOXHeader.h"
@@ -49,6 +51,35 @@ void QOXPageLayer::setupFooter(engine::Dictionary* footer)
         bar->setup(info);
     }
     scene->displayFooter();
+}
+
+KWScene* QOXPageLayer::pageScene() const
+{
+    if (KWScene* scene = managedScene()) {
+        return scene;
+    }
+    return sceneOfLayer();
+}
+
+void QOXPageLayer::dismissModalLayer() const
+{
+    if (KWScene* scene = pageScene()) {
+        scene->dismissModalLayer();
+    }
+}
+
+void QOXPageLayer::observeKeyEvents(bool observe)
+{
+    KWScene* scene = pageScene();
+    KeyEventHandleLayer* keys = scene != nullptr ? scene->getHandleLayer() : nullptr;
+    if (keys == nullptr) {
+        return;
+    }
+    if (observe) {
+        keys->addObserver(this);
+    } else {
+        keys->removeObserver(this);
+    }
 }
 
 QOXBaseScene* QOXPageLayer::menuScene() const

@@ -5,6 +5,7 @@
 
 #include <string>
 
+class KWScene;
 class QOXBaseScene;
 
 namespace engine {
@@ -52,6 +53,16 @@ public:
     static int getSortShareNumber(int pageId);
 
     std::string getDumpClassName() const override { return "QOXPageLayer"; }
+
+protected:
+    // The scene that manages the page, or the one it sits in; null off the stage.
+    KWScene* pageScene() const;
+    // The page's scene dismisses its shown modal layer; nothing without a scene.
+    void dismissModalLayer() const;
+    // The page hears the device's keys (as the newest observer of its scene's key-event layer), or
+    // stops hearing them; nothing outside a scene with one. A page left behind must neither keep
+    // the keys nor be kept alive by the layer.
+    void observeKeyEvents(bool observe);
 
 private:
     // The menu scene that stacked the page; null for a page elsewhere.

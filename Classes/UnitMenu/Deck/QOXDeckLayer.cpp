@@ -6,12 +6,11 @@
 #include "Core/Json/DataConverter.h"
 #include "Core/Json/KWJSON.h"
 #include "Core/Scene/KWScene.h"
-#include "Core/Scene/ModalCloseInTapLayer.h"
 #include "Core/Scene/SceneDef.h"
 #include "Core/Scene/SceneManager.h"
 #include "Core/Url/QOXURLTransition.h"
-#include "Maintenance/KeyEventHandleLayer.h"
 #include "QOX/Common/QOXDecimalId.h"
+#include "QOX/Common/QOXDialogParts.h"
 #include "QOX/Common/QOXPageMenu.h"
 #include "QOX/Equipment/QOXEquipment.h"
 #include "QOX/Equipment/QOXEquipmentDetailLayer.h"
@@ -27,10 +26,10 @@
 #include "UnitMenu/List/QOXUnitListDetail.h"
 #include "UnitMenu/List/QOXUnitListDetailLayer.h"
 
-#include "engine/base/Color.h"
 #include "engine/base/Dictionary.h"
 #include "engine/platform/Log.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -75,9 +74,7 @@ void QOXDeckLayer::onEnter()
     QOXHttpConnection::RequestParam param;
     setRequestParamOfDeckLists(param);
     startConnectionByBothDirection(param);
-    if (scene != nullptr && scene->getHandleLayer() != nullptr) {
-        scene->getHandleLayer()->addObserver(this);
-    }
+    observeKeyEvents(true);
     // One controller for the page's whole life, moved into each detail modal layer.
     if (!_detail) {
         if (QOXUnitListDetail* detail = QOXUnitListDetail::create()) {
@@ -91,11 +88,7 @@ void QOXDeckLayer::onEnter()
 void QOXDeckLayer::onExit()
 {
     QOXPageLayer::onExit();
-    // A page left behind must neither keep the back key nor be kept alive by it.
-    KWScene* scene = pageScene();
-    if (scene != nullptr && scene->getHandleLayer() != nullptr) {
-        scene->getHandleLayer()->removeObserver(this);
-    }
+    observeKeyEvents(false);
 }
 
 void QOXDeckLayer::initSubLayers()
@@ -253,32 +246,32 @@ void QOXDeckLayer::setRequestParamOfDeckLists(QOXHttpConnection::RequestParam& p
     param.tag = kTagDeckList;
 }
 
+void QOXDeckLayer::setDeckNumberRequest(QOXHttpConnection::RequestParam& param, const char* path, const char* tag,
+                                        int deckNumber)
+{
+    param.path = path;
+    param.tag = tag;
+    param.appendPostData(kParamDeckNo, std::to_string(deckNumber));
+}
+
 void QOXDeckLayer::setRequestParamOfSetDeck(QOXHttpConnection::RequestParam& param, int deckNumber)
 {
-    param.path = kPathSetDeck;
-    param.tag = kTagSetDeck;
-    param.appendPostData(kParamDeckNo, std::to_string(deckNumber));
+    setDeckNumberRequest(param, kPathSetDeck, kTagSetDeck, deckNumber);
 }
 
 void QOXDeckLayer::setRequestParamOfSetBench(QOXHttpConnection::RequestParam& param, int deckNumber)
 {
-    param.path = kPathSetBench;
-    param.tag = kTagSetBench;
-    param.appendPostData(kParamDeckNo, std::to_string(deckNumber));
+    setDeckNumberRequest(param, kPathSetBench, kTagSetBench, deckNumber);
 }
 
 void QOXDeckLayer::setRequestParamOfSetHome(QOXHttpConnection::RequestParam& param, int deckNumber)
 {
-    param.path = kPathSetHome;
-    param.tag = kTagSetHome;
-    param.appendPostData(kParamDeckNo, std::to_string(deckNumber));
+    setDeckNumberRequest(param, kPathSetHome, kTagSetHome, deckNumber);
 }
 
 void QOXDeckLayer::setRequestParamOfSetDefence(QOXHttpConnection::RequestParam& param, int deckNumber)
 {
-    param.path = kPathSetDefence;
-    param.tag = kTagSetDefence;
-    param.appendPostData(kParamDeckNo, std::to_string(deckNumber));
+    setDeckNumberRequest(param, kPathSetDefence, kTagSetDefence, deckNumber);
 }
 
 void QOXDeckLayer::setRequestParamOfSetDisplayUnit(QOXHttpConnection::RequestParam& param, int deckNumber,
@@ -384,56 +377,51 @@ void QOXDeckLayer::selectedDeckNumber(int deckNumber)
     }
     updateDeckUnitScrollLayer();
     if (deck != nullptr && deck->isBecomeMain()) {
-        QOXHttpConnection::RequestParam param;
-        setRequestParamOfSetDeck(param, deckNumber);
-        startOneWay(param);
+        sendOneWay(&QOXDeckLayer::setRequestParamOfSetDeck, deckNumber);
     }
 }
 
 void QOXDeckLayer::switchBenchSettingOfDeck()
 {
-    QOXPageLayer::playSEClick();
-    QOXDeckContainer* container = deckContainer();
-    if (container == nullptr) {
-        return;
+    if (const std::optional<int> main = switchOfMainDeck(&QOXDeckContainer::switchFriendBench)) {
+        sendOneWay(&QOXDeckLayer::setRequestParamOfSetBench, *main);
     }
-    const int main = container->getMainDeckNumber();
-    container->switchFriendBench(main);
-    updateDeckUnitScrollLayer();
-    QOXHttpConnection::RequestParam param;
-    setRequestParamOfSetBench(param, main);
-    startOneWay(param);
 }
 
 void QOXDeckLayer::switchHomeSettingOfDeck()
 {
-    QOXPageLayer::playSEClick();
-    QOXDeckContainer* container = deckContainer();
-    if (container == nullptr) {
-        return;
+    if (const std::optional<int> main = switchOfMainDeck(&QOXDeckContainer::switchHomeDeck)) {
+        // Without a main party (a reply without parties) no party is home: 0 says so.
+        QOXDeck* deck = mainDeck();
+        sendOneWay(&QOXDeckLayer::setRequestParamOfSetHome, deck != nullptr && deck->isHome() ? *main : 0);
     }
-    const int main = container->getMainDeckNumber();
-    container->switchHomeDeck(main);
-    updateDeckUnitScrollLayer();
-    // Without a main party (a reply without parties) no party is home: 0 says so.
-    QOXDeck* deck = container->getMainDeck();
-    QOXHttpConnection::RequestParam param;
-    setRequestParamOfSetHome(param, deck != nullptr && deck->isHome() ? main : 0);
-    startOneWay(param);
 }
 
 void QOXDeckLayer::switchDefenceSettingOfDeck()
 {
+    if (const std::optional<int> main = switchOfMainDeck(&QOXDeckContainer::switchDefenceDeck)) {
+        sendOneWay(&QOXDeckLayer::setRequestParamOfSetDefence, *main);
+    }
+}
+
+std::optional<int> QOXDeckLayer::switchOfMainDeck(void (QOXDeckContainer::*change)(int))
+{
     QOXPageLayer::playSEClick();
     QOXDeckContainer* container = deckContainer();
     if (container == nullptr) {
-        return;
+        return std::nullopt;
     }
     const int main = container->getMainDeckNumber();
-    container->switchDefenceDeck(main);
+    (container->*change)(main);
     updateDeckUnitScrollLayer();
+    return main;
+}
+
+void QOXDeckLayer::sendOneWay(void (QOXDeckLayer::*setRequest)(QOXHttpConnection::RequestParam&, int),
+                              int deckNumber)
+{
     QOXHttpConnection::RequestParam param;
-    setRequestParamOfSetDefence(param, main);
+    (this->*setRequest)(param, deckNumber);
     startOneWay(param);
 }
 
@@ -565,19 +553,12 @@ void QOXDeckLayer::showUnitDetails(QOXUnit* unit, QOXUnitIcon* /*icon*/)
     if (unit == nullptr || !_detail || scene == nullptr) {
         return;
     }
-    ModalCloseInTapLayer* modal = ModalCloseInTapLayer::create();
-    if (modal == nullptr) {
-        return;
-    }
-    modal->setCloseButtonEnable(false);
-    modal->setBGColor(engine::Color3B::BLACK, kDetailBackgroundOpacity);
     if (_detail->getParent() != nullptr) {
         _detail->removeFromParent();
     }
     _detail->setTarget(unit);
     _detail->setEvoMateNum(_dataSource ? _dataSource->getEvoMateNum() : nullptr);
-    modal->addContentsNode(_detail.get());
-    scene->dismissAndDisplayModalLayer(modal);
+    QOXDialogParts::showInPlaceOfModal(scene, _detail.get(), kDetailBackgroundOpacity);
 }
 
 void QOXDeckLayer::showEquipmentDetails(int category, QOXUnit* unit)
@@ -588,16 +569,10 @@ void QOXDeckLayer::showEquipmentDetails(int category, QOXUnit* unit)
         return;
     }
     QOXPageLayer::playSEClick();
-    ModalCloseInTapLayer* modal = ModalCloseInTapLayer::create();
-    QOXEquipmentDetailLayer* detail = QOXEquipmentDetailLayer::createFromCcbi();
-    if (modal == nullptr || detail == nullptr) {
-        return;
+    if (QOXEquipmentDetailLayer* detail = QOXEquipmentDetailLayer::createFromCcbi()) {
+        detail->update(equipment);
+        QOXDialogParts::showInPlaceOfModal(scene, detail, kDetailBackgroundOpacity);
     }
-    modal->setCloseButtonEnable(false);
-    modal->setBGColor(engine::Color3B::BLACK, kDetailBackgroundOpacity);
-    detail->update(equipment);
-    modal->addContentsNode(detail);
-    scene->dismissAndDisplayModalLayer(modal);
 }
 
 void QOXDeckLayer::updateUnitDetails(QOXUnit* unit)
@@ -706,21 +681,4 @@ void QOXDeckLayer::keyClick(int key)
         return;
     }
     jumpToPreviousPage();
-}
-
-// ---- helpers -------------------------------------------------------------------------------
-
-KWScene* QOXDeckLayer::pageScene() const
-{
-    if (KWScene* scene = managedScene()) {
-        return scene;
-    }
-    return sceneOfLayer();
-}
-
-void QOXDeckLayer::dismissModalLayer() const
-{
-    if (KWScene* scene = pageScene()) {
-        scene->dismissModalLayer();
-    }
 }

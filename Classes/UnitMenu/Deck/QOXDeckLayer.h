@@ -8,6 +8,7 @@
 
 #include "engine/base/Ref.h"
 
+#include <optional>
 #include <string>
 
 class HttpConnector;
@@ -177,9 +178,14 @@ private:
     void transitionWithReturn(Url* url) const;
     QOXDeckContainer* deckContainer() const;
     QOXDeck* mainDeck() const;
-    KWScene* pageScene() const;
-    void dismissModalLayer() const;
     void startOneWay(QOXHttpConnection::RequestParam& param);
+    // The request the setter makes for the party number, sent one way.
+    void sendOneWay(void (QOXDeckLayer::*setRequest)(QOXHttpConnection::RequestParam&, int), int deckNumber);
+    static void setDeckNumberRequest(QOXHttpConnection::RequestParam& param, const char* path, const char* tag,
+                                     int deckNumber);
+    // Click sound; the change made to the main party's number on the page's parties and shown. The
+    // main party's number, or nothing without parties to change.
+    std::optional<int> switchOfMainDeck(void (QOXDeckContainer::*change)(int));
     void handleDeckListReply(KWJSON* reply);
     void handleSetLeaderReply(KWJSON* reply);
 

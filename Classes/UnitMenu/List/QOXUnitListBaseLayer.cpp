@@ -91,9 +91,7 @@ void QOXUnitListBaseLayer::onEnter()
     QOXHttpConnection::RequestParam param;
     setRequestParamOfUnitLists(param);
     startConnectionByBothDirection(param);
-    if (scene != nullptr && scene->getHandleLayer() != nullptr) {
-        scene->getHandleLayer()->addObserver(this);
-    }
+    observeKeyEvents(true);
     // One controller for the page's whole life, moved from modal layer to modal layer; it builds
     // its panel now, before any unit is chosen.
     if (!_detail) {
@@ -108,10 +106,7 @@ void QOXUnitListBaseLayer::onEnter()
 void QOXUnitListBaseLayer::onExit()
 {
     QOXPageLayer::onExit();
-    KWScene* scene = pageScene();
-    if (scene != nullptr && scene->getHandleLayer() != nullptr) {
-        scene->getHandleLayer()->removeObserver(this);
-    }
+    observeKeyEvents(false);
 }
 
 bool QOXUnitListBaseLayer::handleSuccess(HttpConnector* connector)
@@ -575,21 +570,6 @@ void QOXUnitListBaseLayer::updateLeader(QOXUnit* unit)
 }
 
 // ---- helpers -------------------------------------------------------------------------------
-
-KWScene* QOXUnitListBaseLayer::pageScene() const
-{
-    if (KWScene* scene = managedScene()) {
-        return scene;
-    }
-    return sceneOfLayer();
-}
-
-void QOXUnitListBaseLayer::dismissModalLayer() const
-{
-    if (KWScene* scene = pageScene()) {
-        scene->dismissModalLayer();
-    }
-}
 
 QOXUnit* QOXUnitListBaseLayer::listedUnitOf(QOXUnit* unit) const
 {

@@ -245,11 +245,6 @@ protected:
     std::vector<int> extraSortIds;
     std::vector<int> disabledFilterMenus;
 
-protected:
-    // The scene that manages the page, or the one it sits in.
-    KWScene* pageScene() const;
-    void dismissModalLayer() const;
-
 private:
     // The unit itself when the container holds it, else the container's unit of its member card
     // id (a list reply has replaced the units); null when there is none.

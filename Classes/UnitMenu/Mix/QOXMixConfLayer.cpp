@@ -55,19 +55,13 @@ void QOXMixConfLayer::onEnter()
     QOXHttpConnection::RequestParam param;
     setRequestParamOfMixConf(param);
     startConnectionByBothDirection(param);
-    KWScene* scene = sceneOfPage();
-    if (scene != nullptr && scene->getHandleLayer() != nullptr) {
-        scene->getHandleLayer()->addObserver(this);
-    }
+    observeKeyEvents(true);
 }
 
 void QOXMixConfLayer::onExit()
 {
     QOXPageLayer::onExit();
-    KWScene* scene = sceneOfPage();
-    if (scene != nullptr && scene->getHandleLayer() != nullptr) {
-        scene->getHandleLayer()->removeObserver(this);
-    }
+    observeKeyEvents(false);
 }
 
 void QOXMixConfLayer::initSubLayers()
@@ -98,7 +92,7 @@ void QOXMixConfLayer::setRequestParamOfMixConf(QOXHttpConnection::RequestParam& 
         return;
     }
     url->setUrl(kPathMixConf);
-    auto* scene = dynamic_cast<QOXBaseScene*>(sceneOfPage());
+    auto* scene = dynamic_cast<QOXBaseScene*>(pageScene());
     if (scene != nullptr) {
         url->appendGetParamaterFromDictionary(scene->getUrlParametersById(getPageId()));
     }
@@ -144,7 +138,7 @@ void QOXMixConfLayer::setupDataSource(KWJSON* json)
 void QOXMixConfLayer::setupHeader(engine::Dictionary* header)
 {
     QOXPageLayer::setupHeader(header);
-    if (KWScene* scene = sceneOfPage()) {
+    if (KWScene* scene = pageScene()) {
         scene->displayHeader();
     }
 }
@@ -156,7 +150,7 @@ void QOXMixConfLayer::keyClick(int key)
     if (key != KEY_BACK) {
         return;
     }
-    KWScene* scene = sceneOfPage();
+    KWScene* scene = pageScene();
     if (scene != nullptr && scene->getDisplayedModalLayer() != nullptr) {
         QOXPageLayer::playSECancel();
         scene->dismissModalLayer();
@@ -402,10 +396,3 @@ KWScene* QOXMixConfLayer::runningScene()
     return dynamic_cast<KWScene*>(engine::Director::getInstance()->getRunningScene());
 }
 
-KWScene* QOXMixConfLayer::sceneOfPage() const
-{
-    if (KWScene* scene = managedScene()) {
-        return scene;
-    }
-    return sceneOfLayer();
-}

@@ -137,8 +137,6 @@ public:
 private:
     // The running scene when it is one of ours; dialogs need it.
     static KWScene* runningScene();
-    // The scene that manages the page, or the one it sits in.
-    KWScene* sceneOfPage() const;
     // Shows the content in a close-on-tap modal layer over a dark background, without close
     // button.
     void showInModal(KWScene* scene, engine::Node* content);
