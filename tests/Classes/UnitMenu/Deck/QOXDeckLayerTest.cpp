@@ -5,6 +5,13 @@
 #include "QOX/Equipment/QOXEquipmentDetailLayer.h"
 #include "QOX/PageMenu/QOXBaseScene.h"
 #include "QOX/PageMenu/QOXScene.h"
+#include "QOX/Unit/QOXUnitIcon.h"
+#include "UnitMenu/Deck/QOXDeckNumberLayer.h"
+#include "UnitMenu/Deck/QOXDeckNumberScrollLayer.h"
+#include "UnitMenu/Deck/QOXDeckUnitLayer.h"
+#include "UnitMenu/Deck/QOXDeckUnitListLayer.h"
+#include "UnitMenu/Deck/QOXDeckUnitScrollLayer.h"
+#include "Core/Widget/KWControlButton.h"
 #include "UnitMenu/List/QOXUnitListDetail.h"
 #include "UnitMenu/List/QOXUnitListDetailLayer.h"
 
@@ -12,6 +19,7 @@
 #include "engine/base/ValueObjects.h"
 #include "engine/input/EventKeyboard.h"
 #include "engine/render/TreeDump.h"
+#include "support/NodeSearch.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +131,44 @@ TEST_F(QOXDeckLayerTest, TheReplyFillsEveryPartyAndTheHeaderStaysHidden)
     page = reopenDeck();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->getUILayer()->getDisableDisplayTypes(), std::vector<int>{QOXDeckUILayer::kDisplayTypeRarity});
+}
+
+// A finger on the screen reaches the page through the number column, the sheet and its cards.
+TEST_F(QOXDeckLayerTest, TapsOnTheCardsTheButtonsAndTheNumbersReachThePage)
+{
+    QOXDeckLayer* page = reopenDeck("?deck_tab=2");
+    ASSERT_NE(page, nullptr);
+    QOXDeckUnitScrollLayer* sheet = page->getUILayer()->getDeckUnitScrollLayer();
+    ASSERT_NE(sheet, nullptr);
+    const auto iconOfSlot = [sheet](int slot) -> engine::Node* {
+        QOXDeckUnitLayer* card = sheet->getDeckUnitLayer(slot);
+        return card != nullptr ? testsupport::findNode(card,
+                                                       [](engine::Node* node) {
+                                                           return dynamic_cast<QOXUnitIcon*>(node) != nullptr;
+                                                       })
+                               : nullptr;
+    };
+    ASSERT_TRUE(_fingers.tap(iconOfSlot(1)));
+    ASSERT_TRUE(_driver.stepUntil([page] { return forcedTypeOf(page) == QOXDeckUILayer::kDisplayTypeSkill; }));
+    EXPECT_EQ(sheet->getSelectedDeckInNumber(), 1);
+    ASSERT_TRUE(_fingers.tap(iconOfSlot(3)));
+    ASSERT_TRUE(_driver.stepUntil([this] { return !requestsOn(kOrderPath).empty(); }));
+    EXPECT_EQ(slotsOf(page, 1), (std::map<int, long long>{{1, kGuard}, {2, kArcher}, {3, kLancer}}));
+    EXPECT_EQ(ownFields(requestsOn(kOrderPath).front()),
+              (PostFields{{"deck_no", "1"}, {"deck1", "5000000103"}, {"deck2", "5000000101"}, {"deck3", "3000000042"}}));
+
+    ASSERT_TRUE(_fingers.tap(sheet->getCcbHomeButton()));
+    ASSERT_TRUE(_driver.stepUntil([this] { return !requestsOn("mycardj/setHomeDeck").empty(); }));
+    EXPECT_EQ(requestsOn("mycardj/setHomeDeck").front().field("deck_no"), std::optional<std::string>("1"));
+
+    QOXDeckNumberScrollLayer* column = page->getUILayer()->getDeckNumberScrollLayer();
+    ASSERT_NE(column, nullptr);
+    QOXDeckNumberLayer* second = column->getDeckNumberLayer(2);
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(_fingers.tap(second->getNumberButton()));
+    ASSERT_TRUE(_driver.stepUntil([this] { return !requestsOn("mycardj/setDeck").empty(); }));
+    EXPECT_EQ(requestsOn("mycardj/setDeck").front().field("deck_no"), std::optional<std::string>("2"));
+    EXPECT_EQ(containerOf(page)->getMainDeckNumber(), 2);
 }
 
 // ---- requests of the handlers --------------------------------------------------------------
@@ -242,6 +288,19 @@ TEST_F(QOXDeckLayerTest, TheLeaderWaitsForItsReplyWhichMarksEveryCopy)
     _server.clearRequests();
     page->onSetUnitToLeader(cleric);
     EXPECT_TRUE(sentOn("mycardj/setLeader").empty());
+}
+
+// A reply that names no unit id leaves the marks as they are rather than show no leader at all.
+TEST_F(QOXDeckLayerTest, ALeaderReplyWithADamagedIdChangesNoMark)
+{
+    _server.setRoute("mycardj/setLeader", R"({"error_cd":0,"cardId":"50000x0104"})");
+    QOXDeckLayer* page = reopenDeck();
+    ASSERT_NE(page, nullptr);
+    page->onSetUnitToLeader(slotOf(page, 2, 2));
+    ASSERT_EQ(sentOn("mycardj/setLeader").size(), 1u);
+    EXPECT_TRUE(slotOf(page, 1, 1)->isLeader());
+    EXPECT_FALSE(slotOf(page, 2, 2)->isLeader());
+    EXPECT_TRUE(page->isVisible());
 }
 
 // ---- the order change ----------------------------------------------------------------------
@@ -410,11 +469,23 @@ TEST_F(QOXDeckLayerTest, TheTowerPartyIsShownButNeverSentAsTheMainParty)
     page->selectedDeckNumber(0);
     EXPECT_EQ(containerOf(page)->getMainDeckNumber(), 0);
     EXPECT_TRUE(sentOn("mycardj/setDeck").empty());
+    // Its sheet offers the tower page instead of the bench, home and defence switches.
+    QOXDeckUnitScrollLayer* sheet = page->getUILayer()->getDeckUnitScrollLayer();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->getCcbManyButton()->isVisible());
+    EXPECT_FALSE(sheet->getCcbBenchButton()->isVisible());
+    EXPECT_FALSE(sheet->getCcbHomeButton()->isVisible());
+    EXPECT_FALSE(sheet->getCcbDefenceButton()->isVisible());
     // Nor as the home party.
     page->switchHomeSettingOfDeck();
     const std::vector<server::LoopbackGameServer::Request> home = sentOn("mycardj/setHomeDeck");
     ASSERT_EQ(home.size(), 1u);
     EXPECT_EQ(home[0].field("deck_no"), std::optional<std::string>("0"));
+    ASSERT_TRUE(_fingers.tap(sheet->getCcbManyButton()));
+    EXPECT_TRUE(_driver.stepUntil([] {
+        QOXPageLayer* shown = shownPage();
+        return shown != nullptr && shown->getPageId() == QOXDeckLayer::kManyBattlePageId;
+    }));
 }
 
 // ---- panels and the back key ---------------------------------------------------------------
