@@ -14,6 +14,8 @@
 #include "UnitMenu/Deck/QOXDeckUnitScrollLayer.h"
 
 #include "engine/base/Ref.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 
 #include <gtest/gtest.h>
@@ -435,6 +437,22 @@ TEST_F(QOXDeckUILayerTest, EveryEventOfTheChildrenBecomesOneCallOnThePage)
     ui->actionOfBackButton(nullptr);
     ui->actionOfDisplayButton(nullptr);
     EXPECT_EQ(_observer.calls.size(), 14u);
+}
+
+TEST_F(QOXDeckUILayerTest, OutsideTheMenuSceneTheViewsKeepTheirSize)
+{
+    engine::RefPtr<QOXDeckUILayer> ui = layer();
+    ASSERT_TRUE(ui);
+    const float unitViewHeight = ui->getUnitScroll()->getViewSize().height;
+    const float numberViewHeight = ui->getDeckNumberScroll()->getViewSize().height;
+    // The player has left the menu scene when the reply comes.
+    engine::Director::getInstance()->replaceScene(engine::Scene::create());
+    ASSERT_TRUE(_driver.stepUntil([] { return menuScene() == nullptr; }));
+    EXPECT_FLOAT_EQ(ui->calcDefaultViewheight(), 0.0f);
+    ui->update(sourceOf(replyOf(1, {{1, 5, {3000000042LL}}})).get(), true);
+    EXPECT_FLOAT_EQ(ui->getUnitScroll()->getViewSize().height, unitViewHeight);
+    EXPECT_FLOAT_EQ(ui->getDeckNumberScroll()->getViewSize().height, numberViewHeight);
+    EXPECT_GT(unitViewHeight, 0.0f);
 }
 
 } // namespace
