@@ -10,6 +10,7 @@
 #include "UnitMenu/Deck/QOXDeckNumberLayer.h"
 #include "UnitMenu/Deck/QOXDeckNumberScrollLayer.h"
 #include "UnitMenu/Deck/QOXDeckUILayerObserver.h"
+#include "UnitMenu/Deck/QOXDeckUnitLayer.h"
 #include "UnitMenu/Deck/QOXDeckUnitListLayer.h"
 #include "UnitMenu/Deck/QOXDeckUnitScrollLayer.h"
 
@@ -302,12 +303,17 @@ TEST_F(QOXDeckUILayerTest, TheForcedTypeDrawsTheSheetWhileTheLabelKeepsTheDispla
     QOXDeckUnitListLayer* list = ui->getDeckUnitScrollLayer()->getCcbUnitListLayer();
     ASSERT_NE(list, nullptr);
     EXPECT_FALSE(list->getCcbLSkillChangeLabel()->isVisible());
+    QOXDeckUnitLayer* card = ui->getDeckUnitScrollLayer()->getDeckUnitLayer(1);
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->getCcbCommandNode()->isVisible());
+    EXPECT_FALSE(card->getCcbLSkillNode()->isVisible());
 
     ui->getDeckUnitScrollLayer()->updateSelectedDeckUnitLayer(2);
     ui->setForcedDisplayType(4);
     EXPECT_EQ(ui->getEffectiveDisplayType(), 4);
     ui->update(source.get(), false);
     EXPECT_TRUE(list->getCcbLSkillChangeLabel()->isVisible());
+    EXPECT_TRUE(card->getCcbLSkillNode()->isVisible());
     EXPECT_EQ(ui->getDisplayLabel()->getString(), "Commands");
     EXPECT_EQ(ui->getDeckUnitScrollLayer()->getSelectedDeckInNumber(), 2);
 
