@@ -160,10 +160,10 @@ TEST_F(QOXDeckNumberScrollLayerTest, TheDefencePartyAsMainPartyAndAnEmptyContain
     EXPECT_EQ(lookOf(shown->getDeckNumberLayer(1)).background, kDeck + "btn_party_nomal.png");
 
     // Two parties: 20 + 2 x 120 high.
-    shown->setupNumberItems(containerOf(R"({"deck_no": "5", "decks": {"5": {}, "6": {}}})").get());
+    shown->setupNumberItems(containerOf(R"({"deck_no": "3", "decks": {"3": {}, "2": {}}})").get());
     EXPECT_EQ(shown->getContentSize().height, 260.0f);
-    EXPECT_EQ(shown->getDeckNumberLayer(5)->getPosition(), engine::Vec2(60.0f, 190.0f));
-    EXPECT_EQ(shown->getDeckNumberLayer(6)->getPosition(), engine::Vec2(60.0f, 70.0f));
+    EXPECT_EQ(shown->getDeckNumberLayer(2)->getPosition(), engine::Vec2(60.0f, 190.0f));
+    EXPECT_EQ(shown->getDeckNumberLayer(3)->getPosition(), engine::Vec2(60.0f, 70.0f));
 
     shown->setupNumberItems(containerOf("{}").get());
     EXPECT_EQ(shown->getChildrenCount(), 0u);

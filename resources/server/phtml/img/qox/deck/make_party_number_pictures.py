@@ -7,9 +7,10 @@ phtml/img/qox/deck/btn_party_defense-nomal.png    100 x 100 dark red, the defenc
 phtml/img/qox/deck/btn_party_defense-active.png   100 x 100 red, the defence party as main party
 phtml/img/qox/deck/btn_party-0_n.png              100 x 100 violet, the tower party's button
 phtml/img/qox/deck/btn_party_defense.png          36 x 36 red, the defence mark
-phtml/img/qox/deck/btn_party_num4..10.png         48 x 48, the numbers above 3 (1 to 3 come with
-                                                  the battle's retry icons)
 phtml/sp/image/button/btn_party_home.png          36 x 36 green, the home mark
+
+The number pictures of parties 1 to 3 come with the battle's retry icons; the pack has none for
+higher numbers (the battle's countdown tests rely on that).
 
 Run this from anywhere: python3 resources/server/phtml/img/qox/deck/make_party_number_pictures.py
 """
@@ -33,4 +34,4 @@ write_pictures(PACK, [
     ("phtml/img/qox/deck/btn_party-0_n.png", 100, 100, (110, 60, 160, 255)),
     ("phtml/img/qox/deck/btn_party_defense.png", 36, 36, (240, 50, 50, 255)),
     ("phtml/sp/image/button/btn_party_home.png", 36, 36, (60, 200, 90, 255)),
-] + [("phtml/img/qox/deck/btn_party_num%d.png" % n, 48, 48, (255, 255 - 12 * n, 80, 255)) for n in range(4, 11)])
+])
