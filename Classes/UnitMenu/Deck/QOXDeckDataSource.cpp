@@ -48,7 +48,7 @@ void QOXDeckDataSource::setup(KWJSON* reply)
     show_display_unit_switching = reply->getIntegerByKey("show_display_unit_switching", 0);
 
     if (KWJSON* deckInfo = objectMember(reply, "deck_info")) {
-        _deckContainer->setup(deckInfo->convertStringDictionary("", true));
+        _deckContainer->setup(KWJSON::convertStringDictionary(deckInfo, "", true));
     }
     // A page without the Defence button marks no party as the defence party.
     if (show_defence != 1) {
@@ -56,6 +56,6 @@ void QOXDeckDataSource::setup(KWJSON* reply)
     }
     // The possession changes only with a reply that carries it: a reply without it keeps the last.
     if (KWJSON* evoMateNum = objectMember(reply, "evo_mate_num")) {
-        _evoMateNum = evoMateNum->convertStringDictionary("", true);
+        _evoMateNum = KWJSON::convertStringDictionary(evoMateNum, "", true);
     }
 }

@@ -23,7 +23,7 @@ namespace {
 engine::Dictionary* dictionaryOf(const std::string& json)
 {
     KWJSON* reply = KWJSON::createWithJSONString(json.c_str());
-    return reply ? reply->convertStringDictionary("", true) : nullptr;
+    return reply ? KWJSON::convertStringDictionary(reply, "", true) : nullptr;
 }
 
 // One owned unit entry with its member card id, master card id and cost.
