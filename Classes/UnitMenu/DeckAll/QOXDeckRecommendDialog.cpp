@@ -2,6 +2,7 @@
 
 #include "Core/Layout/MemberBinding.h"
 #include "Core/Widget/KWMenuLoader.h"
+#include "Core/Widget/MenuItemSelection.h"
 #include "Core/Widget/NodeUtils.h"
 #include "QOX/Common/QOXDialogParts.h"
 #include "QOX/PageMenu/QOXPageLayer.h"
@@ -10,7 +11,6 @@
 
 #include "engine/input/Touch.h"
 #include "engine/ui/Menu.h"
-#include "engine/ui/MenuItemImage.h"
 
 #include <map>
 
@@ -164,20 +164,7 @@ void QOXDeckRecommendDialog::flip(bool& choice, engine::Ref* sender)
 
 void QOXDeckRecommendDialog::changeSelectedItem(engine::Menu* menu, int tag)
 {
-    if (menu == nullptr) {
-        return;
-    }
-    for (engine::Node* child : menu->getChildren()) {
-        auto* item = dynamic_cast<engine::MenuItemImage*>(child);
-        if (item == nullptr) {
-            continue;
-        }
-        if (item->getTag() == tag) {
-            item->selected();
-        } else {
-            item->unselected();
-        }
-    }
+    MenuItemSelection::selectOnlyTagged(menu, tag);
 }
 
 void QOXDeckRecommendDialog::closeWithYes()
