@@ -1369,7 +1369,7 @@ INSTANTIATE_TEST_SUITE_P(Bundled, HostProgramRoadTest,
                                          "menu-frame", "result-scenes", "unit-list-base",
                                          "unit-list", "training", "party-building",
                                          "evolution-limit-break-sell", "equipment",
-                                         "direction-scenes"),
+                                         "direction-scenes", "party-page"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              name.erase(std::remove(name.begin(), name.end(), '-'), name.end());

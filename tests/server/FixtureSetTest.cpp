@@ -109,7 +109,10 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
                                      "mycardj/getCardDataWithSell", "mycardj/sell",
                                      "mycardj/getCardDataWithEquipCard/", "mycardj/releasAllEquip/*",
                                      "mycardj/getCardDataWithEquip/*", "eqj/eqd/",
-                                     "eqmakej/result/1", "eqrefinej/result/1", "bmj/result/3"}));
+                                     "eqmakej/result/1", "eqrefinej/result/1", "bmj/result/3",
+                                     "mycardj/getDeckData/*", "mycardj/setDeck", "mycardj/setBench",
+                                     "mycardj/setHomeDeck", "mycardj/setDefenseDeck",
+                                     "mycardj/setDisplayUnitOfDeck/", "mycardj/setAll/"}));
 }
 
 // Each page of the set, as the web view shows it from the loopback server, has native links and
@@ -164,7 +167,8 @@ TEST(FixtureSetTest, TheRepositorySetsPagesLinkToEachOtherAndToNativeActions)
     }
     EXPECT_EQ(visited,
               (std::set<std::string>{"mypage/index", "quest/index", "gacha/index", "battleend/start", "quest/after",
-                                     "unit/results", "equipment/detail/7000000001", "direction/results"}));
+                                     "unit/results", "equipment/detail/7000000001", "direction/results",
+                                     "party/index"}));
     view.destroy();
     client.shutdown();
 }

@@ -105,7 +105,12 @@ void QOXUnitListDetail::equipment(QOXUnitListDetailLayer*)
     if (!_target || _target->getMaster().mate_type != 0) {
         return;
     }
-    const QOXUnit::Parameter& owned = _target->getParameter();
+    QOXPageMenu::changePageWithURL(equipmentPageUrl(*_target));
+}
+
+std::string QOXUnitListDetail::equipmentPageUrl(const QOXUnit& unit)
+{
+    const QOXUnit::Parameter& owned = unit.getParameter();
     char path[160];
     std::snprintf(path, sizeof(path), kEquipmentUrl, owned.t_member_eq_id, owned.t_member_card_id,
                   QOXPageCreator::getJumpIdOfCurrentPage());
@@ -119,7 +124,7 @@ void QOXUnitListDetail::equipment(QOXUnitListDetailLayer*)
             }
         }
     }
-    QOXPageMenu::changePageWithURL(url);
+    return url;
 }
 
 void QOXUnitListDetail::multiEquipment(int category)

@@ -71,6 +71,10 @@ public:
     // The panel's leader button from the target; nothing without a target or a panel.
     void updateLeaderButton();
 
+    // The equipment web page of the unit: its worn equipment's and its own id, the current page's
+    // jump id, and the rarity of what it wears when the equipment table knows it.
+    static std::string equipmentPageUrl(const QOXUnit& unit);
+
     // The command records of the target's four commands (those found, in order), and the record of
     // its leader skill; null without a target.
     engine::Array* getDetailCommads() const;
