@@ -124,8 +124,8 @@ engine::MenuItemHandler QOXDeckUILayer::onResolveMenuItemSelector(engine::Ref* t
     if (target != this) {
         return {};
     }
-    return SelectorTable::menuItem(
-        this, {{"actionOfMenuItemByDispType", &QOXDeckUILayer::actionOfMenuItemByDispType}}, selectorName);
+    return SelectorTable::menuItem(this, {{"actionOfMenuItemByDispType", &QOXDeckUILayer::actionOfMenuItemByDispType}},
+                                   selectorName);
 }
 
 engine::ControlHandler QOXDeckUILayer::onResolveControlSelector(engine::Ref* target, const std::string& selectorName)
@@ -343,8 +343,8 @@ void QOXDeckUILayer::setTagAndTitleFromDispType(engine::Node* item, int type)
         return;
     }
     const float scale = engine::Director::getInstance()->getDesignResolutionSize().width / 640.0f;
-    engine::Label* title = engine::Label::createWithTTF(getTitleOfDisplayType(type), kItemTitleFont,
-                                                        kItemTitleFontSize * scale);
+    engine::Label* title =
+        engine::Label::createWithTTF(getTitleOfDisplayType(type), kItemTitleFont, kItemTitleFontSize * scale);
     if (title == nullptr) {
         return;
     }

@@ -6,5 +6,4 @@
 #include "engine/layout/LayerLoader.h"
 
 // Makes QOXDeckUILayer for its layout file; its properties load as the engine layer's.
-class QOXDeckUILayerLoader
-    : public ClassNodeLoader<QOXDeckUILayerLoader, QOXDeckUILayer, engine::LayerLoader> {};
+class QOXDeckUILayerLoader : public ClassNodeLoader<QOXDeckUILayerLoader, QOXDeckUILayer, engine::LayerLoader> {};

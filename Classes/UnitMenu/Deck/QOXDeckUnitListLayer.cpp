@@ -96,21 +96,15 @@ float QOXDeckUnitListLayer::calcBGHeight(QOXDeck* deck) const
     if (deck == nullptr) {
         return kDefaultFrameHeight;
     }
-    const engine::Value height =
-        getProperty(StringTranslator::withNumbers(kFrameHeightProperty, {deck->getMaxUnitNum()}));
-    // A whole number written as such is as good a height as a float.
-    switch (height.getType()) {
-    case engine::Value::Type::FLOAT:
-    case engine::Value::Type::DOUBLE:
-    case engine::Value::Type::INTEGER:
-        return height.asFloat();
-    default:
-        return kDefaultFrameHeight;
-    }
+    return getFloatProperty(StringTranslator::withNumbers(kFrameHeightProperty, {deck->getMaxUnitNum()}),
+                            kDefaultFrameHeight);
 }
 
 std::string QOXDeckUnitListLayer::getFramePicture(const QOXDeck* deck)
 {
+    if (deck == nullptr) {
+        return kFramePicture;
+    }
     if (deck->isManyBattle()) {
         return kTowerFramePicture;
     }

@@ -77,7 +77,8 @@ public:
     // The frame height for the party's slot count; 674 for a null party or without the property.
     float calcBGHeight(QOXDeck* deck) const;
     // The frame picture of the party: the tower's, the one of a party without an open bench
-    // slot (its bench is on, or it cannot have one), or the one showing the bench slot.
+    // slot (its bench is on, or it cannot have one), or the one showing the bench slot (also for
+    // a null party).
     static std::string getFramePicture(const QOXDeck* deck);
 
     // The slot's row, its card and its line; null when missing.

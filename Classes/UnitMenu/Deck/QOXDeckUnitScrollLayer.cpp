@@ -285,6 +285,8 @@ void QOXDeckUnitScrollLayer::updateUnitList(QOXDeck* deck, int displayType)
     const float before = _unitListLayer->getContentSize().height;
     _unitListLayer->update(deck, displayType);
     setContentSize(engine::Size(getContentSize().width, calcContentHeightByDeck(deck)));
+    // The list's rows and frame hang from its top edge: moving it by its change of height keeps
+    // the frame's lower edge where the layout put it.
     _unitListPosition.y += _unitListLayer->getContentSize().height - before;
     applyPositionsToSubLayers();
 }

@@ -100,7 +100,7 @@ protected:
         return unit;
     }
 
-    // A piece of equipment of the category with its level and bonuses.
+    // Equipment of the category with its level and bonuses.
     static engine::RefPtr<QOXEquipment> equipmentOf(int category, int level, int hp, int atk, int def, int re, int spd)
     {
         engine::RefPtr<QOXEquipment> equipment = QOXEquipment::create(category);

@@ -10,10 +10,13 @@
 #include "UnitMenu/Deck/QOXDeckNumberLayer.h"
 #include "UnitMenu/Deck/QOXDeckNumberScrollLayer.h"
 #include "UnitMenu/Deck/QOXDeckUILayerObserver.h"
+#include "UnitMenu/Deck/QOXDeckUnitLayer.h"
 #include "UnitMenu/Deck/QOXDeckUnitListLayer.h"
 #include "UnitMenu/Deck/QOXDeckUnitScrollLayer.h"
 
 #include "engine/base/Ref.h"
+#include "engine/director/Director.h"
+#include "engine/scene/Scene.h"
 #include "engine/text/Label.h"
 
 #include <gtest/gtest.h>
@@ -229,8 +232,7 @@ TEST_F(QOXDeckUILayerTest, TheDisplayButtonStepsThroughTheViewsItMayReach)
             expectedCalls.push_back("display " + std::to_string(c.steps[i]));
         }
         EXPECT_EQ(_observer.calls, expectedCalls);
-        EXPECT_EQ(audioCalls("playEffect", QOXPageLayer::kClickSound) - clicksBefore,
-                  static_cast<int>(c.steps.size()));
+        EXPECT_EQ(audioCalls("playEffect", QOXPageLayer::kClickSound) - clicksBefore, static_cast<int>(c.steps.size()));
         // The button does not move the menu's highlight.
         EXPECT_TRUE(ui->getItemDisp(1)->isSelected());
         ui->removeFromParent();
@@ -300,12 +302,17 @@ TEST_F(QOXDeckUILayerTest, TheForcedTypeDrawsTheSheetWhileTheLabelKeepsTheDispla
     QOXDeckUnitListLayer* list = ui->getDeckUnitScrollLayer()->getCcbUnitListLayer();
     ASSERT_NE(list, nullptr);
     EXPECT_FALSE(list->getCcbLSkillChangeLabel()->isVisible());
+    QOXDeckUnitLayer* card = ui->getDeckUnitScrollLayer()->getDeckUnitLayer(1);
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->getCcbCommandNode()->isVisible());
+    EXPECT_FALSE(card->getCcbLSkillNode()->isVisible());
 
     ui->getDeckUnitScrollLayer()->updateSelectedDeckUnitLayer(2);
     ui->setForcedDisplayType(4);
     EXPECT_EQ(ui->getEffectiveDisplayType(), 4);
     ui->update(source.get(), false);
     EXPECT_TRUE(list->getCcbLSkillChangeLabel()->isVisible());
+    EXPECT_TRUE(card->getCcbLSkillNode()->isVisible());
     EXPECT_EQ(ui->getDisplayLabel()->getString(), "Commands");
     EXPECT_EQ(ui->getDeckUnitScrollLayer()->getSelectedDeckInNumber(), 2);
 
@@ -345,7 +352,8 @@ TEST_F(QOXDeckUILayerTest, TheViewsFitTheSpaceAroundAShortOrATallSheet)
             EXPECT_FLOAT_EQ(menu->getPositionY(), ui->getSavedMenuPosition().y - (extra - grown));
             EXPECT_FLOAT_EQ(ui->getItemDisp(1)->getChildByTag(10)->getScaleY(), 1.0f / (grown / menuHeight + 1.0f));
             EXPECT_FLOAT_EQ(ui->getUnitScroll()->getPositionY(), ui->getSavedUnitScrollPosition().y - extra);
-            EXPECT_FLOAT_EQ(ui->getDeckNumberScroll()->getPositionY(), ui->getSavedDeckNumberScrollPosition().y - extra);
+            EXPECT_FLOAT_EQ(ui->getDeckNumberScroll()->getPositionY(),
+                            ui->getSavedDeckNumberScrollPosition().y - extra);
             EXPECT_FLOAT_EQ(ui->getDeckNumberScroll()->getViewSize().height, space() - extra);
         } else {
             EXPECT_FLOAT_EQ(menu->getScaleY(), 1.0f);
@@ -426,8 +434,7 @@ TEST_F(QOXDeckUILayerTest, EveryEventOfTheChildrenBecomesOneCallOnThePage)
     EXPECT_EQ(_observer.calls,
               (std::vector<std::string>{"number 2", "deck set", "bench", "home", "defence", "many battle",
                                         "unit 1 1 unit", "unit 1 4 none", "double 1 1 unit", "long 1 1 unit",
-                                        "form 1 10012 unit", "equipment 0 2 unit", "long equipment 0 3 unit",
-                                        "back"}));
+                                        "form 1 10012 unit", "equipment 0 2 unit", "long equipment 0 3 unit", "back"}));
 
     // Without an observer the events go nowhere.
     ui->setObserver(nullptr);
@@ -435,6 +442,40 @@ TEST_F(QOXDeckUILayerTest, EveryEventOfTheChildrenBecomesOneCallOnThePage)
     ui->actionOfBackButton(nullptr);
     ui->actionOfDisplayButton(nullptr);
     EXPECT_EQ(_observer.calls.size(), 14u);
+}
+
+TEST_F(QOXDeckUILayerTest, OutsideTheMenuSceneTheViewsKeepTheirSize)
+{
+    engine::RefPtr<QOXDeckUILayer> ui = layer();
+    ASSERT_TRUE(ui);
+    const float unitViewHeight = ui->getUnitScroll()->getViewSize().height;
+    const float numberViewHeight = ui->getDeckNumberScroll()->getViewSize().height;
+    // The player has left the menu scene when the reply comes.
+    engine::Director::getInstance()->replaceScene(engine::Scene::create());
+    ASSERT_TRUE(_driver.stepUntil([] { return menuScene() == nullptr; }));
+    EXPECT_FLOAT_EQ(ui->calcDefaultViewheight(), 0.0f);
+    ui->update(sourceOf(replyOf(1, {{1, 5, {3000000042LL}}})).get(), true);
+    EXPECT_FLOAT_EQ(ui->getUnitScroll()->getViewSize().height, unitViewHeight);
+    EXPECT_FLOAT_EQ(ui->getDeckNumberScroll()->getViewSize().height, numberViewHeight);
+    EXPECT_GT(unitViewHeight, 0.0f);
+}
+
+TEST_F(QOXDeckUILayerTest, TapsOnTheCardsAndButtonsInTheViewsReachThePage)
+{
+    QOXDeckUILayer* ui = layer();
+    ASSERT_NE(ui, nullptr);
+    engine::RefPtr<QOXDeckDataSource> source =
+        sourceOf(replyOf(1, {{1, 3, {3000000042LL, 0, 5000000101LL}}, {2, 5, {}}}));
+    ui->update(source.get(), true);
+    _driver.stepFrames(2);
+    QOXDeckUnitScrollLayer* sheet = ui->getDeckUnitScrollLayer();
+    ASSERT_TRUE(_fingers.tap(sheet->getDeckUnitLayer(1)->getCcbUnitNode()->getChildByTag(1)));
+    ASSERT_TRUE(_fingers.tap(sheet->getDeckUnitLayer(2)->getCcbSelectButton()));
+    ASSERT_TRUE(_fingers.tap(sheet->getCcbHomeButton()));
+    ASSERT_TRUE(_fingers.tap(ui->getDeckNumberScrollLayer()->getDeckNumberLayer(2)->getNumberButton()));
+    // A double tap waits for its second touch before it counts as one.
+    _driver.stepFrames(60);
+    EXPECT_EQ(_observer.calls, (std::vector<std::string>{"unit 1 1 unit", "unit 1 2 none", "home", "number 2"}));
 }
 
 } // namespace

@@ -461,7 +461,7 @@ TEST_F(QOXDeckUnitLayerTest, TheCommandViewNamesTheFourCommandsWithTheirIcons)
     EXPECT_EQ(c->getCcbCommandIcon4Sprite()->getTexture(), empty);
 }
 
-TEST_F(QOXDeckUnitLayerTest, TheEquipmentViewShowsTheWornPiecesTheEmptySlotsAndTheCount)
+TEST_F(QOXDeckUnitLayerTest, TheEquipmentViewShowsTheWornEquipmentTheEmptySlotsAndTheCount)
 {
     struct Case {
         int openSlots;

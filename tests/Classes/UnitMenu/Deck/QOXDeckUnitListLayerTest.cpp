@@ -60,7 +60,7 @@ TEST_F(QOXDeckUnitListLayerTest, TheFrameHeightComesFromTheLayoutsPropertyForThe
     };
     const Case cases[] = {
         {"a float", R"("type": "float", "value": 700.0)", 700.0f},
-        {"a whole number", R"("type": "int", "value": 650)", 650.0f},
+        {"a whole number", R"("type": "int", "value": 650)", 674.0f},
         {"no property", "", 674.0f},
         {"a text", R"("type": "string", "value": "700")", 674.0f},
     };

@@ -2,11 +2,11 @@
 """Writes the party page's sheet layouts and their pictures into the sample pack.
 
 QOXDeckUnitLayer.ccbi        one slot card, 490 x 120, anchored at its left middle: the icon node
-                             and the Select button of an empty slot on the left (centre (65, 60)),
+                             and the Select button of an empty slot on the left (centre (60, 60)),
                              the bench mark above them, the text node with the name, the stat
                              labels and their equipment bonuses at the same places, the four
-                             commands, the leader skill; the evolution-form row (origin (250, 60))
-                             and the equipment row (origin (240, 66)) the card fills itself.
+                             commands, the leader skill; the evolution-form row (origin (252, 60))
+                             and the equipment row (origin (252, 66)) the card fills itself.
 QOXDeckUnitListLayer.ccbi    the slot list, 500 wide and drawn for eight slots: the frame (a nine-slice
                              picture hanging from the list's top edge, so a shorter frame keeps the
                              header and the rows where they are), the header line (leader skill,
@@ -116,17 +116,17 @@ def card():
         ], visible=False),
     ])
     children = [
-        node("UnitNode", (65, 60), []),
+        node("UnitNode", (60, 60), []),
         {"class": "KWControlButton", "title": "Select", "font": FONT, "fontSize": 20,
          "titleColor": [255, 255, 255],
          "backgrounds": {"normal": "phtml/sp/image/com/blue-s-btn.png",
                          "highlighted": "phtml/sp/image/com/blue-s-btn.png"},
-         "preferredSize": [110, 110], "anchor": [0.5, 0.5], "position": [65, 60],
+         "preferredSize": [110, 110], "anchor": [0.5, 0.5], "position": [60, 60],
          "selector": "actionOfSelectButton", "member": {"name": "SelectButton"}, "visible": False},
         text,
-        node("RareListNode", (250, 60), [], visible=False),
-        node("EquipmentListNode", (240, 66), [], visible=False),
-        sprite(DECK + "icon_bench.png", (65, 112), member="BenchMarkSprite", visible=False),
+        node("RareListNode", (252, 60), [], visible=False),
+        node("EquipmentListNode", (252, 66), [], visible=False),
+        sprite(DECK + "icon_bench.png", (60, 112), member="BenchMarkSprite", visible=False),
     ]
     return {"root": {"class": "QOXDeckUnitLayer", "size": [CARD_WIDTH, CARD_HEIGHT], "anchor": [0, 0.5],
                      "children": children}}
