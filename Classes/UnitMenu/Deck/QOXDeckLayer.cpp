@@ -212,18 +212,21 @@ QOXDeck* QOXDeckLayer::mainDeck() const
     return container != nullptr ? container->getMainDeck() : nullptr;
 }
 
-int QOXDeckLayer::urlParameter(const char* key) const
+engine::Dictionary* QOXDeckLayer::urlParameters() const
 {
     auto* scene = dynamic_cast<QOXBaseScene*>(pageScene());
-    engine::Dictionary* parameters = scene != nullptr ? scene->getUrlParametersById(getPageId()) : nullptr;
+    return scene != nullptr ? scene->getUrlParametersById(getPageId()) : nullptr;
+}
+
+int QOXDeckLayer::urlParameter(const char* key) const
+{
+    engine::Dictionary* parameters = urlParameters();
     return parameters != nullptr ? DataConverter::toInt(parameters->objectForKey(key), 0) : 0;
 }
 
 int QOXDeckLayer::getDeckNoFromUrlParam() const
 {
-    auto* scene = dynamic_cast<QOXBaseScene*>(pageScene());
-    engine::Dictionary* parameters = scene != nullptr ? scene->getUrlParametersById(getPageId()) : nullptr;
-    return parameters != nullptr ? DataConverter::toInt(parameters->objectForKey(kParamDeckNo), 0) : 1;
+    return urlParameters() != nullptr ? urlParameter(kParamDeckNo) : 1;
 }
 
 // ---- requests ------------------------------------------------------------------------------
