@@ -8,10 +8,16 @@
 #include "Gacha/Direction/GachaLayer.h"
 #include "Gacha/Direction/GachaMaskLayer.h"
 #include "Gacha/Direction/GachaOpenLayer.h"
+#include "Gacha/Direction/GachaResultLayer.h"
+#include "Gacha/Direction/GachaUnitListLayer.h"
+#include "QOX/Unit/QOXUnitCommandSelector.h"
 
 #include "engine/base/Array.h"
 #include "engine/director/Director.h"
 #include "engine/platform/Log.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/ui/ControlButton.h"
 
 std::string GachaScene::_accessUrl;
 
@@ -158,8 +164,14 @@ void GachaScene::showFirstCard()
         afterLastCard();
         return;
     }
-    // Filled in with the card layer.
-    afterLastCard();
+    GachaResultLayer* card = GachaResultLayer::createFromCcbi();
+    if (card == nullptr) {
+        engine::Log::warning(kTag, "no card to show; the draw goes on as after its last card");
+        afterLastCard();
+        return;
+    }
+    _resultLayer = card;
+    replaceCurrentContentsLayer(card);
 }
 
 void GachaScene::afterLastCard()
@@ -181,16 +193,51 @@ void GachaScene::nextUnitListLayer()
     if (data == nullptr) {
         return;
     }
-    // Filled in with the list layer.
-    handOver(data->getResultUrl());
+    GachaUnitListLayer* list = GachaUnitListLayer::createFromCcbi();
+    if (list == nullptr) {
+        engine::Log::warning(kTag, "no list of the drawn units to show; the draw ends with its result URL");
+        handOver(data->getResultUrl());
+        return;
+    }
+    _unitListLayer = list;
+    replaceCurrentContentsLayer(list);
 }
 
-void GachaScene::selectResultLayer(int)
+void GachaScene::selectResultLayer(int index)
 {
+    const GachaData* data = getGachaData();
+    if (data == nullptr || !_unitListLayer) {
+        return;
+    }
+    if (index < 0 || index >= data->getUnitCnt()) {
+        engine::Log::warning(kTag, "no drawn unit " + std::to_string(index) + " to open");
+        return;
+    }
+    if (isOnContentsStack(_resultLayer.get())) {
+        return;
+    }
+    GachaResultLayer* card = GachaResultLayer::createFromCcbi(index);
+    if (card == nullptr) {
+        // The list stays as it is: it is where the card would have led back to.
+        engine::Log::warning(kTag, "no card to show for drawn unit " + std::to_string(index));
+        return;
+    }
+    _resultLayer = card;
+    pushContentsLayer(card);
+    card->runAnimationLoopFromUnitList();
+    _unitListLayer->setVisible(false);
 }
 
 void GachaScene::againUnitListLayer()
 {
+    // Only the card goes: a second call must not take the list away with it.
+    engine::Array* stack = getContentsLayerStack();
+    if (!_unitListLayer || !_resultLayer || stack == nullptr || stack->getLastObject() != _resultLayer.get()) {
+        return;
+    }
+    popContentsLayer();
+    _unitListLayer->setVisible(true);
+    _unitListLayer->runAnimationStart();
 }
 
 bool GachaScene::isOpenedLayer() const
@@ -210,16 +257,6 @@ bool GachaScene::isOnContentsStack(const engine::Node* layer) const
         }
     }
     return false;
-}
-
-GachaResultLayer* GachaScene::getResultLayer() const
-{
-    return nullptr;
-}
-
-GachaUnitListLayer* GachaScene::getUnitListLayer() const
-{
-    return nullptr;
 }
 
 // ---- the way out -------------------------------------------------------------------------------

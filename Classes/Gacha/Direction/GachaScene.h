@@ -63,7 +63,8 @@ public:
     // The card of drawn unit index (from 0) above the list, which is hidden; nothing while a card
     // opened from the list is on the stack, or for an index past the drawn units.
     void selectResultLayer(int index);
-    // The card above the list popped, the list shown again and its "start" replayed.
+    // The card above the list popped, the list shown again and its "start" replayed; nothing
+    // while no card is above the list.
     void againUnitListLayer();
     // True once the opening has been created.
     bool isOpenedLayer() const;
@@ -77,8 +78,8 @@ public:
     GachaLayer* getGachaLayer() const { return _gachaLayer.get(); }
     GachaDirectionLayer* getDirectionLayer() const { return _directionLayer.get(); }
     GachaOpenLayer* getOpenLayer() const { return _openLayer.get(); }
-    GachaResultLayer* getResultLayer() const;
-    GachaUnitListLayer* getUnitListLayer() const;
+    GachaResultLayer* getResultLayer() const { return _resultLayer.get(); }
+    GachaUnitListLayer* getUnitListLayer() const { return _unitListLayer.get(); }
 
     std::string getDumpClassName() const override { return "GachaScene"; }
 
@@ -102,8 +103,8 @@ private:
     engine::RefPtr<GachaLayer> _gachaLayer;
     engine::RefPtr<GachaDirectionLayer> _directionLayer;
     engine::RefPtr<GachaOpenLayer> _openLayer;
-    engine::RefPtr<KWLayer> _resultLayer;
-    engine::RefPtr<KWLayer> _unitListLayer;
+    engine::RefPtr<GachaResultLayer> _resultLayer;
+    engine::RefPtr<GachaUnitListLayer> _unitListLayer;
     bool _handedOver = false;
     // The frame of the last refused hand-over, plus one; 0 for none.
     unsigned int _refusedFrame = 0;
