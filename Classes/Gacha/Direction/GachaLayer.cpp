@@ -165,6 +165,7 @@ void GachaLayer::updateDoorNode(int rarity)
 
 void GachaLayer::openDoor()
 {
+    _effectPlaying = false;
     runTimeline(kOpenSequenceName);
 }
 
@@ -182,7 +183,7 @@ void GachaLayer::onPressToNext(engine::Ref*, engine::Control::EventType)
     updateFlyerNode(data->getAfterFlyerNum());
     updateDoorNode(data->getDoorRare());
     // Starting the timeline again while it plays starts it over.
-    runTimeline(data->getEffectName().c_str());
+    _effectPlaying = runTimeline(data->getEffectName().c_str());
 }
 
 void GachaLayer::onPressToSkip(engine::Ref*, engine::Control::EventType)
@@ -210,10 +211,12 @@ void GachaLayer::onPressToSkip(engine::Ref*, engine::Control::EventType)
 
 void GachaLayer::handleCompletion(const std::string& name, engine::Node*)
 {
+    // With the effect named "end", the opening's "end" would otherwise bring a second first card.
     const GachaData* data = runningData();
-    if (data == nullptr || name != data->getEffectName()) {
+    if (data == nullptr || !_effectPlaying || name != data->getEffectName()) {
         return;
     }
+    _effectPlaying = false;
     leaveForResult();
 }
 

@@ -46,7 +46,8 @@ public:
     void onPressToNext(engine::Ref* sender, engine::Control::EventType event);
     void onPressToSkip(engine::Ref* sender, engine::Control::EventType event);
 
-    // Runs the layout's "end".
+    // Runs the layout's "end" for the opening above the doors, which brings the first card
+    // itself: the end of this run brings nothing, whatever the effect name.
     void openDoor();
     // Whether the layout has a timeline of the name.
     bool isExistSequenceName(const std::string& name) const;
@@ -71,6 +72,8 @@ private:
     // Off the screen, then what the scene does next.
     void leaveForResult();
 
+    // Whether the timeline playing was started by Next, so that its end leads on.
+    bool _effectPlaying = false;
     std::array<engine::RefPtr<engine::Node>, kFlyerCount> _flyerNodes;
     std::array<engine::RefPtr<engine::Node>, kDoorCount> _doorLeftNodes;
     std::array<engine::RefPtr<engine::Node>, kDoorCount> _doorRightNodes;

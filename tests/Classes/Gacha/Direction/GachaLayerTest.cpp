@@ -203,6 +203,20 @@ TEST_F(GachaLayerTest, TheCutInVibratesAndItsDefaultBringsTheOpeningThenTheCard)
     EXPECT_EQ(vibrations().size(), 1u);
 }
 
+// Without an effect name of its own the door effect is "end", which the opening runs too.
+TEST_F(GachaLayerTest, TheOpeningsEndOfTheDoorsBringsNoSecondCard)
+{
+    ASSERT_NE(enterWith(draw(1, R"("EFFECT_NAME": "none of the doors", "EFFECT_ID2": 1, "EFFECT_ID3": 1)")), nullptr);
+    ASSERT_EQ(gachaScene()->getGachaData()->getEffectName(), "end");
+    skip();
+    ASSERT_TRUE(_driver.stepUntil([] { return stack().back() == "GachaResultLayer"; }, 300));
+    const auto* card = static_cast<const engine::Node*>(
+        static_cast<KWLayer*>(gachaScene()->getContentsLayerStack()->getLastObject()));
+    _driver.stepSeconds(1.5);
+    ASSERT_EQ(stack(), (std::vector<std::string>{"KWLayer", "GachaLayer", "GachaResultLayer"}));
+    EXPECT_EQ(gachaScene()->getContentsLayerStack()->getLastObject(), card);
+}
+
 TEST_F(GachaLayerTest, TheLayoutsOfEachEffectId)
 {
     ASSERT_NE(enterWith(draw(1)), nullptr);
