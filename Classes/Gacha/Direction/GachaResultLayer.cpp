@@ -7,6 +7,7 @@
 #include "Core/Platform/PlatformSupport.h"
 #include "Core/Scene/KWScene.h"
 #include "Gacha/Direction/GachaResultLayerLoader.h"
+#include "Gacha/Direction/GachaScene.h"
 #include "Maintenance/KeyEventHandleLayer.h"
 #include "QOX/Unit/QOXUnitCommandSelector.h"
 
@@ -20,24 +21,6 @@
 #include <cstdio>
 #include <map>
 #include <type_traits>
-
-namespace {
-
-// Until the draw scene's sequence operations exist, the layers run without a scene.
-struct DrawSceneStandIn {
-    GachaData* getGachaData() const { return nullptr; }
-    void handOver(const std::string&) {}
-    void nextUnitListLayer() {}
-    void againUnitListLayer() {}
-    void selectResultLayer(int) {}
-};
-
-DrawSceneStandIn* drawScene()
-{
-    return nullptr;
-}
-
-} // namespace
 
 namespace {
 
@@ -225,7 +208,7 @@ void GachaResultLayer::keyClick(int)
 
 GachaData* GachaResultLayer::runningData()
 {
-    DrawSceneStandIn* scene = drawScene();
+    GachaScene* scene = GachaScene::running();
     return scene != nullptr ? scene->getGachaData() : nullptr;
 }
 
@@ -261,8 +244,10 @@ void GachaResultLayer::onEnter()
         getAnimationManager()->setDelegate(this);
     }
     initCommandSelector();
-    // A list index past the draw shows its last unit rather than nothing.
-    _currentIndex = std::clamp(_listIndex, 0, lastIndex());
+    if (isFromList()) {
+        // A list index past the draw shows its last unit rather than reading past the end.
+        _currentIndex = std::clamp(_listIndex, 0, lastIndex());
+    }
     changeUnitWithIndex(_currentIndex);
     KWScene* scene = managedScene();
     if (KeyEventHandleLayer* keys = scene != nullptr ? scene->getHandleLayer() : nullptr) {
@@ -285,17 +270,7 @@ void GachaResultLayer::initCommandSelector()
         engine::Log::warning(kTag, "the layout has no \"CommandSelectorNode\"; the card shows no command buttons");
         return;
     }
-    if (!_commandSelector) {
-        QOXUnitCommandSelector* selector = QOXUnitCommandSelector::create();
-        if (selector == nullptr) {
-            return;
-        }
-        _commandSelectorNode->addChild(selector);
-        _commandSelector = selector;
-    }
-    _commandSelector->setContentSize(_commandSelectorNode->getContentSize());
-    _commandSelector->setPosition(_commandSelectorNode->getPosition());
-    _commandSelector->setSelectorLayout(_commandSelectorNode->getBoundingBox(), kCommandColumns);
+    QOXUnitCommandSelector::placeOver(_commandSelector, _commandSelectorNode.get(), kCommandColumns);
 }
 
 // ---- buttons ----------------------------------------------------------------------------------
@@ -360,14 +335,14 @@ bool GachaResultLayer::advanceIndex()
 
 void GachaResultLayer::backToList()
 {
-    if (DrawSceneStandIn* scene = drawScene()) {
+    if (GachaScene* scene = GachaScene::running()) {
         scene->againUnitListLayer();
     }
 }
 
 void GachaResultLayer::toList()
 {
-    if (DrawSceneStandIn* scene = drawScene()) {
+    if (GachaScene* scene = GachaScene::running()) {
         scene->nextUnitListLayer();
     }
 }
@@ -375,7 +350,7 @@ void GachaResultLayer::toList()
 void GachaResultLayer::handOver()
 {
     const GachaData* data = runningData();
-    if (DrawSceneStandIn* scene = drawScene()) {
+    if (GachaScene* scene = GachaScene::running()) {
         scene->handOver(data != nullptr ? data->getResultUrl() : GachaData::kDefaultResultUrl);
     }
 }

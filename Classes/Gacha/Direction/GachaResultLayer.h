@@ -3,19 +3,15 @@
 #include "Battle/Result/Base/BattleResultLayoutLayer.h"
 #include "Gacha/Direction/GachaData.h"
 #include "Maintenance/KeyEventHandleLayerObserver.h"
+#include "QOX/Unit/QOXUnitCommandSelector.h"
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
 
 #include <array>
 #include <string>
-
-class QOXUnitCommandSelector;
-
-namespace engine {
-class Label;
-class Sprite;
-} // namespace engine
 
 // The result card of a gacha draw: one drawn unit at a time with its card and standing pictures,
 // its rarity as glow, star frames, stars and rarity text, its attribute, values, message, leader

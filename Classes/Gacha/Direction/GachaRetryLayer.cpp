@@ -4,6 +4,7 @@
 #include "Core/Text/StringTranslator.h"
 #include "Gacha/Direction/GachaData.h"
 #include "Gacha/Direction/GachaRetryLayerLoader.h"
+#include "Gacha/Direction/GachaScene.h"
 #include "QOX/PageMenu/QOXPageLayer.h"
 
 #include "engine/ui/ControlButton.h"
@@ -12,37 +13,19 @@
 
 namespace {
 
-// Until the draw scene's sequence operations exist, the layers run without a scene.
-struct DrawSceneStandIn {
-    GachaData* getGachaData() const { return nullptr; }
-    void handOver(const std::string&) {}
-    void nextUnitListLayer() {}
-    void againUnitListLayer() {}
-    void selectResultLayer(int) {}
-};
-
-DrawSceneStandIn* drawScene()
-{
-    return nullptr;
-}
-
-} // namespace
-
-namespace {
-
 constexpr const char* kTag = "GachaRetryLayer";
 
 // The URL of the record's getter on the running draw; "" without a record.
 std::string urlOfDraw(std::string (GachaData::*url)() const)
 {
-    DrawSceneStandIn* scene = drawScene();
+    GachaScene* scene = GachaScene::running();
     const GachaData* data = scene != nullptr ? scene->getGachaData() : nullptr;
     return data != nullptr ? (data->*url)() : "";
 }
 
 void handOver(std::string (GachaData::*url)() const)
 {
-    if (DrawSceneStandIn* scene = drawScene()) {
+    if (GachaScene* scene = GachaScene::running()) {
         scene->handOver(urlOfDraw(url));
     }
 }

@@ -3,13 +3,10 @@
 #include "Battle/Result/Base/BattleResultLayoutLayer.h"
 
 #include "engine/base/Ref.h"
+#include "engine/ui/ControlButton.h"
 #include "engine/ui/Control.h"
 
 #include <string>
-
-namespace engine {
-class ControlButton;
-}
 
 // The two prompts of a draw the player may redo, above the list of drawn units: the retry prompt
 // (confirmed, the server draws again) and the decision prompt (confirmed, the server settles on

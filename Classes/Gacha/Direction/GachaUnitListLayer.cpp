@@ -5,6 +5,7 @@
 #include "Core/Scene/KWScene.h"
 #include "Gacha/Direction/GachaData.h"
 #include "Gacha/Direction/GachaRetryLayer.h"
+#include "Gacha/Direction/GachaScene.h"
 #include "Gacha/Direction/GachaUnitListLayerLoader.h"
 #include "Maintenance/KeyEventHandleLayer.h"
 #include "Resource/ResourcesManager.h"
@@ -21,29 +22,11 @@
 
 namespace {
 
-// Until the draw scene's sequence operations exist, the layers run without a scene.
-struct DrawSceneStandIn {
-    GachaData* getGachaData() const { return nullptr; }
-    void handOver(const std::string&) {}
-    void nextUnitListLayer() {}
-    void againUnitListLayer() {}
-    void selectResultLayer(int) {}
-};
-
-DrawSceneStandIn* drawScene()
-{
-    return nullptr;
-}
-
-} // namespace
-
-namespace {
-
 constexpr const char* kTag = "GachaUnitListLayer";
 
 GachaData* runningData()
 {
-    DrawSceneStandIn* scene = drawScene();
+    GachaScene* scene = GachaScene::running();
     return scene != nullptr ? scene->getGachaData() : nullptr;
 }
 
@@ -271,7 +254,7 @@ void GachaUnitListLayer::onPressToResult(engine::Ref* sender)
 {
     for (int i = 0; i < _shownUnitCount; ++i) {
         if (sender != nullptr && sender == getUnitButton(i)) {
-            if (DrawSceneStandIn* scene = drawScene()) {
+            if (GachaScene* scene = GachaScene::running()) {
                 scene->selectResultLayer(i);
             }
             return;
@@ -282,7 +265,7 @@ void GachaUnitListLayer::onPressToResult(engine::Ref* sender)
 void GachaUnitListLayer::onPressToReturn()
 {
     const GachaData* data = runningData();
-    if (DrawSceneStandIn* scene = drawScene()) {
+    if (GachaScene* scene = GachaScene::running()) {
         scene->handOver(data != nullptr ? data->getResultUrl() : GachaData::kDefaultResultUrl);
     }
 }

@@ -4,18 +4,15 @@
 #include "Maintenance/KeyEventHandleLayerObserver.h"
 
 #include "engine/base/Ref.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
+#include "engine/ui/ControlButton.h"
 
 #include <array>
 #include <string>
 
 class GachaData;
 class GachaRetryLayer;
-
-namespace engine {
-class ControlButton;
-class Label;
-class Sprite;
-} // namespace engine
 
 // The list that ends a draw of several units: an icon button per drawn unit (at most ten) with its
 // new mark, the server's background, navigation, plate and header pictures and a line of speech.

@@ -20,6 +20,8 @@ ccbi/gacha/
 phtml/sp/image/card/char/<id>.png    240 x 320, the card pictures of the fixture units 1001 to 1003
 phtml/sp/image/char/colle/<id>.png   320 x 480, their standing pictures
 phtml/sp/image/card/ss/<id>.png      100 x 100, their list icons
+phtml/sp/image/char/colle/<id>.png, phtml/sp/image/card/ss/<id>.png
+                              the same for the sample draws' units 10011 to 10013
 phtml/sp/image/gacha/card_*.png, list_*.png
                               the card's glow, star, star frame and new mark; the list's background,
                               navigation, plate and header pictures and new mark
@@ -44,6 +46,8 @@ BUTTON = "phtml/sp/image/com/blue-s-btn.png"
 SKIP = "phtml/img/swf/common/skip.png"
 GACHA = "phtml/sp/image/gacha/"
 UNITS = (1001, 1002, 1003)
+# The sample draws' units, whose card pictures the pack has already.
+DRAW_UNITS = (10011, 10012, 10013)
 
 
 def sprite(member, position, image=EMPTY, **extra):
@@ -232,6 +236,10 @@ for number, unit in enumerate(UNITS):
     tint = (200 - 50 * number, 120 + 40 * number, 160, 255)
     PICTURES += [("phtml/sp/image/card/char/%d.png" % unit, 240, 320, tint),
                  ("phtml/sp/image/char/colle/%d.png" % unit, 320, 480, tint),
+                 ("phtml/sp/image/card/ss/%d.png" % unit, 100, 100, tint)]
+for number, unit in enumerate(DRAW_UNITS):
+    tint = (120 + 40 * number, 90, 200 - 40 * number, 255)
+    PICTURES += [("phtml/sp/image/char/colle/%d.png" % unit, 320, 480, tint),
                  ("phtml/sp/image/card/ss/%d.png" % unit, 100, 100, tint)]
 PICTURES += [
     (GACHA + "card_glow.png", 400, 400, (255, 255, 200, 120)),
