@@ -4,7 +4,7 @@
 ccbi/gacha/
   GachaNewLayer.ccbi          the doors: five flyers, the five door pairs (pair 1 shown until Next
                               picks one), the "Next" and "Skip" buttons; the timelines "end" (the
-                              doors slide apart, 1.0 s) and the door effects "effect_normal"
+                              doors slide apart and the buttons go, 1.0 s) and the door effects "effect_normal"
                               (1.5 s) and "effect_rare" (2.5 s: a flash, then the doors open)
   GachaDirectionLayer_1.ccbi to _3.ccbi
                               a cut-in over the whole screen (a button that takes every tap, a
@@ -45,9 +45,12 @@ CUT_IN_COLOURS = [(255, 220, 120), (255, 140, 90), (170, 120, 255)]
 
 
 def button(title, selector, position):
+    # Once the doors stand open under an opening, the card above them takes the taps: the
+    # buttons go at the end of "end".
     return {"class": "ControlButton", "title": title, "font": FONT, "fontSize": 28,
             "backgrounds": {"normal": EMPTY}, "preferredSize": [160, 64], "position": list(position),
-            "anchor": [0.5, 0.5], "selector": selector}
+            "anchor": [0.5, 0.5], "selector": selector,
+            "animations": {"end": {"visible": [{"time": 0, "value": True}, {"time": OPEN, "value": False}]}}}
 
 
 def door_moves(side_x, open_x):

@@ -201,6 +201,10 @@ TEST_F(GachaLayerTest, TheCutInVibratesAndItsDefaultBringsTheOpeningThenTheCard)
     ASSERT_TRUE(_driver.stepUntil([] { return stack().back() == "GachaResultLayer"; }, 300));
     EXPECT_EQ(stack(), (std::vector<std::string>{"KWLayer", "GachaLayer", "GachaResultLayer"}));
     EXPECT_EQ(vibrations().size(), 1u);
+    // The open doors beneath the card offer no buttons.
+    ASSERT_TRUE(_driver.stepUntil([] { return running(doors()).empty(); }, 120));
+    EXPECT_FALSE(button("Next")->isVisible());
+    EXPECT_FALSE(button("Skip")->isVisible());
 }
 
 // Without an effect name of its own the door effect is "end", which the opening runs too.
