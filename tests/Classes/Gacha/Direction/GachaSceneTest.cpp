@@ -284,6 +284,47 @@ TEST_P(GachaLayoutTest, ALayerWithoutLayoutIsPassedOver)
 INSTANTIATE_TEST_SUITE_P(Table, GachaLayoutTest, ::testing::ValuesIn(kLayouts),
                          [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
 
+// Next on the doors (their effect played out) or Skip, with a card or list layout that cannot be
+// read: the list, or the result URL.
+struct MissingCase {
+    const char* name;
+    const char* brokenFile;
+    int units;
+    bool next;
+    std::vector<std::string> stack; // empty: the draw has left for the result page
+};
+
+const MissingCase kMissing[] = {
+    {"NoCardOneUnit", "ccbi/gacha/GachaNewResultLayer.ccbi", 1, true, {}},
+    {"NoCardThreeUnits", "ccbi/gacha/GachaNewResultLayer.ccbi", 3, true, {"KWLayer", "GachaUnitListLayer"}},
+    {"NoListAfterTheCards", "ccbi/gacha/GachaUnitListLayer.ccbi", 3, false, {}},
+    {"NoListOnSkip", "ccbi/gacha/GachaUnitListLayer.ccbi", 2, false, {}},
+};
+
+class GachaMissingLayoutTest : public GachaSceneTestFixture, public ::testing::WithParamInterface<MissingCase> {};
+
+TEST_P(GachaMissingLayoutTest, TheDrawGoesOnToTheNextStep)
+{
+    const MissingCase& c = GetParam();
+    ASSERT_TRUE(engine::FileUtils::getInstance()->createDirectory(_dir.file("pack/ccbi/gacha")));
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile("{}", _dir.file("pack/") + c.brokenFile));
+    ASSERT_NE(enterWith(draw(c.units)), nullptr);
+    if (c.next) {
+        doors()->onPressToNext(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
+        ASSERT_TRUE(_driver.stepUntil([] { return gachaScene() == nullptr || stack().back() != "GachaLayer"; }, 300));
+    } else {
+        doors()->onPressToSkip(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
+    }
+    if (c.stack.empty()) {
+        EXPECT_TRUE(leftFor(kResultPath));
+    } else {
+        EXPECT_EQ(stack(), c.stack);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, GachaMissingLayoutTest, ::testing::ValuesIn(kMissing),
+                         [](const ::testing::TestParamInfo<MissingCase>& info) { return std::string(info.param.name); });
+
 TEST_F(GachaSceneTest, WithoutReadableDoorsTheFirstCardShowsAtOnce)
 {
     ASSERT_TRUE(engine::FileUtils::getInstance()->createDirectory(_dir.file("pack/ccbi/gacha")));
