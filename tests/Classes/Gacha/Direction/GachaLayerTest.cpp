@@ -256,8 +256,10 @@ TEST_F(GachaLayerTest, TheDoorsStopObservingKeysWhenTheyLeave)
 {
     ASSERT_NE(enterWith(draw(2)), nullptr);
     KeyEventHandleLayer* keys = gachaScene()->getHandleLayer();
+    ASSERT_NE(keys->getObservers(), nullptr);
+    EXPECT_TRUE(keys->getObservers()->containsObject(doors()));
     skip();
-    EXPECT_NE(keys->getTargetObserver(), static_cast<KeyEventHandleLayerObserver*>(doors()));
+    EXPECT_FALSE(keys->getObservers()->containsObject(doors()));
     EXPECT_EQ(doors()->getAnimationManager()->getDelegate(), nullptr);
 }
 
