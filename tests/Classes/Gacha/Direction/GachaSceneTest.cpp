@@ -6,6 +6,9 @@
 
 #include "engine/layout/AnimationManager.h"
 #include "support/AudioRecording.h"
+#include "support/NodeSearch.h"
+
+#include "engine/ui/ControlButton.h"
 
 #include <functional>
 
@@ -190,6 +193,27 @@ TEST_F(GachaSceneTest, ARefusedUrlEndsInOneContactAlert)
         alerts += dynamic_cast<KWAlertLayer*>(child) != nullptr;
     }
     EXPECT_EQ(alerts, 1);
+}
+
+// A finger on the visible button of that title in the layer.
+bool tapButton(testsupport::TouchInjector& touches, engine::Node* layer, const std::string& title)
+{
+    return touches.tap(testsupport::findNode(layer, [&title](engine::Node* node) {
+        auto* button = dynamic_cast<engine::ControlButton*>(node);
+        return button != nullptr && button->isVisible() && button->getCurrentTitle() == title;
+    }));
+}
+
+TEST_F(GachaSceneTest, ADrawOfOneUnitPlayedByTapsEndsOnItsResultPage)
+{
+    ASSERT_NE(enterWith(draw(1)), nullptr);
+    ASSERT_TRUE(tapButton(_touches, doors(), "Next"));
+    ASSERT_TRUE(_driver.stepUntil([] { return gachaScene()->getResultLayer() != nullptr; }, 300));
+    EXPECT_EQ(stack(), (std::vector<std::string>{"KWLayer", "GachaResultLayer"}));
+    _driver.stepSeconds(1.5);
+    ASSERT_TRUE(tapButton(_touches, static_cast<KWLayer*>(gachaScene()->getContentsLayerStack()->getLastObject()),
+                          "Next"));
+    EXPECT_TRUE(leftFor(kResultPath));
 }
 
 // ---- documents the draw must survive ------------------------------------------------------------
