@@ -27,8 +27,6 @@ protected:
 )";
 
     DirectionSceneTestFixture() : ServerSceneTestFixture(kTexts) {}
-    // With a localisation table of the test's own, which holds the alerts' texts too.
-    explicit DirectionSceneTestFixture(const char* texts) : ServerSceneTestFixture(texts) {}
 
     void SetUp() override
     {
