@@ -109,7 +109,7 @@ void GachaScene::initialize(KWJSON* json)
         return;
     }
     if (data != nullptr && !_gachaLayer->isExistSequenceName(data->getEffectName())) {
-        data->setEffectName(kEndSequenceName);
+        data->setEffectName(GachaLayer::kOpenSequenceName);
     }
 }
 

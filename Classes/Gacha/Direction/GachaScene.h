@@ -25,7 +25,6 @@ public:
     static std::string _accessUrl;
     // The music of the draw, from the sound mapping table.
     static constexpr int kGachaBgmMappingNo = 3;
-    static constexpr const char* kEndSequenceName = "end";
 
     GachaScene();
     ~GachaScene() override;
