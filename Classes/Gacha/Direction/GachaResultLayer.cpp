@@ -440,7 +440,7 @@ void GachaResultLayer::updateChangeToLoop()
     const GachaData::unitData unit = unitAt(_currentIndex);
     updateUnitSprite(_unit0Sprite.get(), unit.cardId);
     updateStandingSprite(_tachie1Sprite.get(), unit.picId, unit.isReverse, unit.picPosition);
-    updateUnitSprite(_unit1Sprite.get(), 0);
+    updateUnitSprite(_unit1Sprite.get(), kNoCard);
     updateStandingSprite(_tachie2Sprite.get(), 0, false, engine::Vec2(0.0f, 0.0f));
 }
 
@@ -481,9 +481,19 @@ void GachaResultLayer::updateStatus(const GachaData::unitData& unit)
 
 void GachaResultLayer::updateUnitSprite(engine::Sprite* sprite, int cardId)
 {
-    if (sprite != nullptr) {
-        sprite->setTexture(cardPictureOf(cardId));
+    if (sprite == nullptr) {
+        return;
     }
+    // Card 0 only clears the incoming card after a change: there is no such picture to look for.
+    if (cardId == kNoCard) {
+        return;
+    }
+    const std::string path = cardPictureOf(cardId);
+    if (engine::FileUtils::getInstance()->fullPathForFilename(path).empty()) {
+        engine::Log::warning(kTag, "no card picture for card " + std::to_string(cardId) + "; the card keeps its picture");
+        return;
+    }
+    sprite->setTexture(path);
 }
 
 void GachaResultLayer::updateStandingSprite(engine::Sprite* sprite, int pictureId, bool reverse, engine::Vec2 position)

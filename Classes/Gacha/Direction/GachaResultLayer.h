@@ -33,6 +33,8 @@ public:
     static constexpr long kVibrationMilliseconds = 500;
     static constexpr int kFromListSound = 516;
     static constexpr int kCommandColumns = 2;
+    // The card id that clears the incoming card's sprite.
+    static constexpr int kNoCard = 0;
 
     ENGINE_CREATE_FUNC(GachaResultLayer)
 

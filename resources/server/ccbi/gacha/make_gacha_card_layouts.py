@@ -45,13 +45,23 @@ FONT = "fonts/mplus-1c-bold.ttf"
 BUTTON = "phtml/sp/image/com/blue-s-btn.png"
 SKIP = "phtml/img/swf/common/skip.png"
 GACHA = "phtml/sp/image/gacha/"
+HEIGHT = 960.0
 UNITS = (1001, 1002, 1003)
 # The sample draws' units, whose card pictures the pack has already.
 DRAW_UNITS = (10011, 10012, 10013)
 
 
+def at(position):
+    """A place given on the 640 x 960 design, kept at the same share of the height on a taller
+    screen (the width is always 640)."""
+    x, y = position
+    if x == 0 and y == 0:
+        return [0, 0]
+    return {"x": x, "y": round(y * 100.0 / HEIGHT, 3), "yUnit": "percent"}
+
+
 def sprite(member, position, image=EMPTY, **extra):
-    node = {"class": "Sprite", "image": image, "position": list(position), "anchor": [0.5, 0.5]}
+    node = {"class": "Sprite", "image": image, "position": at(position), "anchor": [0.5, 0.5]}
     if member:
         node["member"] = {"name": member}
     node.update(extra)
@@ -59,7 +69,7 @@ def sprite(member, position, image=EMPTY, **extra):
 
 
 def label(member, position, size=22, text="", **extra):
-    node = {"class": "Label", "font": FONT, "fontSize": size, "text": text, "position": list(position),
+    node = {"class": "Label", "font": FONT, "fontSize": size, "text": text, "position": at(position),
             "anchor": [0.5, 0.5]}
     if member:
         node["member"] = {"name": member}
@@ -68,14 +78,14 @@ def label(member, position, size=22, text="", **extra):
 
 
 def node(member, position, children=(), **extra):
-    result = {"class": "Node", "position": list(position), "member": {"name": member}, "children": list(children)}
+    result = {"class": "Node", "position": at(position), "member": {"name": member}, "children": list(children)}
     result.update(extra)
     return result
 
 
 def button(member, position, selector, title="", image=BUTTON, size=(200, 64), **extra):
     result = {"class": "ControlButton", "title": title, "font": FONT, "fontSize": 24,
-              "backgrounds": {"normal": image}, "preferredSize": list(size), "position": list(position),
+              "backgrounds": {"normal": image}, "preferredSize": list(size), "position": at(position),
               "anchor": [0.5, 0.5], "selector": selector}
     if member:
         result["member"] = {"name": member}
@@ -131,7 +141,7 @@ def card_layout():
         label("leaderSkillMessageLabel", (320, 280), 18, dimensions=[580, 40]),
     ] + [label("commandNameLabel%d" % k, (160 + 320 * ((k - 1) % 2), 240 - 40 * ((k - 1) // 2)), 18)
          for k in range(1, 5)] + [
-        {"class": "Node", "size": [600, 140], "position": [20, 100], "member": {"name": "CommandSelectorNode"}},
+        {"class": "Node", "size": [600, 140], "position": at((20, 100)), "member": {"name": "CommandSelectorNode"}},
         button(None, (320, 50), "onPressToNext", "Next", size=(280, 72)),
         button(None, (580, 920), "onPressToSkip", image=SKIP, size=(120, 48)),
     ]
@@ -159,9 +169,12 @@ def unit_list_layout():
     for i in range(10):
         column, row = i % 5, i // 5
         x, y = 72 + 124 * column, 120 - 150 * row
-        units.append(button("ccbButtonUnit%d" % (i + 1), (x, y), "onPressToResult", image=EMPTY, size=(100, 100),
-                            visible=False))
-        units.append(sprite("newSprite%d" % (i + 1), (x + 30, y + 40), GACHA + "list_new.png", visible=False))
+        unit_button = button("ccbButtonUnit%d" % (i + 1), (x, y), "onPressToResult", image=EMPTY, size=(100, 100),
+                             visible=False)
+        new_mark = sprite("newSprite%d" % (i + 1), (x + 30, y + 40), GACHA + "list_new.png", visible=False)
+        # Placed in points inside their row node, which alone follows the screen's height.
+        unit_button["position"], new_mark["position"] = [x, y], [x + 30, y + 40]
+        units += [unit_button, new_mark]
     children = [
         sprite("bgSprite", (320, 480)),
         sprite("headerSprite", (320, 900), visible=False),
@@ -189,7 +202,7 @@ def prompt(name, question, confirm, confirm_selector, decline, decline_selector)
         "member": {"name": name},
         "children": [
             {"class": "LayerColor", "color": [0, 0, 0], "opacity": 160},
-            button(None, (320, 480), "onPressEmpty", image=EMPTY, size=(640, 960)),
+            button(None, (320, 480), "onPressEmpty", image=EMPTY, size=(640, 1136)),
             sprite(None, (320, 480), GACHA + "list_plate.png"),
             label(None, (320, 540), 26, question, dimensions=[480, 100]),
             button(confirm, (200, 420), confirm_selector),

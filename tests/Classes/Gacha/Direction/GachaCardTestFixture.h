@@ -67,8 +67,11 @@ protected:
         int rare = 2;
         int rareMax = 5;
         bool isNew = false;
+        // 0: the same as the card.
         int picId = 0;
         bool reverse = false;
+        // 0: 1000 + n.
+        int cardId = 0;
     };
 
     // A draw document of `units`, with extra draw-wide members (a JSON fragment, "" for none).
@@ -80,7 +83,7 @@ protected:
         for (std::size_t i = 0; i < units.size(); ++i) {
             const Unit& unit = units[i];
             const std::string n = std::to_string(i + 1);
-            const int card = 1000 + static_cast<int>(i) + 1;
+            const int card = unit.cardId != 0 ? unit.cardId : 1000 + static_cast<int>(i) + 1;
             json += ", \"CARD_ID" + n + "\": " + std::to_string(card) + ", \"NAME" + n + "\": \"Unit " + n + "\"" +
                     ", \"RARE" + n + "\": " + std::to_string(unit.rare) + ", \"RARE_MAX" + n +
                     "\": " + std::to_string(unit.rareMax) + ", \"IS_NEW" + n + "\": " + (unit.isNew ? "1" : "0") +

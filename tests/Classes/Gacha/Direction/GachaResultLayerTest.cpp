@@ -301,6 +301,24 @@ INSTANTIATE_TEST_SUITE_P(
                       StandingCase{"Negative", -7, false, false, "images/common/bigEmpty.png"}),
     [](const ::testing::TestParamInfo<StandingCase>& info) { return info.param.name; });
 
+TEST_F(GachaResultLayerTest, ACardWithoutItsPictureKeepsTheLaidOutOneAndTheDrawGoesOn)
+{
+    GachaResultLayer* card = startAtFirstCard(drawOf({Unit{.cardId = 4242}, Unit{.cardId = -1}}));
+    ASSERT_NE(card, nullptr);
+    engine::Sprite* picture = card->getSprite("unit0Sprite");
+    ASSERT_NE(picture, nullptr);
+    ASSERT_NE(picture->getTexture(), nullptr);
+    EXPECT_NE(picture->getTexture()->getPath().find("images/common/empty.png"), std::string::npos);
+    ASSERT_TRUE(untilIdle(card));
+    card->onPressToNext();
+    ASSERT_TRUE(untilIdle(card));
+    EXPECT_EQ(card->getCurrentIndex(), 1);
+    EXPECT_NE(picture->getTexture()->getPath().find("images/common/empty.png"), std::string::npos);
+    card->onPressToNext();
+    _driver.stepFrames(1);
+    EXPECT_NE(topAs<GachaUnitListLayer>(), nullptr);
+}
+
 // ---- opened from the list ---------------------------------------------------------------------
 
 struct FromListCase {
