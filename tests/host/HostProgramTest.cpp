@@ -1325,6 +1325,66 @@ TEST_F(HostProgramTest, TheDirectionScenesScriptPlaysEachSceneToItsResultPage)
     expectNoWarningOrError(run.err);
 }
 
+// The gacha-draw script, dumped every half second: the summon page's three draws each post for their
+// document in scene 12 and end in the web scene's request of the URL the draw chose. The one-unit
+// draw shows the doors, then the card with the drawn unit's name; the three-unit draw reaches the
+// list of drawn units after its cards; the retry draw skips to the list and leaves by its prompt.
+TEST_F(HostProgramTest, TheGachaDrawScriptPlaysEachDrawToItsPage)
+{
+    const std::string script = std::string(DH_SOURCE_DIR) + "/host/scripts/gacha-draw.txt";
+    HostProcess run({"--writable", _writable, "--fixed-step", "--dump-every", "0.5", "--script", script}, _tmp);
+    ASSERT_TRUE(run.started());
+    EXPECT_EQ(run.finish(120s), 0) << run.out << run.err;
+    EXPECT_EQ(missingInOrder(run.out, {"link followed: native://gacha/gachaj%2Fdraw%2F1", "scene 12 GachaScene",
+                                       "request POST gachaj/draw/1 200 fields ldata,ver,ver_mst,type,pfid,size",
+                                       "scene 4 WebScene", "request POST gacha/result 200",
+                                       "link followed: native://gacha/gachaj%2Fdraw%2F3", "scene 12 GachaScene",
+                                       "request POST gachaj/draw/3 200 fields ldata,ver,ver_mst,type,pfid,size",
+                                       "scene 4 WebScene", "request POST gacha/result 200",
+                                       "link followed: native://gacha/gachaj%2Fdraw%2Fretry", "scene 12 GachaScene",
+                                       "request POST gachaj/draw/retry 200 fields ldata,ver,ver_mst,type,pfid,size",
+                                       "scene 4 WebScene", "request POST gacha/retry 200", "script passed:"}),
+              std::vector<std::string>{});
+    expectNoWarningOrError(run.err);
+
+    auto drawDumps = [&](const char* link) {
+        const std::size_t at = run.out.find(std::string("link followed: native://gacha/") + link);
+        return at == std::string::npos ? std::vector<testsupport::DumpTree>{}
+                                       : sceneDumps(run.out.substr(at), 12, "GachaScene");
+    };
+    auto shownText = [](const testsupport::DumpTree& tree, const std::string& text) {
+        for (std::size_t i = 0; i < tree.nodes().size(); ++i) {
+            if (tree.nodes()[i].field("text") == text && tree.shown(static_cast<int>(i))) {
+                return true;
+            }
+        }
+        return false;
+    };
+    auto anyDump = [](const std::vector<testsupport::DumpTree>& dumps, auto&& test) {
+        return std::any_of(dumps.begin(), dumps.end(), test);
+    };
+
+    const std::vector<testsupport::DumpTree> once = drawDumps("gachaj%2Fdraw%2F1");
+    ASSERT_FALSE(once.empty()) << run.out;
+    EXPECT_TRUE(anyShown(once.front(), "GachaLayer")) << "the doors first";
+    EXPECT_TRUE(anyDump(once, [&](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "GachaResultLayer") && shownText(tree, "Gale Mage");
+    })) << "the card of the drawn unit";
+
+    const std::vector<testsupport::DumpTree> three = drawDumps("gachaj%2Fdraw%2F3");
+    for (const char* name : {"Gale Mage", "Ember Lancer", "Tide Archer"}) {
+        EXPECT_TRUE(anyDump(three, [&](const testsupport::DumpTree& tree) {
+            return anyShown(tree, "GachaResultLayer") && shownText(tree, name);
+        })) << name;
+    }
+    EXPECT_TRUE(anyDump(three, [](const testsupport::DumpTree& tree) { return anyShown(tree, "GachaUnitListLayer"); }));
+
+    const std::vector<testsupport::DumpTree> retry = drawDumps("gachaj%2Fdraw%2Fretry");
+    EXPECT_TRUE(anyDump(retry, [](const testsupport::DumpTree& tree) { return anyShown(tree, "GachaUnitListLayer"); }));
+    EXPECT_FALSE(anyDump(retry, [](const testsupport::DumpTree& tree) { return anyShown(tree, "GachaResultLayer"); }))
+        << "Skip on a draw of several units goes straight to the list";
+}
+
 // Each bundled road as `scripts/run --script` plays it, from a fresh install of its own each time:
 // two runs give the same trace line for line (scenes with their times, requests, links, steps and
 // the closing figures), a run that dumps the tree every half second gives the same trace, two such
@@ -1369,7 +1429,7 @@ INSTANTIATE_TEST_SUITE_P(Bundled, HostProgramRoadTest,
                                          "menu-frame", "result-scenes", "unit-list-base",
                                          "unit-list", "training", "party-building",
                                          "evolution-limit-break-sell", "equipment",
-                                         "direction-scenes", "party-page"),
+                                         "direction-scenes", "party-page", "gacha-draw"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              name.erase(std::remove(name.begin(), name.end(), '-'), name.end());

@@ -89,7 +89,8 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
                                 route.path.rfind("mixj/result/", 0) == 0 || route.path.rfind("evoj/result/", 0) == 0 ||
                                 route.path.rfind("eqmakej/result/", 0) == 0 ||
                                 route.path.rfind("eqrefinej/result/", 0) == 0 ||
-                                route.path.rfind("bmj/result/", 0) == 0;
+                                route.path.rfind("bmj/result/", 0) == 0 ||
+                                route.path.rfind("gachaj/draw/", 0) == 0;
         EXPECT_EQ(json->getInt("error_cd", -1), resultCode ? 100000 : 0);
         if (route.path == "entry/pre_entry") {
             for (const char* field : {"member_id", "user_data", "num_key", "str_key"}) {
@@ -112,7 +113,8 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
                                      "eqmakej/result/1", "eqrefinej/result/1", "bmj/result/3",
                                      "mycardj/getDeckData/*", "mycardj/setDeck", "mycardj/setBench",
                                      "mycardj/setHomeDeck", "mycardj/setDefenseDeck",
-                                     "mycardj/setDisplayUnitOfDeck/", "mycardj/setAll/"}));
+                                     "mycardj/setDisplayUnitOfDeck/", "mycardj/setAll/",
+                                     "gachaj/draw/1", "gachaj/draw/3", "gachaj/draw/retry"}));
 }
 
 // Each page of the set, as the web view shows it from the loopback server, has native links and

@@ -45,6 +45,11 @@ void GachaData::setup(KWJSON* document)
         return;
     }
     _unitCnt = json->getIntegerByKey("UNIT_CNT", 1);
+    if (_unitCnt > kMaxUnitCount) {
+        engine::Log::writef(engine::LogLevel::Warning, kLogTag, "the draw names %d units; only the first %d are read",
+                            _unitCnt, kMaxUnitCount);
+        _unitCnt = kMaxUnitCount;
+    }
     _resultUrl = json->getStringByKey("RESULT_URL", kDefaultResultUrl);
 
     CommandMasterData* commands = QOXStaticDataCollection::sharedInstance()->getCommandMaster();

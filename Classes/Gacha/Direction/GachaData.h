@@ -22,6 +22,8 @@ public:
     static constexpr const char* kDefaultResultUrl = "/mis/do_bm_flash/";
     static constexpr const char* kDefaultEffectName = "end";
     static constexpr int kCommandCount = 4;
+    // The most units one draw holds (the unit list has a button for each); a larger count is cut.
+    static constexpr int kMaxUnitCount = 10;
 
     // One drawn unit. Copies share the command list, which the record owns and releases.
     struct unitData {

@@ -63,20 +63,7 @@ bool QOXUnitIncentiveNode::onAssignMember(engine::Ref* target, const std::string
 
 void QOXUnitIncentiveNode::initCommandSelector()
 {
-    if (!_commandSelectorNode) {
-        return;
-    }
-    if (!_commandSelector) {
-        QOXUnitCommandSelector* selector = QOXUnitCommandSelector::create();
-        if (selector == nullptr) {
-            return;
-        }
-        _commandSelectorNode->addChild(selector);
-        _commandSelector = selector;
-    }
-    _commandSelector->setContentSize(_commandSelectorNode->getContentSize());
-    _commandSelector->setPosition(_commandSelectorNode->getPosition());
-    _commandSelector->setSelectorLayout(_commandSelectorNode->getBoundingBox(), kCommandsPerRow);
+    QOXUnitCommandSelector::placeOver(_commandSelector, _commandSelectorNode.get(), kCommandsPerRow);
 }
 
 void QOXUnitIncentiveNode::update(const QOXIncentiveNode::Config& config)

@@ -77,3 +77,22 @@ void QOXUnitCommandSelector::setSelectorLayout(const engine::Rect& rect, int per
         each->unselected();
     }
 }
+
+void QOXUnitCommandSelector::placeOver(engine::RefPtr<QOXUnitCommandSelector>& selector, engine::Node* area,
+                                       int perRow)
+{
+    if (area == nullptr) {
+        return;
+    }
+    if (!selector) {
+        QOXUnitCommandSelector* made = create();
+        if (made == nullptr) {
+            return;
+        }
+        area->addChild(made);
+        selector = made;
+    }
+    selector->setContentSize(area->getContentSize());
+    selector->setPosition(area->getPosition());
+    selector->setSelectorLayout(area->getBoundingBox(), perRow);
+}

@@ -3,10 +3,12 @@
 #include "Battle/PartyStatus/CommandSelector.h"
 
 #include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
 
 namespace engine {
 class Array;
-}
+class Node;
+} // namespace engine
 
 // The row of a unit's command buttons on the menu cards: the battle's selector with the second
 // button kind and without any battle rule. Every button that holds a command looks usable, the
@@ -29,6 +31,10 @@ public:
     // A grid of `perRow` buttons a row, filled from the top, the gaps equal both ways; every
     // button is unselected. Nothing for a row length below 1.
     void setSelectorLayout(const engine::Rect& rect, int perRow);
+    // A card's buttons over the area its layout marks for them: the selector, made as a child of
+    // the area when the card has none yet, takes the area's size and position and lays its
+    // buttons out over the area's bounding box, `perRow` a row. Nothing without an area.
+    static void placeOver(engine::RefPtr<QOXUnitCommandSelector>& selector, engine::Node* area, int perRow);
     // The tag of the last button before the first blank one; 0 when the first is blank or there
     // are no buttons.
     int getLastSelectableButtonTag() const;

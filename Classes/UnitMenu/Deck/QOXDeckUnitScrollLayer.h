@@ -2,6 +2,7 @@
 
 #include "Core/Layout/CCBCustomLayer.h"
 #include "UnitMenu/Deck/QOXDeckUnitLayerObserver.h"
+#include "UnitMenu/Deck/QOXDeckUnitListLayer.h"
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
@@ -15,7 +16,6 @@
 
 class QOXDeck;
 class QOXDeckUnitLayer;
-class QOXDeckUnitListLayer;
 class QOXDeckUnitScrollLayerObserver;
 class QOXUnit;
 

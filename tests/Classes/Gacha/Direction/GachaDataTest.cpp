@@ -236,6 +236,24 @@ TEST_F(GachaDataTest, NoUnitsForACountOfZeroOrLess)
     EXPECT_EQ(recordOf(R"({"UNIT_CNT": 2})")->getUnitData(2).commandList, nullptr);
 }
 
+TEST_F(GachaDataTest, ALargerCountThanADrawHoldsIsCut)
+{
+    const std::string last = std::to_string(GachaData::kMaxUnitCount);
+    const std::string past = std::to_string(GachaData::kMaxUnitCount + 1);
+    for (const char* count : {"11", "2147483647", "\"99999999999\""}) {
+        SCOPED_TRACE(count);
+        const std::string document = std::string(R"({"UNIT_CNT": )") + count + R"(, "CARD_ID)" + last + R"(": 7, "CARD_ID)" +
+                                     past + R"(": 8})";
+        const engine::RefPtr<GachaData> data = recordOf(document.c_str());
+        const int units = data->getUnitCnt();
+        EXPECT_LE(units, GachaData::kMaxUnitCount);
+        if (units == GachaData::kMaxUnitCount) {
+            EXPECT_EQ(data->getUnitData(GachaData::kMaxUnitCount - 1).cardId, 7);
+        }
+        EXPECT_EQ(data->getUnitData(GachaData::kMaxUnitCount).commandList, nullptr);
+    }
+}
+
 TEST_F(GachaDataTest, TheEffectNameCanBeReplaced)
 {
     const engine::RefPtr<GachaData> data = recordOf(R"({"EFFECT_NAME": "rainbow"})");

@@ -5,6 +5,7 @@
 #include "Core/Scene/KWLayer.h"
 #include "EquipMenu/Make/Direction/EquipMakeScene.h"
 #include "EquipMenu/Refine/Direction/EquipRefineScene.h"
+#include "Gacha/Direction/GachaScene.h"
 #include "UnitMenu/Evolution/Direction/UnitEvolutionScene.h"
 #include "UnitMenu/Mix/Direction/UnitMixScene.h"
 
@@ -21,13 +22,16 @@ namespace {
 
 using Fault = server::LoopbackGameServer::Fault;
 
-// Each scene on the frame, with its own access path and a good reply of its own.
+// Each scene on the frame, with its own access path and a good reply of its own, the contents
+// layers that reply builds and the music it plays.
 struct SceneCase {
     const char* name;
     scene_def::SceneId id;
     std::string* accessUrl;
     const char* path;
     const char* goodReply;
+    int layers = 1;
+    const char* music = "bgm_home";
 };
 
 const SceneCase kScenes[] = {
@@ -39,6 +43,9 @@ const SceneCase kScenes[] = {
      R"({"error_cd": 100000, "RESULT_URL": "/equipmake/after", "IS_SUCCESS": 1, "MATE_CNT": 2, "M_EQ_ID": 7001})"},
     {"Refine", scene_def::SCENE_EQUIP_REFINE, &EquipRefineScene::_accessUrl, "eqrefinej/result/1",
      R"({"error_cd": 100000, "RESULT_URL": "/equiprefine/after", "IS_SUCCESS": 1, "NUM": 2, "M_EQ_ID": 7001})"},
+    // The draw keeps an empty layer beneath its doors and plays the music of mapping number 3.
+    {"Gacha", scene_def::SCENE_GACHA, &GachaScene::_accessUrl, "gachaj/draw/1",
+     R"({"error_cd": 100000, "RESULT_URL": "/gacha/result", "UNIT_CNT": 1, "CARD_ID1": 10011})", 2, "bgm_battle"},
 };
 
 enum class Answer { Json, NoResponse, Raw };
@@ -114,10 +121,10 @@ TEST_P(ResultDirectionReplyTest, TheReplyEndsWhereTheTableSays)
     const bool good = c.body == kGood;
     if (c.scene == 0) {
         EXPECT_EQ(scene->getRecord() != nullptr, good);
-        EXPECT_EQ(contentsLayers(scene), good ? 1 : 0);
+        EXPECT_EQ(contentsLayers(scene), good ? s.layers : 0);
         EXPECT_EQ(scene->getFooterLayer()->getChildrenCount() > 0, good);
-        // The music of mapping number 2, the pack's home theme.
-        EXPECT_EQ(testsupport::audioCallCount(_audio, "playBackgroundMusic", "bgm_home") > 0, good);
+        // The music of the scene's mapping number: 2, the pack's home theme, for most.
+        EXPECT_EQ(testsupport::audioCallCount(_audio, "playBackgroundMusic", s.music) > 0, good);
     }
     if (c.alert == "[contact]") {
         EXPECT_EQ(okCaptionOf(alertOnScreen()), "O K");
