@@ -1325,6 +1325,33 @@ TEST_F(HostProgramTest, TheDirectionScenesScriptPlaysEachSceneToItsResultPage)
     expectNoWarningOrError(run.err);
 }
 
+// The party-page script, dumped every second: the parties page's link opens the party page (menu
+// page 16) in the menu scene; it asks for every party at once, shows the number column and the main
+// party's sheet, sends the exchanged slot order and the home party one way, and logs nothing amiss.
+TEST_F(HostProgramTest, ThePartyPageScriptExchangesTwoSlotsAndSetsTheHomeParty)
+{
+    const std::string script = std::string(DH_SOURCE_DIR) + "/host/scripts/party-page.txt";
+    HostProcess run({"--writable", _writable, "--fixed-step", "--dump-every", "1", "--script", script}, _tmp);
+    ASSERT_TRUE(run.started());
+    EXPECT_EQ(run.finish(120s), 0) << run.out << run.err;
+    EXPECT_EQ(missingInOrder(run.out, {"link followed: native://page/deck/?deck_tab=2", "scene 21 QOXScene",
+                                       "request POST mycardj/getDeckData/0/ 200 fields ldata,",
+                                       "request POST mycardj/setAll/ 200 fields ldata,deck_no,deck1,deck2,deck3,",
+                                       "post mycardj/setAll/: 4 fields as expected",
+                                       "request POST mycardj/setHomeDeck 200 fields ldata,deck_no,",
+                                       "post mycardj/setHomeDeck: 1 fields as expected", "script passed:"}),
+              std::vector<std::string>{});
+    expectNoWarningOrError(run.err);
+
+    const std::size_t link = run.out.find("link followed: native://page/deck/");
+    ASSERT_NE(link, std::string::npos);
+    const std::vector<testsupport::DumpTree> dumps = sceneDumps(run.out.substr(link), 21, "QOXScene");
+    ASSERT_FALSE(dumps.empty()) << run.out;
+    for (const char* kind : {"QOXDeckLayer", "QOXDeckUILayer", "QOXDeckNumberScrollLayer", "QOXDeckUnitListLayer"}) {
+        EXPECT_TRUE(anyShown(dumps.back(), kind)) << kind;
+    }
+}
+
 // The gacha-draw script, dumped every half second: the summon page's three draws each post for their
 // document in scene 12 and end in the web scene's request of the URL the draw chose. The one-unit
 // draw shows the doors, then the card with the drawn unit's name; the three-unit draw reaches the
