@@ -9,18 +9,19 @@
 
 namespace {
 
+// Bounds included: an edge lying on the other rectangle's border counts as inside it.
 bool holdsValue(float value, float low, float high)
 {
     return low <= value && value <= high;
 }
 
-// One side's count against the other: -1 when the low side leads, +1 when the high side does.
-float leaningOf(int low, int high)
+// +1 when the edge toward the positive axis is buried more often, -1 when the opposite one is.
+float leaningOf(int negativeEdge, int positiveEdge)
 {
-    if (low == high) {
+    if (negativeEdge == positiveEdge) {
         return 0.0f;
     }
-    return high > low ? 1.0f : -1.0f;
+    return positiveEdge > negativeEdge ? 1.0f : -1.0f;
 }
 
 void releaseArray(engine::Array*& array)
