@@ -1,11 +1,11 @@
 #include "Core/Touch/GardenTouchLayer.h"
 
+#include "Core/Touch/AreaDebugRectangle.h"
 #include "Core/Touch/GardenTouchLayerObserver.h"
 #include "Core/Touch/TouchUtils.h"
 #include "engine/base/Color.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
-#include "engine/scene/LayerColor.h"
 
 #include <new>
 
@@ -148,25 +148,12 @@ void GardenTouchLayer::longTap(float dt)
 
 void GardenTouchLayer::setVisibleOfDebugArea(bool visible)
 {
-    removeChildByTag(kDebugAreaTag, true);
-    if (!visible) {
-        return;
-    }
-    const engine::Size& size = getContentSize();
-    auto* area = engine::LayerColor::create(engine::Color4B(255, 0, 255, 64), size.width, size.height);
-    if (!area) {
-        return;
-    }
-    area->ignoreAnchorPointForPosition(true);
-    area->setPosition(engine::Vec2::ZERO);
-    addChild(area, 0, kDebugAreaTag);
+    AreaDebugRectangle::show(this, visible, engine::Color3B::MAGENTA);
 }
 
 void GardenTouchLayer::setSizeOfDebugArea()
 {
-    if (engine::Node* area = getChildByTag(kDebugAreaTag)) {
-        area->setContentSize(getContentSize());
-    }
+    AreaDebugRectangle::fit(this);
 }
 
 void GardenTouchLayer::initTouchUtils()

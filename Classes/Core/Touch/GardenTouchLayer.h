@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Core/Touch/AreaDebugRectangle.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
@@ -15,7 +16,7 @@ class TouchUtils;
 class GardenTouchLayer : public engine::Layer {
 public:
     // The tag of the translucent debug rectangle.
-    static constexpr int kDebugAreaTag = 1234;
+    static constexpr int kDebugAreaTag = AreaDebugRectangle::kTag;
 
     // An autoreleased layer of that size; null when the initialisation fails.
     static GardenTouchLayer* create(const engine::Size& size);
