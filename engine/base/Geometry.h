@@ -52,6 +52,18 @@ struct Vec2 {
 
 using Point = Vec2;
 
+// Four floats, as a shader's vec4 uniform takes them (a colour with its weight, say).
+struct Vec4 {
+    float x = 0.0f;
+    float y = 0.0f;
+    float z = 0.0f;
+    float w = 0.0f;
+
+    constexpr Vec4() = default;
+    constexpr Vec4(float x_, float y_, float z_, float w_) : x(x_), y(y_), z(z_), w(w_) {}
+    constexpr bool operator==(const Vec4& o) const { return x == o.x && y == o.y && z == o.z && w == o.w; }
+};
+
 struct Size {
     float width = 0.0f;
     float height = 0.0f;

@@ -2,12 +2,37 @@
 
 #include "engine/director/ActionManager.h"
 #include "engine/layout/AnimationManager.h"
+#include "engine/render/GLProgramState.h"
 #include "engine/scene/DumpText.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 
 namespace {
+
+// Only a program other than the standard one is shown, with the uniforms set on it: most nodes
+// never change program, and their lines stay as they were.
+std::string dumpProgram(const Node* node)
+{
+    const GLProgramState* state = node->getGLProgramStateIfAny();
+    if (state == nullptr || state->getGLProgram()->isStandard()) {
+        return {};
+    }
+    std::string out = " program=" + DumpText::quoted(state->getGLProgram()->getName());
+    for (const auto& [name, values] : state->getUniforms()) {
+        out += " uniform." + name + "=";
+        if (values.size() == 1) {
+            out += DumpText::number(values[0]);
+            continue;
+        }
+        out += "(";
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            out += (i ? "," : "") + DumpText::number(values[i]);
+        }
+        out += ")";
+    }
+    return out;
+}
 
 void dumpNode(const Node* node, int depth, std::string& out)
 {
@@ -49,6 +74,7 @@ void dumpNode(const Node* node, int depth, std::string& out)
     if (!timeline.empty()) {
         out += " timeline=" + DumpText::quoted(timeline);
     }
+    out += dumpProgram(node);
     out += node->getDumpExtra();
     out += '\n';
     for (const Node* child : node->getChildren()) {

@@ -6,6 +6,8 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/Log.h"
+#include "engine/render/GLProgram.h"
+#include "engine/render/GLProgramState.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
@@ -61,6 +63,9 @@ Node::~Node()
     removeAllComponents();
     if (_userObject) {
         _userObject->release();
+    }
+    if (_glProgramState) {
+        _glProgramState->release();
     }
     _eventDispatcher->release();
     _actionManager->release();
@@ -895,6 +900,38 @@ void Node::removeAllComponents()
 
 void Node::setSpriteFrame(SpriteFrame*)
 {
+}
+
+void Node::setGLProgram(GLProgram* program)
+{
+    setGLProgramState(GLProgramState::create(program != nullptr ? program : GLProgram::getStandard()));
+}
+
+GLProgram* Node::getGLProgram() const
+{
+    return _glProgramState ? _glProgramState->getGLProgram() : GLProgram::getStandard();
+}
+
+GLProgramState* Node::getGLProgramState()
+{
+    if (!_glProgramState) {
+        setGLProgramState(GLProgramState::create(GLProgram::getStandard()));
+    }
+    return _glProgramState;
+}
+
+void Node::setGLProgramState(GLProgramState* state)
+{
+    if (state == _glProgramState) {
+        return;
+    }
+    if (state) {
+        state->retain();
+    }
+    if (_glProgramState) {
+        _glProgramState->release();
+    }
+    _glProgramState = state;
 }
 
 } // namespace engine

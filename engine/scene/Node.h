@@ -16,6 +16,8 @@ class Action;
 class ActionManager;
 class Component;
 class EventDispatcher;
+class GLProgram;
+class GLProgramState;
 class NullRenderer;
 class Scene;
 class Scheduler;
@@ -284,6 +286,17 @@ public:
     // ---- events -----------------------------------------------------------------------------
     EventDispatcher* getEventDispatcher() const { return _eventDispatcher; }
 
+    // ---- shader program ----------------------------------------------------------------------
+    // The program the node would be drawn with. A node starts with none of its own and is drawn
+    // with the standard program; setting one gives the node a fresh state (uniforms unset), and a
+    // null program goes back to the standard one.
+    void setGLProgram(GLProgram* program);
+    GLProgram* getGLProgram() const;
+    // The node's own state, made for the standard program on first ask.
+    GLProgramState* getGLProgramState();
+    GLProgramState* getGLProgramStateIfAny() const { return _glProgramState; }
+    void setGLProgramState(GLProgramState* state);
+
     // ---- hooks for node kinds ---------------------------------------------------------------
     // Shows a sprite frame; Animate calls it on its target. Nodes that show no frames ignore it.
     virtual void setSpriteFrame(SpriteFrame* frame);
@@ -359,6 +372,7 @@ private:
     ActionManager* _actionManager = nullptr;
     EventDispatcher* _eventDispatcher = nullptr;
     std::vector<Component*> _components;
+    GLProgramState* _glProgramState = nullptr;
 
     // The action manager's record of this node (its actions and pause), so that the manager finds
     // it without a search however many nodes it serves. Only ActionManager reads or writes it.

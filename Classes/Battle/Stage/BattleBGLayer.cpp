@@ -122,8 +122,8 @@ void BattleBGLayer::setupBackGround(int type, const std::string& picture, float 
 
 void BattleBGLayer::makeBackgroundTextureColorOnly(ScrolledSpriteLayer* /*layer*/)
 {
-    // The stand-in's nodes carry no shader program (nothing is rasterised), so choosing the plain
-    // program for the batch and its sprites comes down to having the program cache hold it.
+    // Nothing is rasterised, so choosing the plain program for the batch and its sprites comes
+    // down to having the program cache hold it.
     KWGLProgramCache* cache = KWGLProgramCache::getInstance();
     if (cache != nullptr) {
         cache->getOrCreateProgramByKey(KWGLProgramCache::SHADER_NAME_POSITION_TEXTURE_NO_MVP);

@@ -3,7 +3,6 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 
-#include <new>
 
 namespace {
 
@@ -13,8 +12,8 @@ KWGLProgramCache* sharedCache = nullptr;
 
 } // namespace
 
-KWGLProgramCache::Program* KWGLProgramCache::Program::createWithFilenames(const std::string& vertexFile,
-                                                                         const std::string& fragmentFile)
+KWGLProgramCache::Program* KWGLProgramCache::createWithFilenames(const std::string& key, const std::string& vertexFile,
+                                                                 const std::string& fragmentFile)
 {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     std::string vertex = files->getStringFromFile(vertexFile);
@@ -24,14 +23,7 @@ KWGLProgramCache::Program* KWGLProgramCache::Program::createWithFilenames(const 
                             fragmentFile.c_str());
         return nullptr;
     }
-    auto* program = new (std::nothrow) Program();
-    if (!program) {
-        return nullptr;
-    }
-    program->_vertexSource = std::move(vertex);
-    program->_fragmentSource = std::move(fragment);
-    program->autorelease();
-    return program;
+    return Program::createWithSources(key, vertex, fragment);
 }
 
 KWGLProgramCache* KWGLProgramCache::getInstance()
@@ -64,11 +56,10 @@ bool KWGLProgramCache::init()
 KWGLProgramCache::Program* KWGLProgramCache::createProgramByKey(const std::string& key)
 {
     if (key == SHADER_NAME_BRIGHT) {
-        return Program::createWithFilenames("shader/bright.vsh", "shader/bright.fsh");
+        return createWithFilenames(key, "shader/bright.vsh", "shader/bright.fsh");
     }
     if (key == SHADER_NAME_POSITION_TEXTURE_NO_MVP) {
-        return Program::createWithFilenames("shader/position_texture_no_mvp.vsh",
-                                            "shader/position_texture_no_mvp.fsh");
+        return createWithFilenames(key, "shader/position_texture_no_mvp.vsh", "shader/position_texture_no_mvp.fsh");
     }
     engine::Log::writef(engine::LogLevel::Warning, kTag, "no shader program for the key \"%s\"", key.c_str());
     return nullptr;
@@ -88,7 +79,10 @@ KWGLProgramCache::Program* KWGLProgramCache::getProgram(const std::string& key)
 {
     auto& cache = shaderCache();
     auto found = cache.find(key);
-    return found == cache.end() ? nullptr : found->second.get();
+    if (found != cache.end()) {
+        return found->second.get();
+    }
+    return key == Program::SHADER_NAME_POSITION_TEXTURE_COLOR ? Program::getStandard() : nullptr;
 }
 
 void KWGLProgramCache::addProgram(Program* program, const std::string& key)

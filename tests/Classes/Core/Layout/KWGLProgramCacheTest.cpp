@@ -62,4 +62,18 @@ TEST_F(KWGLProgramCacheTest, UnknownKeysAndMissingSourcesGiveNoProgram)
     EXPECT_EQ(KWGLProgramCache::getProgram("ShaderBright"), nullptr);
 }
 
+TEST_F(KWGLProgramCacheTest, ProgramsAreNamedByTheirKeyAndTheStandardOneAnswersItsOwn)
+{
+    KWGLProgramCache::Program* bright = _cache->getOrCreateProgramByKey(KWGLProgramCache::SHADER_NAME_BRIGHT);
+    ASSERT_NE(bright, nullptr);
+    EXPECT_EQ(bright->getName(), "ShaderBright");
+    EXPECT_TRUE(bright->hasUniform("u_brightColor")) << "what the garden's glow writes to";
+
+    KWGLProgramCache::Program* standard = KWGLProgramCache::getProgram("ShaderPositionTextureColor");
+    ASSERT_NE(standard, nullptr) << "never added, yet always there";
+    EXPECT_EQ(standard, engine::GLProgram::getStandard());
+    KWGLProgramCache::destroyShaderCache();
+    EXPECT_EQ(KWGLProgramCache::getProgram("ShaderPositionTextureColor"), standard) << "a sweep keeps it";
+}
+
 } // namespace
