@@ -64,7 +64,7 @@ TEST_F(GardenActionReactionTest, CollisionEndsTheActionAtOnceWithDamageNext)
 
 TEST_F(GardenActionReactionTest, NoReactionIgnoresTapsAndCollisions)
 {
-    for (int id : {GardenAction::kNoReaction, 0, 25}) {
+    for (int id : {int{GardenAction::kNoReaction}, 0, 25}) {
         GardenAction* action = observed(id);
         action->tapped(parameter.get());
         action->collided(parameter.get());
