@@ -6,6 +6,7 @@
 #include "Garden/View/GardenSerifEffect.h"
 
 #include "engine/base/Ref.h"
+#include "engine/layout/AnimationManager.h"
 #include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
