@@ -12,10 +12,17 @@ public:
     virtual ~GardenImage() = default;
 
     virtual void updateScale(float scale) = 0;
+    // Pictures that neither turn nor play keep these empty.
     // x is the movement direction: +1 right, -1 left.
-    virtual void updateDirectionX(float x) = 0;
-    virtual void playMotion(MotionID motion, bool loop, float speed, float scale) = 0;
-    virtual void playTimeLine() = 0;
+    virtual void updateDirectionX(float x) { (void)x; }
+    virtual void playMotion(MotionID motion, bool loop, float speed, float scale)
+    {
+        (void)motion;
+        (void)loop;
+        (void)speed;
+        (void)scale;
+    }
+    virtual void playTimeLine() {}
     // Both sizes are positive whatever the node's mirroring; zero unless a picture says otherwise.
     virtual engine::Size getTouchAreaSize() const { return {}; }
     virtual engine::Size getCollisionAreaSize() const { return {}; }

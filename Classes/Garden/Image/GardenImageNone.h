@@ -15,9 +15,6 @@ public:
     static GardenImageNone* create(const engine::Size& frameSize);
 
     void updateScale(float scale) override;
-    void updateDirectionX(float) override {}
-    void playMotion(MotionID, bool, float, float) override {}
-    void playTimeLine() override {}
     // Both are the frame's size, unscaled.
     engine::Size getTouchAreaSize() const override;
     engine::Size getCollisionAreaSize() const override;

@@ -16,9 +16,6 @@ public:
     void setup(const std::string& path);
 
     void updateScale(float scale) override;
-    void updateDirectionX(float) override {}
-    void playMotion(MotionID, bool, float, float) override {}
-    void playTimeLine() override {}
     engine::Size getTouchAreaSize() const override;
     engine::Size getCollisionAreaSize() const override;
 

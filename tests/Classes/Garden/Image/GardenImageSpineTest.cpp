@@ -168,40 +168,45 @@ TEST_F(GardenImageSpineTest, PlayMotionHandsLoopSpeedAndScaleToTheNextMotion)
     EXPECT_EQ(unit->getSkeletonNode()->getCurrent(0)->getAnimationName(), "walk");
 }
 
-TEST_F(GardenImageSpineTest, TheWhiteGlowRisesToOneInAThirdOfASecondAndFallsBack)
+struct GlowCase {
+    const char* name;
+    bool noEntry;
+    // The colour at the top of the glow.
+    float peak[3];
+};
+
+class GardenImageSpineGlowTest : public GardenImageSpineTest, public ::testing::WithParamInterface<GlowCase> {};
+
+// Both glows rise to their top in 1/3 s and fall back to nothing in as long again.
+TEST_P(GardenImageSpineGlowTest, TheGlowRisesToItsTopInAThirdOfASecondAndFallsBack)
 {
-    unit->playDragAnimation();
-    EXPECT_TRUE(unit->isPlayingDragAnimation());
-    EXPECT_FALSE(unit->isPlayingDragNoEntryAnimation());
+    const GlowCase& c = GetParam();
+    c.noEntry ? unit->playDragNoEntryAnimation() : unit->playDragAnimation();
+    EXPECT_EQ(unit->isPlayingDragNoEntryAnimation(), c.noEntry);
+    EXPECT_EQ(unit->isPlayingDragAnimation(), !c.noEntry);
     EXPECT_EQ(programOf(), KWGLProgramCache::SHADER_NAME_BRIGHT);
     expectGlow(0, 0, 0, "at the start");
     const std::string dump = engine::dumpTree(unit);
     EXPECT_NE(dump.find(" program=\"ShaderBright\" uniform.u_brightColor=(0,0,0,1)"), std::string::npos) << dump;
 
-    driver.stepFrames(10);
-    expectGlow(0.5f, 0.5f, 0.5f, "after 1/6 s");
-    driver.stepFrames(10);
-    expectGlow(1, 1, 1, "after 1/3 s");
-    driver.stepFrames(10);
-    expectGlow(0.5f, 0.5f, 0.5f, "after 1/2 s");
-    driver.stepFrames(10);
-    expectGlow(0, 0, 0, "after 2/3 s, one period");
-    driver.stepFrames(5);
-    expectGlow(0.25f, 0.25f, 0.25f, "rising again");
+    const struct {
+        int frames;
+        float share;
+        const char* when;
+    } steps[] = {{10, 0.5f, "after 1/6 s"},
+                 {10, 1.0f, "after 1/3 s"},
+                 {10, 0.5f, "after 1/2 s"},
+                 {10, 0.0f, "after 2/3 s, one period"},
+                 {5, 0.25f, "rising again"}};
+    for (const auto& step : steps) {
+        driver.stepFrames(step.frames);
+        expectGlow(c.peak[0] * step.share, c.peak[1] * step.share, c.peak[2] * step.share, step.when);
+    }
 }
 
-TEST_F(GardenImageSpineTest, TheNoEntryGlowIsRedUpToThreeWithTheSamePeriod)
-{
-    unit->playDragNoEntryAnimation();
-    EXPECT_TRUE(unit->isPlayingDragNoEntryAnimation());
-    EXPECT_FALSE(unit->isPlayingDragAnimation());
-    driver.stepFrames(10);
-    expectGlow(1.5f, 0, 0, "after 1/6 s");
-    driver.stepFrames(10);
-    expectGlow(3, 0, 0, "after 1/3 s");
-    driver.stepFrames(20);
-    expectGlow(0, 0, 0, "after 2/3 s");
-}
+INSTANTIATE_TEST_SUITE_P(GardenImageSpine, GardenImageSpineGlowTest,
+                         ::testing::Values(GlowCase{"White", false, {1, 1, 1}}, GlowCase{"NoEntryRed", true, {3, 0, 0}}),
+                         [](const ::testing::TestParamInfo<GlowCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GardenImageSpineTest, SwitchingGlowsStartsAgainFromNoColourAndStopRestoresTheStandardProgram)
 {
