@@ -1,0 +1,12 @@
+#pragma once
+
+#include "Garden/View/GardenAction.h"
+
+// Swings its third attack at the air; over after 0.8 s.
+class GardenActionAttackNormal3 : public GardenAction {
+public:
+    ENGINE_CREATE_FUNC(GardenActionAttackNormal3)
+
+    Motion createMotion(const Parameter& parameter) override;
+    engine::Sequence* createSequence(const Parameter& parameter) override;
+};
