@@ -17,9 +17,19 @@ class KWJSON;
 // document, the target or the key is missing.
 class KWJSONConverter : public engine::Ref {
 public:
+    // The marker of a new converter.
+    static constexpr const char* kDefaultMarker = "none";
+
     ENGINE_CREATE_FUNC(KWJSONConverter)
 
     virtual bool init();
+
+    // Readers made for one call take over their caller's marker and decode flag, so that a whole
+    // document is read with one marker.
+    const std::string& getDefaultMarker() const { return _defaultMarker; }
+    void setDefaultMarker(const std::string& marker) { _defaultMarker = marker; }
+    bool isDecodeUnicode() const { return _decode; }
+    void setDecodeUnicode(bool decode) { _decode = decode; }
 
     void setString(KWJSON* json, engine::Dictionary* dictionary, const char* key, const char* def, bool decode);
     void setString(KWJSON* json, engine::Dictionary* dictionary, const char* key);
@@ -43,6 +53,6 @@ public:
     void output(const engine::Ref* object, const char* title) const;
 
 private:
-    std::string _defaultMarker = "none";
+    std::string _defaultMarker = kDefaultMarker;
     bool _decode = true;
 };

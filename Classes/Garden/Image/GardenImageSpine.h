@@ -44,6 +44,12 @@ public:
     void updateDragAnimation(float dt);
     void updateDragNoEntryAnimation(float dt);
 
+    // The areas of a skeleton drawn at the scale (the product of every scale between the skeleton
+    // and the garden object), made positive; zero for a null skeleton, and the collision area zero
+    // too without an "fx-shadow" slot showing a region.
+    static engine::Size touchAreaOf(const engine::SkeletonAnimation* skeleton, const engine::Vec2& scale);
+    static engine::Size collisionAreaOf(const engine::SkeletonAnimation* skeleton, const engine::Vec2& scale);
+
     const Color& getDragColor() const { return _color; }
     const Color& getDragVelocity() const { return _velocity; }
     const Color& getDragMaximum() const { return _maximum; }
@@ -53,6 +59,8 @@ public:
 private:
     void startGlow(const Color& velocity, const Color& maximum, engine::SEL_SCHEDULE step);
     void stepGlow(float dt);
+    // The skeleton's scale times this picture's: what the skeleton is drawn at in the object.
+    engine::Vec2 drawnScaleOf(const engine::SkeletonAnimation* skeleton) const;
 
     Color _color{};
     Color _velocity{};
