@@ -119,11 +119,11 @@ TEST_F(GardenObjectActionTest, UnitOfTheDownloadScreenKeepsItsMotionAndFacing)
 {
     // A picture and nothing else, never started: it idles where it was put.
     picture->playMotion(5, true, 1.0f, 1.0f);
-    picture->updateDirectionX(1.0f);
+    picture->updateDirectionX(-1.0f);
     scene->addChild(object);
     driver.stepSeconds(1.0);
     EXPECT_EQ(motionId(), 5);
-    EXPECT_EQ(picture->getDirection(), -1.0f);
+    EXPECT_EQ(picture->getDirection(), 1.0f);
     EXPECT_EQ(object->getPosition(), engine::Vec2(300.0f, 300.0f));
 }
 
