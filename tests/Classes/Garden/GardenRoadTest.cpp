@@ -4,6 +4,7 @@
 #include "Classes/Garden/GardenStage.h"
 
 #include "Garden/View/CollisionNode.h"
+#include "Garden/View/GardenActionDirector.h"
 #include "Garden/View/GardenBGLayer.h"
 #include "Garden/View/GardenForeLayer.h"
 #include "Garden/View/GardenLayer.h"
@@ -97,6 +98,7 @@ std::vector<std::string> effectsBelow(const DumpTree& tree, const std::string& k
 // Opens the unit card of a long-tapped unit, standing in for the home garden's host part.
 class CardOpener : public engine::Ref, public GardenObjectTouchEventListener {
 public:
+    bool init() { return true; }
     void tapped(GardenObject*) override {}
     void longTapped(GardenObject* object) override
     {
@@ -217,9 +219,9 @@ TEST_F(GardenRoad, TheDocumentFillsTheBackgroundTheGardenAndTheForeLayerOfOneSce
     EXPECT_EQ(objects.at("still0").animation, "");
 
     EXPECT_EQ(effectsBelow(tree, "GardenBGLayer"),
-              (std::vector<std::string>{"ccbi/garden/effect/GardenEffectCloud.ccbi", "ccbi/garden/effect/GardenEffectBird.ccbi"}))
+              (std::vector<std::string>{"ccbi/garden/effect/GardenEffectCloud.ccbi", "ccbi/garden/effect/GardenEffectSparkle.ccbi"}))
         << "in list order, the empty entry skipped";
-    EXPECT_EQ(effectsBelow(tree, "GardenForeLayer"), std::vector<std::string>{"ccbi/garden/effect/GardenEffectPetal.ccbi"});
+    EXPECT_EQ(effectsBelow(tree, "GardenForeLayer"), std::vector<std::string>{"ccbi/garden/effect/GardenEffectLeaf.ccbi"});
 
     // The units carry their cards and balloon texts; the guest without a card carries no unit.
     EXPECT_EQ(object("party0")->getUnit()->getParameter().t_member_card_id, 5001);
@@ -405,14 +407,14 @@ TEST_F(GardenRoad, UnitsDashToAGatheringPoint)
 TEST_F(GardenRoad, EffectsFollowTheirListOrderAndKeepRunningWhenListedAgain)
 {
     auto* list = engine::Array::create();
-    list->addObject(engine::String::create("ccbi/garden/effect/GardenEffectBird.ccbi"));
-    list->addObject(engine::String::create("ccbi/garden/effect/GardenEffectPetal.ccbi"));
-    engine::Node* bird = background->getChildByName("ccbi/garden/effect/GardenEffectBird.ccbi");
+    list->addObject(engine::String::create("ccbi/garden/effect/GardenEffectSparkle.ccbi"));
+    list->addObject(engine::String::create("ccbi/garden/effect/GardenEffectLeaf.ccbi"));
+    engine::Node* bird = background->getChildByName("ccbi/garden/effect/GardenEffectSparkle.ccbi");
     ASSERT_NE(bird, nullptr);
     background->updateEffects(list);
     EXPECT_EQ(effectsBelow(dump(), "GardenBGLayer"),
-              (std::vector<std::string>{"ccbi/garden/effect/GardenEffectBird.ccbi", "ccbi/garden/effect/GardenEffectPetal.ccbi"}));
-    EXPECT_EQ(background->getChildByName("ccbi/garden/effect/GardenEffectBird.ccbi"), bird) << "kept, not restarted";
+              (std::vector<std::string>{"ccbi/garden/effect/GardenEffectSparkle.ccbi", "ccbi/garden/effect/GardenEffectLeaf.ccbi"}));
+    EXPECT_EQ(background->getChildByName("ccbi/garden/effect/GardenEffectSparkle.ccbi"), bird) << "kept, not restarted";
 }
 
 class GardenRoadCard : public GardenRoad {
