@@ -129,6 +129,15 @@ void GardenAction::setupDrawnSpeed(GardenObjectParameter* parameter, float baseX
     parameter->parameter.speedY = spreadY * drawFraction();
 }
 
+void GardenAction::setupHoldingFacing(GardenObjectParameter* parameter, ActionID next)
+{
+    GardenAction::setupParameter(parameter);
+    if (parameter != nullptr) {
+        parameter->parameter.directionFixed = true;
+    }
+    setNextActionID(next);
+}
+
 float GardenAction::drawFraction()
 {
     return static_cast<float>(engine::Random::lrand48Fraction());

@@ -10,5 +10,5 @@ GardenAction::Motion GardenActionAttackNormal3::createMotion(const Parameter& pa
 engine::Sequence* GardenActionAttackNormal3::createSequence(const Parameter& parameter)
 {
     (void)parameter;
-    return createSequenceOfDrawnDuration(0.8f, 0.0f);
+    return createSequenceOfOnlyDuration(0.8f);
 }

@@ -10,5 +10,5 @@ GardenAction::Motion GardenActionCombo::createMotion(const Parameter& parameter)
 engine::Sequence* GardenActionCombo::createSequence(const Parameter& parameter)
 {
     (void)parameter;
-    return createSequenceOfDrawnDuration(1.5f, 0.0f);
+    return createSequenceOfOnlyDuration(1.5f);
 }

@@ -1,7 +1,6 @@
 #include "Garden/View/GardenActionDamage.h"
 
 #include "Battle/Action/BattleCharacterMotionCreator.h"
-#include "Garden/View/GardenObjectParameter.h"
 
 GardenAction::Motion GardenActionDamage::createMotion(const Parameter& parameter)
 {
@@ -16,9 +15,5 @@ engine::Sequence* GardenActionDamage::createSequence(const Parameter& parameter)
 
 void GardenActionDamage::setupParameter(GardenObjectParameter* parameter)
 {
-    GardenAction::setupParameter(parameter);
-    if (parameter != nullptr) {
-        parameter->parameter.directionFixed = true;
-    }
-    setNextActionID(kTurnAndDash);
+    setupHoldingFacing(parameter, kTurnAndDash);
 }

@@ -10,5 +10,5 @@ GardenAction::Motion GardenActionEntry::createMotion(const Parameter& parameter)
 engine::Sequence* GardenActionEntry::createSequence(const Parameter& parameter)
 {
     (void)parameter;
-    return createSequenceOfDrawnDuration(5.0f, 0.0f);
+    return createSequenceOfOnlyDuration(5.0f);
 }

@@ -10,5 +10,5 @@ GardenAction::Motion GardenActionJump::createMotion(const Parameter& parameter)
 engine::Sequence* GardenActionJump::createSequence(const Parameter& parameter)
 {
     (void)parameter;
-    return createSequenceOfDrawnDuration(2.0f, 0.0f);
+    return createSequenceOfOnlyDuration(2.0f);
 }

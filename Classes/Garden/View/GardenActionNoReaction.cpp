@@ -1,7 +1,6 @@
 #include "Garden/View/GardenActionNoReaction.h"
 
 #include "Battle/Action/BattleCharacterMotionCreator.h"
-#include "Garden/View/GardenObjectParameter.h"
 
 GardenAction::Motion GardenActionNoReaction::createMotion(const Parameter& parameter)
 {
@@ -11,16 +10,12 @@ GardenAction::Motion GardenActionNoReaction::createMotion(const Parameter& param
 engine::Sequence* GardenActionNoReaction::createSequence(const Parameter& parameter)
 {
     (void)parameter;
-    return createSequenceOfDrawnDuration(600.0f, 0.0f);
+    return createSequenceOfOnlyDuration(600.0f);
 }
 
 void GardenActionNoReaction::setupParameter(GardenObjectParameter* parameter)
 {
-    GardenAction::setupParameter(parameter);
-    if (parameter != nullptr) {
-        parameter->parameter.directionFixed = true;
-    }
-    setNextActionID(kNoReaction);
+    setupHoldingFacing(parameter, kNoReaction);
 }
 
 void GardenActionNoReaction::tapped(GardenObjectParameter* parameter)

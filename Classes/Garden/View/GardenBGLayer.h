@@ -5,13 +5,13 @@
 #include "engine/base/Ref.h"
 #include "engine/layout/MemberVariableAssigner.h"
 #include "engine/layout/SelectorResolver.h"
+#include "engine/scene/Sprite.h"
 
 #include <string>
 
 namespace engine {
 class Array;
 class Dictionary;
-class Sprite;
 } // namespace engine
 
 // The garden's back: the sky and ground pictures of its layout file and the background effects,

@@ -31,6 +31,8 @@ public:
     // dropped; a new path gets a new node. Empty entries and paths that are refused or cannot be
     // loaded are skipped. Nothing for a null layer or list.
     static void updateEffectsOf(engine::Node* layer, engine::Array* paths);
+    // The garden dictionary's "view"; null without one.
+    static engine::Dictionary* viewOf(engine::Dictionary* garden);
 
     std::string getDumpClassName() const override { return "GardenForeLayer"; }
 };

@@ -2,14 +2,10 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "engine/text/Label.h"
 
 #include <string>
-
-namespace engine {
-class Label;
-class Node;
-class Scale9Sprite;
-} // namespace engine
 
 class GardenObject;
 

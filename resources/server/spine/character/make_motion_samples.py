@@ -10,6 +10,7 @@ For every attack type of the built-in table (the same sixteen rows BattleAttackT
   spine/character/{motion,atlas}/fly/...           the same again for flying units
 and the fallback pictures the motion-file copier falls back on, under images/character_skin/.
 
+Every skeleton has an "fx-shadow" slot under the pictures: the unit's ground shadow.
 Every skeleton file holds every animation of the motion table, so any motion finds its animation
 in whichever file it reads. An animation is one move of the root bone over its duration; the
 durations (DURATIONS below, 0.5 s otherwise) are whole frames at 1/60 s, so a test stepping the
@@ -98,9 +99,18 @@ def region_of(page):
     return page[:-len(".png")]
 
 
+# The unit's ground shadow, which the garden takes for its collision area. It shows the base page's
+# region and lies inside the pictures' box (x -40..40, y 0..100), so the box the battle reads for a
+# unit's size stays as it is.
+SHADOW_SLOT = "fx-shadow"
+SHADOW = {"path": region_of(PAGES[0]), "y": 6, "width": 60, "height": 12}
+
+
 def skeleton(file_name, pages):
-    slots = [{"name": region_of(p), "bone": "root", "attachment": region_of(p)} for p in pages]
-    skin = {region_of(p): {region_of(p): {"y": 50, "width": 80, "height": 100}} for p in pages}
+    slots = [{"name": SHADOW_SLOT, "bone": "root", "attachment": "shadow"}]
+    slots += [{"name": region_of(p), "bone": "root", "attachment": region_of(p)} for p in pages]
+    skin = {SHADOW_SLOT: {"shadow": SHADOW}}
+    skin.update({region_of(p): {region_of(p): {"y": 50, "width": 80, "height": 100}} for p in pages})
     animations = {}
     for name in NAMES:
         duration = DURATIONS.get(name, 0.5)
