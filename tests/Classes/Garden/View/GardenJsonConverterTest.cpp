@@ -45,17 +45,19 @@ TEST_F(GardenJsonConverterTest, TheWholeDocumentReadsIntoTextsUnderTheSevenKeys)
               R"({"sky":"images/garden/sky_01.png","ground":"images/garden/ground_01.png",)"
               R"("fore":"images/garden/fore_01.png","effect_bg":["ccbi/garden/effect/bg_leaf.ccbi"],)"
               R"("effect_fore":["ccbi/garden/effect/fore_light.ccbi","none"]})");
+    // Numbers read as KWJSON writes them, texts with their escapes decoded.
     EXPECT_EQ(memberOf(garden, "object"),
-              R"([{"id":"10011","type":"1","x":"120","y":"300.5","scale":"1.2","path":"images/common/bigEmpty.png",)"
+              R"([{"id":"10011","type":"1","x":"120","y":"300.500000","scale":"1.2","path":"images/common/bigEmpty.png",)"
               R"("card":{"t_member_card_id":"900003","lv":"12","equipments":{"1":{"m_eq_id":"5"}}}},)"
               R"({"id":"10012","type":"2","x":"400","y":"250","scale":"none","path":"none"}])");
     EXPECT_EQ(memberOf(garden, "unit"),
               R"({"party":[{"id":"10011","x":"200","y":"320","scale":"0","guest":"none",)"
-              R"("card":{"t_member_card_id":"900001","disp_m_card_id":"0","lv":"7","name":"\u30e6\u30cb"}},)"
+              R"("card":{"t_member_card_id":"900001","disp_m_card_id":"0","lv":"7","name":")" "\u30e6\u30cb" R"("}},)"
               R"({"id":"10012","x":"300","y":"340","scale":"1.25","guest":"none"}],)"
               R"("guest":[{"id":"10013","x":"150","y":"400","scale":"0.8","guest":"2"}]})");
     EXPECT_EQ(memberOf(garden, "outer_frame"), R"([{"x":"320","y":"100","w":"100","h":"40"}])");
-    EXPECT_EQ(memberOf(garden, "serif"), R"({"party":[["Hello","\u3053\u3093\u306b\u3061\u306f"],[]],"guest":[["Hi"]]})");
+    EXPECT_EQ(memberOf(garden, "serif"),
+              R"({"party":[["Hello",")" "\u3053\u3093\u306b\u3061\u306f" R"("],[]],"guest":[["Hi"]]})");
     EXPECT_EQ(memberOf(garden, "config"), R"({"gathering":"1","flick":{"list":[{"type":"1","action":"7"},)"
                                           R"({"type":"2","action":"12"}],"ef_flg":"1"}})");
     EXPECT_EQ(memberOf(garden, "debug"), R"({"visible_touch":"1","visible_collision":"0"})");
