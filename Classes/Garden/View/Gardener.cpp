@@ -117,7 +117,8 @@ void loadStillPicture(GardenImageSprite* sprite, const std::string& path)
     sprite->setup(resolved);
 }
 
-// The touch and collision areas of a new object, both at size zero until the picture gives theirs.
+// A new object's touch and collision areas, anchored so that they stand where its picture stands;
+// the object keeps their sizes in step with the picture once it runs.
 GardenTouchLayer* touchNodeAt(const engine::Size& size, const engine::Vec2& anchor)
 {
     GardenTouchLayer* touch = GardenTouchLayer::create(size);
