@@ -99,8 +99,7 @@ void GardenObject::tapped(GardenTouchLayer* layer)
     if (!_parameter) {
         return;
     }
-    // A listener may take the object out of its garden; it stays alive until the report is done.
-    engine::RefPtr<GardenObject> keep(this);
+    keepUntilFrameEnd();
     if (_parameter->isThisMode(GardenObjectParameter::Normal)) {
         playTappedAction(getCurrentAction());
         if (_type == TypeUnit && _effectEventListener) {
@@ -138,7 +137,7 @@ void GardenObject::touchMoved(GardenTouchLayer* layer)
 void GardenObject::longTapped(GardenTouchLayer* layer)
 {
     (void)layer;
-    engine::RefPtr<GardenObject> keep(this);
+    keepUntilFrameEnd();
     notifyTouchEventListeners(true);
 }
 
@@ -394,6 +393,14 @@ void GardenObject::updateNodeSizeBasedOnImage(float dt)
 GardenAction* GardenObject::getCurrentAction() const
 {
     return _actionDirector ? _actionDirector->getCurrentAction() : nullptr;
+}
+
+void GardenObject::keepUntilFrameEnd()
+{
+    // A listener may take the object out of its garden while it is told. The object, and the touch
+    // layer that is still reporting, must outlive the report, so they go with the frame's pool.
+    retain();
+    autorelease();
 }
 
 void GardenObject::notifyTouchEventListeners(bool longTap)

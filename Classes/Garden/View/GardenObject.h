@@ -132,6 +132,7 @@ public:
     void setGuestFrameNumber(int number) { _guestFrameNumber = number; }
 
 private:
+    void keepUntilFrameEnd();
     void notifyTouchEventListeners(bool longTap);
 
     Type _type = TypeUnit;

@@ -42,6 +42,8 @@ using ID = GardenAction::ActionID;
 
 namespace {
 
+class GardenActionListTest : public GardenActionScene {};
+
 constexpr int kFromParameter = -1;
 
 struct ActionRow {
@@ -152,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(EveryId, GardenActionListTableTest, ::testing::ValuesIn
                          });
 
 // The durations and speeds are drawn afresh for each use, over [0, 1) of the draw.
-TEST_F(GardenActionScene, DrawnDurationsAndSpeedsSpanTheirRanges)
+TEST_F(GardenActionListTest, DrawnDurationsAndSpeedsSpanTheirRanges)
 {
     struct Range {
         int id;
@@ -176,7 +178,7 @@ TEST_F(GardenActionScene, DrawnDurationsAndSpeedsSpanTheirRanges)
     }
 }
 
-TEST_F(GardenActionScene, WalkDrawsItsSpeedXBeforeY)
+TEST_F(GardenActionListTest, WalkDrawsItsSpeedXBeforeY)
 {
     engine::Random::srand48(77);
     const double first = engine::Random::lrand48Fraction();

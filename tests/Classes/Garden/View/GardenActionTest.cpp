@@ -21,6 +21,8 @@ using Square = CollisionNode::Square;
 
 namespace {
 
+class GardenActionTest : public GardenActionScene {};
+
 // Writes down the actions whose end it hears of.
 class FinishRecorder : public GardenActionEventObserver {
 public:
@@ -127,7 +129,7 @@ TEST_P(GardenActionTurnTest, TurnBackAndTurnAndDashTurnAwayFromTheHit)
 INSTANTIATE_TEST_SUITE_P(Squares, GardenActionTurnTest, ::testing::ValuesIn(kTurns),
                          [](const ::testing::TestParamInfo<TurnCase>& info) { return std::string(info.param.name); });
 
-TEST_F(GardenActionScene, TurnBackWithCollisionIgnoresNull)
+TEST_F(GardenActionTest, TurnBackWithCollisionIgnoresNull)
 {
     GardenAction::turnBackWithCollision(nullptr);
     GardenActionList::create()->createActionById(GardenAction::kTurnBack)->setupParameter(nullptr);
@@ -202,7 +204,7 @@ TEST_F(GardenActionSequenceTest, SequenceKeepsItsActionAlive)
     EXPECT_EQ(recorder.finished, std::vector<GardenAction*>{raw});
 }
 
-TEST_F(GardenActionScene, FinishActionGoesAfterTheGivenSteps)
+TEST_F(GardenActionTest, FinishActionGoesAfterTheGivenSteps)
 {
     FinishRecorder recorder;
     GardenAction* action = GardenActionList::create()->createActionById(GardenAction::kIdling);

@@ -56,12 +56,23 @@ TEST_P(GardenObjectGatherTest, UnitDashesThreeSecondsTowardThePoint)
     EXPECT_EQ(movement.motionId, 6);
     EXPECT_EQ(currentActionId(object), GardenAction::kDependenceParameter);
 
+    // Where the unit stood after the last frame of the dash.
     GardenAction* dash = object->getCurrentAction();
-    ASSERT_TRUE(driver.stepUntil([&] { return object->getCurrentAction() != dash; }, 200));
+    Vec2 reached = object->getPosition();
+    const double started = driver.elapsedSeconds();
+    ASSERT_TRUE(driver.stepUntil(
+        [&] {
+            if (object->getCurrentAction() != dash) {
+                return true;
+            }
+            reached = object->getPosition();
+            return false;
+        },
+        200));
+    EXPECT_NEAR(driver.elapsedSeconds() - started, 3.0, 1.5 / 60.0);
     // Within one frame of the dash's speed.
-    EXPECT_NEAR(driver.elapsedSeconds(), 3.0 + 1.0 / 60.0, 1.5 / 60.0);
-    EXPECT_NEAR(object->getPositionX(), c.end.x, c.speed.x / 60.0f + 1e-3f);
-    EXPECT_NEAR(object->getPositionY(), c.end.y, c.speed.y / 60.0f + 1e-3f);
+    EXPECT_NEAR(reached.x, c.end.x, c.speed.x / 60.0f + 1e-3f);
+    EXPECT_NEAR(reached.y, c.end.y, c.speed.y / 60.0f + 1e-3f);
 }
 
 INSTANTIATE_TEST_SUITE_P(

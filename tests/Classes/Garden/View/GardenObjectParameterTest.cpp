@@ -13,7 +13,9 @@ using Parameter = GardenAction::Parameter;
 
 namespace {
 
-TEST_F(GardenActionScene, ParameterStartsFacingUpRightStillAndNormal)
+class GardenObjectParameterTest : public GardenActionScene {};
+
+TEST_F(GardenObjectParameterTest, ParameterStartsFacingUpRightStillAndNormal)
 {
     EXPECT_EQ(parameter->parameter, Parameter{});
     EXPECT_EQ(parameter->parameter.directionX, 1.0f);
@@ -28,7 +30,7 @@ TEST_F(GardenActionScene, ParameterStartsFacingUpRightStillAndNormal)
     EXPECT_EQ(&parameter->getParameter(), &parameter->parameter);
 }
 
-TEST_F(GardenActionScene, SetupCollisionCopiesTheNodesSquare)
+TEST_F(GardenObjectParameterTest, SetupCollisionCopiesTheNodesSquare)
 {
     CollisionNode* node = CollisionNode::create({10, 10});
     node->getSquare() = {1, 2, 3, 4};

@@ -103,21 +103,11 @@ inline engine::Vec2 randomTurnFromSeed(long seed)
 // invisible rectangles (the picture kind does not matter to what the object does), their touch
 // areas and collision areas as large as the picture, the touch area standing on the position and
 // the collision area centred on it, as the garden builds them.
-class GardenObjectScene : public ::testing::Test {
+class GardenObjectScene : public collisiontest::CollisionScene {
 protected:
-    void SetUp() override
-    {
-        engine::Director::resetForTests();
-        scene = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene);
-        manager = CollisionNodeManager::create();
-        log = std::make_shared<std::vector<std::string>>();
-        driver.stepFrames(1);
-    }
     void TearDown() override
     {
-        manager.reset();
-        engine::Director::resetForTests();
+        CollisionScene::TearDown();
         kept.clear();
     }
 
@@ -193,13 +183,8 @@ protected:
         object->getActionDirector()->playById(GardenAction::kDependenceParameter);
     }
 
-    void pass() { collisiontest::runPass(manager.get()); }
-
-    engine::Scene* scene = nullptr;
-    engine::RefPtr<CollisionNodeManager> manager;
-    std::shared_ptr<std::vector<std::string>> log;
+    std::shared_ptr<std::vector<std::string>> log = std::make_shared<std::vector<std::string>>();
     std::vector<engine::RefPtr<RecordingListener>> kept;
-    testsupport::FrameDriver driver;
     testsupport::TouchInjector touches{driver};
 };
 
