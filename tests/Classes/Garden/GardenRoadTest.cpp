@@ -59,7 +59,8 @@ std::map<std::string, Seen> objectsSeen(const DumpTree& tree)
     int order = 0;
     for (int index : tree.below(layers[0])) {
         const DumpNode& node = tree.nodes()[index];
-        if (node.kind != "GardenObject" || tree.parentOf(index) != layers[0]) {
+        // Each kind of object names itself: GardenObjectAction, GardenObjectPositionFixed, ...
+        if (node.kind.rfind("GardenObject", 0) != 0 || tree.parentOf(index) != layers[0]) {
             continue;
         }
         Seen object{node.x(), node.y(), "", order++};
@@ -134,6 +135,8 @@ protected:
         layer->setup(garden.get());
         background->updateBG(garden.get());
         fore->setup(garden.get());
+        // As the home page sets its garden's objects.
+        layer->getObjectContainer()->setLongTouchSecondsAll(0.5);
         nameObjects();
         driver.stepFrames(1);
     }
@@ -215,7 +218,7 @@ TEST_F(GardenRoad, TheDocumentFillsTheBackgroundTheGardenAndTheForeLayerOfOneSce
     EXPECT_EQ(names, expected);
     EXPECT_EQ(objects.at("party0").x, 160.0f);
     EXPECT_EQ(objects.at("party0").y, 420.0f);
-    EXPECT_EQ(objects.at("party0").animation, "win-loop") << "every unit enters with its win pose";
+    EXPECT_EQ(objects.at("party0").animation, "win") << "every unit enters with its win pose";
     EXPECT_EQ(objects.at("still0").animation, "");
 
     EXPECT_EQ(effectsBelow(tree, "GardenBGLayer"),
@@ -364,12 +367,22 @@ TEST_F(GardenRoad, TwoUnitsThatMeetTakeDamageTurnAndDashApart)
     EXPECT_EQ(objectsSeen(hit).at("party0").animation, "damage");
     EXPECT_EQ(objectsSeen(hit).at("party1").animation, "damage");
 
-    ASSERT_TRUE(driver.stepUntil([&] { return actionOf(left) == "Dash" && actionOf(right) == "Dash"; }, 90));
-    EXPECT_EQ(left->getParameter()->getParameter().directionX, -1.0f) << "hit on its right side";
-    EXPECT_EQ(right->getParameter()->getParameter().directionX, 1.0f);
-    const float gap = right->getPositionX() - left->getPositionX();
+    // The first to get over its damage turns away from the other, which still touches it, and
+    // dashes off.
+    ASSERT_TRUE(driver.stepUntil([&] { return actionOf(left) == "TurnAndDash" || actionOf(right) == "TurnAndDash"; }, 90));
+    GardenObject* first = actionOf(left) == "TurnAndDash" ? left : right;
+    GardenObject* other = first == left ? right : left;
+    const float away = first == left ? -1.0f : 1.0f;
+    EXPECT_EQ(actionOf(other), "Damage");
+    driver.stepFrames(1);
+    EXPECT_EQ(actionOf(first), "Dash");
+    EXPECT_EQ(first->getParameter()->getParameter().directionX, away) << "hit on the side facing the other";
+    const float x = first->getPositionX();
     driver.stepSeconds(0.5);
-    EXPECT_GT(right->getPositionX() - left->getPositionX(), gap) << "they dash apart";
+    const std::map<std::string, Seen> later = seen();
+    EXPECT_EQ(later.at(first->getName()).animation, "dash");
+    EXPECT_GT((later.at(first->getName()).x - x) * away, 10.0f) << "dashing away";
+    EXPECT_TRUE(driver.stepUntil([&] { return actionOf(other) == "Dash"; }, 60)) << "the other dashes too";
 }
 
 TEST_F(GardenRoad, UnitsDashToAGatheringPoint)
@@ -396,11 +409,14 @@ TEST_F(GardenRoad, UnitsDashToAGatheringPoint)
     GardenObject* unit = object("party2");
     unit->setPosition(220, 360);
     gatherer->gatherObject(layer->getObjectContainer(), point);
-    driver.stepSeconds(2.9);
+    driver.stepFrames(150);
     EXPECT_EQ(actionOf(unit), "DependenceParameter");
-    EXPECT_NEAR(unit->getPositionX(), 320.0f, 3.0f);
-    EXPECT_NEAR(unit->getPositionY(), 420.0f, 3.0f);
-    driver.stepSeconds(0.3);
+    EXPECT_NEAR(unit->getPositionX(), 220.0f + 100.0f * 2.5f / 3.0f, 0.6f) << "a third of the way each second";
+    EXPECT_NEAR(unit->getPositionY(), 360.0f + 60.0f * 2.5f / 3.0f, 0.6f);
+    driver.stepFrames(30);
+    EXPECT_NEAR(unit->getPositionX(), 320.0f, 0.6f);
+    EXPECT_NEAR(unit->getPositionY(), 420.0f, 0.6f);
+    driver.stepFrames(2);
     EXPECT_NE(actionOf(unit), "DependenceParameter") << "then it goes on by itself";
 }
 
@@ -426,6 +442,8 @@ protected:
         opener->ownGarden = ownGarden;
         GardenObject* unit = object("party0");
         unit->addTouchEventListener(opener.get());
+        // The touch area takes the picture's size at its first refresh.
+        driver.stepSeconds(0.6);
         fingers.longPress(unit->getParent()->convertToWorldSpace(unit->getPosition() + engine::Vec2(0, 20)), 0.8);
         driver.stepFrames(2);
         return opener->opened != nullptr ? opener->opened->getDetailLayer() : nullptr;
