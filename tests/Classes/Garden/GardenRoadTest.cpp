@@ -46,6 +46,8 @@ struct Seen {
     std::string animation;
     // Its place among the garden layer's children, drawn first at 0.
     int drawOrder = -1;
+    // The way the unit picture faces: +1 as drawn, -1 mirrored; 0 for other pictures.
+    int facing = 0;
 };
 
 // The garden objects of the garden layer in a dump, by the names the road gave them.
@@ -65,8 +67,12 @@ std::map<std::string, Seen> objectsSeen(const DumpTree& tree)
         }
         Seen object{node.x(), node.y(), "", order++};
         for (int inner : tree.below(index)) {
-            if (tree.nodes()[inner].kind == "SkeletonAnimation") {
-                object.animation = tree.nodes()[inner].field("track0");
+            const DumpNode& part = tree.nodes()[inner];
+            if (part.kind == "GardenImageSpine") {
+                object.facing = part.field("scale").empty() || part.x("scale") > 0 ? 1 : -1;
+            }
+            if (part.kind == "SkeletonAnimation") {
+                object.animation = part.field("track0");
                 break;
             }
         }
@@ -242,8 +248,9 @@ TEST_F(GardenRoad, TheDocumentFillsTheBackgroundTheGardenAndTheForeLayerOfOneSce
     const std::vector<std::string> shown = withBalloon.shownTexts(withBalloon.ofKind("GardenForeLayer").at(0));
     EXPECT_NE(std::find(shown.begin(), shown.end(), "Shall we train?"), shown.end());
     driver.stepSeconds(2.0);
-    EXPECT_TRUE(dump().ofKind("GardenSerifEffect").empty() || dump().shownTexts(dump().ofKind("GardenForeLayer").at(0)).empty())
-        << "the balloon closes after two seconds";
+    const DumpTree closed = dump();
+    const std::vector<std::string> after = closed.shownTexts(closed.ofKind("GardenForeLayer").at(0));
+    EXPECT_EQ(std::find(after.begin(), after.end(), "Shall we train?"), after.end()) << "the balloon closes after two seconds";
 }
 
 TEST_F(GardenRoad, UnitsWalkAndIdleByTheirActions)
@@ -338,6 +345,7 @@ TEST_F(GardenRoad, AUnitTurnsAwayFromAFrameAndDashesOff)
         }
     }
     ASSERT_GT(turnedAt, 0.0f) << "the dash reached the right frame";
+    EXPECT_EQ(seen().at("party1").facing, -1) << "the picture faces against the way it is told to go";
     EXPECT_GT(turnedAt, 560.0f);
     driver.stepFrames(2);
     EXPECT_EQ(actionOf(unit), "Dash");
@@ -346,6 +354,7 @@ TEST_F(GardenRoad, AUnitTurnsAwayFromAFrameAndDashesOff)
     driver.stepSeconds(0.5);
     EXPECT_LT(seen().at("party1").x, x) << "dashing left";
     EXPECT_EQ(seen().at("party1").animation, "dash");
+    EXPECT_EQ(seen().at("party1").facing, 1) << "it faces the other way now";
     EXPECT_EQ(std::count(actions.begin(), actions.end(), "Damage"), 0) << "a frame gives no damage pose";
 }
 
