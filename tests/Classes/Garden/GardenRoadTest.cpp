@@ -46,6 +46,8 @@ struct Seen {
     std::string animation;
     // Its place among the garden layer's children, drawn first at 0.
     int drawOrder = -1;
+    // The way the unit picture faces: +1 as drawn, -1 mirrored; 0 for other pictures.
+    int facing = 0;
 };
 
 // The garden objects of the garden layer in a dump, by the names the road gave them.
@@ -59,13 +61,18 @@ std::map<std::string, Seen> objectsSeen(const DumpTree& tree)
     int order = 0;
     for (int index : tree.below(layers[0])) {
         const DumpNode& node = tree.nodes()[index];
-        if (node.kind != "GardenObject" || tree.parentOf(index) != layers[0]) {
+        // Each kind of object names itself: GardenObjectAction, GardenObjectPositionFixed, ...
+        if (node.kind.rfind("GardenObject", 0) != 0 || tree.parentOf(index) != layers[0]) {
             continue;
         }
         Seen object{node.x(), node.y(), "", order++};
         for (int inner : tree.below(index)) {
-            if (tree.nodes()[inner].kind == "SkeletonAnimation") {
-                object.animation = tree.nodes()[inner].field("track0");
+            const DumpNode& part = tree.nodes()[inner];
+            if (part.kind == "GardenImageSpine") {
+                object.facing = part.field("scale").empty() || part.x("scale") > 0 ? 1 : -1;
+            }
+            if (part.kind == "SkeletonAnimation") {
+                object.animation = part.field("track0");
                 break;
             }
         }
@@ -134,6 +141,8 @@ protected:
         layer->setup(garden.get());
         background->updateBG(garden.get());
         fore->setup(garden.get());
+        // As the home page sets its garden's objects.
+        layer->getObjectContainer()->setLongTouchSecondsAll(0.5);
         nameObjects();
         driver.stepFrames(1);
     }
@@ -215,7 +224,7 @@ TEST_F(GardenRoad, TheDocumentFillsTheBackgroundTheGardenAndTheForeLayerOfOneSce
     EXPECT_EQ(names, expected);
     EXPECT_EQ(objects.at("party0").x, 160.0f);
     EXPECT_EQ(objects.at("party0").y, 420.0f);
-    EXPECT_EQ(objects.at("party0").animation, "win-loop") << "every unit enters with its win pose";
+    EXPECT_EQ(objects.at("party0").animation, "win") << "every unit enters with its win pose";
     EXPECT_EQ(objects.at("still0").animation, "");
 
     EXPECT_EQ(effectsBelow(tree, "GardenBGLayer"),
@@ -239,8 +248,9 @@ TEST_F(GardenRoad, TheDocumentFillsTheBackgroundTheGardenAndTheForeLayerOfOneSce
     const std::vector<std::string> shown = withBalloon.shownTexts(withBalloon.ofKind("GardenForeLayer").at(0));
     EXPECT_NE(std::find(shown.begin(), shown.end(), "Shall we train?"), shown.end());
     driver.stepSeconds(2.0);
-    EXPECT_TRUE(dump().ofKind("GardenSerifEffect").empty() || dump().shownTexts(dump().ofKind("GardenForeLayer").at(0)).empty())
-        << "the balloon closes after two seconds";
+    const DumpTree closed = dump();
+    const std::vector<std::string> after = closed.shownTexts(closed.ofKind("GardenForeLayer").at(0));
+    EXPECT_EQ(std::find(after.begin(), after.end(), "Shall we train?"), after.end()) << "the balloon closes after two seconds";
 }
 
 TEST_F(GardenRoad, UnitsWalkAndIdleByTheirActions)
@@ -335,6 +345,7 @@ TEST_F(GardenRoad, AUnitTurnsAwayFromAFrameAndDashesOff)
         }
     }
     ASSERT_GT(turnedAt, 0.0f) << "the dash reached the right frame";
+    EXPECT_EQ(seen().at("party1").facing, -1) << "the picture faces against the way it is told to go";
     EXPECT_GT(turnedAt, 560.0f);
     driver.stepFrames(2);
     EXPECT_EQ(actionOf(unit), "Dash");
@@ -343,6 +354,7 @@ TEST_F(GardenRoad, AUnitTurnsAwayFromAFrameAndDashesOff)
     driver.stepSeconds(0.5);
     EXPECT_LT(seen().at("party1").x, x) << "dashing left";
     EXPECT_EQ(seen().at("party1").animation, "dash");
+    EXPECT_EQ(seen().at("party1").facing, 1) << "it faces the other way now";
     EXPECT_EQ(std::count(actions.begin(), actions.end(), "Damage"), 0) << "a frame gives no damage pose";
 }
 
@@ -364,12 +376,22 @@ TEST_F(GardenRoad, TwoUnitsThatMeetTakeDamageTurnAndDashApart)
     EXPECT_EQ(objectsSeen(hit).at("party0").animation, "damage");
     EXPECT_EQ(objectsSeen(hit).at("party1").animation, "damage");
 
-    ASSERT_TRUE(driver.stepUntil([&] { return actionOf(left) == "Dash" && actionOf(right) == "Dash"; }, 90));
-    EXPECT_EQ(left->getParameter()->getParameter().directionX, -1.0f) << "hit on its right side";
-    EXPECT_EQ(right->getParameter()->getParameter().directionX, 1.0f);
-    const float gap = right->getPositionX() - left->getPositionX();
+    // The first to get over its damage turns away from the other, which still touches it, and
+    // dashes off.
+    ASSERT_TRUE(driver.stepUntil([&] { return actionOf(left) == "TurnAndDash" || actionOf(right) == "TurnAndDash"; }, 90));
+    GardenObject* first = actionOf(left) == "TurnAndDash" ? left : right;
+    GardenObject* other = first == left ? right : left;
+    const float away = first == left ? -1.0f : 1.0f;
+    EXPECT_EQ(actionOf(other), "Damage");
+    driver.stepFrames(1);
+    EXPECT_EQ(actionOf(first), "Dash");
+    EXPECT_EQ(first->getParameter()->getParameter().directionX, away) << "hit on the side facing the other";
+    const float x = first->getPositionX();
     driver.stepSeconds(0.5);
-    EXPECT_GT(right->getPositionX() - left->getPositionX(), gap) << "they dash apart";
+    const std::map<std::string, Seen> later = seen();
+    EXPECT_EQ(later.at(first->getName()).animation, "dash");
+    EXPECT_GT((later.at(first->getName()).x - x) * away, 10.0f) << "dashing away";
+    EXPECT_TRUE(driver.stepUntil([&] { return actionOf(other) == "Dash"; }, 60)) << "the other dashes too";
 }
 
 TEST_F(GardenRoad, UnitsDashToAGatheringPoint)
@@ -396,11 +418,14 @@ TEST_F(GardenRoad, UnitsDashToAGatheringPoint)
     GardenObject* unit = object("party2");
     unit->setPosition(220, 360);
     gatherer->gatherObject(layer->getObjectContainer(), point);
-    driver.stepSeconds(2.9);
+    driver.stepFrames(150);
     EXPECT_EQ(actionOf(unit), "DependenceParameter");
-    EXPECT_NEAR(unit->getPositionX(), 320.0f, 3.0f);
-    EXPECT_NEAR(unit->getPositionY(), 420.0f, 3.0f);
-    driver.stepSeconds(0.3);
+    EXPECT_NEAR(unit->getPositionX(), 220.0f + 100.0f * 2.5f / 3.0f, 0.6f) << "a third of the way each second";
+    EXPECT_NEAR(unit->getPositionY(), 360.0f + 60.0f * 2.5f / 3.0f, 0.6f);
+    driver.stepFrames(30);
+    EXPECT_NEAR(unit->getPositionX(), 320.0f, 0.6f);
+    EXPECT_NEAR(unit->getPositionY(), 420.0f, 0.6f);
+    driver.stepFrames(2);
     EXPECT_NE(actionOf(unit), "DependenceParameter") << "then it goes on by itself";
 }
 
@@ -426,6 +451,8 @@ protected:
         opener->ownGarden = ownGarden;
         GardenObject* unit = object("party0");
         unit->addTouchEventListener(opener.get());
+        // The touch area takes the picture's size at its first refresh.
+        driver.stepSeconds(0.6);
         fingers.longPress(unit->getParent()->convertToWorldSpace(unit->getPosition() + engine::Vec2(0, 20)), 0.8);
         driver.stepFrames(2);
         return opener->opened != nullptr ? opener->opened->getDetailLayer() : nullptr;

@@ -98,6 +98,10 @@ protected:
         ModelFixture::SetUp();
         installMasters();
         engine::Random::srand48(kSeed);
+        // The phone's tall screen on the garden's 640-point design width.
+        engine::Director* director = engine::Director::getInstance();
+        director->setFrameSize(engine::Size(640, 1136));
+        director->setDesignResolutionSize(640, 1136, engine::ResolutionPolicy::ShowAll);
         scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
         ResourcesManager* resources = ResourcesManager::sharedManager();
