@@ -8,7 +8,6 @@
 
 #include <string>
 
-
 // The garden's unit card as the home garden puts it into a modal layer: it keeps the unit and
 // whether the garden is the player's own, and builds and fills the card when it enters the scene.
 class GardenUnitDetail : public engine::Node {
@@ -22,10 +21,10 @@ public:
     // The engine's entering, then the card is read from its layout (once), added and filled.
     void onEnter() override;
 
-    virtual QOXUnit* getTargetUnit() const { return _targetUnit.get(); }
-    virtual void setTargetUnit(QOXUnit* unit);
-    virtual bool isOwnGarden() const { return _ownGarden; }
-    virtual void setOwnGarden(bool ownGarden) { _ownGarden = ownGarden; }
+    QOXUnit* getTargetUnit() const { return _targetUnit.get(); }
+    void setTargetUnit(QOXUnit* unit);
+    bool isOwnGarden() const { return _ownGarden; }
+    void setOwnGarden(bool ownGarden) { _ownGarden = ownGarden; }
     // Null before the node first enters the scene, or when the card's layout cannot be read.
     virtual GardenUnitDetailLayer* getDetailLayer() const { return _detailLayer.get(); }
 

@@ -1,6 +1,7 @@
 #include "Garden/View/GardenUnitDetailLayer.h"
 
 #include "Core/Layout/MemberBinding.h"
+#include "Core/Text/StringTranslator.h"
 #include "Core/Widget/CCBLabelTTFSharpShadowLoader.h"
 #include "Core/Widget/MenuItemAnimationImageLoader.h"
 #include "Garden/View/GardenUnitDetailLayerLoader.h"
@@ -13,25 +14,16 @@
 #include "engine/input/Touch.h"
 #include "engine/platform/Log.h"
 
-#include <cstdio>
 #include <map>
 
 namespace {
 
 constexpr const char* kTag = "GardenUnitDetailLayer";
 
-std::string formatted(const char* pattern, int value)
+// The small picture of the equipment master id, as buttons and icons show it.
+std::string equipmentPicture(int masterId)
 {
-    char text[128];
-    std::snprintf(text, sizeof(text), pattern, value);
-    return text;
-}
-
-std::string fraction(int value, int limit)
-{
-    char text[64];
-    std::snprintf(text, sizeof(text), "%d / %d", value, limit);
-    return text;
+    return StringTranslator::withNumbers(GardenUnitDetailLayer::kEquipmentPicture, {masterId});
 }
 
 void setText(engine::Label* label, const std::string& text)
@@ -161,8 +153,9 @@ bool GardenUnitDetailLayer::onAssignMember(engine::Ref* target, const std::strin
         return true;
     }
     const std::map<std::string, engine::RefPtr<engine::Sprite>*> sprites = {
-        {"LeaderIcon", &_leaderIcon}, {"EqIcon", &_eqIcon},           {"WeaponIcon", &_weaponIcon},
-        {"ArmorIcon", &_armorIcon},   {"AccessoryIcon", &_accessoryIcon},
+        {"LeaderIcon", &_leaderIcon},       {"EqIcon", &_eqIcon},
+        {"WeaponIcon", &_weaponIcon},       {"ArmorIcon", &_armorIcon},
+        {"AccessoryIcon", &_accessoryIcon},
     };
     const std::map<std::string, engine::RefPtr<engine::Scale9Sprite>*> gauges = {
         {"UnitExpGauge", &_unitExpGauge},
@@ -290,22 +283,22 @@ void GardenUnitDetailLayer::update(QOXUnit* unit, bool ownGarden)
 
     updateExpGauge(owned.per / 100.0f);
     setText(getUnitSex(), getSexText(master.sex));
-    setText(_unitLevel.get(), fraction(owned.lv, owned.lv_max));
+    setText(_unitLevel.get(), StringTranslator::withNumbers("%d / %d", {owned.lv, owned.lv_max}));
     setText(_unitRestExp.get(), owned.restExp);
-    setText(_unitCost.get(), formatted("%d", owned.cost));
+    setText(_unitCost.get(), StringTranslator::withNumbers("%d", {owned.cost}));
     updateStats(unit);
 
     if (ownGarden) {
-        for (engine::Node* icon : {_eqIcon.get(), _weaponIcon.get(), _armorIcon.get(), _accessoryIcon.get(),
-                                   _leaderIcon.get()}) {
+        for (engine::Node* icon :
+             {_eqIcon.get(), _weaponIcon.get(), _armorIcon.get(), _accessoryIcon.get(), _leaderIcon.get()}) {
             setShown(icon, false);
         }
         updateOwnGardenButtons(unit);
     } else {
         updateOtherGardenIcons(unit);
-        for (engine::Node* button : {_equipmentButton.get(), _weaponButton.get(), _armorButton.get(),
-                                     _accessoryButton.get(), _leaderButton.get(), _lockButton.get(),
-                                     _collectionButton.get(), _mixButton.get(), _evoButton.get()}) {
+        for (engine::Node* button :
+             {_equipmentButton.get(), _weaponButton.get(), _armorButton.get(), _accessoryButton.get(),
+              _leaderButton.get(), _lockButton.get(), _collectionButton.get(), _mixButton.get(), _evoButton.get()}) {
             setShown(button, false);
         }
     }
@@ -318,7 +311,8 @@ void GardenUnitDetailLayer::updateStats(const QOXUnit* unit)
     QOXEquipment::Parameter bonus;
     if (unit->isEquippedMulti()) {
         bonus = unit->getEquipmentTotalParam();
-        setText(_unitEqNum.get(), fraction(unit->getEquippedNum(), owned.eq_open_num));
+        setText(_unitEqNum.get(),
+                StringTranslator::withNumbers("%d / %d", {unit->getEquippedNum(), owned.eq_open_num}));
     } else {
         bonus.hp = owned.eq_hp;
         bonus.atk = owned.eq_atk;
@@ -349,7 +343,7 @@ void GardenUnitDetailLayer::updateStats(const QOXUnit* unit)
 void GardenUnitDetailLayer::updateParamLabel(engine::Label* label, int value, int bonus)
 {
     if (label != nullptr) {
-        label->setString(formatted("%d", value));
+        label->setString(StringTranslator::withNumbers("%d", {value}));
         label->setColor(getParamTextColor(bonus));
     }
 }
@@ -357,7 +351,7 @@ void GardenUnitDetailLayer::updateParamLabel(engine::Label* label, int value, in
 void GardenUnitDetailLayer::updateEqParamLabel(engine::Label* label, int bonus)
 {
     if (label != nullptr) {
-        label->setString(formatted(bonus >= 1 ? "+%d" : "%d", bonus));
+        label->setString(StringTranslator::withNumbers(bonus >= 1 ? "+%d" : "%d", {bonus}));
         label->setColor(getEqParamTextColor(bonus));
     }
 }
@@ -449,9 +443,8 @@ void GardenUnitDetailLayer::updateEquipmentButton(int equipmentMasterId, int mat
         _equipmentButton->setEnabled(false);
         return;
     }
-    updateMenuItemImageFrame(_equipmentButton.get(), equipmentMasterId < 1
-                                                         ? std::string(kSetEquipmentPicture)
-                                                         : formatted(kEquipmentPicture, equipmentMasterId));
+    updateMenuItemImageFrame(_equipmentButton.get(), equipmentMasterId < 1 ? std::string(kSetEquipmentPicture)
+                                                                           : equipmentPicture(equipmentMasterId));
     _equipmentButton->setEnabled(true);
 }
 
@@ -480,7 +473,7 @@ void GardenUnitDetailLayer::updateMultiEquipmentButton(const QOXUnit* unit, int 
         updateMenuItemImageFrame(button, getEquipmentNotButtonPath(category));
         button->setEnabled(false);
     } else {
-        updateMenuItemImageFrame(button, worn != nullptr ? formatted(kEquipmentPicture, worn->getMaster().m_eq_id)
+        updateMenuItemImageFrame(button, worn != nullptr ? equipmentPicture(worn->getMaster().m_eq_id)
                                                          : getEquipmentSetButtonPath(category));
         button->setEnabled(true);
     }
@@ -544,7 +537,7 @@ void GardenUnitDetailLayer::updateEquipment(engine::Sprite* icon, int equipmentM
         return;
     }
     const std::string file =
-        equipmentMasterId < 1 ? std::string(kNoEquipmentIconPicture) : formatted(kEquipmentPicture, equipmentMasterId);
+        equipmentMasterId < 1 ? std::string(kNoEquipmentIconPicture) : equipmentPicture(equipmentMasterId);
     if (QOXWidgetFill::show(icon, file)) {
         icon->setVisible(true);
     }
@@ -565,8 +558,8 @@ void GardenUnitDetailLayer::updateMultiEquipment(engine::Sprite* icon, const QOX
         return;
     }
     QOXEquipment* worn = unit->getEquipmentByCategory(category);
-    const std::string file = worn != nullptr ? formatted(kEquipmentPicture, worn->getMaster().m_eq_id)
-                                             : std::string(kEmptySlotFolder) + empty->second;
+    const std::string file =
+        worn != nullptr ? equipmentPicture(worn->getMaster().m_eq_id) : std::string(kEmptySlotFolder) + empty->second;
     if (!QOXWidgetFill::show(icon, file)) {
         return;
     }

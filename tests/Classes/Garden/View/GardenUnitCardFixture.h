@@ -1,9 +1,8 @@
 #pragma once
 
 #include "Classes/QOX/Common/MenuDialogTestFixture.h"
-#include "Classes/QOX/ModelFixture.h"
+#include "Classes/UnitMenu/List/UnitDetailPanelFixture.h"
 
-#include "Core/MasterData/CommandMasterData.h"
 #include "Core/Scene/ModalCloseInTapLayer.h"
 #include "Garden/View/GardenUnitDetail.h"
 #include "Garden/View/GardenUnitDetailLayer.h"
@@ -56,9 +55,7 @@ public:
         MenuDialogTestFixture::SetUp();
         // The command buttons' pictures, as the menu scene caches them.
         ResourcesManager::sharedManager()->addResourcesCacheForWebAndQOX();
-        const std::string id = "201";
-        QOXStaticDataCollection::sharedInstance()->getCommandMaster()->updateOnce(
-            ModelFixture::texts({{"1", id.c_str()}, {"2", "1"}, {"5", "Slash"}, {"11", "Cuts one foe"}}));
+        UnitDetailPanelFixture::addCommand(201, "Slash", "Cuts one foe");
     }
     void TearDown() override
     {
@@ -67,42 +64,12 @@ public:
         QOXStaticDataCollection::destroy();
     }
 
-    // A trainable unit that can be made leader and wears nothing.
-    static QOXUnit* plainUnit(int id = 1)
-    {
-        QOXUnit* made = QOXUnit::create(id);
-        QOXUnit::Master& master = made->getMaster();
-        master.m_card_id = 10011;
-        master.name = "Moss Warden";
-        master.attribute = 3;
-        master.rare = 4;
-        master.rare_max = 5;
-        master.lv_max = 40;
-        master.lv_max_thr = 40;
-        master.command1_id = 201;
-        master.sex = 2;
-        QOXUnit::Parameter& owned = made->getParameter();
-        owned.lv = 17;
-        owned.lv_max = 40;
-        owned.per = 25.0f;
-        owned.restExp = "340";
-        owned.cost = 9;
-        owned.hp = 1200;
-        owned.atk = 300;
-        owned.def = 210;
-        owned.re = 90;
-        owned.spd = 55;
-        owned.eq_open_num = 3;
-        return made;
-    }
-    // Slot equipment of the master id, dedicated to the unit master ids given.
+    // The unit panel's units and equipment serve here too: a trainable unit that can be made
+    // leader and wears nothing, and slot equipment (10 HP each) dedicated to the master ids given.
+    static QOXUnit* plainUnit(int id = 1) { return UnitDetailPanelFixture::plainUnit(id); }
     static QOXEquipment* slotEquipment(int masterId, int category, std::vector<int> dedicatedTo = {})
     {
-        QOXEquipment* made = QOXEquipment::create(masterId);
-        made->getMaster().m_eq_id = masterId;
-        made->getMaster().category = category;
-        made->getMaster().m_card_ids = std::move(dedicatedTo);
-        return made;
+        return UnitDetailPanelFixture::slotEquipment(masterId, category, std::move(dedicatedTo));
     }
 
     // Opens the card for the unit, with the test's observer, and lets its opening timeline end;
@@ -130,7 +97,10 @@ public:
         _driver.stepFrames(30);
         return card;
     }
-    bool cardShown() const { return _detail && _detail->getParent() != nullptr && _detail->getParent()->getParent() != nullptr; }
+    bool cardShown() const
+    {
+        return _detail && _detail->getParent() != nullptr && _detail->getParent()->getParent() != nullptr;
+    }
 
     // The path from "phtml/" on of the picture a sprite shows.
     static std::string pictureOf(const engine::Node* node)

@@ -23,7 +23,7 @@ TEST_F(GardenUnitDetailTest, TheCardIsMadeOnEntryAndFilledWithTheUnitForTheGarde
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->getParent(), _detail.get());
     EXPECT_EQ(_detail->getTargetUnit(), unit);
-    EXPECT_EQ(card->getUnitName()->getString(), "Moss Warden");
+    EXPECT_EQ(card->getUnitName()->getString(), "Ember Lancer");
     EXPECT_TRUE(card->getLeaderIcon()->isVisible());
     EXPECT_FALSE(card->getLockButton()->isVisible());
 
