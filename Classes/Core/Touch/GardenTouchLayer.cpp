@@ -119,7 +119,13 @@ void GardenTouchLayer::onTouchEnded(engine::Touch* touch, engine::Event* event)
     removeActionOfLongTap();
     _touchUtils->endedSingleTouch(touch, event);
     if (_touchUtils->isTapped(touch)) {
+        // A tap may take the area's owner out of the garden: the area stays alive to the end of
+        // this report, and an owner that let go (and cleared itself as observer) hears no more.
+        engine::RefPtr<GardenTouchLayer> keep(this);
         _observer->tapped(this);
+        if (!_observer) {
+            return;
+        }
     }
     _observer->touchEnded(this);
 }
@@ -140,6 +146,7 @@ void GardenTouchLayer::longTap(float dt)
     if (!_observer || !_touchUtils) {
         return;
     }
+    engine::RefPtr<GardenTouchLayer> keep(this); // as for a tap: the report may remove the owner
     if (_touchUtils->isLongTouch()) {
         _observer->longTapped(this);
     }

@@ -218,4 +218,43 @@ TEST_F(GardenTouchLayerTest, DebugAreaCoversTheLayerAndFollowsItsSize)
     EXPECT_EQ(layer->getChildByTag(GardenTouchLayer::kDebugAreaTag), nullptr);
 }
 
+// An owner that lets its area go while hearing a report, as a garden object taken out of the
+// garden by its own tap does: the area must live through the rest of the report and say no more.
+class LettingGoObserver : public GardenTouchLayerObserver {
+public:
+    void tapped(GardenTouchLayer* layer) override { letGo(layer, "tapped"); }
+    void longTapped(GardenTouchLayer* layer) override { letGo(layer, "longTapped"); }
+    void touchEnded(GardenTouchLayer*) override { events.push_back("ended"); }
+
+    std::vector<std::string> events;
+
+private:
+    void letGo(GardenTouchLayer* layer, const char* event)
+    {
+        events.push_back(event);
+        layer->_observer = nullptr;
+        layer->removeFromParentAndCleanup(true);
+    }
+};
+
+TEST_F(GardenTouchLayerTest, AnOwnerThatLetsGoDuringATapOrLongTapHearsNoMore)
+{
+    LettingGoObserver lettingGo;
+    layer->_observer = &lettingGo;
+    fingers.tap(Vec2(150.0f, 150.0f));
+    EXPECT_EQ(lettingGo.events, (Events{"tapped"}));
+    driver.stepFrames(1); // the area went with the report's end; nothing of it is left to call
+
+    layer = GardenTouchLayer::create(Size(200.0f, 150.0f));
+    layer->setPosition(Vec2(100.0f, 100.0f));
+    layer->_observer = &lettingGo;
+    scene->addChild(layer, 1);
+    driver.stepFrames(1);
+    lettingGo.events.clear();
+    fingers.began(Vec2(150.0f, 150.0f));
+    driver.stepSeconds(1.1);
+    fingers.ended(Vec2(150.0f, 150.0f));
+    EXPECT_EQ(lettingGo.events, (Events{"longTapped"}));
+}
+
 } // namespace
