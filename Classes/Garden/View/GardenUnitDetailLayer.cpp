@@ -274,12 +274,7 @@ void GardenUnitDetailLayer::update(QOXUnit* unit, bool ownGarden)
     const QOXUnit::Master& master = unit->getMaster();
     const QOXUnit::Parameter& owned = unit->getParameter();
 
-    engine::Array* commands = getCommadsForDetail(unit);
-    engine::Dictionary* skill = getSkillForDetail(unit);
-    updateBase(unit);
-    updateCommands(commands);
-    updateSkill(skill, owned.skill_lv);
-    updateLimitBreak(unit);
+    updateDetailBase(unit);
 
     updateExpGauge(owned.per / 100.0f);
     setText(getUnitSex(), getSexText(master.sex));
@@ -307,37 +302,15 @@ void GardenUnitDetailLayer::update(QOXUnit* unit, bool ownGarden)
 
 void GardenUnitDetailLayer::updateStats(const QOXUnit* unit)
 {
-    const QOXUnit::Parameter& owned = unit->getParameter();
-    QOXEquipment::Parameter bonus;
     if (unit->isEquippedMulti()) {
-        bonus = unit->getEquipmentTotalParam();
-        setText(_unitEqNum.get(),
-                StringTranslator::withNumbers("%d / %d", {unit->getEquippedNum(), owned.eq_open_num}));
+        setText(_unitEqNum.get(), StringTranslator::withNumbers(
+                                      "%d / %d", {unit->getEquippedNum(), unit->getParameter().eq_open_num}));
     } else {
-        bonus.hp = owned.eq_hp;
-        bonus.atk = owned.eq_atk;
-        bonus.def = owned.eq_def;
-        bonus.re = owned.eq_re;
-        bonus.spd = owned.eq_spd;
         // Left as it was, the count would be the unit shown before's.
         setText(_unitEqNum.get(), "");
     }
-    const struct {
-        engine::Label* stat;
-        engine::Label* bonusLabel;
-        int value;
-        int bonus;
-    } rows[] = {
-        {_unitHp.get(), _unitHpEq.get(), owned.hp, bonus.hp},
-        {_unitAtk.get(), _unitAtkEq.get(), owned.atk, bonus.atk},
-        {_unitDef.get(), _unitDefEq.get(), owned.def, bonus.def},
-        {_unitRe.get(), _unitReEq.get(), owned.re, bonus.re},
-        {_unitSpd.get(), _unitSpdEq.get(), owned.spd, bonus.spd},
-    };
-    for (const auto& row : rows) {
-        updateParamLabel(row.stat, row.value, row.bonus);
-        updateEqParamLabel(row.bonusLabel, row.bonus);
-    }
+    updateStatRows(unit, {{_unitHp.get(), _unitAtk.get(), _unitDef.get(), _unitRe.get(), _unitSpd.get()},
+                          {_unitHpEq.get(), _unitAtkEq.get(), _unitDefEq.get(), _unitReEq.get(), _unitSpdEq.get()}});
 }
 
 void GardenUnitDetailLayer::updateParamLabel(engine::Label* label, int value, int bonus)
@@ -351,19 +324,19 @@ void GardenUnitDetailLayer::updateParamLabel(engine::Label* label, int value, in
 void GardenUnitDetailLayer::updateEqParamLabel(engine::Label* label, int bonus)
 {
     if (label != nullptr) {
-        label->setString(StringTranslator::withNumbers(bonus >= 1 ? "+%d" : "%d", {bonus}));
+        label->setString(getBonusText(bonus));
         label->setColor(getEqParamTextColor(bonus));
     }
 }
 
 engine::Color3B GardenUnitDetailLayer::getParamTextColor(int bonus)
 {
-    return bonus != 0 ? engine::Color3B::YELLOW : engine::Color3B::WHITE;
+    return getStatColor(bonus);
 }
 
 engine::Color3B GardenUnitDetailLayer::getEqParamTextColor(int bonus)
 {
-    return bonus < 0 ? engine::Color3B::RED : engine::Color3B::WHITE;
+    return getBonusColor(bonus);
 }
 
 std::string GardenUnitDetailLayer::getTimelineName(const QOXUnit* unit)

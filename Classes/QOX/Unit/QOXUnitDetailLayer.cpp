@@ -4,6 +4,7 @@
 #include "Core/Json/DataConverter.h"
 #include "Core/Layout/MemberBinding.h"
 #include "Core/MasterData/CommandMasterData.h"
+#include "Core/Text/StringTranslator.h"
 #include "QOX/Common/QOXStaticDataCollection.h"
 #include "QOX/Common/QOXWidgetFill.h"
 #include "QOX/PageMenu/QOXPageLayer.h"
@@ -294,6 +295,64 @@ void QOXUnitDetailLayer::removeTextureFromCache()
     if (_unit && _unit->getTexture() != nullptr) {
         engine::TextureCache::getInstance()->removeTexture(_unit->getTexture());
     }
+}
+
+void QOXUnitDetailLayer::updateDetailBase(QOXUnit* unit)
+{
+    if (unit == nullptr) {
+        return;
+    }
+    engine::Array* commands = getCommadsForDetail(unit);
+    engine::Dictionary* skill = getSkillForDetail(unit);
+    updateBase(unit);
+    updateCommands(commands);
+    updateSkill(skill, unit->getParameter().skill_lv);
+    updateLimitBreak(unit);
+}
+
+void QOXUnitDetailLayer::updateStatRows(const QOXUnit* unit, const StatRows& rows)
+{
+    if (unit == nullptr) {
+        return;
+    }
+    const QOXUnit::Parameter& owned = unit->getParameter();
+    QOXEquipment::Parameter bonus;
+    if (unit->isEquippedMulti()) {
+        bonus = unit->getEquipmentTotalParam();
+    } else {
+        bonus.hp = owned.eq_hp;
+        bonus.atk = owned.eq_atk;
+        bonus.def = owned.eq_def;
+        bonus.re = owned.eq_re;
+        bonus.spd = owned.eq_spd;
+    }
+    const int values[5] = {owned.hp, owned.atk, owned.def, owned.re, owned.spd};
+    const int bonuses[5] = {bonus.hp, bonus.atk, bonus.def, bonus.re, bonus.spd};
+    for (int i = 0; i < 5; ++i) {
+        if (rows.stat[i] != nullptr) {
+            rows.stat[i]->setString(StringTranslator::withNumbers("%d", {values[i]}));
+            rows.stat[i]->setColor(getStatColor(bonuses[i]));
+        }
+        if (rows.bonus[i] != nullptr) {
+            rows.bonus[i]->setString(getBonusText(bonuses[i]));
+            rows.bonus[i]->setColor(getBonusColor(bonuses[i]));
+        }
+    }
+}
+
+engine::Color3B QOXUnitDetailLayer::getStatColor(int bonus)
+{
+    return bonus != 0 ? engine::Color3B::YELLOW : engine::Color3B::WHITE;
+}
+
+engine::Color3B QOXUnitDetailLayer::getBonusColor(int bonus)
+{
+    return bonus < 0 ? engine::Color3B::RED : engine::Color3B::WHITE;
+}
+
+std::string QOXUnitDetailLayer::getBonusText(int bonus)
+{
+    return StringTranslator::withNumbers(bonus >= 1 ? "+%d" : "%d", {bonus});
 }
 
 void QOXUnitDetailLayer::updateLimitBreak(const QOXUnit* unit)

@@ -136,6 +136,23 @@ public:
     // picture that does not load.
     void updateMenuItemImageFrame(engine::MenuItemImage* item, const std::string& file);
 
+    // The parts every card fills alike: commands, leader skill, picture and name, limit-break mark.
+    void updateDetailBase(QOXUnit* unit);
+
+    // The five stat rows (HP, attack, defence, recovery, speed): each a stat label and the label of
+    // its equipment bonus, any of them null.
+    struct StatRows {
+        engine::Label* stat[5] = {};
+        engine::Label* bonus[5] = {};
+    };
+    // Fills the rows with the unit's stats and the bonus of its slot equipment or, without any, of
+    // its one item of the older rules; nothing for a null unit.
+    static void updateStatRows(const QOXUnit* unit, const StatRows& rows);
+    // A stat is yellow while its bonus changes it; a bonus is red below 0 and shows "+" from 1 up.
+    static engine::Color3B getStatColor(int bonus);
+    static engine::Color3B getBonusColor(int bonus);
+    static std::string getBonusText(int bonus);
+
     // "M", "F", "X", "NA" for 0 and 3, empty for any other value.
     static std::string getSexText(int sex);
     // The command records of the unit's four commands, ids without a record skipped

@@ -305,12 +305,7 @@ void QOXUnitListDetailLayer::update(QOXUnit* unit, engine::Dictionary* evoMateCo
     const QOXUnit::Master& master = unit->getMaster();
     const QOXUnit::Parameter& owned = unit->getParameter();
 
-    engine::Array* commands = getCommadsForDetail(unit);
-    engine::Dictionary* skill = getSkillForDetail(unit);
-    updateBase(unit);
-    updateCommands(commands);
-    updateSkill(skill, owned.skill_lv);
-    updateLimitBreak(unit);
+    updateDetailBase(unit);
 
     if (_unitExpGauge) {
         _unitExpGauge->setScaleX(owned.per / 100.0f);
@@ -343,35 +338,12 @@ void QOXUnitListDetailLayer::updateStatus(const QOXUnit* unit)
         updateSlotButton(unit, category);
     }
     setText(_unitEqNum.get(), fraction(unit->getEquippedNum(), owned.eq_open_num));
-    QOXEquipment::Parameter bonus;
-    if (unit->isEquippedMulti()) {
-        bonus = unit->getEquipmentTotalParam();
-    } else {
+    if (!unit->isEquippedMulti()) {
         // A unit without slot equipment may wear the one item of the older rules.
         updateEquipmentButton(owned.m_eq_id, unit->getMaster().mate_type);
-        bonus.hp = owned.eq_hp;
-        bonus.atk = owned.eq_atk;
-        bonus.def = owned.eq_def;
-        bonus.re = owned.eq_re;
-        bonus.spd = owned.eq_spd;
     }
-    updateStat(_unitHp.get(), _unitHpEq.get(), owned.hp, bonus.hp);
-    updateStat(_unitAtk.get(), _unitAtkEq.get(), owned.atk, bonus.atk);
-    updateStat(_unitDef.get(), _unitDefEq.get(), owned.def, bonus.def);
-    updateStat(_unitRe.get(), _unitReEq.get(), owned.re, bonus.re);
-    updateStat(_unitSpd.get(), _unitSpdEq.get(), owned.spd, bonus.spd);
-}
-
-void QOXUnitListDetailLayer::updateStat(engine::Label* stat, engine::Label* bonusLabel, int value, int bonus)
-{
-    if (stat != nullptr) {
-        stat->setString(formatted("%d", value));
-        stat->setColor(bonus != 0 ? engine::Color3B::YELLOW : engine::Color3B::WHITE);
-    }
-    if (bonusLabel != nullptr) {
-        bonusLabel->setString(formatted(bonus >= 1 ? "+%d" : "%d", bonus));
-        bonusLabel->setColor(bonus < 0 ? engine::Color3B::RED : engine::Color3B::WHITE);
-    }
+    updateStatRows(unit, {{_unitHp.get(), _unitAtk.get(), _unitDef.get(), _unitRe.get(), _unitSpd.get()},
+                          {_unitHpEq.get(), _unitAtkEq.get(), _unitDefEq.get(), _unitReEq.get(), _unitSpdEq.get()}});
 }
 
 std::string QOXUnitListDetailLayer::getTimelineName(const QOXUnit* unit)

@@ -220,7 +220,6 @@ private:
     void giveButtonTags();
     void showTab(int type);
     void updateStatus(const QOXUnit* unit);
-    void updateStat(engine::Label* stat, engine::Label* bonusLabel, int value, int bonus);
     static void setButtonPicture(engine::ControlButton* button, const std::string& file);
 
     int _tabType = kTabStatus;
