@@ -124,24 +124,13 @@ bool GardenUnitDetailLayer::init()
 void GardenUnitDetailLayer::onEnter()
 {
     QOXUnitDetailLayer::onEnter();
-    if (_touchListener) {
-        return;
-    }
-    // Swallowed only when claimed: a touch beside the card goes on to the layer below it.
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-    _touchListener = listener;
+    listenForClaimedTouches();
 }
 
 void GardenUnitDetailLayer::onExit()
 {
     QOXUnitDetailLayer::onExit();
-    if (_touchListener) {
-        getEventDispatcher()->removeEventListener(_touchListener.get());
-        _touchListener.reset();
-    }
+    stopListeningForTouches();
 }
 
 bool GardenUnitDetailLayer::onAssignMember(engine::Ref* target, const std::string& memberName, engine::Node* node)

@@ -208,7 +208,6 @@ private:
     void updateOtherGardenIcons(const QOXUnit* unit);
 
     GardenUnitDetailLayerObserver* _observer = nullptr;
-    engine::RefPtr<engine::EventListenerTouchOneByOne> _touchListener;
     engine::RefPtr<engine::Sprite> _leaderIcon;
     engine::RefPtr<engine::Sprite> _eqIcon;
     engine::RefPtr<engine::Sprite> _weaponIcon;

@@ -12,6 +12,7 @@
 #include "QOX/Unit/QOXUnitHelper.h"
 
 #include "engine/base/Dictionary.h"
+#include "engine/input/EventDispatcher.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Texture2D.h"
@@ -294,6 +295,26 @@ void QOXUnitDetailLayer::removeTextureFromCache()
 {
     if (_unit && _unit->getTexture() != nullptr) {
         engine::TextureCache::getInstance()->removeTexture(_unit->getTexture());
+    }
+}
+
+void QOXUnitDetailLayer::listenForClaimedTouches()
+{
+    if (_claimListener) {
+        return;
+    }
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
+    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    _claimListener = listener;
+}
+
+void QOXUnitDetailLayer::stopListeningForTouches()
+{
+    if (_claimListener) {
+        getEventDispatcher()->removeEventListener(_claimListener.get());
+        _claimListener.reset();
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Ref.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/layout/MemberVariableAssigner.h"
 #include "engine/layout/SelectorResolver.h"
 #include "engine/scene/Sprite.h"
@@ -174,6 +175,12 @@ protected:
     // false for a name that is no member here. A node of the wrong kind is refused with a log line.
     bool bindDetailMember(const std::string& memberName, engine::Node* node);
 
+    // While the card is on stage: a listener that swallows the touches the card's onTouchBegan
+    // claims, so that a touch beside the card goes on to the layer below it (which closes it).
+    // Listening twice keeps one listener.
+    void listenForClaimedTouches();
+    void stopListeningForTouches();
+
 private:
     engine::RefPtr<engine::Sprite> _backGround;
     engine::RefPtr<engine::Sprite> _unitFrame;
@@ -192,4 +199,5 @@ private:
     engine::RefPtr<engine::Node> _commandSelectorNode;
     engine::RefPtr<engine::Node> _centerNode;
     engine::RefPtr<engine::Array> _commands;
+    engine::RefPtr<engine::EventListenerTouchOneByOne> _claimListener;
 };

@@ -94,21 +94,13 @@ void QOXUnitListDetailLayer::onEnter()
 {
     QOXUnitDetailLayer::onEnter();
     giveButtonTags();
-    // Swallowed only when claimed: a touch beside the panel goes on to the layer below it.
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-    _touchListener = listener;
+    listenForClaimedTouches();
 }
 
 void QOXUnitListDetailLayer::onExit()
 {
     CCBCustomLayer::onExit();
-    if (_touchListener) {
-        getEventDispatcher()->removeEventListener(_touchListener.get());
-        _touchListener.reset();
-    }
+    stopListeningForTouches();
 }
 
 void QOXUnitListDetailLayer::giveButtonTags()

@@ -225,7 +225,6 @@ private:
     int _tabType = kTabStatus;
     QOXUnitListDetailLayerObserver* _observer = nullptr;
     engine::RefPtr<QOXUnit> _shownUnit;
-    engine::RefPtr<engine::EventListenerTouchOneByOne> _touchListener;
     engine::RefPtr<engine::Sprite> _statusTab;
     engine::RefPtr<engine::Sprite> _descTab;
     engine::RefPtr<engine::Sprite> _evoMateTab;
