@@ -134,6 +134,8 @@ protected:
     engine::Sequence* createSequenceOfDrawnDuration(float base, float spread);
     // The base set-up, then speed (baseX + spreadX × r1, spreadY × r2) on two fresh draws, x first.
     void setupDrawnSpeed(GardenObjectParameter* parameter, float baseX, float spreadX, float spreadY);
+    // The base set-up with the facing held, and the successor that follows.
+    void setupHoldingFacing(GardenObjectParameter* parameter, ActionID next);
     // A fresh uniform draw in [0, 1) from lrand48.
     static float drawFraction();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Garden/View/GardenObject.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
 
 #include <string>
@@ -42,7 +43,7 @@ public:
     void setup(engine::Dictionary* garden);
     // Retains the new balloon texts and releases the old ones.
     void setSerifs(engine::Dictionary* serifs);
-    engine::Dictionary* getSerifs() const { return _serifs; }
+    engine::Dictionary* getSerifs() const { return _serifs.get(); }
 
     // Removes every object of that type from the container, the collision list and the layer.
     void removeObjectsByType(GardenObject::Type type);
@@ -60,8 +61,8 @@ public:
     // Drops every cached skeleton that no keep list names.
     void reduceCache();
 
-    GardenObjectContainer* getObjectContainer() const { return _objects; }
-    CollisionNodeManager* getCollisionNodeManager() const { return _collisionList; }
+    GardenObjectContainer* getObjectContainer() const { return _objects.get(); }
+    CollisionNodeManager* getCollisionNodeManager() const { return _collisionList.get(); }
     // Not owned.
     void setResourceDelegate(GardenLayerResourceDelegate* delegate) { _resourceDelegate = delegate; }
     GardenLayerResourceDelegate* getResourceDelegate() const { return _resourceDelegate; }
@@ -83,8 +84,8 @@ private:
     // Adds the objects to the container, the layer and the pass after the debug flags, and starts them.
     void addBuiltObjects(engine::Array* objects, engine::Dictionary* garden);
 
-    GardenObjectContainer* _objects = nullptr;
-    CollisionNodeManager* _collisionList = nullptr;
+    engine::RefPtr<GardenObjectContainer> _objects;
+    engine::RefPtr<CollisionNodeManager> _collisionList;
     GardenLayerResourceDelegate* _resourceDelegate = nullptr;
-    engine::Dictionary* _serifs = nullptr;
+    engine::RefPtr<engine::Dictionary> _serifs;
 };

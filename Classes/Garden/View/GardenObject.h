@@ -131,11 +131,8 @@ public:
     int getGuestFrameNumber() const { return _guestFrameNumber; }
     void setGuestFrameNumber(int number) { _guestFrameNumber = number; }
 
-protected:
-    // Whether the list holds a collision node of an object of that type.
-    static bool containsType(engine::Array* nodes, Type type);
-
 private:
+    void keepUntilFrameEnd();
     void notifyTouchEventListeners(bool longTap);
 
     Type _type = TypeUnit;

@@ -8,7 +8,6 @@
 
 #include <string>
 
-
 // The garden's unit card as the home garden puts it into a modal layer: it keeps the unit and
 // whether the garden is the player's own, and builds and fills the card when it enters the scene.
 class GardenUnitDetail : public engine::Node {

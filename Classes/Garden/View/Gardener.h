@@ -33,7 +33,7 @@ public:
 
     // Makes the document reader.
     virtual bool init();
-    virtual GardenJsonConverter::Garden* getConverter() const { return _converter; }
+    virtual GardenJsonConverter::Garden* getConverter() const { return _converter.get(); }
     // Retained; null is ignored.
     virtual void setConverter(GardenJsonConverter::Garden* converter);
 
@@ -99,5 +99,5 @@ public:
     static void removeGardenObjectAll(GardenLayer* layer);
 
 private:
-    GardenJsonConverter::Garden* _converter = nullptr;
+    engine::RefPtr<GardenJsonConverter::Garden> _converter;
 };

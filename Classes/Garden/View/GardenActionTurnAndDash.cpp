@@ -1,0 +1,7 @@
+#include "Garden/View/GardenActionTurnAndDash.h"
+
+void GardenActionTurnAndDash::setupParameter(GardenObjectParameter* parameter)
+{
+    GardenActionTurnBack::setupParameter(parameter);
+    setNextActionID(kDash);
+}
