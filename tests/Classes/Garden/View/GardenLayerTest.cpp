@@ -168,6 +168,13 @@ TEST_F(GardenLayerTest, PartyAndGuestsGetTheirTextArraysByIndexAndUnitsPastAShor
     EXPECT_EQ(textsOf(objects[3]->getSerif()), (std::vector<std::string>{"Visiting"}));
     ASSERT_NE(layer->getSerifs(), nullptr);
     EXPECT_EQ(layer->getSerifs(), Gardener::pickOutSerifData(garden)) << "the layer keeps the arrays the units point at";
+
+    // A new garden over objects the host left on the layer: they keep no texts of the old list.
+    layer->setup(gardenOf(reply("[" + unitRecord(101, 100, 300) + "]", "[]", "[]", "[]", R"({"party":[["New"]]})")));
+    EXPECT_EQ(objects[0]->getParent(), layer);
+    EXPECT_EQ(objects[0]->getSerif(), nullptr);
+    EXPECT_EQ(objects[3]->getSerif(), nullptr);
+    EXPECT_EQ(textsOf(objectsIn(layer).at(0)->getSerif()), std::vector<std::string>{"New"});
 }
 
 TEST_F(GardenLayerTest, PairingPassesOverWhatIsNotAnObjectOrATextArray)
