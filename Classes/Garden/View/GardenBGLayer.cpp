@@ -88,9 +88,9 @@ void GardenBGLayer::updateEffects(engine::Array* paths)
 
 bool GardenBGLayer::onAssignMember(engine::Ref*, const std::string& memberName, engine::Node* node)
 {
-    return MemberBinding::bindListed(memberName, node, kTag,
-                                     std::map<std::string, engine::RefPtr<engine::Sprite>*>{
-                                         {kMemberSky, &_sky}, {kMemberGround, &_ground}});
+    return MemberBinding::bindListed(
+        memberName, node, kTag,
+        std::map<std::string, engine::RefPtr<engine::Sprite>*>{{kMemberSky, &_sky}, {kMemberGround, &_ground}});
 }
 
 engine::MenuItemHandler GardenBGLayer::onResolveMenuItemSelector(engine::Ref*, const std::string&)

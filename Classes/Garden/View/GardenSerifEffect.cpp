@@ -120,11 +120,10 @@ void GardenSerifEffect::play(float seconds)
     }
     const float hold = std::max(0.0f, seconds - 2.0f * kPopSeconds);
     _container->setScale(0.0f);
-    _container->runAction(engine::Sequence::create(engine::ScaleTo::create(kPopSeconds, 1.0f),
-                                                   engine::DelayTime::create(hold),
-                                                   engine::ScaleTo::create(kPopSeconds, 0.0f),
-                                                   engine::RemoveSelf::create()));
+    _container->runAction(
+        engine::Sequence::create(engine::ScaleTo::create(kPopSeconds, 1.0f), engine::DelayTime::create(hold),
+                                 engine::ScaleTo::create(kPopSeconds, 0.0f), engine::RemoveSelf::create()));
     // The effect goes with its balloon, so balloons shown one after another leave nothing behind.
-    runAction(engine::Sequence::create(engine::DelayTime::create(2.0f * kPopSeconds + hold),
-                                       engine::RemoveSelf::create()));
+    runAction(
+        engine::Sequence::create(engine::DelayTime::create(2.0f * kPopSeconds + hold), engine::RemoveSelf::create()));
 }

@@ -21,10 +21,10 @@ public:
     // The engine's entering, then the card is read from its layout (once), added and filled.
     void onEnter() override;
 
-    virtual QOXUnit* getTargetUnit() const { return _targetUnit.get(); }
-    virtual void setTargetUnit(QOXUnit* unit);
-    virtual bool isOwnGarden() const { return _ownGarden; }
-    virtual void setOwnGarden(bool ownGarden) { _ownGarden = ownGarden; }
+    QOXUnit* getTargetUnit() const { return _targetUnit.get(); }
+    void setTargetUnit(QOXUnit* unit);
+    bool isOwnGarden() const { return _ownGarden; }
+    void setOwnGarden(bool ownGarden) { _ownGarden = ownGarden; }
     // Null before the node first enters the scene, or when the card's layout cannot be read.
     virtual GardenUnitDetailLayer* getDetailLayer() const { return _detailLayer.get(); }
 

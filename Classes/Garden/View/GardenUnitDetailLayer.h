@@ -87,12 +87,12 @@ public:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
 
     // What an animated item does, by which item sent it; nothing without an observer.
-    virtual void actionOfMenu(engine::Ref* sender);
+    void actionOfMenu(engine::Ref* sender);
     // The close button; nothing without an observer.
-    virtual void actionOfButton(engine::Ref* sender, int event);
+    void actionOfButton(engine::Ref* sender, int event);
 
-    virtual GardenUnitDetailLayerObserver* getObserver() const { return _observer; }
-    virtual void setObserver(GardenUnitDetailLayerObserver* observer) { _observer = observer; }
+    GardenUnitDetailLayerObserver* getObserver() const { return _observer; }
+    void setObserver(GardenUnitDetailLayerObserver* observer) { _observer = observer; }
 
     virtual engine::Sprite* getLeaderIcon() const { return _leaderIcon.get(); }
     virtual void setLeaderIcon(engine::Sprite* sprite) { _leaderIcon = sprite; }

@@ -59,12 +59,11 @@ TEST_P(GardenImageSpineAreaTest, SizesComeFromTheBoxAndTheShadowSlotMadePositive
 
 INSTANTIATE_TEST_SUITE_P(
     GardenImageSpine, GardenImageSpineAreaTest,
-    ::testing::Values(
-        AreaCase{"Shadowed", "shadowed.json", {1, 1}, {24, 45}, {40, 10}},
-        AreaCase{"Mirrored", "shadowed.json", {-1, 1}, {24, 45}, {40, 10}},
-        AreaCase{"MirroredAndScaled", "shadowed.json", {-2, 0.5f}, {48, 22.5f}, {80, 5}},
-        AreaCase{"WithoutShadowSlot", "unshadowed.json", {1, 1}, {18, 36}, {0, 0}},
-        AreaCase{"ShadowSlotWithoutRegion", "boxshadowed.json", {1, 1}, {18, 36}, {0, 0}}),
+    ::testing::Values(AreaCase{"Shadowed", "shadowed.json", {1, 1}, {24, 45}, {40, 10}},
+                      AreaCase{"Mirrored", "shadowed.json", {-1, 1}, {24, 45}, {40, 10}},
+                      AreaCase{"MirroredAndScaled", "shadowed.json", {-2, 0.5f}, {48, 22.5f}, {80, 5}},
+                      AreaCase{"WithoutShadowSlot", "unshadowed.json", {1, 1}, {18, 36}, {0, 0}},
+                      AreaCase{"ShadowSlotWithoutRegion", "boxshadowed.json", {1, 1}, {18, 36}, {0, 0}}),
     [](const ::testing::TestParamInfo<AreaCase>& info) { return std::string(info.param.name); });
 
 TEST(GardenImageSpineAreaTest, NoSkeletonHasNoAreas)
@@ -205,7 +204,8 @@ TEST_P(GardenImageSpineGlowTest, TheGlowRisesToItsTopInAThirdOfASecondAndFallsBa
 }
 
 INSTANTIATE_TEST_SUITE_P(GardenImageSpine, GardenImageSpineGlowTest,
-                         ::testing::Values(GlowCase{"White", false, {1, 1, 1}}, GlowCase{"NoEntryRed", true, {3, 0, 0}}),
+                         ::testing::Values(GlowCase{"White", false, {1, 1, 1}},
+                                           GlowCase{"NoEntryRed", true, {3, 0, 0}}),
                          [](const ::testing::TestParamInfo<GlowCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GardenImageSpineTest, SwitchingGlowsStartsAgainFromNoColourAndStopRestoresTheStandardProgram)
