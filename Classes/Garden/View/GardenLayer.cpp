@@ -2,9 +2,9 @@
 
 #include "Garden/View/CollisionNode.h"
 #include "Garden/View/CollisionNodeManager.h"
-#include "Garden/View/Gardener.h"
 #include "Garden/View/GardenLayerResourceDelegate.h"
 #include "Garden/View/GardenObjectContainer.h"
+#include "Garden/View/Gardener.h"
 #include "QOX/Common/QOXStaticDataCollection.h"
 #include "Resource/MotionResources.h"
 #include "Resource/ResourcesManager.h"
