@@ -2,9 +2,9 @@
 
 #include "Garden/View/CollisionNode.h"
 #include "Garden/View/CollisionNodeManager.h"
-#include "Garden/View/Gardener.h"
 #include "Garden/View/GardenLayerResourceDelegate.h"
 #include "Garden/View/GardenObjectContainer.h"
+#include "Garden/View/Gardener.h"
 #include "QOX/Common/QOXStaticDataCollection.h"
 #include "Resource/MotionResources.h"
 #include "Resource/ResourcesManager.h"
@@ -109,6 +109,16 @@ void GardenLayer::setup(engine::Dictionary* garden)
 
 void GardenLayer::setSerifs(engine::Dictionary* serifs)
 {
+    if (serifs == _serifs.get()) {
+        return;
+    }
+    // The objects only point into the texts this layer keeps: objects still standing here from an
+    // earlier set-up would otherwise point into texts that are about to go.
+    for (engine::Node* child : getChildren()) {
+        if (auto* object = dynamic_cast<GardenObject*>(child)) {
+            object->setSerif(nullptr);
+        }
+    }
     _serifs = serifs;
 }
 

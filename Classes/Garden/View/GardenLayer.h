@@ -41,7 +41,8 @@ public:
     // are forgotten by the container and the collision list but stay children: the caller removes
     // them first (Gardener::removeGardenObjectAll).
     void setup(engine::Dictionary* garden);
-    // Retains the new balloon texts and releases the old ones.
+    // Retains the new balloon texts and releases the old ones; objects on the layer lose the
+    // texts they had from the old ones.
     void setSerifs(engine::Dictionary* serifs);
     engine::Dictionary* getSerifs() const { return _serifs.get(); }
 

@@ -159,7 +159,8 @@ protected:
         for (GardenObject* object : objectsOf(layer->getObjectContainer()->getObjects())) {
             std::string kind = object->getType() == GardenObject::TypeUnit
                                    ? (object->getGuestFrameNumber() > 0 ? "guest" : "party")
-                                   : object->getType() == GardenObject::TypeStill ? "still" : "frame";
+                               : object->getType() == GardenObject::TypeStill ? "still"
+                                                                              : "frame";
             object->setName(kind + std::to_string(counts[kind]++));
         }
     }
@@ -215,8 +216,8 @@ TEST_F(GardenRoad, TheDocumentFillsTheBackgroundTheGardenAndTheForeLayerOfOneSce
     EXPECT_LT(gardens[0], fores[0]) << "the fore effects and balloons in front";
 
     const std::map<std::string, Seen> objects = objectsSeen(tree);
-    const std::set<std::string> expected = {"party0", "party1", "party2", "guest0", "guest1", "still0", "still1",
-                                            "frame0", "frame1", "frame2", "frame3"};
+    const std::set<std::string> expected = {"party0", "party1", "party2", "guest0", "guest1", "still0",
+                                            "still1", "frame0", "frame1", "frame2", "frame3"};
     std::set<std::string> names;
     for (const auto& [name, object] : objects) {
         names.insert(name);
@@ -228,9 +229,11 @@ TEST_F(GardenRoad, TheDocumentFillsTheBackgroundTheGardenAndTheForeLayerOfOneSce
     EXPECT_EQ(objects.at("still0").animation, "");
 
     EXPECT_EQ(effectsBelow(tree, "GardenBGLayer"),
-              (std::vector<std::string>{"ccbi/garden/effect/GardenEffectCloud.ccbi", "ccbi/garden/effect/GardenEffectSparkle.ccbi"}))
+              (std::vector<std::string>{"ccbi/garden/effect/GardenEffectCloud.ccbi",
+                                        "ccbi/garden/effect/GardenEffectSparkle.ccbi"}))
         << "in list order, the empty entry skipped";
-    EXPECT_EQ(effectsBelow(tree, "GardenForeLayer"), std::vector<std::string>{"ccbi/garden/effect/GardenEffectLeaf.ccbi"});
+    EXPECT_EQ(effectsBelow(tree, "GardenForeLayer"),
+              std::vector<std::string>{"ccbi/garden/effect/GardenEffectLeaf.ccbi"});
 
     // The units carry their cards and balloon texts; the guest without a card carries no unit.
     EXPECT_EQ(object("party0")->getUnit()->getParameter().t_member_card_id, 5001);
@@ -250,7 +253,8 @@ TEST_F(GardenRoad, TheDocumentFillsTheBackgroundTheGardenAndTheForeLayerOfOneSce
     driver.stepSeconds(2.0);
     const DumpTree closed = dump();
     const std::vector<std::string> after = closed.shownTexts(closed.ofKind("GardenForeLayer").at(0));
-    EXPECT_EQ(std::find(after.begin(), after.end(), "Shall we train?"), after.end()) << "the balloon closes after two seconds";
+    EXPECT_EQ(std::find(after.begin(), after.end(), "Shall we train?"), after.end())
+        << "the balloon closes after two seconds";
 }
 
 TEST_F(GardenRoad, UnitsWalkAndIdleByTheirActions)
@@ -378,7 +382,8 @@ TEST_F(GardenRoad, TwoUnitsThatMeetTakeDamageTurnAndDashApart)
 
     // The first to get over its damage turns away from the other, which still touches it, and
     // dashes off.
-    ASSERT_TRUE(driver.stepUntil([&] { return actionOf(left) == "TurnAndDash" || actionOf(right) == "TurnAndDash"; }, 90));
+    ASSERT_TRUE(
+        driver.stepUntil([&] { return actionOf(left) == "TurnAndDash" || actionOf(right) == "TurnAndDash"; }, 90));
     GardenObject* first = actionOf(left) == "TurnAndDash" ? left : right;
     GardenObject* other = first == left ? right : left;
     const float away = first == left ? -1.0f : 1.0f;
@@ -438,7 +443,8 @@ TEST_F(GardenRoad, EffectsFollowTheirListOrderAndKeepRunningWhenListedAgain)
     ASSERT_NE(bird, nullptr);
     background->updateEffects(list);
     EXPECT_EQ(effectsBelow(dump(), "GardenBGLayer"),
-              (std::vector<std::string>{"ccbi/garden/effect/GardenEffectSparkle.ccbi", "ccbi/garden/effect/GardenEffectLeaf.ccbi"}));
+              (std::vector<std::string>{"ccbi/garden/effect/GardenEffectSparkle.ccbi",
+                                        "ccbi/garden/effect/GardenEffectLeaf.ccbi"}));
     EXPECT_EQ(background->getChildByName("ccbi/garden/effect/GardenEffectSparkle.ccbi"), bird) << "kept, not restarted";
 }
 

@@ -5,9 +5,9 @@
 #include "Core/File/KWFileUtils.h"
 #include "Core/Json/KWJSON.h"
 #include "Garden/View/GardenAction.h"
-#include "Garden/View/Gardener.h"
 #include "Garden/View/GardenObject.h"
 #include "Garden/View/GardenObjectContainer.h"
+#include "Garden/View/Gardener.h"
 #include "Resource/ResourcesManager.h"
 
 #include "engine/base/Array.h"

@@ -153,8 +153,8 @@ TEST_F(GardenLayerTest, ASecondSetUpForgetsTheEarlierObjectsButLeavesThemOnTheLa
 
 TEST_F(GardenLayerTest, PartyAndGuestsGetTheirTextArraysByIndexAndUnitsPastAShortListGetNone)
 {
-    const std::string party = "[" + unitRecord(101, 100, 300) + "," + unitRecord(102, 300, 300) + "," +
-                              unitRecord(103, 500, 300) + "]";
+    const std::string party =
+        "[" + unitRecord(101, 100, 300) + "," + unitRecord(102, 300, 300) + "," + unitRecord(103, 500, 300) + "]";
     engine::Dictionary* garden = gardenOf(reply(party, "[" + unitRecord(101, 300, 600, 1) + "]", "[]", "[]",
                                                 R"({"party":[["Hello","Fine day"],["Hm"]],"guest":[["Visiting"]]})"));
     GardenLayer* layer = addLayer();
@@ -167,16 +167,25 @@ TEST_F(GardenLayerTest, PartyAndGuestsGetTheirTextArraysByIndexAndUnitsPastAShor
     EXPECT_EQ(objects[2]->getSerif(), nullptr) << "the party list has two arrays for three units";
     EXPECT_EQ(textsOf(objects[3]->getSerif()), (std::vector<std::string>{"Visiting"}));
     ASSERT_NE(layer->getSerifs(), nullptr);
-    EXPECT_EQ(layer->getSerifs(), Gardener::pickOutSerifData(garden)) << "the layer keeps the arrays the units point at";
+    EXPECT_EQ(layer->getSerifs(), Gardener::pickOutSerifData(garden))
+        << "the layer keeps the arrays the units point at";
+
+    // A new garden over objects the host left on the layer: they keep no texts of the old list.
+    layer->setup(gardenOf(reply("[" + unitRecord(101, 100, 300) + "]", "[]", "[]", "[]", R"({"party":[["New"]]})")));
+    EXPECT_EQ(objects[0]->getParent(), layer);
+    EXPECT_EQ(objects[0]->getSerif(), nullptr);
+    EXPECT_EQ(objects[3]->getSerif(), nullptr);
+    EXPECT_EQ(textsOf(objectsIn(layer).at(0)->getSerif()), std::vector<std::string>{"New"});
 }
 
 TEST_F(GardenLayerTest, PairingPassesOverWhatIsNotAnObjectOrATextArray)
 {
     OpenGardenLayer* layer = OpenGardenLayer::create();
     scene->addChild(layer);
-    engine::Array* units = Gardener::createUnits(Gardener::pickOutPartyData(Gardener::pickOutUnitData(gardenOf(reply(
-                                                     "[" + unitRecord(101, 100, 300) + "," + unitRecord(102, 300, 300) + "]")))),
-                                                 QOXStaticDataCollection::sharedInstance()->getUnitMaster());
+    engine::Array* units =
+        Gardener::createUnits(Gardener::pickOutPartyData(Gardener::pickOutUnitData(gardenOf(
+                                  reply("[" + unitRecord(101, 100, 300) + "," + unitRecord(102, 300, 300) + "]")))),
+                              QOXStaticDataCollection::sharedInstance()->getUnitMaster());
     ASSERT_NE(units, nullptr);
     auto* objects = engine::Array::create();
     objects->addObject(engine::String::create("not an object"));
@@ -235,7 +244,8 @@ TEST_F(GardenLayerTest, AGardenWithoutUnitsNeitherAsksTheDelegateNorTrimsTheCach
     // A trim now would drop everything.
     motions()->replaceKeepIds("mypage", {});
     Gardener::removeGardenObjectAll(layer);
-    layer->setup(gardenOf(reply("[]", "[]", "[" + stillRecord(200, 600) + "]", "[" + frameRecord(320, 20, 640, 40) + "]")));
+    layer->setup(
+        gardenOf(reply("[]", "[]", "[" + stillRecord(200, 600) + "]", "[" + frameRecord(320, 20, 640, 40) + "]")));
     EXPECT_EQ(delegate.told.size(), 1u);
     EXPECT_NE(motions()->getSpineDataByMasterId(101), nullptr);
     EXPECT_NE(motions()->getSpineDataByMasterId(102), nullptr);
@@ -252,7 +262,8 @@ TEST_F(GardenLayerTest, EnteringTheSceneMakesTheTemporaryFoldersAndForgetsTheCha
     motions()->addCharacterIDToList(1, 101);
     addLayer();
     EXPECT_EQ(motions()->getMasterIdByCharacterNumber(1), 0);
-    EXPECT_TRUE(engine::FileUtils::getInstance()->isDirectoryExist(KWFileUtils::writablePathForApp("battle_tmp/spine/999")));
+    EXPECT_TRUE(
+        engine::FileUtils::getInstance()->isDirectoryExist(KWFileUtils::writablePathForApp("battle_tmp/spine/999")));
 }
 
 TEST_F(GardenLayerTest, TheCollisionPassRunsEveryFrame)
@@ -281,8 +292,9 @@ TEST_F(GardenLayerTest, TheCollisionPassRunsEveryFrame)
 
 TEST_F(GardenLayerTest, RemovedFramesTurnNobodyAndAddedFramesTurnUnitsFromTheNextFrame)
 {
-    GardenLayer* layer = gardenWith(reply("[" + unitRecord(101, 320, 500) + "]", "[]", "[" + stillRecord(200, 600) + "]",
-                                          "[" + frameRecord(100, 200, 80, 80) + "]"));
+    GardenLayer* layer =
+        gardenWith(reply("[" + unitRecord(101, 320, 500) + "]", "[]", "[" + stillRecord(200, 600) + "]",
+                         "[" + frameRecord(100, 200, 80, 80) + "]"));
     GardenObject* unit = objectsIn(layer).at(0);
     GardenObject* still = objectsIn(layer).at(1);
     GardenObject* oldFrame = objectsIn(layer).at(2);
@@ -298,7 +310,8 @@ TEST_F(GardenLayerTest, RemovedFramesTurnNobodyAndAddedFramesTurnUnitsFromTheNex
 
     engine::Dictionary* garden = gardenOf(reply("[]"));
     auto* frames = engine::Array::create();
-    frames->addObjectsFromArray(Gardener::pickOutOuterFrameData(gardenOf(reply("[]", "[]", "[]", "[" + frameRecord(100, 200, 80, 80) + "]"))));
+    frames->addObjectsFromArray(
+        Gardener::pickOutOuterFrameData(gardenOf(reply("[]", "[]", "[]", "[" + frameRecord(100, 200, 80, 80) + "]"))));
     layer->addOuterFrames(frames, garden);
     std::vector<GardenObject*> objects = objectsIn(layer);
     ASSERT_EQ(objects.size(), 3u);
@@ -336,8 +349,9 @@ TEST_F(GardenLayerTest, TheDebugFlagsOfTheGardenReachAddedObjects)
 {
     GardenLayer* layer = gardenWith(reply("[]"));
     engine::Dictionary* garden = gardenOf(R"({"GARDEN":{"debug":{"visible_touch":"1","visible_collision":"1"}}})");
-    layer->addOuterFrames(Gardener::pickOutOuterFrameData(gardenOf(reply("[]", "[]", "[]", "[" + frameRecord(100, 200, 80, 80) + "]"))),
-                          garden);
+    layer->addOuterFrames(
+        Gardener::pickOutOuterFrameData(gardenOf(reply("[]", "[]", "[]", "[" + frameRecord(100, 200, 80, 80) + "]"))),
+        garden);
     GardenObject* frame = objectsIn(layer).at(0);
     EXPECT_NE(frame->getCollisionNode()->getChildByTag(CollisionNode::kDebugAreaTag), nullptr);
 }
