@@ -29,6 +29,12 @@ bool comesBefore(const engine::RefPtr<GardenEditData>& a, const engine::RefPtr<G
     return a->getItemID() < b->getItemID();
 }
 
+// Only objects describe items; a null, a text or a number in a list is skipped.
+bool isItemElement(const KWJSON* element)
+{
+    return element != nullptr && element->getJsonData() && element->getJsonData()->kind() == engine::JsonNode::Kind::Object;
+}
+
 // One stored history piece; the store is a file on the device that may have been damaged, so a
 // piece that is not a whole decimal int reads as 0, which matches no guest.
 int historyId(const std::string& piece, bool& damaged)
@@ -76,7 +82,7 @@ void GardenEditorDataSource::setupEditItems(KWJSON* list, GardenObjectType type)
     ItemList items;
     for (int i = 0; i < list->getDataSize(); ++i) {
         KWJSON* element = list->getJSONByIndex(i);
-        GardenEditData* item = element ? createEditData(type) : nullptr;
+        GardenEditData* item = isItemElement(element) ? createEditData(type) : nullptr;
         if (item == nullptr) {
             continue;
         }
