@@ -8,7 +8,6 @@
 #include "QOX/Common/QOXWidgetFill.h"
 #include "QOX/PageMenu/QOXPageLayer.h"
 
-
 #include <map>
 
 GardenEditDetailDialog* GardenEditDetailDialog::createFromCcbi(const std::string& path)

@@ -18,8 +18,8 @@ GardenEditGuestHelpDialog* GardenEditGuestHelpDialog::createFromCcbi()
 void GardenEditGuestHelpDialog::onEnter()
 {
     CCBCustomLayer::onEnter();
-    QOXDialogParts::listenForTouches(this,
-                                     [this](const engine::Touch* touch) { return NodeUtils::containsTouch(this, touch); });
+    QOXDialogParts::listenForTouches(
+        this, [this](const engine::Touch* touch) { return NodeUtils::containsTouch(this, touch); });
 }
 
 void GardenEditGuestHelpDialog::onExit()

@@ -17,9 +17,7 @@ class QOXHeaderInfo;
 // The bar at the top of the screen while the home garden is edited: the player's name, the open
 // guest slots with a "+" to buy one more, the home-coin balance with a "+" that leads to the shop,
 // and a toggle that slides the bar away and back. The buttons only tell the observer.
-class GardenEditHeader : public CCBCustomLayer,
-                         public engine::MemberVariableAssigner,
-                         public engine::SelectorResolver {
+class GardenEditHeader : public CCBCustomLayer, public engine::MemberVariableAssigner, public engine::SelectorResolver {
 public:
     static constexpr const char* kLoaderName = "GardenEditHeader";
     static constexpr const char* kLayoutFile = "ccbi/garden/edit/GardenEditHeader.ccbi";

@@ -6,9 +6,9 @@
 #include "Garden/Edit/GardenEditData.h"
 #include "Garden/Edit/GardenEditPurchaseDialogLoader.h"
 #include "Garden/Edit/GardenEditPurchaseDialogObserver.h"
+#include "Maintenance/KeyEventHandleLayer.h"
 #include "QOX/Common/QOXDialogParts.h"
 #include "QOX/Common/QOXWidgetFill.h"
-#include "Maintenance/KeyEventHandleLayer.h"
 #include "QOX/PageMenu/QOXPageLayer.h"
 
 #include "engine/director/Director.h"
@@ -39,7 +39,8 @@ GardenEditPurchaseDialog* GardenEditPurchaseDialog::createFromCcbi(const std::st
 void GardenEditPurchaseDialog::onEnter()
 {
     CCBCustomLayer::onEnter();
-    QOXDialogParts::listenForTouches(this, [this](const engine::Touch* touch) { return NodeUtils::containsTouch(this, touch); });
+    QOXDialogParts::listenForTouches(
+        this, [this](const engine::Touch* touch) { return NodeUtils::containsTouch(this, touch); });
     if (KeyEventHandleLayer* keys = runningSceneKeys()) {
         keys->addObserver(this);
     }
