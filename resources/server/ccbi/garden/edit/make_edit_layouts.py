@@ -105,7 +105,7 @@ def header():
              "member": {"name": "HomeCoinSprite"}},
             label("HomeCoinLabel", 560, 50, 22, anchor=(1, 0.5)),
             button("actionOfHomeCoinPlusButton", "+", BLUE, 600, 50, preferredSize=[50, 40], tag=2),
-            button("actionOfToggleButton", "", ORANGE, 580, 0, preferredSize=[80, 30], tag=3),
+            button("actionOfToggleButton", "", ORANGE, 580, 15, preferredSize=[80, 30], tag=3),
         ],
     }
     write("GardenEditHeader.ccbi", {
