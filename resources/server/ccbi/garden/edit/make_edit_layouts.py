@@ -1,0 +1,196 @@
+#!/usr/bin/env python3
+"""Writes the garden editor's header, gather hint and dialog layouts into this folder, and the
+placeholder home-coin picture they show.
+
+GardenEditHeader.ccbi: a 640 x 120 bar ("Bar") with the player's name, the open guest slots and
+the home-coin balance (right-aligned, the coin picture left of it), a "+" after each and a toggle
+under the bar. Timelines "open" (the bar slides down into view) and "close" (it slides up out).
+
+GardenEditGatherLayer.ccbi: a hint line over the garden. Timelines "start" (fades in) and "end"
+(fades out).
+
+GardenEditPurchase<Kind>Dialog.ccbi, one per item kind: a 520 x 400 window with the item's picture,
+the question, the price and the balance, and the cancel, purchase and shop buttons (tagged 1, 2, 3). Timelines
+"canBuy" (purchase shown, shop hidden) and "canNotBuy" (the shortage line and the shop shown).
+
+GardenEditDetailGroundDialog.ccbi: a 560 x 600 window with the ground's picture, period, name,
+description and a close button (tag 1).
+
+GardenEditGuestHelpDialog.ccbi: a 560 x 500 window explaining the two guest lists, with a close
+button (tag 1).
+
+Run this from anywhere: python3 resources/server/ccbi/garden/edit/make_edit_layouts.py
+"""
+import json
+import os
+import struct
+import zlib
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SERVER = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
+FONT = "fonts/mplus-1c-bold.ttf"
+FRAME = "phtml/img/qox/common/dialog-frame.png"
+BLUE = "phtml/sp/image/com/blue-s-btn.png"
+RED = "phtml/sp/image/com/red-s-btn.png"
+ORANGE = "phtml/sp/image/com/orange-s-btn.png"
+COIN = "phtml/img/garden/edit/home_coin.png"
+INSETS = {"left": 24, "top": 24, "right": 24, "bottom": 24}
+
+
+def write_placeholder(path, size, rgba):
+    """A one-colour PNG of the size, so the layouts have a picture of the right size."""
+    width, height = size
+    rows = b"".join(b"\x00" + bytes(rgba) * width for _ in range(height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+           + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
+    full = os.path.join(SERVER, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, "wb") as out:
+        out.write(png)
+
+
+def label(name, x, y, size, text="", anchor=(0.5, 0.5), **extra):
+    node = {"class": "Label", "font": FONT, "fontSize": size, "text": text, "anchor": list(anchor),
+            "position": [x, y]}
+    if name:
+        node["member"] = {"name": name}
+    node.update(extra)
+    return node
+
+
+def button(selector, title, image, x, y, name=None, **extra):
+    node = {"class": "ControlButton", "title": title, "font": FONT, "fontSize": 24, "preferredSize": [160, 60],
+            "backgrounds": {"normal": image, "highlighted": image, "disabled": image}, "position": [x, y],
+            "selector": selector}
+    if name:
+        node["member"] = {"name": name}
+    node.update(extra)
+    return node
+
+
+def frame(width, height):
+    return {"class": "Scale9Sprite", "image": FRAME, "insets": INSETS, "size": [width, height],
+            "anchor": [0, 0], "position": [0, 0]}
+
+
+def fade(timeline_in, timeline_out):
+    return {timeline_in: {"opacity": [{"time": 0, "value": 0}, {"time": 0.2, "value": 255}]},
+            timeline_out: {"opacity": [{"time": 0, "value": 255}, {"time": 0.2, "value": 0}]}}
+
+
+def write(name, document):
+    with open(os.path.join(HERE, name), "w") as out:
+        json.dump(document, out, indent=1)
+        out.write("\n")
+
+
+def header():
+    bar = {
+        "class": "Node", "size": [640, 120], "position": [0, 0], "member": {"name": "Bar"},
+        "animations": {
+            "open": {"position": [{"time": 0, "value": [0, 120], "easing": "easeOut"}, {"time": 0.2, "value": [0, 0]}]},
+            "close": {"position": [{"time": 0, "value": [0, 0], "easing": "easeIn"}, {"time": 0.2, "value": [0, 120]}]},
+        },
+        "children": [
+            {"class": "Scale9Sprite", "image": FRAME, "insets": INSETS, "size": [640, 100], "anchor": [0, 0],
+             "position": [0, 20]},
+            label("NameLabel", 24, 90, 24, anchor=(0, 0.5)),
+            label("GuestLabel", 24, 50, 22, anchor=(0, 0.5)),
+            button("actionOfGuestPlusButton", "+", BLUE, 250, 50, preferredSize=[50, 40], tag=1),
+            {"class": "Sprite", "image": COIN, "anchor": [1, 0.5], "position": [470, 50],
+             "member": {"name": "HomeCoinSprite"}},
+            label("HomeCoinLabel", 560, 50, 22, anchor=(1, 0.5)),
+            button("actionOfHomeCoinPlusButton", "+", BLUE, 600, 50, preferredSize=[50, 40], tag=2),
+            button("actionOfToggleButton", "", ORANGE, 580, 15, preferredSize=[80, 30], tag=3),
+        ],
+    }
+    write("GardenEditHeader.ccbi", {
+        "root": {"class": "GardenEditHeader", "size": [640, 120], "children": [bar]},
+        "timelines": [{"name": "open", "id": 0, "duration": 0.2}, {"name": "close", "id": 1, "duration": 0.2}],
+    })
+
+
+def gather():
+    hint = {"class": "Node", "size": [640, 80], "position": [0, 0], "opacity": 0,
+            "animations": fade("start", "end"),
+            "children": [
+                {"class": "Scale9Sprite", "image": FRAME, "insets": INSETS, "size": [560, 70], "anchor": [0.5, 0.5],
+                 "position": [320, 40], "animations": fade("start", "end")},
+                label(None, 320, 40, 24, "Tap where the units should gather", animations=fade("start", "end")),
+            ]}
+    write("GardenEditGatherLayer.ccbi", {
+        "root": {"class": "GardenEditGatherLayer", "size": [640, 80], "children": [hint]},
+        "timelines": [{"name": "start", "id": 0, "duration": 0.2}, {"name": "end", "id": 1, "duration": 0.2}],
+    })
+
+
+def shown_in(timelines_shown, timelines_hidden):
+    animations = {name: {"visible": [{"time": 0, "value": True}]} for name in timelines_shown}
+    animations.update({name: {"visible": [{"time": 0, "value": False}]} for name in timelines_hidden})
+    return animations
+
+
+def purchase(kind, what):
+    children = [
+        frame(520, 400),
+        label(None, 260, 370, 22, what),
+        {"class": "Sprite", "image": COIN, "position": [260, 300], "member": {"name": "IconSprite"}},
+        label("TitleLabel", 260, 240, 24, dimensions=[480, 0], horizontalAlignment="center"),
+        label(None, 150, 190, 22, "Price", anchor=(0, 0.5)),
+        label("PriceLabel", 370, 190, 22, anchor=(1, 0.5)),
+        label(None, 150, 155, 22, "Home Coin", anchor=(0, 0.5)),
+        label("MoneyLabel", 370, 155, 22, anchor=(1, 0.5)),
+        label(None, 260, 120, 20, "Not enough Home Coin.", visible=False,
+              animations=shown_in(["canNotBuy"], ["canBuy"])),
+        button("actionOfCancelButton", "Cancel", RED, 130, 50, tag=1),
+        button("actionOfPurchaseButton", "Exchange", BLUE, 390, 50, name="PurchaseButton", tag=2),
+        button("actionOfShopButton", "Shop", ORANGE, 260, 120, visible=False, tag=3,
+               animations=shown_in(["canNotBuy"], ["canBuy"])),
+    ]
+    write("GardenEditPurchase%sDialog.ccbi" % kind, {
+        "root": {"class": "GardenEditPurchaseDialog", "size": [520, 400], "children": children},
+        "timelines": [{"name": "canBuy", "id": 0, "duration": 0}, {"name": "canNotBuy", "id": 1, "duration": 0}],
+    })
+
+
+def detail():
+    children = [
+        frame(560, 600),
+        {"class": "Sprite", "image": COIN, "position": [280, 440], "member": {"name": "IconSprite"}},
+        label("PeriodLabel", 280, 340, 20),
+        label("NameLabel", 280, 330, 26),
+        label("MessageLabel", 280, 290, 20, anchor=(0.5, 1), dimensions=[500, 0], horizontalAlignment="center"),
+        button("actionOfCloseButton", "Close", RED, 280, 50, tag=1),
+    ]
+    write("GardenEditDetailGroundDialog.ccbi", {
+        "root": {"class": "GardenEditDetailDialog", "size": [560, 600], "children": children},
+    })
+
+
+def guest_help():
+    text = ("Exchange: buy guest units for Home Coin.\n"
+            "Deploy: put a guest unit you own on an open guest slot.\n"
+            "History: the guests you placed last.")
+    children = [
+        frame(560, 500),
+        label(None, 280, 450, 26, "Guests"),
+        label(None, 280, 380, 20, text, anchor=(0.5, 1), dimensions=[500, 0], horizontalAlignment="center"),
+        button("actionOfCloseButton", "Close", RED, 280, 50, tag=1),
+    ]
+    write("GardenEditGuestHelpDialog.ccbi", {
+        "root": {"class": "GardenEditGuestHelpDialog", "size": [560, 500], "children": children},
+    })
+
+
+write_placeholder(COIN, (32, 32), (230, 190, 40, 255))
+header()
+gather()
+for kind, what in [("Ground", "Ground"), ("Action", "Action"), ("GuestFrame", "Guest slot"),
+                   ("GuestNum", "Guest"), ("Effect", "Effect")]:
+    purchase(kind, what)
+detail()
+guest_help()
