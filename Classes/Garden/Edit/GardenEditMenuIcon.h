@@ -2,6 +2,7 @@
 
 #include "Core/Touch/TouchUtils.h"
 #include "Core/Widget/QOXIcon.h"
+#include "Garden/Edit/GardenEditMenuIconLayout.h"
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
@@ -14,7 +15,6 @@ class Event;
 class Touch;
 } // namespace engine
 
-class GardenEditMenuIconLayout;
 class GardenEditMenuIconObserver;
 
 // One square choice of the garden editor's menu row (and of the guest list): it keeps the record

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/LayerColor.h"
@@ -58,6 +60,9 @@ private:
     void updatePeriodMark(GardenEditMenuIcon* icon);
     void updateTopText(GardenEditMenuIcon* icon);
     void updateBottomText(GardenEditMenuIcon* icon);
+    // The outlined short texts: made once, then placed, coloured and shown when not empty.
+    void showText(engine::RefPtr<engine::Label>& label, float designSize, const engine::Vec2& position,
+                  const std::string& text, const engine::Color3B& colour);
 
     engine::RefPtr<engine::Sprite> _selectedMark;
     engine::RefPtr<engine::Sprite> _picture;
