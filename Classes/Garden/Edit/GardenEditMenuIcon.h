@@ -28,8 +28,8 @@ public:
         int id = 0;
         // Sub-kind within a row (the guest deploy row: 1 slot, 2 slot for sale).
         int type = 0;
-        std::string iconPath;
-        std::string title;
+        std::string iconPath{};
+        std::string title{};
         // Price in home coin.
         int price = 0;
         // 1 when bought.
@@ -45,9 +45,9 @@ public:
         bool selected = false;
         // The limited-period mark.
         bool limited = false;
-        std::string topText;
+        std::string topText{};
         engine::Color3B topTextColor{255, 255, 255};
-        std::string bottomText;
+        std::string bottomText{};
         engine::Color3B bottomTextColor{255, 255, 255};
     };
 
