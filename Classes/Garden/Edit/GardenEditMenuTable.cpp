@@ -84,37 +84,42 @@ GardenEditMenuIcon* GardenEditMenuTable::GardenEditMenuIconToCreation()
 
 void GardenEditMenuTable::tappedIcon(GardenEditMenuIcon* icon)
 {
-    if (icon == nullptr || _editMenuObserver == nullptr) {
-        return;
-    }
-    const GardenEditMenuIcon::Parameter& parameter = icon->getParameter();
-    if (isExistIconData(parameter.type, parameter.id)) {
-        _editMenuObserver->onTappedMenuIcon(_category, parameter.id, parameter.type);
+    if (const GardenEditMenuIcon::Parameter* entry = reportedEntry(icon)) {
+        _editMenuObserver->onTappedMenuIcon(_category, entry->id, entry->type);
     }
 }
 
 void GardenEditMenuTable::longTappedIcon(GardenEditMenuIcon* icon)
 {
+    if (const GardenEditMenuIcon::Parameter* entry = reportedEntry(icon)) {
+        _editMenuObserver->onLongTappedMenuIcon(_category, entry->id, entry->type);
+    }
+}
+
+const GardenEditMenuIcon::Parameter* GardenEditMenuTable::findIconData(int type, int id) const
+{
+    auto found = std::find_if(_parameters.begin(), _parameters.end(),
+                              [type, id](const GardenEditMenuIcon::Parameter& p) { return p.type == type && p.id == id; });
+    return found != _parameters.end() ? &*found : nullptr;
+}
+
+const GardenEditMenuIcon::Parameter* GardenEditMenuTable::reportedEntry(GardenEditMenuIcon* icon) const
+{
     if (icon == nullptr || _editMenuObserver == nullptr) {
-        return;
+        return nullptr;
     }
-    const GardenEditMenuIcon::Parameter& parameter = icon->getParameter();
-    if (isExistIconData(parameter.type, parameter.id)) {
-        _editMenuObserver->onLongTappedMenuIcon(_category, parameter.id, parameter.type);
-    }
+    return findIconData(icon->getParameter().type, icon->getParameter().id);
 }
 
 bool GardenEditMenuTable::isExistIconData(int type, int id) const
 {
-    return std::any_of(_parameters.begin(), _parameters.end(),
-                       [type, id](const GardenEditMenuIcon::Parameter& p) { return p.type == type && p.id == id; });
+    return findIconData(type, id) != nullptr;
 }
 
 GardenEditMenuIcon::Parameter GardenEditMenuTable::getIconData(int type, int id) const
 {
-    auto found = std::find_if(_parameters.begin(), _parameters.end(),
-                              [type, id](const GardenEditMenuIcon::Parameter& p) { return p.type == type && p.id == id; });
-    return found != _parameters.end() ? *found : GardenEditMenuIcon::Parameter{};
+    const GardenEditMenuIcon::Parameter* entry = findIconData(type, id);
+    return entry != nullptr ? *entry : GardenEditMenuIcon::Parameter{};
 }
 
 void GardenEditMenuTable::scrollToItem(const GardenEditMenuIcon::Parameter& parameter, float duration)

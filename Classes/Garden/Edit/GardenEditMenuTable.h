@@ -65,6 +65,12 @@ public:
     std::string getDumpClassName() const override { return "GardenEditMenuTable"; }
 
 private:
+    // The first entry with that type and id, or null.
+    const GardenEditMenuIcon::Parameter* findIconData(int type, int id) const;
+    // The icon's entry when the editor should hear of the icon: it observes and the list holds
+    // the icon's record; else null.
+    const GardenEditMenuIcon::Parameter* reportedEntry(GardenEditMenuIcon* icon) const;
+
     GardenEditMenuTableObserver* _editMenuObserver = nullptr;
     GardenEditCategory _category = 0;
     std::vector<GardenEditMenuIcon::Parameter> _parameters;
