@@ -1,0 +1,14 @@
+#pragma once
+
+// The editor's categories are plain numbers (1 main, 2 actions, 3 grounds, ...).
+using GardenEditCategory = int;
+
+// The editor hears through this which icon of its menu row was tapped: the row's category and
+// the icon's id and type.
+class GardenEditMenuTableObserver {
+public:
+    virtual ~GardenEditMenuTableObserver() = default;
+
+    virtual void onTappedMenuIcon(GardenEditCategory category, int id, int type) = 0;
+    virtual void onLongTappedMenuIcon(GardenEditCategory /*category*/, int /*id*/, int /*type*/) {}
+};
