@@ -82,8 +82,9 @@ TEST_F(GardenSerifEffectTest, TheBalloonIsSizedByItsLabel)
 
 TEST_F(GardenSerifEffectTest, PlayPopsUpHoldsShrinksAndRemovesTheBalloonInTwoSeconds)
 {
-    GardenSerifEffect* serif = balloonAt(100);
-    engine::Layer* container = serif->getContainer();
+    // Held by the test: both leave the scene, and would otherwise be freed, before they are checked.
+    engine::RefPtr<GardenSerifEffect> serif = balloonAt(100);
+    engine::RefPtr<engine::Layer> container = serif->getContainer();
     serif->play();
     EXPECT_EQ(container->getScale(), 0.0f);
     driver.stepFrames(3);
