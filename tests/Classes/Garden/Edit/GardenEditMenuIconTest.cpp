@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -176,7 +177,10 @@ TEST_F(GardenEditMenuIconTest, AnObserverThatDropsTheIconOnATapIsSafe)
     icon->setObserver(&dropper);
     fingers.tap(kCentre);
     EXPECT_EQ(dropper.events, Events{"tap 7"});
-    EXPECT_EQ(icon->getParent(), nullptr);
+    // The icon was freed once its tap ended: only its absence can be checked.
+    const auto& children = scene->getChildren();
+    EXPECT_EQ(std::find(children.begin(), children.end(), icon), children.end());
+    icon = nullptr;
 }
 
 TEST_F(GardenEditMenuIconTest, ReleasedTouchUtilitiesStopTheIconHearingTouches)
