@@ -9,3 +9,5 @@ void ExternalCooperation::TutorialCompleted()
         store->setBoolForKey("tutoClearFlg", true);
     }
 }
+
+void ExternalCooperation::addStatusInfoToRequestParam(QOXHttpConnection::RequestParam& /*param*/) {}

@@ -1,13 +1,18 @@
 #include "QOX/PageMenu/QOXPageLayer.h"
 
+#include "Connection/Url.h"
 #include "Core/Audio/KWAudioEngine.h"
+#include "Core/Json/KWJSON.h"
+#include "Core/Url/QOXURLTransition.h"
 #include "Core/Scene/KWScene.h"
 #include "Maintenance/KeyEventHandleLayer.h"
 #include "QOX/HeaderFooter/QOXFooter.h"
 #include "QOX/HeaderFooter/QOXFooterInfo.h"
 #include "QOX/HeaderFooter/QOXHeader.h"
 #include "QOX/HeaderFooter/QOXHeaderInfo.h"
+#include "QOX/Common/QOXDecimalId.h"
 #include "QOX/PageMenu/QOXBaseScene.h"
+#include "QOX/Unit/QOXUnit.h"
 #include "Resource/ResourcesManager.h"
 
 #include "engine/base/Dictionary.h"
@@ -85,6 +90,51 @@ void QOXPageLayer::observeKeyEvents(bool observe)
 QOXBaseScene* QOXPageLayer::menuScene() const
 {
     return dynamic_cast<QOXBaseScene*>(managedScene());
+}
+
+engine::Dictionary* QOXPageLayer::urlParameters() const
+{
+    auto* scene = dynamic_cast<QOXBaseScene*>(pageScene());
+    return scene != nullptr ? scene->getUrlParametersById(getPageId()) : nullptr;
+}
+
+void QOXPageLayer::setupHeaderAndFooter(KWJSON* reply)
+{
+    if (reply == nullptr) {
+        return;
+    }
+    if (KWJSON* header = reply->getArrayByKey("HEADER")) {
+        setupHeader(header->convertStringDictionary("", true));
+    }
+    if (KWJSON* footer = reply->getArrayByKey("FOOTER")) {
+        setupFooter(KWJSON::convertStringDictionary(footer, "", true));
+    }
+}
+
+Url* QOXPageLayer::makeEquipmentSetUrl(QOXUnit* unit, int category)
+{
+    constexpr int kEquipmentSetPageId = 20;
+    Url* url = unit != nullptr && unit->getMaster().mate_type == 0 ? Url::create() : nullptr;
+    if (url == nullptr) {
+        return nullptr;
+    }
+    url->setUrl(QOXURLTransition::getUrlToTransitionToNativePage(kEquipmentSetPageId));
+    url->appendGetParamater("category", category);
+    url->appendGetParamater("card_id", QOXDecimalId::toText(unit->getParameter().t_member_card_id));
+    return url;
+}
+
+Url* QOXPageLayer::makeCollectionUrl(QOXUnit* unit)
+{
+    constexpr int kCollectionPageId = 4;
+    Url* url = unit != nullptr && unit->getMaster().hide_flg != 1 ? Url::create() : nullptr;
+    if (url == nullptr) {
+        return nullptr;
+    }
+    url->setUrl(QOXURLTransition::getUrlToTransitionToNativePage(kCollectionPageId));
+    url->appendGetParamater("card_id", QOXDecimalId::toText(unit->getParameter().t_member_card_id));
+    url->appendGetParamater("m_card_id", unit->getMaster().m_card_id);
+    return url;
 }
 
 void QOXPageLayer::onExit()

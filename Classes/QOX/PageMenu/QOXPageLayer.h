@@ -5,8 +5,11 @@
 
 #include <string>
 
+class KWJSON;
 class KWScene;
 class QOXBaseScene;
+class QOXUnit;
+class Url;
 
 namespace engine {
 class Dictionary;
@@ -35,6 +38,15 @@ public:
     // shows the footer. Nothing for null or outside a menu scene; a scene without a footer bar
     // still shows its footer frame.
     virtual void setupFooter(engine::Dictionary* footer);
+    // The reply's "HEADER" (every member as text) to setupHeader and its "FOOTER" to setupFooter,
+    // each only when the reply has it as an object. Nothing for null.
+    void setupHeaderAndFooter(KWJSON* reply);
+
+    // The link to the equipment page for one equipment slot of the unit (1 weapon, 2 armour,
+    // 3 accessory); null for a material unit, which wears none, and for null.
+    static Url* makeEquipmentSetUrl(QOXUnit* unit, int category);
+    // The link to the unit's entry in the collection; null for a unit the collection hides.
+    static Url* makeCollectionUrl(QOXUnit* unit);
 
     // 0 until the page creator sets it, after init().
     virtual int getPageId() const { return _pageId; }
@@ -63,10 +75,12 @@ protected:
     // stops hearing them; nothing outside a scene with one. A page left behind must neither keep
     // the keys nor be kept alive by the layer.
     void observeKeyEvents(bool observe);
-
-private:
     // The menu scene that stacked the page; null for a page elsewhere.
     QOXBaseScene* menuScene() const;
+    // The parameters of the link that opened the page; null outside a menu scene.
+    engine::Dictionary* urlParameters() const;
+
+private:
 
     int _pageId = 0;
 };

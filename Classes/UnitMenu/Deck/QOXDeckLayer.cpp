@@ -177,12 +177,7 @@ void QOXDeckLayer::setup(KWJSON* reply)
     if (reply == nullptr) {
         return;
     }
-    if (KWJSON* header = reply->getArrayByKey("HEADER")) {
-        setupHeader(header->convertStringDictionary("", true));
-    }
-    if (KWJSON* footer = reply->getArrayByKey("FOOTER")) {
-        setupFooter(KWJSON::convertStringDictionary(footer, "", true));
-    }
+    setupHeaderAndFooter(reply);
     setupDataSource(reply);
     if (!_uiLayer || !_dataSource) {
         return;
@@ -210,12 +205,6 @@ QOXDeck* QOXDeckLayer::mainDeck() const
 {
     QOXDeckContainer* container = deckContainer();
     return container != nullptr ? container->getMainDeck() : nullptr;
-}
-
-engine::Dictionary* QOXDeckLayer::urlParameters() const
-{
-    auto* scene = dynamic_cast<QOXBaseScene*>(pageScene());
-    return scene != nullptr ? scene->getUrlParametersById(getPageId()) : nullptr;
 }
 
 int QOXDeckLayer::urlParameter(const char* key) const
@@ -351,17 +340,7 @@ void QOXDeckLayer::jumpToPreviousPage()
 
 void QOXDeckLayer::setEquipment(QOXUnit* unit, int category)
 {
-    if (unit == nullptr || unit->getMaster().mate_type != 0) {
-        return;
-    }
-    Url* url = Url::create();
-    if (url == nullptr) {
-        return;
-    }
-    url->setUrl(QOXURLTransition::getUrlToTransitionToNativePage(kEquipmentSetPageId));
-    url->appendGetParamater("category", category);
-    url->appendGetParamater("card_id", QOXDecimalId::toText(unit->getParameter().t_member_card_id));
-    transitionWithReturn(url);
+    transitionWithReturn(makeEquipmentSetUrl(unit, category));
 }
 
 // ---- party and button handlers -------------------------------------------------------------
@@ -655,18 +634,14 @@ void QOXDeckLayer::onSetEquipment(QOXUnit* unit, int category)
 
 void QOXDeckLayer::onJummpToCollection(QOXUnit* unit)
 {
-    if (unit == nullptr || unit->getMaster().hide_flg == 1) {
+    Url* url = makeCollectionUrl(unit);
+    if (url == nullptr) {
         return;
     }
     if (SceneManager::sharedManager()->isRunningScene(scene_def::SCENE_MENU_PAGE)) {
         dismissModalLayer();
     }
-    if (Url* url = Url::create()) {
-        url->setUrl(QOXURLTransition::getUrlToTransitionToNativePage(kCollectionPageId));
-        url->appendGetParamater("card_id", QOXDecimalId::toText(unit->getParameter().t_member_card_id));
-        url->appendGetParamater("m_card_id", unit->getMaster().m_card_id);
-        transitionWithReturn(url);
-    }
+    transitionWithReturn(url);
     QOXPageLayer::playSEClick();
 }
 

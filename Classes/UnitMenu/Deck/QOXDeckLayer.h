@@ -170,8 +170,6 @@ public:
 private:
     // The UI layer from its layout, on the link's display type; nothing when it does not load.
     void initSubLayers();
-    // The parameters of the link that opened the page; null outside a menu scene or without any.
-    engine::Dictionary* urlParameters() const;
     // The link parameter as a whole number; 0 when absent or without parameters.
     int urlParameter(const char* key) const;
     // "r", "deck_tab" and "deck_no" that bring the linked page back to this one.

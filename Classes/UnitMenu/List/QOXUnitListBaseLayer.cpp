@@ -217,12 +217,7 @@ void QOXUnitListBaseLayer::setup(KWJSON* json)
     if (json == nullptr) {
         return;
     }
-    if (KWJSON* header = json->getArrayByKey("HEADER")) {
-        setupHeader(header->convertStringDictionary("", true));
-    }
-    if (KWJSON* footer = json->getArrayByKey("FOOTER")) {
-        setupFooter(KWJSON::convertStringDictionary(footer, "", true));
-    }
+    setupHeaderAndFooter(json);
     setupDataSource(json);
     setupSortAndFilter(json);
 }
