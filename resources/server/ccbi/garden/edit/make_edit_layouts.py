@@ -19,6 +19,11 @@ description and a close button (tag 1).
 GardenEditGuestHelpDialog.ccbi: a 560 x 500 window explaining the two guest lists, with a close
 button (tag 1).
 
+GardenEditLayer.ccbi: the editor over the whole screen: a 140-point strip at the bottom that holds
+the menu row ("MenuTableRoot", a touch-swallowing layer so taps on the row stay off the garden), a
+back button above its left end and the layer for the guest lists and the gather hint ("InfoRoot")
+above it.
+
 Run this from anywhere: python3 resources/server/ccbi/garden/edit/make_edit_layouts.py
 """
 import json
@@ -186,6 +191,22 @@ def guest_help():
     })
 
 
+def editor():
+    full_width = {"width": 100, "widthUnit": "percent"}
+    children = [
+        {"class": "KWSwallowTouchLayerOfTesselBuilder", "size": dict(full_width, height=140), "position": [0, 0],
+         "member": {"name": "MenuTableRoot"}},
+        button("actionOfBackButton", "Back", RED, 90, 180, preferredSize=[140, 56], tag=1),
+        {"class": "Layer", "size": dict(full_width, height=600), "position": [0, 220],
+         "member": {"name": "InfoRoot"}},
+    ]
+    write("GardenEditLayer.ccbi", {
+        "root": {"class": "GardenEditLayer",
+                 "size": {"width": 100, "widthUnit": "percent", "height": 100, "heightUnit": "percent"},
+                 "children": children},
+    })
+
+
 write_placeholder(COIN, (32, 32), (230, 190, 40, 255))
 header()
 gather()
@@ -194,3 +215,4 @@ for kind, what in [("Ground", "Ground"), ("Action", "Action"), ("GuestFrame", "G
     purchase(kind, what)
 detail()
 guest_help()
+editor()
