@@ -90,6 +90,8 @@ public:
 
     // ---- the icons --------------------------------------------------------------------------
     GardenEditMenuIcon* GardenEditMenuIconToCreation() override;
+    // Reported only for a guest the player can see: the icon and the panel are shown and the
+    // touch began inside the table's view. Long taps do nothing.
     void tappedIcon(GardenEditMenuIcon* icon) override;
 
     // Rebuilds the scroll indicator for the table now shown: one only when the content is taller
@@ -116,6 +118,7 @@ public:
     std::string getDumpClassName() const override { return "GardenEditGuestListLayer"; }
 
 private:
+    bool isTapOnShownGuest(GardenEditMenuIcon* icon) const;
     void updateFilterButtons(int rarity, int attribute, bool history);
 
     GardenEditGuestListLayerObserver* _observer = nullptr;
