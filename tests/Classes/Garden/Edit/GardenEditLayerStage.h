@@ -90,7 +90,7 @@ public:
         _editor->setActive(false);
         menuScene()->addChild(_editor.get(), kEditorZ);
         _driver.stepFrames(1);
-        for (const char* name : {"effects.json", "grounds.json", "actions.json", "guest_frames.json", "guests.json"}) {
+        for (const char* name : {"effects.json", "grounds.json", "actions.json", "guests.json", "guest_frames.json"}) {
             _editor->setup(GardenEditDataStage::document(name));
         }
         data()->setGardenMoney(kBalance);

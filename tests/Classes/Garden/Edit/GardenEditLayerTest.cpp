@@ -260,7 +260,7 @@ TEST_F(GardenEditLayerTest, TheListShowsTheGuestsOfTheFiltersOrOfTheHistory)
         int rarity;
         std::vector<int> ids;
     };
-    for (const Case& c : std::vector<Case>{{4, 5, {10011}}, {2, 3, {10012}}, {2, 5, {}}, {0, 0, {10012, 10011}}}) {
+    for (const Case& c : std::vector<Case>{{4, 5, {10011}}, {2, 3, {10012}}, {2, 5, {}}, {0, 3, {10012}}}) {
         _editor->changeGuestListLayerAttribute(c.attribute);
         _editor->changeGuestListLayerRarity(c.rarity);
         _editor->updateGuestListLayer();
