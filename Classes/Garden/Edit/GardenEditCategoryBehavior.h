@@ -48,6 +48,8 @@ protected:
     bool canReport() const { return observer() != nullptr && data() != nullptr; }
     // The owner's replaceMenuTable(Main); nothing without an owner.
     void returnToMain();
+    // Shows the guest list of the type fresh: no history, first element, first rarity.
+    void openGuestList(int type);
     // A row entry for an item, with its title, price, bought and selected state.
     static GardenEditMenuIcon::Parameter itemParameter(const GardenEditData& item);
 

@@ -26,6 +26,11 @@ buttons (tags 1 to 3), the help button (tag 5) and, in the deploy panel only, th
 The pictures of the filter buttons (rarity 0-5, attribute 0-6) and the history button (on, off) are
 written as placeholders beside the others.
 
+GardenEditLayer.ccbi: the editor over the whole screen: a 140-point strip at the bottom that holds
+the menu row ("MenuTableRoot", a touch-swallowing layer so taps on the row stay off the garden), a
+back button above its left end and the layer for the guest lists and the gather hint ("InfoRoot")
+above it.
+
 Run this from anywhere: python3 resources/server/ccbi/garden/edit/make_edit_layouts.py
 """
 import json
@@ -198,6 +203,22 @@ def guest_help():
     })
 
 
+def editor():
+    full_width = {"width": 100, "widthUnit": "percent"}
+    children = [
+        {"class": "KWSwallowTouchLayerOfTesselBuilder", "size": dict(full_width, height=140), "position": [0, 0],
+         "member": {"name": "MenuTableRoot"}},
+        button("actionOfBackButton", "Back", RED, 90, 180, preferredSize=[140, 56], tag=1),
+        {"class": "Layer", "size": dict(full_width, height=600), "position": [0, 220],
+         "member": {"name": "InfoRoot"}},
+    ]
+    write("GardenEditLayer.ccbi", {
+        "root": {"class": "GardenEditLayer",
+                 "size": {"width": 100, "widthUnit": "percent", "height": 100, "heightUnit": "percent"},
+                 "children": children},
+    })
+
+
 def guest_list(name, removable):
     """One of the two guest list panels; only the deploy panel can take a guest off its slot."""
     small = {"preferredSize": [90, 50]}
@@ -233,3 +254,4 @@ detail()
 guest_help()
 guest_list("GardenEditGuestExchangeLayer.ccbi", False)
 guest_list("GardenEditGuestDeployLayer.ccbi", True)
+editor()
