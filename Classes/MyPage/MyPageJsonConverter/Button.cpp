@@ -14,8 +14,7 @@ engine::Dictionary* Button::all(KWJSON* buttons)
 
 engine::Dictionary* Button::item(KWJSON* button)
 {
-    return TaggedItems::textsOf(*this, button,
-                                {kUrl, kPath, kBadge, kPosX, kPosY, kPosType, kScale, kText, kVisible});
+    return TaggedItems::textsOf(*this, button, {kUrl, kPath, kBadge, kPosX, kPosY, kPosType, kScale, kText, kVisible});
 }
 
 } // namespace MyPageJsonConverter

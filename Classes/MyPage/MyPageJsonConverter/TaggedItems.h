@@ -16,10 +16,9 @@ class TaggedItems {
 public:
     TaggedItems() = delete;
 
-    // One entry per named member of the document, read by `read`, under the member's name; an
+    // One entry per named member of the document, read by readItem, under the member's name; an
     // empty dictionary for no document. A later member of a repeated name replaces the earlier.
-    template <typename ReadItem>
-    static engine::Dictionary* read(KWJSON* members, ReadItem readItem)
+    template <typename ReadItem> static engine::Dictionary* read(KWJSON* members, ReadItem readItem)
     {
         engine::Dictionary* out = engine::Dictionary::create();
         if (members == nullptr) {
@@ -39,8 +38,7 @@ public:
     // The listed members of the item as texts, in the listed order, the reader's marker for each
     // the item lacks. A member that is not an object (or none) gives the markers alone, so that
     // every listed key is always there.
-    static engine::Dictionary* textsOf(KWJSONConverter& reader, KWJSON* item,
-                                       std::initializer_list<const char*> keys)
+    static engine::Dictionary* textsOf(KWJSONConverter& reader, KWJSON* item, std::initializer_list<const char*> keys)
     {
         engine::Dictionary* out = engine::Dictionary::create();
         KWJSON* source = item != nullptr ? item : KWJSON::create();

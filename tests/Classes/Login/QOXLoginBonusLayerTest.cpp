@@ -134,8 +134,8 @@ TEST_F(QOXLoginBonusLayerTest, SheetsStackDownwardsWithTheDayCountedOverThemAndT
 
 TEST_F(QOXLoginBonusLayerTest, AnEntryThatIsNotASheetIsPassedOverWithoutCountingIt)
 {
-    _layer->update(bonus(R"({"day": 4, "sheets": ["odd", [)" + sheetOf(3).substr(1) + R"(, 5, [)" +
-                         sheetOf(2).substr(1) + "]}"));
+    _layer->update(
+        bonus(R"({"day": 4, "sheets": ["odd", [)" + sheetOf(3).substr(1) + R"(, 5, [)" + sheetOf(2).substr(1) + "]}"));
     _driver.stepFrames(1);
     const std::vector<QOXLoginSheetLayer*> placed = sheets();
     ASSERT_EQ(placed.size(), 2u);

@@ -58,8 +58,8 @@ struct StampCase {
 TEST_F(QOXLoginSheetLayerTest, DaysBeforeTheCurrentCarryThePastStampAndTheCurrentTodays)
 {
     const std::vector<StampCase> cases = {
-        {7, 1, "T------"}, {7, 4, "PPPT---"}, {7, 7, "PPPPPPT"}, {7, 8, "PPPPPPP"},
-        {7, 0, "-------"}, {7, -6, "-------"}, {5, 2, "PT---"},  {1, 1, "T"},
+        {7, 1, "T------"}, {7, 4, "PPPT---"},  {7, 7, "PPPPPPT"}, {7, 8, "PPPPPPP"},
+        {7, 0, "-------"}, {7, -6, "-------"}, {5, 2, "PT---"},   {1, 1, "T"},
     };
     for (const StampCase& test : cases) {
         QOXLoginSheetLayer* sheet = sheetFor(items(test.items), test.day);

@@ -110,11 +110,11 @@ TEST_F(QOXMyPageDataSourceTest, AFullReplyFillsEveryFieldAsTexts)
     ASSERT_NE(_model->getLogins(), nullptr);
     ASSERT_NE(_model->getBanners(), nullptr);
     EXPECT_EQ(_model->getButtons()->keys(), (std::vector<std::string>{"11", "12"}));
-    EXPECT_EQ(_model->getButtons()->objectForKey("11") != nullptr
-                  ? static_cast<engine::Dictionary*>(_model->getButtons()->objectForKey("11"))->keys()
-                  : std::vector<std::string>{},
-              (std::vector<std::string>{"url", "path", "badge", "pos_x", "pos_y", "pos_type", "scale", "text",
-                                        "visible"}));
+    EXPECT_EQ(
+        _model->getButtons()->objectForKey("11") != nullptr
+            ? static_cast<engine::Dictionary*>(_model->getButtons()->objectForKey("11"))->keys()
+            : std::vector<std::string>{},
+        (std::vector<std::string>{"url", "path", "badge", "pos_x", "pos_y", "pos_type", "scale", "text", "visible"}));
 
     const std::vector<Field> buttons = {
         {{"11", "url"}, "native://page/gachatop/"},
@@ -133,8 +133,7 @@ TEST_F(QOXMyPageDataSourceTest, AFullReplyFillsEveryFieldAsTexts)
         EXPECT_EQ(textAt(_model->getButtons(), field.keys), field.expected) << field.keys[0] << "/" << field.keys[1];
     }
 
-    const std::vector<Field> icons = {
-        {{"31", "path"}, "sp/image/com/icon_e.png"}, {{"31", "visible"}, "true"}};
+    const std::vector<Field> icons = {{{"31", "path"}, "sp/image/com/icon_e.png"}, {{"31", "visible"}, "true"}};
     for (const Field& field : icons) {
         EXPECT_EQ(textAt(_model->getIcons(), field.keys), field.expected) << field.keys[1];
     }
@@ -167,9 +166,15 @@ TEST_F(QOXMyPageDataSourceTest, AFullReplyFillsEveryFieldAsTexts)
     EXPECT_EQ(noSheets->count(), 0u);
 
     const std::vector<Field> banners = {
-        {{"pos_x"}, "320"},          {{"pos_type"}, "1"},           {{"interval"}, "4"},
-        {{"scale"}, "none"},         {{"navi_width"}, "none"},      {{"list", "0", "path"}, "img/banner/a.png"},
-        {{"list", "0", "text"}, "A"}, {{"list", "1", "url"}, "none"}, {{"list", "1", "text"}, "none"},
+        {{"pos_x"}, "320"},
+        {{"pos_type"}, "1"},
+        {{"interval"}, "4"},
+        {{"scale"}, "none"},
+        {{"navi_width"}, "none"},
+        {{"list", "0", "path"}, "img/banner/a.png"},
+        {{"list", "0", "text"}, "A"},
+        {{"list", "1", "url"}, "none"},
+        {{"list", "1", "text"}, "none"},
     };
     for (const Field& field : banners) {
         EXPECT_EQ(textAt(_model->getBanners(), field.keys), field.expected) << field.keys[0];
@@ -249,8 +254,10 @@ TEST_F(QOXMyPageDataSourceTest, NewsTextsComeFromAnObjectInDocumentOrderWithoutE
 TEST_F(QOXMyPageDataSourceTest, TheReviewFlagIsStoredAtOnceAndSurvivesARestart)
 {
     const std::vector<std::pair<const char*, bool>> cases = {
-        {R"({"SHOW_REQUEST_REVIEW": 1})", true},   {R"({"SHOW_REQUEST_REVIEW": 0})", false},
-        {R"({"SHOW_REQUEST_REVIEW": true})", true}, {R"({"SHOW_REQUEST_REVIEW": "1"})", true},
+        {R"({"SHOW_REQUEST_REVIEW": 1})", true},
+        {R"({"SHOW_REQUEST_REVIEW": 0})", false},
+        {R"({"SHOW_REQUEST_REVIEW": true})", true},
+        {R"({"SHOW_REQUEST_REVIEW": "1"})", true},
         {R"({})", false},
     };
     for (const auto& [reply, stored] : cases) {

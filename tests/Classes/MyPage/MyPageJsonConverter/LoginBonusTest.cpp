@@ -54,8 +54,7 @@ TEST_F(LoginBonusTest, SheetsKeepTheirPlacesWithUnusableEntriesAsTheMarker)
 {
     const std::vector<SheetCase> cases = {
         {R"({"sheets": [["a.png", "b.png"], ["c.png"]]})", {"a.png|b.png", "c.png"}},
-        {R"({"sheets": [["a.png", "", "NULL", "null", 7, null, {"x": 1}]]})",
-         {"a.png|none|none|none|none|none|none"}},
+        {R"({"sheets": [["a.png", "", "NULL", "null", 7, null, {"x": 1}]]})", {"a.png|none|none|none|none|none|none"}},
         {R"({"sheets": ["a.png", ["b.png"], 3]})", {"<none>", "b.png", "<none>"}},
         {R"({"sheets": [[]]})", {""}},
         {R"({"sheets": []})", {}},
@@ -79,10 +78,10 @@ TEST_F(LoginBonusTest, EveryElementGivesABonusWithTheListedKeys)
         auto* bonus = dynamic_cast<engine::Dictionary*>(bonuses->getObjectAtIndex(i));
         ASSERT_NE(bonus, nullptr);
         EXPECT_EQ(bonus->keys(), (std::vector<std::string>{"day", "title", "text", "sheets"}));
-        EXPECT_EQ((std::vector<std::string>{bonus->valueForKey("day")->getString(),
-                                            bonus->valueForKey("title")->getString(),
-                                            bonus->valueForKey("text")->getString()}),
-                  expected[i])
+        EXPECT_EQ(
+            (std::vector<std::string>{bonus->valueForKey("day")->getString(), bonus->valueForKey("title")->getString(),
+                                      bonus->valueForKey("text")->getString()}),
+            expected[i])
             << i;
     }
     EXPECT_EQ(reader->bonuses(nullptr)->count(), 0u);
