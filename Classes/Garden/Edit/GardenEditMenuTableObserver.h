@@ -1,7 +1,6 @@
 #pragma once
 
-// The editor's categories are plain numbers (1 main, 2 actions, 3 grounds, ...).
-using GardenEditCategory = int;
+#include "Garden/Edit/GardenEditCategory.h"
 
 // The editor hears through this which icon of its menu row was tapped: the row's category and
 // the icon's id and type.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Garden/Edit/GardenEditActionData.h"
+#include "Garden/Edit/GardenEditCategory.h"
 #include "Garden/Edit/GardenEditData.h"
 #include "Garden/Edit/GardenEditEffectData.h"
 #include "Garden/Edit/GardenEditGroundData.h"
@@ -18,9 +19,6 @@ class KWJSON;
 namespace engine {
 class Array;
 } // namespace engine
-
-// The editor's menu categories, as the reply's "menu_categories" numbers them.
-using GardenEditCategory = int;
 
 // The garden editor's model: every item by kind, the home-coin balance, which guest sits on which
 // guest slot, the main menu's order and the recently placed guests, which outlive the editor in

@@ -41,6 +41,7 @@ protected:
         testsupport::EngineTestFixture::TearDown();
     }
 
+public:
     // A "gardeneditj/getData" document of tests/data/garden/edit/.
     static KWJSON* document(const std::string& name)
     {

@@ -9,7 +9,9 @@
 #include "QOX/PageMenu/QOXPageLayer.h"
 
 #include "engine/base/Ref.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Texture2D.h"
 #include "engine/ui/ControlButton.h"
 #include "support/NodeSearch.h"
@@ -91,10 +93,20 @@ public:
     // The path from "phtml/" on of the picture a sprite shows.
     static std::string pictureOf(const engine::Sprite* sprite)
     {
-        if (sprite == nullptr || sprite->getTexture() == nullptr) {
+        return pictureOf(sprite != nullptr ? sprite->getTexture() : nullptr);
+    }
+    // The same for a nine-slice picture (a button's background).
+    static std::string pictureOf(const engine::Scale9Sprite* sprite)
+    {
+        return pictureOf(sprite != nullptr && sprite->getSpriteFrame() != nullptr ? sprite->getSpriteFrame()->getTexture()
+                                                                                 : nullptr);
+    }
+    static std::string pictureOf(const engine::Texture2D* texture)
+    {
+        if (texture == nullptr) {
             return "(no picture)";
         }
-        const std::string& path = sprite->getTexture()->getPath();
+        const std::string& path = texture->getPath();
         const std::size_t at = path.find("phtml/");
         return at == std::string::npos ? path : path.substr(at);
     }

@@ -19,6 +19,18 @@ description and a close button (tag 1).
 GardenEditGuestHelpDialog.ccbi: a 560 x 500 window explaining the two guest lists, with a close
 button (tag 1).
 
+GardenEditGuestExchangeLayer.ccbi and GardenEditGuestDeployLayer.ccbi: the 540 x 420 guest list
+panels. The icon table ("IconList", 512 x 300, three rows are taller than it) with the scroll
+indicator's node ("ScrollNaviNode") at its right edge, and under it the attribute, rarity and history
+buttons (tags 1 to 3), the help button (tag 5) and, in the deploy panel only, the remove button (tag 4).
+The pictures of the filter buttons (rarity 0-5, attribute 0-6) and the history button (on, off) are
+written as placeholders beside the others.
+
+GardenEditLayer.ccbi: the editor over the whole screen: a 140-point strip at the bottom that holds
+the menu row ("MenuTableRoot", a touch-swallowing layer so taps on the row stay off the garden), a
+back button above its left end and the layer for the guest lists and the gather hint ("InfoRoot")
+above it.
+
 Run this from anywhere: python3 resources/server/ccbi/garden/edit/make_edit_layouts.py
 """
 import json
@@ -34,6 +46,11 @@ BLUE = "phtml/sp/image/com/blue-s-btn.png"
 RED = "phtml/sp/image/com/red-s-btn.png"
 ORANGE = "phtml/sp/image/com/orange-s-btn.png"
 COIN = "phtml/img/garden/edit/home_coin.png"
+GUEST_PICTURES = "phtml/img/qox/garden/edit/"
+RARITY_BUTTON = GUEST_PICTURES + "rarity-btn-%d.png"
+ATTRIBUTE_BUTTON = GUEST_PICTURES + "zokusei-btn-%d.png"
+HISTORY_ON = GUEST_PICTURES + "btn_log2.png"
+HISTORY_OFF = GUEST_PICTURES + "btn_log2_.png"
 INSETS = {"left": 24, "top": 24, "right": 24, "bottom": 24}
 
 
@@ -186,7 +203,48 @@ def guest_help():
     })
 
 
+def editor():
+    full_width = {"width": 100, "widthUnit": "percent"}
+    children = [
+        {"class": "KWSwallowTouchLayerOfTesselBuilder", "size": dict(full_width, height=140), "position": [0, 0],
+         "member": {"name": "MenuTableRoot"}},
+        button("actionOfBackButton", "Back", RED, 90, 180, preferredSize=[140, 56], tag=1),
+        {"class": "Layer", "size": dict(full_width, height=600), "position": [0, 220],
+         "member": {"name": "InfoRoot"}},
+    ]
+    write("GardenEditLayer.ccbi", {
+        "root": {"class": "GardenEditLayer",
+                 "size": {"width": 100, "widthUnit": "percent", "height": 100, "heightUnit": "percent"},
+                 "children": children},
+    })
+
+
+def guest_list(name, removable):
+    """One of the two guest list panels; only the deploy panel can take a guest off its slot."""
+    small = {"preferredSize": [90, 50]}
+    children = [
+        frame(540, 420),
+        {"class": "GardenEditGuestIconList", "size": [512, 300], "position": [14, 100],
+         "member": {"name": "IconList"}},
+        {"class": "Node", "size": [0, 0], "position": [532, 100], "member": {"name": "ScrollNaviNode"}},
+        button("actionOfAttrButton", "", ATTRIBUTE_BUTTON % 0, 60, 50, name="AttrButton", tag=1, **small),
+        button("actionOfRareButton", "", RARITY_BUTTON % 0, 160, 50, name="RareButton", tag=2, **small),
+        button("actionOfHistoryButton", "", HISTORY_OFF, 260, 50, name="HistoryButton", tag=3, **small),
+        button("actionOfHelpButton", "?", BLUE, 480, 50, tag=5, preferredSize=[60, 50]),
+    ]
+    if removable:
+        children.append(button("actionOfRemoveButton", "Remove", RED, 375, 50, tag=4, preferredSize=[110, 50]))
+    write(name, {"root": {"class": "GardenEditGuestListLayer", "size": [540, 420], "children": children}})
+
+
 write_placeholder(COIN, (32, 32), (230, 190, 40, 255))
+# Each picture of a button has a size of its own, so a reader can tell which one a button shows.
+for rarity in range(0, 6):
+    write_placeholder(RARITY_BUTTON % rarity, (40 + rarity, 40), (200, 160, 60, 255))
+for attribute in range(0, 7):
+    write_placeholder(ATTRIBUTE_BUTTON % attribute, (40 + attribute, 42), (80, 160, 200, 255))
+write_placeholder(HISTORY_ON, (44, 44), (90, 200, 90, 255))
+write_placeholder(HISTORY_OFF, (45, 44), (120, 120, 120, 255))
 header()
 gather()
 for kind, what in [("Ground", "Ground"), ("Action", "Action"), ("GuestFrame", "Guest slot"),
@@ -194,3 +252,6 @@ for kind, what in [("Ground", "Ground"), ("Action", "Action"), ("GuestFrame", "G
     purchase(kind, what)
 detail()
 guest_help()
+guest_list("GardenEditGuestExchangeLayer.ccbi", False)
+guest_list("GardenEditGuestDeployLayer.ccbi", True)
+editor()
