@@ -280,7 +280,9 @@ bool HomeGarden::isEditEnabled() const
 
 void HomeGarden::updateEditLayer(KWJSON* reply)
 {
-    if (_editLayer) {
+    if (_editLayer && reply != nullptr) {
+        // New editor data replaces the items a pending preview would return to.
+        _previewReturnItem = nullptr;
         _editLayer->setup(reply);
     }
 }
@@ -361,7 +363,8 @@ QOXUnit* HomeGarden::cardUnit() const
 
 void HomeGarden::close()
 {
-    if (cardUnit() == nullptr) {
+    // A card opened for a unit alone (the profile page's) has no detail object, and must close too.
+    if (!_detail || _detail->getDetailLayer() == nullptr) {
         return;
     }
     playDecideSound();

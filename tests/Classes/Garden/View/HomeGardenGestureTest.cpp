@@ -4,6 +4,7 @@
 #include "Classes/Garden/View/HomeGardenStage.h"
 
 #include "Garden/Edit/GardenEditActionData.h"
+#include "Garden/Edit/GardenEditLayer.h"
 #include "Garden/View/GardenBGLayer.h"
 
 #include "engine/input/Touch.h"
@@ -135,6 +136,19 @@ TEST_F(HomeGardenGestureTest, TheGatheringMarkFallsBouncesAndGoes)
     EXPECT_NE(gatherMark(), mark.get());
     driver.stepSeconds(3.1);
     EXPECT_EQ(gatherMark(), nullptr);
+}
+
+TEST_F(HomeGardenGestureTest, InEditModeAnArmedGatherToolGathersAtEachTap)
+{
+    build("home/garden_calm.json");
+    garden->setEditEnabled(true);
+    garden->getEditLayer()->setWaitingGatherAction(true);
+    fingers.tap(kOpenGround);
+    ASSERT_NE(gatherMark(), nullptr);
+    EXPECT_FLOAT_EQ(gatherMark()->getPositionX(), garden->convertToNodeSpace(kOpenGround).x);
+    for (const std::string& action : unitActions()) {
+        EXPECT_EQ(action, "DependenceParameter");
+    }
 }
 
 TEST_F(HomeGardenGestureTest, TheEditorsGatherToolCallsTheUnitsToItsTouch)
@@ -327,6 +341,21 @@ TEST_F(DragTest, AFingerThatLeavesTheUnitBeforeThePickUpDragsNothing)
     EXPECT_EQ(garden->getDraggedObject(), nullptr);
     EXPECT_EQ(unit->getPosition(), start);
     fingers.ended(engine::Vec2(100, 900));
+}
+
+TEST_F(DragTest, TouchesStartingOnTheEditorsGuestListNeverDragAUnit)
+{
+    GardenEditLayer* editor = garden->getEditLayer();
+    editor->showGuestListLayer(GardenEditLayer::Deploy);
+    driver.stepFrames(1);
+    // The deploy panel lies over the unit.
+    engine::Touch probe;
+    probe.setTouchInfo(0, touchPointOf(unit.get()));
+    ASSERT_TRUE(editor->isTappedGuestList(&probe));
+    holdAndMove(0.4, engine::Vec2(400, 500));
+    EXPECT_EQ(garden->getDraggedObject(), nullptr);
+    EXPECT_EQ(unit->getPosition(), start);
+    fingers.ended(engine::Vec2(400, 500));
 }
 
 TEST_F(DragTest, OutsideEditModeNothingIsDragged)

@@ -187,10 +187,20 @@ TEST_F(HomeGardenTest, UnitsWithoutAnOwnedRecordOpenNoCard)
     EXPECT_EQ(garden->getDetail(), nullptr);
 }
 
-TEST_F(HomeGardenTest, TheCloseButtonDismissesTheCard)
+TEST_F(HomeGardenTest, TheCloseButtonDismissesTheCardEvenWithoutAGardenObject)
 {
     build();
     ASSERT_NE(openCard("party0"), nullptr);
+    garden->close();
+    EXPECT_EQ(page->getDisplayedModalLayer(), nullptr);
+
+    // As the profile page opens the card of its status unit.
+    garden->showUnitDetail(object("party1")->getUnit(), nullptr);
+    driver.stepFrames(2);
+    ASSERT_TRUE(cardShown());
+    EXPECT_EQ(garden->getDetailObject(), nullptr);
+    garden->changeUnit(garden->getDetail()->getDetailLayer(), 1);
+    EXPECT_EQ(garden->getDetailObject(), nullptr);
     garden->close();
     EXPECT_EQ(page->getDisplayedModalLayer(), nullptr);
 }
