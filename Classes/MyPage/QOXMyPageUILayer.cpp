@@ -268,7 +268,8 @@ void QOXMyPageUILayer::updateIcon(engine::Sprite* icon, engine::Dictionary* para
         return;
     }
     // The marker of a left-out "visible" reads false as well: a listed icon shows only when asked.
-    icon->setVisible(DataConverter::toBool(parameters != nullptr ? parameters->objectForKey("visible") : nullptr, false));
+    icon->setVisible(
+        DataConverter::toBool(parameters != nullptr ? parameters->objectForKey("visible") : nullptr, false));
     if (!icon->isVisible()) {
         return;
     }
@@ -489,8 +490,8 @@ void QOXMyPageUILayer::actionBannerBoard(const std::string& name)
         target.y = getContentSize().height + _bannerBoard->getContentSize().height * 2.0f;
     }
     _bannerBoard->stopAllActions();
-    engine::Action* move = engine::EaseInOut::create(engine::MoveTo::create(kBannerBoardMoveSeconds, target),
-                                                     kBannerBoardEaseRate);
+    engine::Action* move =
+        engine::EaseInOut::create(engine::MoveTo::create(kBannerBoardMoveSeconds, target), kBannerBoardEaseRate);
     move->setTag(kBannerBoardMoveActionTag);
     _bannerBoard->runAction(move);
 }

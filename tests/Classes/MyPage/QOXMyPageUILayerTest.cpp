@@ -3,6 +3,7 @@
 #include "Classes/QOX/PageMenu/MenuPageTestFixture.h"
 
 #include "Core/Json/KWJSON.h"
+#include "Core/Layout/KWCCBAnimationManagerDelegate.h"
 #include "Core/Scene/ModalLayer.h"
 #include "Core/Scene/SceneDef.h"
 #include "Core/Widget/MarqueeLayer.h"
@@ -26,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -99,10 +101,7 @@ public:
         return false;
     }
 
-    std::string lastTimeline() const
-    {
-        return _ui->getCCBAnimationManager()->getLastCompletedSequenceName();
-    }
+    std::string lastTimeline() const { return _ui->getCCBAnimationManager()->getLastCompletedSequenceName(); }
 
     QOXMyPageLayer* _page = nullptr;
     engine::RefPtr<QOXMyPageUILayer> _ui;
@@ -234,8 +233,8 @@ TEST_F(QOXMyPageUILayerTest, PicturesComeOnlyFromSafeNamesInThePack)
 {
     engine::Node* laidOut = button(1)->getNormalImage();
     setUpWith(std::string(R"("BUTTONS":{"1":{"path":")") + kServerPicture +
-              R"("},"2":{"path":"/../../etc/passwd"}},"ICONS":{"11":{"visible":"1","path":")" + std::string(kServerPicture) +
-              R"("}})");
+              R"("},"2":{"path":"/../../etc/passwd"}},"ICONS":{"11":{"visible":"1","path":")" +
+              std::string(kServerPicture) + R"("}})");
     auto* normal = dynamic_cast<engine::Sprite*>(button(1)->getNormalImage());
     ASSERT_NE(normal, nullptr);
     EXPECT_NE(normal, laidOut);
@@ -274,7 +273,8 @@ TEST_P(QOXMyPageUILayerMarqueeTest, TheNewsBandRaisesTheBannerBoard)
     const MarqueeRow& row = GetParam();
     setUpWith(std::string(R"("MARQUEE":)") + row.marquee +
               R"(,"BANNERS":{"pos_x":"320","pos_y":"200","pos_type":"1","width":"400","height":"100","list":[)"
-              R"({"path":")" + kBannerPicture + R"(","url":"/event/top","text":"Event"}]})");
+              R"({"path":")" +
+              kBannerPicture + R"(","url":"/event/top","text":"Event"}]})");
     ASSERT_NE(_ui->getBannerBoard(), nullptr);
     EXPECT_EQ(_ui->getBannerBoard()->getParent(), _ui.get());
     EXPECT_EQ(_ui->getBannerBoard()->getPosition(), engine::Vec2(320.0f, row.y));
@@ -434,6 +434,34 @@ TEST_F(QOXMyPageUILayerTest, AnInactiveLayerNeitherHidesNorAppears)
     EXPECT_FALSE(_ui->isHidden());
     _driver.stepSeconds(0.2);
     EXPECT_TRUE(_ui->isHidden());
+}
+
+// Stands between the page and the layer and hears what the layer hands up.
+class TimelineListener : public engine::Node, public KWCCBAnimationManagerDelegate {
+public:
+    ENGINE_CREATE_FUNC(TimelineListener)
+
+    void completedAnimationSequenceNamed(const char* name) override { completedAnimationSequenceNamed(name, this); }
+    void completedAnimationSequenceNamed(const char* name, engine::Node* node) override
+    {
+        heard.emplace_back(name, node);
+    }
+
+    std::vector<std::pair<std::string, engine::Node*>> heard;
+};
+
+TEST_F(QOXMyPageUILayerTest, HandsTheEndOfEachTimelineToTheNearestListenerAbove)
+{
+    engine::RefPtr<TimelineListener> listener(TimelineListener::create());
+    _ui->removeFromParent();
+    listener->addChild(_ui.get());
+    _page->addChild(listener.get());
+    setUpWith(slidingReply(true) + R"(,"MARQUEE":{"a":"Sale"})");
+    _driver.stepSeconds(60.7);
+    ASSERT_TRUE(_ui->appear());
+    _driver.stepSeconds(0.6);
+    using Heard = std::vector<std::pair<std::string, engine::Node*>>;
+    EXPECT_EQ(listener->heard, (Heard{{"marquee", _ui.get()}, {"hide", _ui.get()}, {"appear", _ui.get()}}));
 }
 
 enum class Obstacle { ModalLayer, BannerList, NoUiAction };
