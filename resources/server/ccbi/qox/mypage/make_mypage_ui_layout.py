@@ -15,11 +15,14 @@ Run this from anywhere: python3 resources/server/ccbi/qox/mypage/make_mypage_ui_
 """
 import json
 import os
-import struct
-import zlib
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SERVER = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
+sys.path.insert(0, os.path.join(SERVER, "..", "..", "tests", "data"))
+
+from pngwriter import write_pictures  # noqa: E402  (the fixture scripts' shared writer)
+
 WIDTH, HEIGHT = 640, 960
 FOOTER_HEIGHT, HEADER_HEIGHT = 120, 130
 FONT = "fonts/mplus-1c-bold.ttf"
@@ -33,21 +36,6 @@ BUTTONS = [(tag, 70 if tag <= 3 else WIDTH - 70, HEIGHT - HEADER_HEIGHT - 70 - (
            for tag in range(1, 7)]
 ICONS = [(11, 200, HEIGHT - HEADER_HEIGHT - 40), (12, 320, HEIGHT - HEADER_HEIGHT - 40),
          (13, 440, HEIGHT - HEADER_HEIGHT - 40)]
-
-
-def write_placeholder(path, size, rgba):
-    """A one-colour PNG of the size, so the layout has pictures of the right size."""
-    rows = b"".join(b"\x00" + bytes(rgba) * size for _ in range(size))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-
-    png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0))
-           + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
-    full = os.path.join(SERVER, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "wb") as out:
-        out.write(png)
 
 
 def fades(extra_hide=None, extra_appear=None):
@@ -100,8 +88,8 @@ def layout():
     }
 
 
-write_placeholder(BUTTON, BUTTON_SIZE, (70, 120, 200, 255))
-write_placeholder(ICON, ICON_SIZE, (230, 80, 60, 255))
+write_pictures(SERVER, [(BUTTON, BUTTON_SIZE, BUTTON_SIZE, (70, 120, 200, 255)),
+                        (ICON, ICON_SIZE, ICON_SIZE, (230, 80, 60, 255))])
 with open(os.path.join(HERE, "QOXMyPageUILayer.ccbi"), "w") as out:
     json.dump(layout(), out, indent=1)
     out.write("\n")
