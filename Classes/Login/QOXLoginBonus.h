@@ -20,7 +20,7 @@ public:
     ~QOXLoginBonus() override;
 
     bool init() override;
-    // Makes the first bonus window (see createBonusLayer).
+    // Makes the first bonus window (see createBonusLayer) unless one is shown already.
     void onEnter() override;
 
     // Closes the bonuses: the running menu scene dismisses its modal layer; nothing when the running

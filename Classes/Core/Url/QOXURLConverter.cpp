@@ -1,5 +1,7 @@
 #include "Core/Url/QOXURLConverter.h"
 
+#include "Resource/ResourceNameCheck.h"
+
 #include "engine/base/ValueObjects.h"
 
 bool QOXURLConverter::init()
@@ -24,4 +26,13 @@ std::string QOXURLConverter::pathInPhtml(const engine::String* url)
 std::string QOXURLConverter::pathInPhtml(const engine::Ref* object)
 {
     return pathInPhtml(dynamic_cast<const engine::String*>(object));
+}
+
+std::string QOXURLConverter::resolvedPathInPhtml(const engine::Ref* object)
+{
+    const std::string path = pathInPhtml(object);
+    if (path.empty()) {
+        return {};
+    }
+    return ResourceNameCheck::resolve(path);
 }

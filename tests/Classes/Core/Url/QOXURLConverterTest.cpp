@@ -2,6 +2,8 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/ValueObjects.h"
+#include "engine/platform/FileUtils.h"
+#include "support/TempAppDir.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +42,36 @@ TEST(QOXURLConverterTest, GivesTheEmptyPathForNoStringOrAnotherObject)
     engine::Integer* number = engine::Integer::create(3);
     EXPECT_EQ(QOXURLConverter::pathInPhtml(static_cast<const engine::Ref*>(number)), "");
     engine::AutoreleasePool::getInstance().clear();
+}
+
+TEST(QOXURLConverterTest, ResolvesOnlyPlainNamesFoundInsideTheSearchPaths)
+{
+    testsupport::TempAppDir dir;
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->resetForTests();
+    ASSERT_TRUE(files->createDirectory(dir.file("pack/phtml/img")));
+    ASSERT_TRUE(files->writeStringToFile("x", dir.file("pack/phtml/img/a.png")));
+    ASSERT_TRUE(files->writeStringToFile("x", dir.file("outside.png")));
+    files->addSearchPath(dir.file("pack/"));
+
+    const std::vector<PathCase> cases = {
+        {"/img/a.png?v=3", dir.file("pack/phtml/img/a.png")},
+        {"img/a.png", dir.file("pack/phtml/img/a.png")},
+        {"img/b.png", ""},
+        {"../../outside.png", ""},
+        {"img/../../../outside.png", ""},
+        {std::string("img/a.png\0", 10) + "x", ""},
+        {std::string("img/a.png") + '\x01', ""},
+        {"img\\a.png", ""},
+        {"?v=3", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        engine::String text(c.url);
+        EXPECT_EQ(QOXURLConverter::resolvedPathInPhtml(&text), c.path) << c.url;
+    }
+    EXPECT_EQ(QOXURLConverter::resolvedPathInPhtml(nullptr), "");
+    files->resetForTests();
 }
 
 } // namespace
