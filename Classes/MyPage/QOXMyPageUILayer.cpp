@@ -407,6 +407,8 @@ bool QOXMyPageUILayer::isActive() const
 
 void QOXMyPageUILayer::registerActionOfHide()
 {
+    // A full minute from this arming, however long an earlier one had left.
+    unschedule(kHideKey);
     scheduleOnce([this](float dt) { hideByTimer(dt); }, kHideDelay, kHideKey);
 }
 

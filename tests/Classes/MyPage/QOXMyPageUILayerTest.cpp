@@ -420,6 +420,17 @@ TEST_F(QOXMyPageUILayerTest, ATouchCancelsTheTimerAndItsEndArmsItAnew)
     EXPECT_TRUE(_ui->isHidden());
 }
 
+TEST_F(QOXMyPageUILayerTest, ArmingAgainCountsTheMinuteFromThen)
+{
+    setUpWith(slidingReply(true));
+    _driver.stepSeconds(30.0);
+    _ui->registerActionOfHide();
+    _driver.stepSeconds(59.9);
+    EXPECT_FALSE(_ui->isHidden());
+    _driver.stepSeconds(0.2);
+    EXPECT_TRUE(_ui->isHidden());
+}
+
 TEST_F(QOXMyPageUILayerTest, AnInactiveLayerNeitherHidesNorAppears)
 {
     setUpWith(slidingReply(true));
