@@ -64,6 +64,11 @@ QOXMyPageLayer::~QOXMyPageLayer()
     }
 }
 
+void QOXMyPageLayer::setDataSource(QOXMyPageDataSource* dataSource)
+{
+    _dataSource = dataSource;
+}
+
 bool QOXMyPageLayer::init()
 {
     return QOXPageLayer::init();

@@ -141,6 +141,8 @@ public:
     virtual void toggleUILayer();
 
     virtual QOXMyPageDataSource* getDataSource() const { return _dataSource.get(); }
+    // The model the page reads its document into (made when the page enters, if none was given).
+    void setDataSource(QOXMyPageDataSource* dataSource);
     virtual QOXMyPageUILayer* getUILayer() const { return _uiLayer.get(); }
     virtual QOXLoginBonus* getBonus() const { return _bonus.get(); }
     virtual HomeGarden* getGarden() const { return _garden.get(); }

@@ -126,7 +126,6 @@ public:
     engine::Vec2 positionOf(int posType, float x, float y) const;
     // "pos_x", "pos_y" and "pos_type", when all three are there, place the node.
     void updatePos(engine::Node* node, engine::Dictionary* parameters);
-    void updateIconPos(engine::Node* node, engine::Dictionary* parameters);
     // A badge of the count on the button; nothing for 0 or less.
     void updateBadge(engine::Node* button, int count);
 

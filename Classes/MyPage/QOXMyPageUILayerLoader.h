@@ -6,5 +6,4 @@
 #include "engine/layout/LayerLoader.h"
 
 // Makes QOXMyPageUILayer for its layout file; its properties load as the engine layer's.
-class QOXMyPageUILayerLoader
-    : public ClassNodeLoader<QOXMyPageUILayerLoader, QOXMyPageUILayer, engine::LayerLoader> {};
+class QOXMyPageUILayerLoader : public ClassNodeLoader<QOXMyPageUILayerLoader, QOXMyPageUILayer, engine::LayerLoader> {};
