@@ -1,9 +1,9 @@
 #pragma once
 
 #include "Core/Touch/TouchUtils.h"
+#include "Core/Widget/QOXIcon.h"
 #include "engine/base/Ref.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
-#include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 
 #include <string>
@@ -17,7 +17,7 @@ class GardeningIconObserver;
 
 // One item of a warehouse shelf: its picture, centred on the icon's position, and a tap that goes
 // to the observer. It neither swells nor moves while held.
-class GardeningIcon : public engine::Layer {
+class GardeningIcon : public QOXIcon {
 public:
     // What the icon shows and what it puts into the garden, both as local file names.
     struct Parameter {
@@ -73,6 +73,6 @@ private:
     bool _swallowTouch = false;
     Parameter _parameter;
     engine::RefPtr<engine::EventListenerTouchOneByOne> _touchListener;
-    // Whether the touch in progress began on the icon and is still a tap.
+    // Whether the touch in progress began on the icon and has stayed a tap on it.
     bool _tracking = false;
 };

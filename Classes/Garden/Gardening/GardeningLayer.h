@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Garden/Gardening/WareHouseLayer.h"
 #include "Garden/Gardening/WareHouseLayerObserver.h"
+#include "Garden/View/GardenBGLayer.h"
+#include "Garden/View/GardenLayer.h"
 #include "Garden/View/GardenLayerResourceDelegate.h"
 #include "Garden/View/GardenObjectEditEventListener.h"
 #include "QOX/PageMenu/QOXPageLayer.h"
@@ -10,11 +13,8 @@
 
 #include <string>
 
-class GardenBGLayer;
-class GardenLayer;
 class HttpConnector;
 class KWJSON;
-class WareHouseLayer;
 
 namespace engine {
 class Dictionary;
@@ -35,7 +35,8 @@ public:
     static constexpr const char* kTagSave = "gardening_save";
     static constexpr const char* kPathLoad = "gardeningj/getData";
     static constexpr const char* kPathSave = "gardeningj/save";
-    static constexpr const char* kSaveField = "&garden=";
+    // The post field of the save: the document in Base64.
+    static constexpr const char* kSaveField = "garden";
     static constexpr const char* kWareHouseKey = "WARE_HOUSE";
     // The key under which the page keeps the skeletons of its units cached.
     static constexpr const char* kMotionKeepKey = "mypage";

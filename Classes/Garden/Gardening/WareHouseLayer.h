@@ -3,6 +3,7 @@
 #include "Core/Layout/CCBCustomLayer.h"
 #include "Core/Widget/QOXTableLayerObserver.h"
 #include "Garden/Gardening/GardeningIconObserver.h"
+#include "Garden/Gardening/WareHouseShelf.h"
 #include "Garden/View/GardenObjectParameter.h"
 
 #include "engine/base/Array.h"
@@ -19,7 +20,6 @@ class GardenObject;
 class GardeningLayer;
 class KWJSON;
 class WareHouseLayerObserver;
-class WareHouseShelf;
 
 namespace engine {
 class TableViewCell;
@@ -81,7 +81,7 @@ public:
     // Shows the shelf of the type; nothing when it is shown already.
     void updateSelectedType(int type);
     // The shelf of the type becomes the one the row reads; nothing when the type is shown already.
-    // A type without a shelf keeps the row as it was.
+    // A type without a shelf leaves the row empty.
     void updateSelectedShelf(int type);
     // What a layout button of the tag does.
     void buttonAction(int tag);
