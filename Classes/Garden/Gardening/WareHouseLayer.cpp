@@ -1,6 +1,7 @@
 #include "Garden/Gardening/WareHouseLayer.h"
 
 #include "Core/Json/KWJSON.h"
+#include "Core/Json/KWJSONConverter.h"
 #include "Core/Layout/MemberBinding.h"
 #include "Core/Touch/GardenTouchLayer.h"
 #include "Core/Url/QOXURLConverter.h"
@@ -34,7 +35,8 @@ constexpr const char* kTag = "WareHouseLayer";
 std::string textOf(engine::Dictionary* item, const char* key)
 {
     auto* text = item != nullptr ? dynamic_cast<engine::String*>(item->objectForKey(key)) : nullptr;
-    return text != nullptr ? text->getString() : std::string();
+    // An item without the picture names none, rather than a file called "none".
+    return text != nullptr && text->getString() != KWJSONConverter::kDefaultMarker ? text->getString() : std::string();
 }
 
 } // namespace
