@@ -1352,6 +1352,32 @@ TEST_F(HostProgramTest, ThePartyPageScriptExchangesTwoSlotsAndSetsTheHomeParty)
     }
 }
 
+// The gardening script, dumped every second: my page's link opens the gardening page (menu page 2)
+// in the menu scene; it asks for its garden, shows the garden above the warehouse, takes a sky and
+// a still object from the shelves, moves and removes objects and posts the arrangement, and logs
+// nothing amiss.
+TEST_F(HostProgramTest, TheGardeningScriptArrangesTheGardenAndSavesIt)
+{
+    const std::string script = std::string(DH_SOURCE_DIR) + "/host/scripts/gardening.txt";
+    HostProcess run({"--writable", _writable, "--fixed-step", "--dump-every", "1", "--script", script}, _tmp);
+    ASSERT_TRUE(run.started());
+    EXPECT_EQ(run.finish(120s), 0) << run.out << run.err;
+    EXPECT_EQ(missingInOrder(run.out, {"link followed: native://page/gardening/", "scene 21 QOXScene",
+                                       "request POST gardeningj/getData 200 fields ldata,",
+                                       "request POST gardeningj/save 200 fields ldata,garden,",
+                                       "post gardeningj/save: 1 fields as expected", "script passed:"}),
+              std::vector<std::string>{});
+    expectNoWarningOrError(run.err);
+
+    const std::size_t link = run.out.find("link followed: native://page/gardening/");
+    ASSERT_NE(link, std::string::npos);
+    const std::vector<testsupport::DumpTree> dumps = sceneDumps(run.out.substr(link), 21, "QOXScene");
+    ASSERT_FALSE(dumps.empty()) << run.out;
+    for (const char* kind : {"GardeningLayer", "GardenBGLayer", "GardenLayer", "WareHouseLayer", "GardeningIcon"}) {
+        EXPECT_TRUE(anyShown(dumps.back(), kind)) << kind;
+    }
+}
+
 // The gacha-draw script, dumped every half second: the summon page's three draws each post for their
 // document in scene 12 and end in the web scene's request of the URL the draw chose. The one-unit
 // draw shows the doors, then the card with the drawn unit's name; the three-unit draw reaches the
@@ -1456,7 +1482,7 @@ INSTANTIATE_TEST_SUITE_P(Bundled, HostProgramRoadTest,
                                          "menu-frame", "result-scenes", "unit-list-base",
                                          "unit-list", "training", "party-building",
                                          "evolution-limit-break-sell", "equipment",
-                                         "direction-scenes", "party-page", "gacha-draw"),
+                                         "direction-scenes", "party-page", "gacha-draw", "gardening"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              name.erase(std::remove(name.begin(), name.end(), '-'), name.end());

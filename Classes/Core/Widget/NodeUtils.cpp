@@ -1,6 +1,10 @@
 #include "Core/Widget/NodeUtils.h"
 
 #include "engine/input/Touch.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/Texture2D.h"
+#include "engine/scene/TextureCache.h"
+#include "engine/ui/MenuItemImage.h"
 
 bool NodeUtils::isAncestorsVisible(const engine::Node* node)
 {
@@ -33,4 +37,20 @@ bool NodeUtils::containsTouch(const engine::Node* node, const engine::Touch* tou
     }
     const engine::Size& size = node->getContentSize();
     return engine::Rect(0.0f, 0.0f, size.width, size.height).containsPoint(node->convertToNodeSpace(touch->getLocation()));
+}
+
+bool NodeUtils::setMenuItemImageFrames(engine::MenuItemImage* item, const std::string& file)
+{
+    if (item == nullptr) {
+        return false;
+    }
+    engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(file);
+    if (texture == nullptr) {
+        return false;
+    }
+    const engine::Rect whole(engine::Vec2::ZERO, texture->getContentSize());
+    item->setNormalSpriteFrame(engine::SpriteFrame::createWithTexture(texture, whole));
+    item->setSelectedSpriteFrame(engine::SpriteFrame::createWithTexture(texture, whole));
+    item->setDisabledSpriteFrame(engine::SpriteFrame::createWithTexture(texture, whole));
+    return true;
 }

@@ -2,9 +2,12 @@
 
 #include "engine/scene/Node.h"
 
+#include <string>
+
 namespace engine {
+class MenuItemImage;
 class Touch;
-}
+} // namespace engine
 
 // Node-tree questions and changes that the engine's node does not offer.
 class NodeUtils {
@@ -18,4 +21,7 @@ public:
     // True when the touch lands inside the node's own rectangle (its content size from its origin);
     // false for no node or no touch.
     static bool containsTouch(const engine::Node* node, const engine::Touch* touch);
+    // The whole picture of the file becomes the item's normal, selected and disabled frame; false
+    // (the item as it was) for no item or a picture that cannot be loaded.
+    static bool setMenuItemImageFrames(engine::MenuItemImage* item, const std::string& file);
 };

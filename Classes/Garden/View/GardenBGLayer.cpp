@@ -22,10 +22,11 @@ constexpr const char* kViewGround = "ground";
 constexpr const char* kViewEffects = "effect_bg";
 
 // The picture of the path on the sprite; a refused or unloadable path leaves the shown one.
-void showPicture(engine::Sprite* sprite, const std::string& path, const char* what)
+// True when the picture is shown.
+bool showPicture(engine::Sprite* sprite, const std::string& path, const char* what)
 {
     if (sprite == nullptr) {
-        return;
+        return false;
     }
     engine::Texture2D* texture = nullptr;
     if (!ResourceNameCheck::resolve(path).empty()) {
@@ -34,9 +35,10 @@ void showPicture(engine::Sprite* sprite, const std::string& path, const char* wh
     if (texture == nullptr) {
         engine::Log::warning(kTag, std::string("the ") + what + " picture \"" + path +
                                        "\" cannot be loaded; the shown one stays");
-        return;
+        return false;
     }
     sprite->setTexture(path);
+    return true;
 }
 
 } // namespace
@@ -73,12 +75,16 @@ void GardenBGLayer::updateBG(engine::Dictionary* garden)
 
 void GardenBGLayer::updateSky(const std::string& path)
 {
-    showPicture(_sky.get(), path, "sky");
+    if (showPicture(_sky.get(), path, "sky")) {
+        _skyPath = path;
+    }
 }
 
 void GardenBGLayer::updateGround(const std::string& path)
 {
-    showPicture(_ground.get(), path, "ground");
+    if (showPicture(_ground.get(), path, "ground")) {
+        _groundPath = path;
+    }
 }
 
 void GardenBGLayer::updateEffects(engine::Array* paths)

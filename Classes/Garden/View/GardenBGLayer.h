@@ -40,6 +40,11 @@ public:
     // running. Nothing for null.
     virtual void updateEffects(engine::Array* paths);
 
+    // The names of the sky and ground pictures last shown through this layer; "" while the
+    // layout's own are shown.
+    const std::string& getSkyPath() const { return _skyPath; }
+    const std::string& getGroundPath() const { return _groundPath; }
+
     virtual engine::Sprite* getSky() const { return _sky.get(); }
     virtual engine::Sprite* getGround() const { return _ground.get(); }
 
@@ -52,4 +57,6 @@ public:
 private:
     engine::RefPtr<engine::Sprite> _sky;
     engine::RefPtr<engine::Sprite> _ground;
+    std::string _skyPath;
+    std::string _groundPath;
 };

@@ -130,6 +130,12 @@ public:
     const engine::Vec2& getActionStartPosition() const { return _actionStartPosition; }
     int getGuestFrameNumber() const { return _guestFrameNumber; }
     void setGuestFrameNumber(int number) { _guestFrameNumber = number; }
+    // What the garden document called a still object: its id and the name of the picture it
+    // shows ("" for a picture that was refused or never given), so an arrangement can be sent back.
+    const std::string& getRecordId() const { return _recordId; }
+    void setRecordId(const std::string& id) { _recordId = id; }
+    const std::string& getPicturePath() const { return _picturePath; }
+    void setPicturePath(const std::string& path) { _picturePath = path; }
 
 private:
     void keepUntilFrameEnd();
@@ -148,4 +154,6 @@ private:
     engine::RefPtr<QOXUnit> _unit;
     int _guestFrameNumber = 0;
     engine::Array* _serif = nullptr;
+    std::string _recordId;
+    std::string _picturePath;
 };

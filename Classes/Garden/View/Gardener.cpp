@@ -106,15 +106,17 @@ BattleCharacterForMotion::Config configOf(const QOXUnit& unit, int ownId, UnitMa
 
 // Loads the still object's own picture. The path comes from the server, so only a plain name that
 // resolves inside the search paths is loaded; any other keeps the placeholder.
-void loadStillPicture(GardenImageSprite* sprite, const std::string& path)
+// True when the picture is shown.
+bool loadStillPicture(GardenImageSprite* sprite, const std::string& path)
 {
     const std::string resolved = ResourceNameCheck::resolve(path);
     if (resolved.empty()) {
         // The name is not logged: it is outside input and may hold control characters.
         engine::Log::warning(kTag, "a still object's picture was not found or refused; the placeholder stays");
-        return;
+        return false;
     }
     sprite->setup(resolved);
+    return true;
 }
 
 // A new object's touch and collision areas, anchored so that they stand where its picture stands;
@@ -389,9 +391,11 @@ void Gardener::applyDataToSpriteObject(GardenObject* object, engine::Dictionary*
     }
     auto* sprite = dynamic_cast<GardenImageSprite*>(object->getImageNode());
     const std::string path = textOf(record, Key::kPath);
-    if (sprite && path != KWJSONConverter::kDefaultMarker) {
-        loadStillPicture(sprite, path);
+    if (sprite && path != KWJSONConverter::kDefaultMarker && loadStillPicture(sprite, path)) {
+        object->setPicturePath(path);
     }
+    const std::string id = textOf(record, Key::kId);
+    object->setRecordId(id != KWJSONConverter::kDefaultMarker ? id : std::string());
     if (GardenImage* image = object->getImage()) {
         if (GardenTouchLayer* touch = object->getTouchNode()) {
             touch->setContentSize(image->getTouchAreaSize());
@@ -404,7 +408,7 @@ void Gardener::applyDataToSpriteObject(GardenObject* object, engine::Dictionary*
     object->setPosition(positionOf(record));
     engine::Dictionary* card = dictionaryUnder(record, Key::kCard);
     if (unitMaster && card) {
-        object->setUnit(unitOf(unitMaster->getRecordByMasterId(textOf(record, Key::kId)), card));
+        object->setUnit(unitOf(unitMaster->getRecordByMasterId(id), card));
     }
     if (GardenImage* image = object->getImage()) {
         const float scale = numberOf(record, Key::kScale);

@@ -5,6 +5,7 @@
 #include "Core/Layout/MemberBinding.h"
 #include "Core/MasterData/CommandMasterData.h"
 #include "Core/Text/StringTranslator.h"
+#include "Core/Widget/NodeUtils.h"
 #include "QOX/Common/QOXStaticDataCollection.h"
 #include "QOX/Common/QOXWidgetFill.h"
 #include "QOX/PageMenu/QOXPageLayer.h"
@@ -414,18 +415,9 @@ void QOXUnitDetailLayer::updateSkillDesc(engine::Dictionary* record, int skillLe
 
 void QOXUnitDetailLayer::updateMenuItemImageFrame(engine::MenuItemImage* item, const std::string& file)
 {
-    if (item == nullptr) {
-        return;
+    if (NodeUtils::setMenuItemImageFrames(item, file)) {
+        item->setVisible(true);
     }
-    engine::Texture2D* texture = engine::TextureCache::getInstance()->addImage(file);
-    if (texture == nullptr) {
-        return;
-    }
-    const engine::Rect whole(engine::Vec2::ZERO, texture->getContentSize());
-    item->setNormalSpriteFrame(engine::SpriteFrame::createWithTexture(texture, whole));
-    item->setSelectedSpriteFrame(engine::SpriteFrame::createWithTexture(texture, whole));
-    item->setDisabledSpriteFrame(engine::SpriteFrame::createWithTexture(texture, whole));
-    item->setVisible(true);
 }
 
 // ---- texts and paths --------------------------------------------------------------------------
