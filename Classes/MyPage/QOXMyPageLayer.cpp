@@ -49,6 +49,8 @@ constexpr const char* kTag = "QOXMyPageLayer";
 
 } // namespace
 
+QOXMyPageLayer::QOXMyPageLayer() = default;
+
 QOXMyPageLayer::~QOXMyPageLayer()
 {
     if (_garden) {

@@ -74,7 +74,7 @@ public:
 
     ENGINE_CREATE_FUNC(QOXMyPageLayer)
 
-    QOXMyPageLayer() = default;
+    QOXMyPageLayer();
     ~QOXMyPageLayer() override;
 
     // The page's own init only; the parts come when the page enters.

@@ -3,6 +3,8 @@
 #include "Core/Scene/KWScene.h"
 #include "Core/Scene/ModalLayer.h"
 #include "Core/Touch/TouchUtils.h"
+#include "Core/Widget/MarqueeLayer.h"
+#include "Core/Widget/QOXBannerBoard.h"
 #include "Garden/Edit/GardenEditData.h"
 #include "Garden/Edit/GardenEditGroundData.h"
 #include "Garden/Edit/GardenEditLayer.h"
@@ -156,7 +158,11 @@ TEST_F(QOXMyPageLayerTest, TheDocumentBuildsTheGardenTheControlsAndTheBonus)
     EXPECT_TRUE(engine::UserDefault::getInstance()->getBoolForKey("tutoClearFlg", false));
     ASSERT_NE(page->getBonus(), nullptr);
     ASSERT_TRUE(modalShown(page));
-    EXPECT_TRUE(sceneOf(page)->getDisplayedModalLayer()->isAncestorOf(page->getBonus()));
+    bool inModal = false;
+    for (engine::Node* node = page->getBonus(); node != nullptr; node = node->getParent()) {
+        inModal = inModal || node == sceneOf(page)->getDisplayedModalLayer();
+    }
+    EXPECT_TRUE(inModal);
 }
 
 TEST_F(QOXMyPageLayerTest, TheBonusAndTheTutorialFlagFollowTheLoginList)
@@ -363,7 +369,7 @@ TEST_F(QOXMyPageLayerTest, TheLinksUnitOpensItsCardOnceAndANonNumberIsIgnored)
 
     openPage(QOXUnitListLayer::kPageId);
     settle();
-    page = openHome();
+    page = openHome(Fields{});
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(modalShown(page)) << "a second visit without the parameter opens nothing";
 
@@ -380,7 +386,7 @@ TEST_F(QOXMyPageLayerTest, TheBackKeyGoesToTheEditorThenTheModalLayerThenTheQuit
 {
     QOXMyPageLayer* page = openEditing();
     ASSERT_NE(page, nullptr);
-    testsupport::TouchInjector fingers;
+    testsupport::TouchInjector fingers(_driver);
     // In the editor's main row the back key finishes editing; nothing changed, so viewing returns.
     fingers.pressKey(engine::KeyCode::Back);
     settle();
@@ -407,9 +413,9 @@ TEST_F(QOXMyPageLayerTest, AStillLongPressTogglesTheControlsButNotOverAModalLaye
     ASSERT_NE(page, nullptr);
     QOXMyPageUILayer* controls = page->getUILayer();
     ASSERT_TRUE(controls->isActive());
-    testsupport::TouchInjector fingers;
-    // An empty spot of open sky, away from the buttons and the units.
-    const engine::Vec2 spot(600.0f, 880.0f);
+    testsupport::TouchInjector fingers(_driver);
+    // Open sky below the header and the icons, between the two button columns, above the units.
+    const engine::Vec2 spot(320.0f, 680.0f);
     fingers.longPress(spot, 0.5);
     settle();
     EXPECT_TRUE(controls->isActive()) << "half a second is not a long press for the page";
