@@ -1,10 +1,10 @@
 #include "Garden/Edit/GardenEditGuestIconTableCell.h"
 
 #include "Classes/Garden/Edit/GardenEditDataStage.h"
+#include "Classes/Garden/Edit/GardenEditIconMaker.h"
 
 #include "Garden/Edit/GardenEditGuestData.h"
 #include "Garden/Edit/GardenEditMenuIcon.h"
-#include "Garden/Edit/GardenEditMenuIconObserver.h"
 
 #include "engine/base/Array.h"
 
@@ -16,18 +16,6 @@
 namespace {
 
 using engine::Vec2;
-
-// Makes plain icons, or none when told to refuse, and counts what it made.
-class Maker : public GardenEditMenuIconObserver {
-public:
-    GardenEditMenuIcon* GardenEditMenuIconToCreation() override
-    {
-        ++made;
-        return refuse ? nullptr : GardenEditMenuIcon::create();
-    }
-    int made = 0;
-    bool refuse = false;
-};
 
 class GardenEditGuestIconTableCellTest : public GardenEditDataStage {
 protected:
@@ -47,7 +35,7 @@ protected:
 
 TEST_F(GardenEditGuestIconTableCellTest, TheRowMakesItsIconsThroughTheObserver)
 {
-    Maker maker;
+    GardenEditIconMaker maker;
     GardenEditGuestIconTableCell* cell = GardenEditGuestIconTableCell::create(3, &maker);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(maker.made, 3);
@@ -71,7 +59,7 @@ TEST_F(GardenEditGuestIconTableCellTest, TheRowMakesItsIconsThroughTheObserver)
 
 TEST_F(GardenEditGuestIconTableCellTest, IconsSitAtTheRowsPlacesAndKeepTheirType)
 {
-    Maker maker;
+    GardenEditIconMaker maker;
     engine::RefPtr<GardenEditGuestIconTableCell> cell(GardenEditGuestIconTableCell::create(5, &maker));
     ASSERT_TRUE(cell);
     cell->getIconAt(1)->setParameter({.type = 7});
