@@ -19,7 +19,6 @@
 #include "QOX/Common/QOXBadgeCircle.h"
 #include "QOX/PageMenu/QOXPageLayer.h"
 #include "QOX/PageMenu/QOXScene.h"
-#include "Resource/ResourceNameCheck.h"
 #include "Web/NativeSchemeAction.h"
 #include "Web/NativeSchemeActionGenerator.h"
 
@@ -284,11 +283,10 @@ void QOXMyPageUILayer::updateIcon(engine::Sprite* icon, engine::Dictionary* para
 
 engine::Texture2D* QOXMyPageUILayer::textureOfPath(engine::Ref* path)
 {
-    const std::string local = QOXURLConverter::pathInPhtml(path);
-    if (local.empty()) {
+    if (path == nullptr) {
         return nullptr;
     }
-    const std::string resolved = ResourceNameCheck::resolve(local);
+    const std::string resolved = QOXURLConverter::resolvedPathInPhtml(path);
     if (resolved.empty()) {
         // The name is outside input and is not logged.
         engine::Log::warning(kTag, "a picture of the reply was refused or not found; the layout's stays");
