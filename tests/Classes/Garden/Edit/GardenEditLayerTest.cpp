@@ -39,6 +39,8 @@ TEST_F(GardenEditLayerTest, ReadsItsLayoutAndStartsOnTheMainRowWithTheHeaderOpen
     EXPECT_EQ(category(), GardenEditCategories::Main);
     ASSERT_NE(_editor->getHeader(), nullptr);
     EXPECT_TRUE(_editor->isShowingHeader());
+    EXPECT_EQ(_editor->getHeader()->getNameLabel()->getString(), kPlayerName);
+    EXPECT_EQ(headerBalance(), "x1000");
     EXPECT_EQ(_editor->getMenuTable()->getContentSize().width, _editor->getMenuTableRoot()->getContentSize().width);
     EXPECT_EQ(_editor->getMenuTable()->getPosition(), engine::Vec2(0, 0));
     EXPECT_TRUE(_editor->getMenuTable()->isVisible());
@@ -350,6 +352,7 @@ TEST_F(GardenEditLayerTest, AConfirmedPurchaseIsReportedAndABoughtGroundIsApplie
             "title": "Lake", "price": 300, "purchased": 1}})"));
     EXPECT_EQ(_observer.take(), std::vector<std::string>{"ground 12"});
     EXPECT_EQ(data()->getGardenMoney(), 700);
+    EXPECT_EQ(headerBalance(), "x700");
     EXPECT_EQ(entryOf(0, 12).purchased, 1);
     EXPECT_EQ(selectedIds(), std::vector<int>{12});
 }
