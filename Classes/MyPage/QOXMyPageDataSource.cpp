@@ -17,26 +17,6 @@ bool QOXMyPageDataSource::init()
     return true;
 }
 
-void QOXMyPageDataSource::setButtons(engine::Dictionary* buttons)
-{
-    _buttons = buttons;
-}
-
-void QOXMyPageDataSource::setIcons(engine::Dictionary* icons)
-{
-    _icons = icons;
-}
-
-void QOXMyPageDataSource::setLogins(engine::Array* logins)
-{
-    _logins = logins;
-}
-
-void QOXMyPageDataSource::setBanners(engine::Dictionary* banners)
-{
-    _banners = banners;
-}
-
 void QOXMyPageDataSource::setup(KWJSON* json)
 {
     if (json == nullptr) {

@@ -41,17 +41,17 @@ public:
 
     // Tag text to button dictionary; null before a reply carried "BUTTONS".
     virtual engine::Dictionary* getButtons() const { return _buttons.get(); }
-    virtual void setButtons(engine::Dictionary* buttons);
+    virtual void setButtons(engine::Dictionary* buttons) { _buttons = buttons; }
     // Tag text to icon dictionary; null before a reply carried "ICONS".
     virtual engine::Dictionary* getIcons() const { return _icons.get(); }
-    virtual void setIcons(engine::Dictionary* icons);
+    virtual void setIcons(engine::Dictionary* icons) { _icons = icons; }
     // The bonus dictionaries in order; null before a reply carried "LOGINS" (empty when it was an
     // empty array).
     virtual engine::Array* getLogins() const { return _logins.get(); }
-    virtual void setLogins(engine::Array* logins);
+    virtual void setLogins(engine::Array* logins) { _logins = logins; }
     // The banner board; null before a reply carried "BANNERS".
     virtual engine::Dictionary* getBanners() const { return _banners.get(); }
-    virtual void setBanners(engine::Dictionary* banners);
+    virtual void setBanners(engine::Dictionary* banners) { _banners = banners; }
     virtual std::string getBgmPath() const { return _bgmPath; }
     virtual void setBgmPath(const std::string& path) { _bgmPath = path; }
     // Whether the home page's controls slide away by themselves after a while.

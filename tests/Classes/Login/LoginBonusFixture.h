@@ -3,6 +3,7 @@
 #include "Classes/QOX/Common/MenuDialogTestFixture.h"
 
 #include "Core/Json/KWJSON.h"
+#include "Login/QOXLoginSheetLayer.h"
 #include "MyPage/MyPageJsonConverter/LoginBonus.h"
 
 #include "engine/base/Array.h"
@@ -52,5 +53,27 @@ public:
         const std::string& path = sprite->getTexture()->getPath();
         const std::size_t at = path.find("phtml/");
         return at == std::string::npos ? path : path.substr(at);
+    }
+
+    // Per item of the sheet, "T" for today's stamp, "P" for a past day's, "-" for none.
+    static std::string stamps(QOXLoginSheetLayer* sheet, int count)
+    {
+        std::string out;
+        for (int item = 1; item <= count; ++item) {
+            const std::string shown =
+                shownPicture(sheet->getChildByTag<engine::Sprite>(QOXLoginSheetLayer::kStampTagBase + item));
+            out += shown == kTodayStamp ? "T" : shown == kPastStamp ? "P" : "-";
+        }
+        return out;
+    }
+
+    // The array text of a sheet of that many items, all one sample picture.
+    static std::string sheetOf(int count)
+    {
+        std::string list = "[";
+        for (int item = 1; item <= count; ++item) {
+            list += std::string(item > 1 ? "," : "") + "\"img/qox/login/item_coin.png\"";
+        }
+        return list + "]";
     }
 };

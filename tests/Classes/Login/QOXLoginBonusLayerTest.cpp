@@ -50,27 +50,6 @@ protected:
         return out;
     }
 
-    // Per item of the sheet, "T" today's stamp, "P" a past day's, "-" none.
-    static std::string stamps(QOXLoginSheetLayer* sheet, int count)
-    {
-        std::string out;
-        for (int item = 1; item <= count; ++item) {
-            const std::string shown =
-                shownPicture(sheet->getChildByTag<engine::Sprite>(QOXLoginSheetLayer::kStampTagBase + item));
-            out += shown == kTodayStamp ? "T" : shown == kPastStamp ? "P" : "-";
-        }
-        return out;
-    }
-
-    static std::string sheetOf(int count)
-    {
-        std::string list = "[";
-        for (int item = 1; item <= count; ++item) {
-            list += std::string(item > 1 ? "," : "") + "\"img/qox/login/item_coin.png\"";
-        }
-        return list + "]";
-    }
-
     engine::RefPtr<QOXLoginBonusLayer> _layer;
     RecordingBonusObserver _observer;
     engine::Size _laidOutWindow;
@@ -134,8 +113,7 @@ TEST_F(QOXLoginBonusLayerTest, SheetsStackDownwardsWithTheDayCountedOverThemAndT
 
 TEST_F(QOXLoginBonusLayerTest, AnEntryThatIsNotASheetIsPassedOverWithoutCountingIt)
 {
-    _layer->update(
-        bonus(R"({"day": 4, "sheets": ["odd", [)" + sheetOf(3).substr(1) + R"(, 5, [)" + sheetOf(2).substr(1) + "]}"));
+    _layer->update(bonus(R"({"day": 4, "sheets": ["odd", )" + sheetOf(3) + ", 5, " + sheetOf(2) + "]}"));
     _driver.stepFrames(1);
     const std::vector<QOXLoginSheetLayer*> placed = sheets();
     ASSERT_EQ(placed.size(), 2u);

@@ -26,27 +26,6 @@ protected:
         _driver.stepFrames(1);
         return sheet;
     }
-
-    // Per item, "T" for today's stamp, "P" for a past day's, "-" for none.
-    static std::string stamps(QOXLoginSheetLayer* sheet, int count)
-    {
-        std::string out;
-        for (int item = 1; item <= count; ++item) {
-            const std::string shown =
-                shownPicture(sheet->getChildByTag<engine::Sprite>(QOXLoginSheetLayer::kStampTagBase + item));
-            out += shown == kTodayStamp ? "T" : shown == kPastStamp ? "P" : "-";
-        }
-        return out;
-    }
-
-    static std::string items(int count)
-    {
-        std::string list = "[";
-        for (int item = 1; item <= count; ++item) {
-            list += std::string(item > 1 ? "," : "") + "\"img/qox/login/item_coin.png\"";
-        }
-        return list + "]";
-    }
 };
 
 struct StampCase {
@@ -62,7 +41,7 @@ TEST_F(QOXLoginSheetLayerTest, DaysBeforeTheCurrentCarryThePastStampAndTheCurren
         {7, 0, "-------"}, {7, -6, "-------"}, {5, 2, "PT---"},   {1, 1, "T"},
     };
     for (const StampCase& test : cases) {
-        QOXLoginSheetLayer* sheet = sheetFor(items(test.items), test.day);
+        QOXLoginSheetLayer* sheet = sheetFor(sheetOf(test.items), test.day);
         ASSERT_NE(sheet, nullptr);
         EXPECT_EQ(stamps(sheet, test.items), test.stamps) << test.items << " items, day " << test.day;
         // The layout lays the sheet out for its number of items.

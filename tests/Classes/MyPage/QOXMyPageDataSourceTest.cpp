@@ -110,11 +110,14 @@ TEST_F(QOXMyPageDataSourceTest, AFullReplyFillsEveryFieldAsTexts)
     ASSERT_NE(_model->getLogins(), nullptr);
     ASSERT_NE(_model->getBanners(), nullptr);
     EXPECT_EQ(_model->getButtons()->keys(), (std::vector<std::string>{"11", "12"}));
-    EXPECT_EQ(
-        _model->getButtons()->objectForKey("11") != nullptr
-            ? static_cast<engine::Dictionary*>(_model->getButtons()->objectForKey("11"))->keys()
-            : std::vector<std::string>{},
-        (std::vector<std::string>{"url", "path", "badge", "pos_x", "pos_y", "pos_type", "scale", "text", "visible"}));
+    // Every listed key is there, in the reader's order, whether the reply had it or not.
+    for (const char* tag : {"11", "12"}) {
+        auto* button = dynamic_cast<engine::Dictionary*>(_model->getButtons()->objectForKey(tag));
+        ASSERT_NE(button, nullptr) << tag;
+        EXPECT_EQ(button->keys(), (std::vector<std::string>{"url", "path", "badge", "pos_x", "pos_y", "pos_type",
+                                                            "scale", "text", "visible"}))
+            << tag;
+    }
 
     const std::vector<Field> buttons = {
         {{"11", "url"}, "native://page/gachatop/"},

@@ -18,11 +18,15 @@ Run this from anywhere: python3 resources/server/ccbi/qox/login/make_login_layou
 """
 import json
 import os
-import struct
-import zlib
+import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SERVER = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
+ROOT = os.path.normpath(os.path.join(SERVER, "..", ".."))
+sys.path.insert(0, os.path.join(ROOT, "tests", "data"))
+
+from pngwriter import write_pictures  # noqa: E402  (the fixture scripts' shared writer)
+
 FONT = "fonts/mplus-1c-bold.ttf"
 FRAME = "phtml/img/qox/common/dialog-frame.png"
 BLUE = "phtml/sp/image/com/blue-s-btn.png"
@@ -31,30 +35,18 @@ PAST_STAMP = "phtml/sp/image/com/login_stamp.png"
 TODAY_STAMP = "phtml/sp/image/com/login_stamp_.png"
 TITLE = "phtml/img/qox/login/title_default.png"
 ITEM = "phtml/img/qox/login/item_default.png"
-SAMPLES = {
-    "phtml/img/qox/login/title_daily.png": ((400, 60), (200, 120, 40, 255)),
-    "phtml/img/qox/login/title_campaign.png": ((400, 60), (60, 120, 200, 255)),
-    "phtml/img/qox/login/item_coin.png": ((48, 48), (230, 190, 40, 255)),
-    "phtml/img/qox/login/item_stone.png": ((48, 48), (120, 200, 230, 255)),
-}
+PICTURES = [
+    (PAST_STAMP, 56, 56, (200, 40, 40, 255)),
+    (TODAY_STAMP, 64, 64, (240, 200, 40, 255)),
+    (TITLE, 400, 60, (90, 90, 90, 255)),
+    (ITEM, 48, 48, (160, 160, 160, 255)),
+    ("phtml/img/qox/login/title_daily.png", 400, 60, (200, 120, 40, 255)),
+    ("phtml/img/qox/login/title_campaign.png", 400, 60, (60, 120, 200, 255)),
+    ("phtml/img/qox/login/item_coin.png", 48, 48, (230, 190, 40, 255)),
+    ("phtml/img/qox/login/item_stone.png", 48, 48, (120, 200, 230, 255)),
+]
 SHEET_SIZE = (560, 110)
 MAX_ITEMS = 10
-
-
-def write_placeholder(path, size, rgba):
-    """A one-colour PNG of the size, so the layouts have a picture of the right size."""
-    width, height = size
-    rows = b"".join(b"\x00" + bytes(rgba) * width for _ in range(height))
-
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
-
-    png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
-           + chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
-    full = os.path.join(SERVER, path)
-    os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, "wb") as out:
-        out.write(png)
 
 
 def write(name, document):
@@ -106,11 +98,6 @@ def sheet_layer():
     })
 
 
-write_placeholder(PAST_STAMP, (56, 56), (200, 40, 40, 255))
-write_placeholder(TODAY_STAMP, (64, 64), (240, 200, 40, 255))
-write_placeholder(TITLE, (400, 60), (90, 90, 90, 255))
-write_placeholder(ITEM, (48, 48), (160, 160, 160, 255))
-for path, (size, rgba) in SAMPLES.items():
-    write_placeholder(path, size, rgba)
+write_pictures(SERVER, PICTURES)
 bonus_layer()
 sheet_layer()
