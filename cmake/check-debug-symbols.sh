@@ -3,7 +3,9 @@
 # Usage: check-debug-symbols.sh PROGRAM EXPECT NAME...
 #   EXPECT 0 (a build without the debug tools): fails, listing them, when any symbol names one.
 #   EXPECT 1 (a build with them): fails when none does, so the check is seen to find what it seeks.
-# A name ending in "::" is a namespace and matches everything in it; any other is a whole name.
+# A name ending in "::" is a top-level namespace and matches everything in it (a class of that name
+# nested in another scope, such as a reader of a document's "debug" member, is not it); any other is
+# a whole name.
 set -euo pipefail
 program=$1
 expect=$2
@@ -11,12 +13,12 @@ shift 2
 alternatives=()
 for name in "$@"; do
     if [[ $name == *:: ]]; then
-        alternatives+=("$name")
+        alternatives+=("(^|[^A-Za-z0-9_:])$name")
     else
-        alternatives+=("$name([^A-Za-z0-9_]|\$)")
+        alternatives+=("(^|[^A-Za-z0-9_])$name([^A-Za-z0-9_]|\$)")
     fi
 done
-pattern="(^|[^A-Za-z0-9_])($(IFS='|'; echo "${alternatives[*]}"))"
+pattern="$(IFS='|'; echo "${alternatives[*]}")"
 symbols=$(nm -C --defined-only "$program") || { echo "nm could not read $program" >&2; exit 2; }
 found=$(grep -E "$pattern" <<<"$symbols" || true)
 if [[ $expect == 0 && -n $found ]]; then

@@ -114,7 +114,8 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
                                      "mycardj/getDeckData/*", "mycardj/setDeck", "mycardj/setBench",
                                      "mycardj/setHomeDeck", "mycardj/setDefenseDeck",
                                      "mycardj/setDisplayUnitOfDeck/", "mycardj/setAll/",
-                                     "gachaj/draw/1", "gachaj/draw/3", "gachaj/draw/retry"}));
+                                     "gachaj/draw/1", "gachaj/draw/3", "gachaj/draw/retry",
+                                     "gardeningj/getData", "gardeningj/save"}));
 }
 
 // Each page of the set, as the web view shows it from the loopback server, has native links and

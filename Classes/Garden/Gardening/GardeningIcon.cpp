@@ -80,8 +80,8 @@ void GardeningIcon::updateIcon()
     if (engine::Texture2D* old = _icon->getTexture()) {
         engine::TextureCache::getInstance()->removeTexture(old);
     }
-    const std::string resolved = ResourceNameCheck::resolve(_parameter.iconPath);
-    if (resolved.empty() || !_icon->initWithFile(resolved)) {
+    // Checked first, then loaded by its own name, as the garden's pictures are.
+    if (ResourceNameCheck::resolve(_parameter.iconPath).empty() || !_icon->initWithFile(_parameter.iconPath)) {
         // The name is outside input and is not logged.
         engine::Log::warning(kTag, "a warehouse icon's picture was not found or refused; the place stays empty");
         _icon->setVisible(false);

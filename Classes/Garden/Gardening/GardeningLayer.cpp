@@ -57,14 +57,6 @@ GardeningLayer::~GardeningLayer()
     }
     if (_gardenLayer) {
         _gardenLayer->setResourceDelegate(nullptr);
-        if (GardenObjectContainer* objects = _gardenLayer->getObjectContainer()) {
-            for (engine::Ref* item : *objects->getObjects()) {
-                auto* object = static_cast<GardenObject*>(item);
-                if (object->getEditEventListener() == this) {
-                    object->setEditEventListener(nullptr);
-                }
-            }
-        }
     }
 }
 

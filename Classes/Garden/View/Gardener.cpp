@@ -109,13 +109,13 @@ BattleCharacterForMotion::Config configOf(const QOXUnit& unit, int ownId, UnitMa
 // True when the picture is shown.
 bool loadStillPicture(GardenImageSprite* sprite, const std::string& path)
 {
-    const std::string resolved = ResourceNameCheck::resolve(path);
-    if (resolved.empty()) {
+    if (ResourceNameCheck::resolve(path).empty()) {
         // The name is not logged: it is outside input and may hold control characters.
         engine::Log::warning(kTag, "a still object's picture was not found or refused; the placeholder stays");
         return false;
     }
-    sprite->setup(resolved);
+    // Loaded by its checked name, so the picture is known by the same name wherever the app lives.
+    sprite->setup(path);
     return true;
 }
 
