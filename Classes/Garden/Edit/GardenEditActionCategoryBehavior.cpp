@@ -11,14 +11,7 @@ constexpr int kGatherActionType = 2;
 
 GardenEditCategoryBehavior::Parameters GardenEditActionCategoryBehavior::createMenuIconParams()
 {
-    Parameters parameters;
-    if (data() == nullptr) {
-        return parameters;
-    }
-    for (const auto& item : data()->getEditItems(GardenObjectTypes::Action)) {
-        parameters.push_back(itemParameter(*item));
-    }
-    return parameters;
+    return itemParameters(GardenObjectTypes::Action);
 }
 
 void GardenEditActionCategoryBehavior::tappedMenuIcon(int id, int /*type*/)

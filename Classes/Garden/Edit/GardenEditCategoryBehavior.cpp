@@ -8,6 +8,7 @@
 #include "Garden/Edit/GardenEditGuestExchangeCategoryBehavior.h"
 #include "Garden/Edit/GardenEditLayer.h"
 #include "Garden/Edit/GardenEditMainCategoryBehavior.h"
+#include "Garden/Edit/GardenEditorDataSource.h"
 
 GardenEditCategoryBehavior* GardenEditCategoryBehavior::createForCategory(GardenEditCategory category)
 {
@@ -54,6 +55,18 @@ void GardenEditCategoryBehavior::openGuestList(int type)
     _owner->changeGuestListLayerAttribute(1);
     _owner->changeGuestListLayerRarity(1);
     _owner->updateGuestListLayer();
+}
+
+GardenEditCategoryBehavior::Parameters GardenEditCategoryBehavior::itemParameters(GardenObjectType type) const
+{
+    Parameters parameters;
+    if (data() == nullptr) {
+        return parameters;
+    }
+    for (const auto& item : data()->getEditItems(type)) {
+        parameters.push_back(itemParameter(*item));
+    }
+    return parameters;
 }
 
 GardenEditMenuIcon::Parameter GardenEditCategoryBehavior::itemParameter(const GardenEditData& item)

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "Garden/Edit/GardenEditCategory.h"
+#include "Garden/Edit/GardenEditData.h"
 #include "Garden/Edit/GardenEditMenuIcon.h"
 
 #include "engine/base/Ref.h"
 
 #include <vector>
 
-class GardenEditData;
 class GardenEditLayer;
 class GardenEditLayerObserver;
 class GardenEditorDataSource;
@@ -50,6 +50,8 @@ protected:
     void returnToMain();
     // Shows the guest list of the type fresh: no history, first element, first rarity.
     void openGuestList(int type);
+    // One entry per item of the kind, in list order; empty without data.
+    Parameters itemParameters(GardenObjectType type) const;
     // A row entry for an item, with its title, price, bought and selected state.
     static GardenEditMenuIcon::Parameter itemParameter(const GardenEditData& item);
 

@@ -6,14 +6,7 @@
 
 GardenEditCategoryBehavior::Parameters GardenEditEffectCategoryBehavior::createMenuIconParams()
 {
-    Parameters parameters;
-    if (data() == nullptr) {
-        return parameters;
-    }
-    for (const auto& item : data()->getEditItems(GardenObjectTypes::Effect)) {
-        parameters.push_back(itemParameter(*item));
-    }
-    return parameters;
+    return itemParameters(GardenObjectTypes::Effect);
 }
 
 void GardenEditEffectCategoryBehavior::tappedMenuIcon(int id, int /*type*/)

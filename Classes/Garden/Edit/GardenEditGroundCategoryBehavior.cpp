@@ -7,16 +7,12 @@
 
 GardenEditCategoryBehavior::Parameters GardenEditGroundCategoryBehavior::createMenuIconParams()
 {
-    Parameters parameters;
-    if (data() == nullptr) {
-        return parameters;
-    }
-    for (const auto& item : data()->getEditItems(GardenObjectTypes::Ground)) {
-        GardenEditMenuIcon::Parameter parameter = itemParameter(*item);
-        parameter.limited = item->isLimitedPeriod();
-        parameter.bottomText = item->isLimitedPeriod() ? item->getPeriod() : std::string();
+    Parameters parameters = itemParameters(GardenObjectTypes::Ground);
+    for (auto& parameter : parameters) {
+        const GardenEditGroundData* ground = data()->getGround(parameter.id);
+        parameter.limited = ground != nullptr && ground->isLimitedPeriod();
+        parameter.bottomText = parameter.limited ? ground->getPeriod() : std::string();
         parameter.bottomTextColor = engine::Color3B::YELLOW;
-        parameters.push_back(parameter);
     }
     return parameters;
 }

@@ -320,12 +320,14 @@ void GardenEditLayer::reloadMenuTable()
 
 // ---- dialogs -----------------------------------------------------------------------------------
 
-void GardenEditLayer::displayCentred(ModalLayer* modal, engine::Node* dialog)
+void GardenEditLayer::displayCentred(ModalLayer* modal, engine::Node* dialog, unsigned char shade)
 {
     KWScene* scene = runningScene();
     if (scene == nullptr || modal == nullptr || dialog == nullptr) {
         return;
     }
+    modal->setBGColor(engine::Color3B::BLACK, shade);
+    modal->setCloseButtonEnable(false);
     modal->addContentsNode(dialog);
     scene->dismissAndDisplayModalLayer(modal);
     const engine::Size area = modal->getContentSize();
@@ -343,9 +345,7 @@ void GardenEditLayer::showDialogOfPurchased(GardenEditData* item)
     if (modal == nullptr || dialog == nullptr) {
         return;
     }
-    modal->setBGColor(engine::Color3B::BLACK, kPurchaseShade);
-    modal->setCloseButtonEnable(false);
-    displayCentred(modal, dialog);
+    displayCentred(modal, dialog, kPurchaseShade);
     const int balance = _editorData ? _editorData->getGardenMoney() : 0;
     dialog->update(item, balance, _editorData && _editorData->canPurchase(item));
     dialog->setObserver(this);
@@ -361,9 +361,7 @@ void GardenEditLayer::showDialogOfDetail(GardenEditData* item)
     if (modal == nullptr || dialog == nullptr) {
         return;
     }
-    modal->setBGColor(engine::Color3B::BLACK, kDetailShade);
-    modal->setCloseButtonEnable(false);
-    displayCentred(modal, dialog);
+    displayCentred(modal, dialog, kDetailShade);
     dialog->update(item);
 }
 

@@ -187,8 +187,9 @@ private:
     void setBehaviorAlongCategory(GardenEditCategory category);
     // A message dialog with one "Yes" button, in a modal layer that closes on a tap.
     void showMessageDialog(const std::string& text);
-    // The running scene's modal layer shows the node centred in the modal layer.
-    void displayCentred(ModalLayer* modal, engine::Node* dialog);
+    // The dialog centred in the modal layer over black at the opacity, without the modal layer's
+    // close button, as the running scene's modal layer.
+    void displayCentred(ModalLayer* modal, engine::Node* dialog, unsigned char shade);
 
     GardenEditLayerObserver* _observer = nullptr;
     engine::RefPtr<GardenEditorDataSource> _editorData;

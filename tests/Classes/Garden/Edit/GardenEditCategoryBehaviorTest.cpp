@@ -146,6 +146,8 @@ TEST_F(GardenEditCategoryBehaviorTest, TapsOnTheIconsOfEachCategory)
         ASSERT_TRUE(tapIcon(c.type, c.id));
         EXPECT_EQ(_observer.take(), c.calls);
         EXPECT_EQ(shownDialog(), c.dialog);
+        // The purchase dialog stays until a button answers it.
+        EXPECT_EQ(dynamic_cast<ModalCloseInTapLayer*>(shownModal()), nullptr);
         EXPECT_EQ(category(), c.after);
         EXPECT_EQ(clicks(), clicksBefore + 1);
         if (KWScene* scene = shownScene(); scene && scene->getDisplayedModalLayer()) {
@@ -237,8 +239,10 @@ TEST_F(GardenEditCategoryBehaviorTest, ALongTapOnAGroundOpensItsDetailEvenBefore
         EXPECT_EQ(shownDialog(), "detail");
         EXPECT_EQ(clicks(), clicksBefore + 1);
         EXPECT_TRUE(_observer.take().empty());
-        shownScene()->dismissModalLayer();
-        settle();
+        // A tap anywhere closes it.
+        EXPECT_NE(dynamic_cast<ModalCloseInTapLayer*>(shownModal()), nullptr);
+        tapGarden();
+        EXPECT_EQ(shownDialog(), "none");
     }
 }
 

@@ -15,6 +15,8 @@
 #include "Garden/Edit/GardenEditPurchaseDialog.h"
 #include "QOX/Common/QOXInfoDialog.h"
 #include "QOX/Common/QOXStaticDataCollection.h"
+#include "QOX/HeaderFooter/QOXHeader.h"
+#include "QOX/HeaderFooter/QOXHeaderInfo.h"
 
 #include "engine/base/Ref.h"
 #include "support/NodeSearch.h"
@@ -77,6 +79,7 @@ public:
     // Above the menu scene's bars, so the editor hears touches first as over the home page.
     static constexpr int kEditorZ = 1000;
     static constexpr int kBalance = 1000;
+    static constexpr const char* kPlayerName = "Ayla";
 
     void SetUp() override
     {
@@ -90,10 +93,15 @@ public:
         _editor->setActive(false);
         menuScene()->addChild(_editor.get(), kEditorZ);
         _driver.stepFrames(1);
-        for (const char* name : {"effects.json", "grounds.json", "actions.json", "guest_frames.json", "guests.json"}) {
+        for (const char* name : {"effects.json", "grounds.json", "actions.json", "guests.json", "guest_frames.json"}) {
             _editor->setup(GardenEditDataStage::document(name));
         }
         data()->setGardenMoney(kBalance);
+        // The player's record, as the home page's reply fills the menu scene's header.
+        _headerInfo = QOXHeaderInfo::create();
+        _headerInfo->setName(kPlayerName);
+        ASSERT_NE(menuScene()->getHeaderParts(), nullptr);
+        menuScene()->getHeaderParts()->setDataSource(_headerInfo.get());
         _editor->setActive(true);
         settle();
     }
@@ -192,6 +200,14 @@ public:
         return "other";
     }
 
+    // The header's balance as it reads now.
+    std::string headerBalance() const
+    {
+        GardenEditHeader* header = _editor->getHeader();
+        return header && header->getHomeCoinLabel() ? header->getHomeCoinLabel()->getString() : "(no header)";
+    }
+
     engine::RefPtr<GardenEditLayer> _editor;
+    engine::RefPtr<QOXHeaderInfo> _headerInfo;
     RecordingEditObserver _observer;
 };

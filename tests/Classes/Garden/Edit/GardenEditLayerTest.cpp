@@ -39,6 +39,8 @@ TEST_F(GardenEditLayerTest, ReadsItsLayoutAndStartsOnTheMainRowWithTheHeaderOpen
     EXPECT_EQ(category(), GardenEditCategories::Main);
     ASSERT_NE(_editor->getHeader(), nullptr);
     EXPECT_TRUE(_editor->isShowingHeader());
+    EXPECT_EQ(_editor->getHeader()->getNameLabel()->getString(), kPlayerName);
+    EXPECT_EQ(headerBalance(), "x1000");
     EXPECT_EQ(_editor->getMenuTable()->getContentSize().width, _editor->getMenuTableRoot()->getContentSize().width);
     EXPECT_EQ(_editor->getMenuTable()->getPosition(), engine::Vec2(0, 0));
     EXPECT_TRUE(_editor->getMenuTable()->isVisible());
@@ -260,7 +262,7 @@ TEST_F(GardenEditLayerTest, TheListShowsTheGuestsOfTheFiltersOrOfTheHistory)
         int rarity;
         std::vector<int> ids;
     };
-    for (const Case& c : std::vector<Case>{{4, 5, {10011}}, {2, 3, {10012}}, {2, 5, {}}, {0, 0, {10012, 10011}}}) {
+    for (const Case& c : std::vector<Case>{{4, 5, {10011}}, {2, 3, {10012}}, {2, 5, {}}, {0, 3, {10012}}}) {
         _editor->changeGuestListLayerAttribute(c.attribute);
         _editor->changeGuestListLayerRarity(c.rarity);
         _editor->updateGuestListLayer();
@@ -350,6 +352,7 @@ TEST_F(GardenEditLayerTest, AConfirmedPurchaseIsReportedAndABoughtGroundIsApplie
             "title": "Lake", "price": 300, "purchased": 1}})"));
     EXPECT_EQ(_observer.take(), std::vector<std::string>{"ground 12"});
     EXPECT_EQ(data()->getGardenMoney(), 700);
+    EXPECT_EQ(headerBalance(), "x700");
     EXPECT_EQ(entryOf(0, 12).purchased, 1);
     EXPECT_EQ(selectedIds(), std::vector<int>{12});
 }

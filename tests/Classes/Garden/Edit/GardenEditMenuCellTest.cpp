@@ -1,9 +1,9 @@
 #include "Classes/QOX/PackWidgetStage.h"
 
+#include "Classes/Garden/Edit/GardenEditIconMaker.h"
 #include "Garden/Edit/GardenEditMenuCell.h"
 #include "Garden/Edit/GardenEditMenuIcon.h"
 #include "Garden/Edit/GardenEditMenuIconLayout.h"
-#include "Garden/Edit/GardenEditMenuIconObserver.h"
 
 #include <gtest/gtest.h>
 
@@ -11,22 +11,11 @@ namespace {
 
 using engine::Vec2;
 
-class Maker : public GardenEditMenuIconObserver {
-public:
-    GardenEditMenuIcon* GardenEditMenuIconToCreation() override
-    {
-        ++made;
-        return refuse ? nullptr : GardenEditMenuIcon::create();
-    }
-    int made = 0;
-    bool refuse = false;
-};
-
 class GardenEditMenuCellTest : public PackWidgetStage {};
 
 TEST_F(GardenEditMenuCellTest, TheCellHoldsTheObserversIcon)
 {
-    Maker maker;
+    GardenEditIconMaker maker;
     GardenEditMenuCell* cell = GardenEditMenuCell::create(&maker);
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(maker.made, 1);
@@ -42,7 +31,7 @@ TEST_F(GardenEditMenuCellTest, TheCellHoldsTheObserversIcon)
 
 TEST_F(GardenEditMenuCellTest, AnUpdateSizesDrawsAndCentresTheIcon)
 {
-    Maker maker;
+    GardenEditIconMaker maker;
     GardenEditMenuCell* cell = GardenEditMenuCell::create(&maker);
     scene->addChild(cell);
     GardenEditMenuIcon* icon = cell->getIcon();
