@@ -175,8 +175,11 @@ void HomeGarden::onEnter()
     if (!_gardenLayer) {
         createSubLayers();
     }
-    if (_touchLayer && _touchLayer->getTouchUtils()) {
-        _touchLayer->getTouchUtils()->setValidMoveDistanceAsFlick(engine::Vec2(kFlickDistance, kFlickDistance));
+    if (_touchLayer) {
+        _touchLayer->setContentSize(getContentSize());
+        if (_touchLayer->getTouchUtils()) {
+            _touchLayer->getTouchUtils()->setValidMoveDistanceAsFlick(engine::Vec2(kFlickDistance, kFlickDistance));
+        }
     }
 }
 
