@@ -10,7 +10,6 @@ QOXLoginBonus::~QOXLoginBonus()
     if (_bonusLayer) {
         _bonusLayer->setObserver(nullptr);
     }
-    _logins = nullptr;
 }
 
 bool QOXLoginBonus::init()

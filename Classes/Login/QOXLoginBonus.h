@@ -33,7 +33,7 @@ public:
     virtual QOXLoginBonusLayer* getBonusLayer() const { return _bonusLayer.get(); }
     virtual void setBonusLayer(QOXLoginBonusLayer* layer) { _bonusLayer = layer; }
     // Not retained: the home page's model keeps the list alive while the bonuses are shown.
-    virtual engine::Array* getlogins() const { return _logins; }
+    virtual engine::Array* getlogins() const { return _logins.get(); }
     virtual void setlogins(engine::Array* logins) { _logins = logins; }
     virtual int getLoginIndex() const { return _loginIndex; }
     virtual void setLoginIndex(int index) { _loginIndex = index; }
@@ -52,6 +52,7 @@ private:
     engine::Dictionary* bonusAt(int index) const;
 
     engine::RefPtr<QOXLoginBonusLayer> _bonusLayer;
-    engine::Array* _logins = nullptr;
+    // Held, so a later reply that replaces the page's list cannot pull it from under the sheets.
+    engine::RefPtr<engine::Array> _logins;
     int _loginIndex = 0;
 };

@@ -3,6 +3,7 @@
 #include "Core/Touch/AreaDebugRectangle.h"
 #include "Core/Touch/GardenTouchLayerObserver.h"
 #include "Core/Touch/TouchUtils.h"
+#include "Core/Widget/NodeUtils.h"
 #include "engine/base/Color.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
@@ -89,7 +90,10 @@ bool GardenTouchLayer::isContainsInSelfAreaWithDetectedTouch() const
 
 bool GardenTouchLayer::onTouchBegan(engine::Touch* touch, engine::Event* event)
 {
-    if (!touch || !_observer || !_touchUtils || !isContainsInSelfArea(touch->getLocation())) {
+    // The dispatcher offers touches to hidden nodes too: a layer the player cannot see (the home
+    // page's banner board while the garden is edited) must not take the touches of what is shown.
+    if (!touch || !_observer || !_touchUtils || !NodeUtils::isAncestorsVisible(this) ||
+        !isContainsInSelfArea(touch->getLocation())) {
         return false;
     }
     registerActionOfLongTap();

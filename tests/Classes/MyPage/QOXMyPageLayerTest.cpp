@@ -8,6 +8,7 @@
 #include "Garden/Edit/GardenEditData.h"
 #include "Garden/Edit/GardenEditGroundData.h"
 #include "Garden/Edit/GardenEditLayer.h"
+#include "Garden/Edit/GardenEditMenuTable.h"
 #include "Garden/Edit/GardenEditorDataSource.h"
 #include "Garden/View/GardenLayer.h"
 #include "Garden/View/GardenObject.h"
@@ -437,6 +438,27 @@ TEST_F(QOXMyPageLayerTest, AStillLongPressTogglesTheControlsButNotOverAModalLaye
     page->getGarden()->setEditEnabled(true);
     page->toggleUILayer();
     EXPECT_TRUE(controls->isActive());
+}
+
+} // namespace
+
+namespace {
+
+// Over the home page, every icon of the editor's row answers a tap: the garden's own touch layers
+// lie below the row and must not take its touches.
+TEST_F(QOXMyPageLayerTest, EveryIconOfTheEditorsRowAnswersATapOverTheGarden)
+{
+    QOXMyPageLayer* page = openEditing();
+    ASSERT_NE(page, nullptr);
+    GardenEditLayer* editor = page->getGarden()->getEditLayer();
+    ASSERT_NE(editor->getMenuTable(), nullptr);
+    EXPECT_EQ(editor->getMenuTable()->getCategory(), 1);
+    testsupport::TouchInjector fingers(_driver);
+    // The main row lists the document's categories in order: actions, grounds, effects, guests.
+    fingers.tap(engine::Vec2(168.0f, 60.0f));
+    settle();
+    ASSERT_NE(editor->getMenuTable(), nullptr);
+    EXPECT_EQ(editor->getMenuTable()->getCategory(), 3) << "the second icon opens the grounds";
 }
 
 } // namespace

@@ -102,6 +102,34 @@ TEST_F(GardenTouchLayerTest, AQuickTouchInsideIsATap)
     EXPECT_EQ(observer.events, (Events{"began", "tapped", "ended"}));
 }
 
+// A hidden layer, or one inside a hidden parent, lets every touch through to what is shown below.
+TEST_F(GardenTouchLayerTest, AHiddenLayerOrOneUnderAHiddenParentTakesNoTouch)
+{
+    layer->setSwallow(true);
+    addCatcherBelow();
+    layer->setVisible(false);
+    fingers.tap(Vec2(150.0f, 150.0f));
+    EXPECT_TRUE(observer.events.empty());
+    EXPECT_EQ(belowBegan, 1);
+
+    engine::Node* parent = engine::Node::create();
+    scene->addChild(parent, 2);
+    layer->retain();
+    layer->removeFromParent();
+    parent->addChild(layer);
+    layer->release();
+    layer->setVisible(true);
+    parent->setVisible(false);
+    fingers.tap(Vec2(150.0f, 150.0f));
+    EXPECT_TRUE(observer.events.empty());
+    EXPECT_EQ(belowBegan, 2);
+
+    parent->setVisible(true);
+    fingers.tap(Vec2(150.0f, 150.0f));
+    EXPECT_EQ(observer.events, (Events{"began", "tapped", "ended"}));
+    EXPECT_EQ(belowBegan, 2) << "a shown swallowing layer keeps its touches";
+}
+
 TEST_F(GardenTouchLayerTest, HoldingStillReportsALongTapWhileTheFingerIsDown)
 {
     fingers.began(Vec2(150.0f, 150.0f));
