@@ -1378,6 +1378,45 @@ TEST_F(HostProgramTest, TheGardeningScriptArrangesTheGardenAndSavesIt)
     }
 }
 
+// The home-page script, dumped every second: my page's link opens the home page (menu page 1) in
+// the menu scene; its document brings the garden, the controls and the login bonus, a long press
+// opens a unit's card, the "Garden" button opens the editor, whose ground row buys the Moon Lake,
+// and finishing the edit saves it; nothing amiss is logged.
+TEST_F(HostProgramTest, TheHomePageScriptShowsTheGardenAndSavesABoughtGround)
+{
+    const std::string script = std::string(DH_SOURCE_DIR) + "/host/scripts/home-page.txt";
+    HostProcess run({"--writable", _writable, "--fixed-step", "--dump-every", "1", "--script", script}, _tmp);
+    ASSERT_TRUE(run.started());
+    EXPECT_EQ(run.finish(120s), 0) << run.out << run.err;
+    EXPECT_EQ(missingInOrder(run.out, {"link followed: native://page/mypage/", "scene 21 QOXScene",
+                                       "request POST mypagej/getData 200 fields ldata,launch_home_edit,",
+                                       "request POST gardeneditj/getData 200 fields ldata,",
+                                       "request POST gardeneditj/buyGardenItem 200 fields ldata,garden_id,",
+                                       "post gardeneditj/buyGardenItem: 1 fields as expected",
+                                       "request POST gardeneditj/updateGardenItems 200 fields ldata,back_item_id,",
+                                       "post gardeneditj/updateGardenItems: 3 fields as expected", "script passed:"}),
+              std::vector<std::string>{});
+    expectNoWarningOrError(run.err);
+
+    const std::size_t link = run.out.find("link followed: native://page/mypage/");
+    ASSERT_NE(link, std::string::npos);
+    const std::vector<testsupport::DumpTree> dumps = sceneDumps(run.out.substr(link), 21, "QOXScene");
+    ASSERT_FALSE(dumps.empty()) << run.out;
+    for (const char* kind : {"QOXMyPageLayer", "HomeGarden", "GardenLayer", "QOXMyPageUILayer", "QOXBannerBoard"}) {
+        EXPECT_TRUE(anyShown(dumps.back(), kind)) << kind;
+    }
+    // On the way: the bonus, the unit card, the editor's row and the purchase dialog were shown.
+    for (const char* kind : {"QOXLoginSheetLayer", "GardenUnitDetailLayer", "GardenEditMenuTable",
+                             "GardenEditPurchaseDialog"}) {
+        bool seen = false;
+        for (const testsupport::DumpTree& dump : dumps) {
+            seen = seen || anyShown(dump, kind);
+        }
+        EXPECT_TRUE(seen) << kind;
+    }
+    EXPECT_FALSE(anyShown(dumps.back(), "GardenEditLayer")) << "the edit is over";
+}
+
 // The gacha-draw script, dumped every half second: the summon page's three draws each post for their
 // document in scene 12 and end in the web scene's request of the URL the draw chose. The one-unit
 // draw shows the doors, then the card with the drawn unit's name; the three-unit draw reaches the
@@ -1482,7 +1521,8 @@ INSTANTIATE_TEST_SUITE_P(Bundled, HostProgramRoadTest,
                                          "menu-frame", "result-scenes", "unit-list-base",
                                          "unit-list", "training", "party-building",
                                          "evolution-limit-break-sell", "equipment",
-                                         "direction-scenes", "party-page", "gacha-draw", "gardening"),
+                                         "direction-scenes", "party-page", "gacha-draw", "gardening",
+                                         "home-page"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              name.erase(std::remove(name.begin(), name.end(), '-'), name.end());

@@ -245,6 +245,16 @@ for attribute in range(0, 7):
     write_placeholder(ATTRIBUTE_BUTTON % attribute, (40 + attribute, 42), (80, 160, 200, 255))
 write_placeholder(HISTORY_ON, (44, 44), (90, 200, 90, 255))
 write_placeholder(HISTORY_OFF, (45, 44), (120, 120, 120, 255))
+# The main row's category pictures, and the item pictures of the fixture set's editor document
+# (server/fixtures/api/gardeneditj_get_data.json): icons "_i", detail pictures "_t".
+for name, colour in [("btn-action", (220, 120, 60, 255)), ("btn-bg", (90, 170, 90, 255)),
+                     ("btn-effect", (170, 110, 210, 255)), ("btn-gest-select", (80, 140, 220, 255)),
+                     ("btn-guest-placement", (60, 190, 190, 255))]:
+    write_placeholder(GUEST_PICTURES + name + ".png", (80, 80), colour)
+for name in ["ground_11_i", "ground_12_i", "action_3", "action_9", "action_10", "effect_21", "effect_22", "frame"]:
+    write_placeholder(GUEST_PICTURES + name + ".png", (80, 80), (200, 200, 170, 255))
+for name in ["ground_11_t", "ground_12_t"]:
+    write_placeholder(GUEST_PICTURES + name + ".png", (240, 160), (150, 190, 140, 255))
 header()
 gather()
 for kind, what in [("Ground", "Ground"), ("Action", "Action"), ("GuestFrame", "Guest slot"),
