@@ -34,5 +34,7 @@ std::string QOXURLConverter::resolvedPathInPhtml(const engine::Ref* object)
     if (path.empty()) {
         return {};
     }
-    return ResourceNameCheck::resolve(path);
+    // The checked name, not the file found: the picture loads through the search paths all the
+    // same, and what the screen records (a tree dump) does not depend on where the app is installed.
+    return ResourceNameCheck::resolve(path).empty() ? std::string() : path;
 }

@@ -23,8 +23,8 @@ public:
     static std::string pathInPhtml(const engine::String* url);
     // The same when the object is an engine string; the empty text for none or any other object.
     static std::string pathInPhtml(const engine::Ref* object);
-    // The file that the object's path under "phtml" names, found through the search paths as a
-    // plain relative name (ResourceNameCheck); the empty text for no path, a refused name or a file
-    // found nowhere. Server-given pictures are loaded only from here.
+    // The object's path under "phtml" when it is a plain relative name (ResourceNameCheck) of a
+    // file the search paths hold; the empty text for no path, a refused name or a file found
+    // nowhere. Server-given pictures are loaded only by the names it gives.
     static std::string resolvedPathInPhtml(const engine::Ref* object);
 };

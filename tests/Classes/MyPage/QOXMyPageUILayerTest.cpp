@@ -47,8 +47,13 @@ public:
     {
         MenuPageTestFixture::SetUp();
         _server.setRoute(kEditPath, R"({"error_cd":0})");
+        // An empty home document: the page shows itself, and the layer under test is the only one
+        // set up from a model.
+        _server.setRoute(QOXMyPageLayer::kPathMyPage, R"({"error_cd":0})");
         _page = openPageAs<QOXMyPageLayer>(QOXMyPageLayer::kPageId);
         ASSERT_NE(_page, nullptr);
+        QOXMyPageLayer* page = _page;
+        ASSERT_TRUE(_driver.stepUntil([page] { return page->isVisible(); }));
         _ui = QOXMyPageUILayer::createFromCcbi();
         ASSERT_NE(_ui, nullptr);
         _ui->setMyPageLayer(_page);

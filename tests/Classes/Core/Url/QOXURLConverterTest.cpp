@@ -55,8 +55,8 @@ TEST(QOXURLConverterTest, ResolvesOnlyPlainNamesFoundInsideTheSearchPaths)
     files->addSearchPath(dir.file("pack/"));
 
     const std::vector<PathCase> cases = {
-        {"/img/a.png?v=3", dir.file("pack/phtml/img/a.png")},
-        {"img/a.png", dir.file("pack/phtml/img/a.png")},
+        {"/img/a.png?v=3", "phtml/img/a.png"},
+        {"img/a.png", "phtml/img/a.png"},
         {"img/b.png", ""},
         {"../../outside.png", ""},
         {"img/../../../outside.png", ""},
