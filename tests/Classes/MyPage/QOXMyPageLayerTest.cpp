@@ -21,6 +21,8 @@
 #include "QOX/Common/QOXUserSelectDataCache.h"
 #include "QOX/PageMenu/QOXBaseScene.h"
 #include "QOX/Unit/QOXUnit.h"
+#include "Resource/MotionResources.h"
+#include "Resource/ResourcesManager.h"
 
 #include "engine/input/EventKeyboard.h"
 #include "engine/platform/UserDefault.h"
@@ -459,6 +461,22 @@ TEST_F(QOXMyPageLayerTest, EveryIconOfTheEditorsRowAnswersATapOverTheGarden)
     settle();
     ASSERT_NE(editor->getMenuTable(), nullptr);
     EXPECT_EQ(editor->getMenuTable()->getCategory(), 3) << "the second icon opens the grounds";
+}
+
+} // namespace
+
+namespace {
+
+// The skeletons of the units on show stay cached under the home page's key: the party in its
+// order, then the guest.
+TEST_F(QOXMyPageLayerTest, TheGardensUnitsAreKeptInTheMotionCache)
+{
+    serveHomeWith({{"LOGINS", "null"}});
+    QOXMyPageLayer* page = openHome();
+    ASSERT_NE(page, nullptr);
+    MotionResources* motions = ResourcesManager::sharedManager()->getMotionResources();
+    ASSERT_NE(motions, nullptr);
+    EXPECT_EQ(motions->getKeepIds(QOXMyPageLayer::kMotionKeepKey), (std::vector<int>{10011, 10012, 10014, 10013}));
 }
 
 } // namespace
