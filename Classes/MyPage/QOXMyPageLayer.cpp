@@ -14,7 +14,6 @@
 #include "Garden/Edit/GardenEditLayer.h"
 #include "Garden/Edit/GardenEditorDataSource.h"
 #include "Garden/Edit/GardenEditGuestData.h"
-#include "Garden/Image/GardenImageSpine.h"
 #include "Garden/View/GardenLayer.h"
 #include "Garden/View/GardenObject.h"
 #include "Garden/View/GardenObjectContainer.h"
@@ -458,15 +457,7 @@ void QOXMyPageLayer::beforeUpdateMotionResourceCaches(engine::Array* units, Moti
     if (units == nullptr || resources == nullptr) {
         return;
     }
-    std::vector<int> ids;
-    for (engine::Ref* entry : *units) {
-        auto* object = dynamic_cast<GardenObject*>(entry);
-        auto* spine = object != nullptr ? dynamic_cast<GardenImageSpine*>(object->getImage()) : nullptr;
-        if (spine != nullptr) {
-            ids.push_back(spine->getCharacterMasterId());
-        }
-    }
-    resources->replaceKeepIds(kMotionKeepKey, ids);
+    resources->replaceKeepIds(kMotionKeepKey, characterMasterIdsOf(units));
 }
 
 void QOXMyPageLayer::startUnitRequest(QOXUnit* unit, const char* path, const char* tag, bool bothWays)

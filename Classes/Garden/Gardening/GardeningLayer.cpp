@@ -1,13 +1,11 @@
 #include "Garden/Gardening/GardeningLayer.h"
 
-#include "Battle/BattleCharacterForMotion.h"
 #include "Connection/HttpConnector.h"
 #include "Connection/QOXHttpConnection.h"
 #include "Connection/QOXHttpConnectionSubject.h"
 #include "Core/Json/KWJSON.h"
 #include "Core/Scene/KWScene.h"
 #include "Garden/Gardening/WareHouseLayer.h"
-#include "Garden/Image/GardenImageSpine.h"
 #include "Garden/View/GardenBGLayer.h"
 #include "Garden/View/GardenLayer.h"
 #include "Garden/View/GardenObject.h"
@@ -220,17 +218,7 @@ void GardeningLayer::beforeUpdateMotionResourceCaches(engine::Array* units, Moti
     if (units == nullptr || resources == nullptr) {
         return;
     }
-    std::vector<int> ids;
-    for (engine::Ref* item : *units) {
-        auto* object = dynamic_cast<GardenObject*>(item);
-        auto* spine = object != nullptr ? dynamic_cast<GardenImageSpine*>(object->getImageNode()) : nullptr;
-        BattleCharacterForMotion* character = spine != nullptr ? spine->getCharacter() : nullptr;
-        const Character* data = character != nullptr ? character->getCharacterData() : nullptr;
-        if (data != nullptr) {
-            ids.push_back(data->getMasterID());
-        }
-    }
-    resources->replaceKeepIds(kMotionKeepKey, ids);
+    resources->replaceKeepIds(kMotionKeepKey, characterMasterIdsOf(units));
 }
 
 void GardeningLayer::remove(GardenObject* object)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 namespace engine {
 class Array;
 }
@@ -19,4 +21,8 @@ public:
         (void)units;
         (void)resources;
     }
+
+    // The master ids of the characters the units among the objects show as skeletons, in order:
+    // what a host keeps.
+    static std::vector<int> characterMasterIdsOf(engine::Array* objects);
 };

@@ -31,10 +31,10 @@
 #include "Garden/View/GardenUnitDetailLayer.h"
 #include "Garden/View/Gardener.h"
 #include "Garden/View/HomeGardenObserver.h"
-#include "QOX/Common/QOXDecimalId.h"
 #include "QOX/Common/QOXPageMenu.h"
 #include "QOX/Common/QOXStaticDataCollection.h"
 #include "QOX/PageMenu/QOXPageCreator.h"
+#include "QOX/PageMenu/QOXPageLayer.h"
 #include "QOX/Unit/QOXUnit.h"
 #include "UnitMenu/List/QOXUnitListDetail.h"
 #include "UnitMenu/List/QOXUnitListDetailLayer.h"
@@ -63,7 +63,6 @@ namespace {
 
 namespace Key = GardenJsonConverter::Key;
 
-constexpr int kCollectionPageId = 4;
 constexpr unsigned char kCardBackgroundOpacity = 200;
 
 // Where the gathering mark starts its fall, and how it comes down, bounces and goes.
@@ -434,8 +433,8 @@ void HomeGarden::evo(GardenUnitDetailLayer*)
 
 void HomeGarden::collection(GardenUnitDetailLayer*)
 {
-    QOXUnit* unit = cardUnit();
-    if (unit == nullptr || unit->getMaster().hide_flg == 1) {
+    Url* url = QOXPageLayer::makeCollectionUrl(cardUnit());
+    if (url == nullptr) {
         return;
     }
     playDecideSound();
@@ -444,16 +443,10 @@ void HomeGarden::collection(GardenUnitDetailLayer*)
             scene->dismissModalLayer();
         }
     }
-    Url* url = Url::create();
-    QOXURLTransition* transition = QOXURLTransition::create();
-    if (url == nullptr || transition == nullptr) {
-        return;
-    }
-    url->setUrl(QOXURLTransition::getUrlToTransitionToNativePage(kCollectionPageId));
     url->appendGetParamater("r", QOXPageCreator::getJumpIdOfCurrentPage());
-    url->appendGetParamater("card_id", QOXDecimalId::toText(unit->getParameter().t_member_card_id));
-    url->appendGetParamater("m_card_id", unit->getMaster().m_card_id);
-    transition->transition(url->makeUrl());
+    if (QOXURLTransition* transition = QOXURLTransition::create()) {
+        transition->transition(url->makeUrl());
+    }
 }
 
 void HomeGarden::changeUnit(GardenUnitDetailLayer*, int step)

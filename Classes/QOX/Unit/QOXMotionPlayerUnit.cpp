@@ -64,7 +64,6 @@ void QOXMotionPlayerUnit::setup(BattleCharacterForMotion::Config& config)
 
 void QOXMotionPlayerUnit::setCharacter(BattleCharacterForMotion::Config& config)
 {
-    _characterMasterId = config.masterId;
     BattleCharacterForMotion* character = BattleCharacterForMotion::create(config);
     if (character == nullptr) {
         engine::Log::warning(kTag, "no character for master id " + std::to_string(config.masterId));

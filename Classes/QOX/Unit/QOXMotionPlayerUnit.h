@@ -44,8 +44,6 @@ public:
     virtual void setup(BattleCharacterForMotion::Config& config);
     virtual BattleCharacterMotion* getMotion() const { return _motion.get(); }
     virtual BattleCharacterForMotion* getCharacter() const { return _character.get(); }
-    // The master id the skeleton was chosen by (the display unit's when it has one); 0 before setup.
-    int getCharacterMasterId() const { return _characterMasterId; }
 
     // A new character of the configuration replaces the held one; a configuration that makes none
     // keeps it.
@@ -97,7 +95,6 @@ private:
     float _sizeRate = 1.0f;
     float _direction = 1.0f;
     bool _moveEnabled = false;
-    int _characterMasterId = 0;
     engine::RefPtr<BattleCharacterMotion> _motion;
     engine::RefPtr<BattleCharacterForMotion> _character;
 };
