@@ -4,6 +4,11 @@
 #include "QOX/Common/QOXRecordList.h"
 #include "QOX/Equipment/QOXEquipment.h"
 #include "QOX/Equipment/QOXEquipmentFilter.h"
+#include "QOX/Equipment/QOXEquipmentFilterCondition.h"
+#include "QOX/Equipment/QOXEquipmentFilterCategory.h"
+#include "QOX/Equipment/QOXEquipmentFilterCreator.h"
+#include "QOX/Equipment/QOXEquipmentFilterRare.h"
+#include "QOX/Equipment/QOXEquipmentSortCondition.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -167,6 +172,39 @@ void QOXEquipmentContainer::filter(engine::Array* equipments, engine::Array* fil
 void QOXEquipmentContainer::resetFilter(engine::Array* equipments)
 {
     forEachRecord(equipments, [](QOXEquipment* equipment) { equipment->setValid(true); });
+}
+
+void QOXEquipmentContainer::sortByCondition(const QOXEquipmentSortCondition& condition)
+{
+    isDescOrder = condition.isDescOrder();
+    sortByPriority(condition.getSortPriority(), getEquipments());
+}
+
+void QOXEquipmentContainer::filterByCondition(const QOXEquipmentFilterCondition& condition)
+{
+    engine::Array* equipments = getEquipments();
+    resetFilter(equipments);
+    if (condition.getCategoryFilter() != 0) {
+        auto* category = static_cast<QOXEquipmentFilterCategory*>(
+            QOXEquipmentFilterCreator::createFilter(QOXEquipmentFilterCreator::CATEGORY));
+        category->addCategory(condition.getCategoryFilter());
+        filter(equipments, category);
+    }
+    if (condition.getRareFilter() > 0) {
+        auto* rare = static_cast<QOXEquipmentFilterRare*>(
+            QOXEquipmentFilterCreator::createFilter(QOXEquipmentFilterCreator::RARE));
+        rare->addRare(condition.getRareFilter());
+        filter(equipments, rare);
+    }
+    const auto applyFlag = [&](int choice, int whenOne, int whenTwo) {
+        if (choice == 1 || choice == 2) {
+            filter(equipments, QOXEquipmentFilterCreator::createFilter(choice == 1 ? whenOne : whenTwo));
+        }
+    };
+    applyFlag(condition.getEquippedFilter(), QOXEquipmentFilterCreator::EQUIPPED,
+              QOXEquipmentFilterCreator::NON_EQUIPPED);
+    applyFlag(condition.getDedicatedFilter(), QOXEquipmentFilterCreator::DEDICATED,
+              QOXEquipmentFilterCreator::NON_DEDICATED);
 }
 
 bool QOXEquipmentContainer::compareByCommon(QOXEquipment* a, QOXEquipment* b)

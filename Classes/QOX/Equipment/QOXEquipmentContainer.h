@@ -11,6 +11,8 @@ class Dictionary;
 
 class QOXEquipment;
 class QOXEquipmentFilter;
+class QOXEquipmentFilterCondition;
+class QOXEquipmentSortCondition;
 
 // The player's equipment records behind the equipment pages: built from a reply or the master
 // table, narrowed by filters through the records' valid flags and sorted by the sort ids the
@@ -46,6 +48,13 @@ public:
     // Each filter of the array in turn (AND).
     static void filter(engine::Array* equipments, engine::Array* filters);
     static void resetFilter(engine::Array* equipments);
+
+    // What an equipment page does with its sort and filter choices, on all of the records: the
+    // sort sets the shared direction and sorts by the sort id (leaving the order for an id that
+    // has no sort); the filter clears the old filtering and applies category, rarity, equipped,
+    // not worn, dedicated and not dedicated, each when its choice is set.
+    void sortByCondition(const QOXEquipmentSortCondition& condition);
+    void filterByCondition(const QOXEquipmentFilterCondition& condition);
 
     // Each sorts the array in place and then numbers the container's records by their places.
     void sortByRare(engine::Array* equipments);

@@ -3,6 +3,7 @@
 #include "Core/Layout/MemberBinding.h"
 #include "Core/Touch/KWSwallowTouchLayerOfTesselBuilderLoader.h"
 #include "Core/Widget/QOXIconListLoader.h"
+#include "QOX/Common/QOXFilterIconRow.h"
 #include "QOX/PageMenu/QOXPageLayer.h"
 #include "QOX/Unit/QOXPickerRows.h"
 #include "QOX/Unit/QOXUnit.h"
@@ -329,23 +330,7 @@ std::vector<std::string> QOXUnitListSelectBaseLayer::getFilterFiles(const QOXUni
 
 void QOXUnitListSelectBaseLayer::updateFilterIcons(const std::vector<std::string>& files)
 {
-    if (!_filterIconNode) {
-        return;
-    }
-    _filterIconNode->removeAllChildren();
-    float x = 0.0f;
-    for (const std::string& file : files) {
-        engine::Sprite* sprite = engine::Sprite::create(file);
-        if (sprite == nullptr || sprite->getContentSize().height <= 0.0f) {
-            continue;
-        }
-        const float scale = kFilterIconHeight / sprite->getContentSize().height;
-        sprite->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
-        sprite->setPosition(engine::Vec2(x, 0.0f));
-        sprite->setScale(scale);
-        _filterIconNode->addChild(sprite);
-        x += sprite->getContentSize().width * scale + kFilterIconSpacing;
-    }
+    QOXFilterIconRow::layIcons(_filterIconNode.get(), files);
 }
 
 void QOXUnitListSelectBaseLayer::updateFilterVisible(bool visible)
@@ -353,13 +338,10 @@ void QOXUnitListSelectBaseLayer::updateFilterVisible(bool visible)
     if (!_filterRootNode || !_content) {
         return;
     }
-    const bool wasVisible = _filterRootNode->isVisible();
-    _filterRootNode->setVisible(visible);
-    if (wasVisible == visible) {
+    const float shift = QOXFilterIconRow::toggle(_filterRootNode.get(), visible);
+    if (shift == 0.0f) {
         return;
     }
-    const float height = _filterRootNode->getContentSize().height;
-    const float shift = visible ? -height : height;
     _content->setPositionY(_content->getPositionY() + shift);
     if (_picker) {
         _picker->setBottomExtraLineHeight(_picker->getBottomExtraLineHeight() - shift);

@@ -51,9 +51,6 @@ public:
     static constexpr const char* kLayoutFile = "ccbi/qox/unitlist/QOXUnitListSelectBaseLayer.ccbi";
     // Icons a grid row holds.
     static constexpr int kIconsPerRow = 5;
-    // Every filter mark is this high, and this far from the next.
-    static constexpr float kFilterIconHeight = 40.0f;
-    static constexpr float kFilterIconSpacing = 8.0f;
 
     ENGINE_CREATE_FUNC(QOXUnitListSelectBaseLayer)
 

@@ -19,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <utility>
 #include <random>
 #include <string>
 #include <vector>
@@ -281,3 +283,68 @@ TEST_F(QOXEquipmentContainerTest, EveryOrderIsAStrictWeakOrdering)
 }
 
 } // namespace
+
+// The pages' own choices, as the sort panel hands them back: every filter they name narrows the
+// list together, and a choice of 0 (or an unknown equipped or dedicated value) names none.
+TEST_F(QOXEquipmentContainerTest, PageConditionsFilterTogetherAndReplaceTheLastFiltering)
+{
+    fill();
+    struct Case {
+        int category, rare, equipped, dedicated;
+        std::vector<int> valid;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 0, {0, 1, 2, 3, 4, 5, 6}},
+        {1, 0, 0, 0, {0, 3, 4}},
+        {0, 4, 0, 0, {1, 2}},
+        {0, 4, 2, 0, {1}},
+        {0, 0, 1, 0, {0, 2}},
+        {1, 0, 0, 1, {0, 3, 4}},
+        {0, 0, 0, 2, {1, 2, 5, 6}},
+        {1, 0, 2, 2, {}},
+        {0, 0, 3, 3, {0, 1, 2, 3, 4, 5, 6}},
+    };
+    for (const Case& c : cases) {
+        QOXEquipmentFilterCondition condition;
+        condition.setCategoryFilter(c.category);
+        condition.setRareFilter(c.rare);
+        condition.setEquippedFilter(c.equipped);
+        condition.setDedicatedFilter(c.dedicated);
+        _container->filterByCondition(condition);
+        EXPECT_EQ(validIds(), c.valid) << c.category << " " << c.rare << " " << c.equipped << " " << c.dedicated;
+    }
+}
+
+TEST_F(QOXEquipmentContainerTest, PageSortConditionSetsTheSharedDirection)
+{
+    fill();
+    QOXEquipmentSortCondition sort;
+    sort.setSortPriority(10);
+    sort.setDescOrder(false);
+    _container->sortByCondition(sort);
+    EXPECT_FALSE(QOXEquipmentContainer::isDescOrder);
+    const std::vector<int> ascending = order();
+    sort.setDescOrder(true);
+    _container->sortByCondition(sort);
+    EXPECT_TRUE(QOXEquipmentContainer::isDescOrder);
+    std::vector<int> descending = order();
+    std::reverse(descending.begin(), descending.end());
+    EXPECT_EQ(descending, ascending);
+    // A sort id equipment has no sort for keeps the order it had.
+    sort.setSortPriority(3);
+    sort.setDescOrder(false);
+    const std::vector<int> before = order();
+    _container->sortByCondition(sort);
+    EXPECT_EQ(order(), before);
+}
+
+TEST(QOXEquipmentSortConditionTest, LabelNamesTheSortAndItsDirection)
+{
+    const std::pair<int, const char*> names[] = {{2, "Rarity"}, {4, "Level"}, {5, "HP"}, {6, "ATK"}, {7, "DEF"},
+                                                 {8, "RCV"},    {9, "SPD"},   {10, "Got"}, {1, "Type"}, {3, "Type"},
+                                                 {0, "Type"},   {21, "Type"}};
+    for (const auto& [id, name] : names) {
+        EXPECT_EQ(QOXEquipmentSortCondition::labelText(id, true), std::string(name) + "\u25BC") << id;
+        EXPECT_EQ(QOXEquipmentSortCondition::labelText(id, false), std::string(name) + "\u25B2") << id;
+    }
+}
