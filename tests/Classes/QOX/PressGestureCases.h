@@ -5,6 +5,8 @@
 
 #include "engine/base/Geometry.h"
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -73,6 +75,23 @@ inline std::vector<GestureCase> gestureCases(engine::Vec2 centre)
         {"a touch beside the icon", [centre](auto& f, auto&) { f.tap(Vec2(centre.x + 60.0f, centre.y)); },
          Heard::Nothing},
     };
+}
+
+// Plays every gesture at the icon's centre and checks what its observer heard (the lines it
+// collects in `heard`, cleared before each) and that the icon is no longer pressed afterwards.
+template <typename Pressed>
+void expectGestures(testsupport::TouchInjector& fingers, testsupport::FrameDriver& driver, engine::Vec2 centre,
+                    std::vector<std::string>& heard, const std::string& tap, const std::string& longTap,
+                    Pressed pressed)
+{
+    for (const GestureCase& c : gestureCases(centre)) {
+        SCOPED_TRACE(c.name);
+        heard.clear();
+        c.play(fingers, driver);
+        driver.stepSeconds(0.6);
+        EXPECT_EQ(heard, linesFor(c.heard, tap, longTap));
+        EXPECT_FALSE(pressed());
+    }
 }
 
 } // namespace presstest

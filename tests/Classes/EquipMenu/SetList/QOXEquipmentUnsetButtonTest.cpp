@@ -88,14 +88,8 @@ TEST_F(QOXEquipmentUnsetButtonTest, ANewButtonIsAnUnselected110PointSquareWithIt
 
 TEST_F(QOXEquipmentUnsetButtonTest, TouchesBecomeTapsAndLongTaps)
 {
-    for (const presstest::GestureCase& c : presstest::gestureCases(kCentre)) {
-        SCOPED_TRACE(c.name);
-        view.events.clear();
-        c.play(fingers, driver);
-        driver.stepSeconds(0.6);
-        EXPECT_EQ(view.events, presstest::linesFor(c.heard, "tap", "long"));
-        EXPECT_FALSE(button->getSelectionFlag());
-    }
+    presstest::expectGestures(fingers, driver, kCentre, view.events, "tap", "long",
+                              [this] { return button->getSelectionFlag(); });
 }
 
 TEST_F(QOXEquipmentUnsetButtonTest, TheLongTapComesAtHalfASecondWhileTheFingerIsStillDown)

@@ -276,14 +276,8 @@ TEST_F(QOXEquipmentIconTest, TheCustomInfoNodeTakesTag105)
 TEST_F(QOXEquipmentIconTest, TouchesBecomeTapsAndLongTaps)
 {
     icon->update(record({.equippedStatus = 1}));
-    for (const presstest::GestureCase& c : presstest::gestureCases(kCentre)) {
-        SCOPED_TRACE(c.name);
-        heard.events.clear();
-        c.play(fingers, driver);
-        driver.stepSeconds(0.6);
-        EXPECT_EQ(heard.events, presstest::linesFor(c.heard, "tap 5", "long 5"));
-        EXPECT_FALSE(icon->getSelectionFlag());
-    }
+    presstest::expectGestures(fingers, driver, kCentre, heard.events, "tap 5", "long 5",
+                              [this] { return icon->getSelectionFlag(); });
 }
 
 TEST_F(QOXEquipmentIconTest, AHeldTouchSwellsTheIconFromItsOriginalScaleAndBack)
