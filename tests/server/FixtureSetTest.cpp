@@ -118,7 +118,9 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
                                      "mycardj/setHomeDeck", "mycardj/setDefenseDeck",
                                      "mycardj/setDisplayUnitOfDeck/", "mycardj/setAll/",
                                      "gachaj/draw/1", "gachaj/draw/3", "gachaj/draw/retry",
-                                     "gardeningj/getData", "gardeningj/save"}));
+                                     "gardeningj/getData", "gardeningj/save",
+                                     "eqj/set/*", "eqj/set/5000000101", "eqj/eqd", "eqj/extension", "eqj/sort",
+                                     "eqj/getList"}));
 }
 
 // Each page of the set, as the web view shows it from the loopback server, has native links and
