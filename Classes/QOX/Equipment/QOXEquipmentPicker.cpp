@@ -51,15 +51,9 @@ void QOXEquipmentPicker::initSubLayers()
 
 void QOXEquipmentPicker::initTableLayer(engine::Node* parent)
 {
-    QOXTableLayer* layer = QOXTableLayer::create();
-    if (layer == nullptr || parent == nullptr) {
-        return;
+    if (QOXTableLayer* layer = QOXPickerRows::addTableLayer(this, parent, this)) {
+        setTableLayer(layer);
     }
-    layer->setPosition(engine::Vec2(0.0f, 0.0f));
-    layer->setContentSize(getContentSize());
-    layer->setObserver(this);
-    setTableLayer(layer);
-    parent->addChild(layer);
 }
 
 QOXTableLayer* QOXEquipmentPicker::getTableLayer() const

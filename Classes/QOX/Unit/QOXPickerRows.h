@@ -67,6 +67,11 @@ public:
     static void attachTable(engine::Node* picker, QOXIconList* list, QOXTableLayerObserver* observer,
                             const engine::Node* header);
 
+    // A table layer of the picker's size at the picker's origin, answered by the observer and
+    // added to `parent` (the picker itself or a node of it); null when it cannot be made.
+    static QOXTableLayer* addTableLayer(const engine::Node* picker, engine::Node* parent,
+                                        QOXTableLayerObserver* observer);
+
     // The row's cell: one from the layer's reuse queue when it is of the row's kind, else a new
     // one from `make` (which may give null). Null when the layer has no table yet.
     template <typename Cell, typename Make> static Cell* reusableCell(const QOXTableLayer* layer, Make&& make)
