@@ -127,9 +127,15 @@ void QOXPressIcon::onTouchEnded(engine::Touch* touch, engine::Event* event)
 {
     // The observer may rebuild its screen, dropping this icon, while it hears of the tap.
     engine::RefPtr<QOXPressIcon> keep(this);
+    const bool longTapPending = isScheduled(ENGINE_SCHEDULE_SELECTOR(QOXPressIcon::onLongTap));
     unschedule(ENGINE_SCHEDULE_SELECTOR(QOXPressIcon::onLongTap));
     if (!_touchUtils) {
         return;
+    }
+    // A release in the very frame the hold reaches the long-touch time comes before the scheduled
+    // check; it is a long tap all the same, not a touch lost between tap and long tap.
+    if (longTapPending && _touchUtils->isLongTouch()) {
+        onLongTap(0.0f);
     }
     _touchUtils->endedSingleTouch(touch, event);
     const bool pressed = _selectionFlag;

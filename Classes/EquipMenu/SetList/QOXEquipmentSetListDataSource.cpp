@@ -140,9 +140,6 @@ void QOXEquipmentSetListDataSource::setupUnit(engine::Dictionary* card)
     if (!_unit) {
         return;
     }
-    // Every reply is read into the same unit: what it wore before must not add to the stats
-    // worked out now (its slots are filled again from the card afterwards).
-    _unit->getParameter().equipments.clear();
     _unit->setParameter(card);
     _unit->assignMasterCardId(card);
     UnitMasterData* table = QOXStaticDataCollection::sharedInstance()->getUnitMaster();
