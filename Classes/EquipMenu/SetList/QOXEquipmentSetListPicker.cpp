@@ -11,19 +11,11 @@
 
 #include <algorithm>
 
-QOXEquipmentSetListPicker::QOXEquipmentSetListPicker()
-{
-    _rows.setLineHeight(kLineHeight);
-    _rows.setTopExtraLineHeight(kTopExtraLineHeight);
-    _rows.setBottomExtraLineHeight(kBottomExtraLineHeight);
-}
+QOXEquipmentSetListPicker::QOXEquipmentSetListPicker() : _rows(kLineHeight, kTopExtraLineHeight, kBottomExtraLineHeight) {}
 
 QOXEquipmentSetListPicker::~QOXEquipmentSetListPicker()
 {
-    // The table layer may outlive the picker (held by a page); it must not ask a picker that is gone.
-    if (_tableLayer && _tableLayer->getObserver() == this) {
-        _tableLayer->setObserver(nullptr);
-    }
+    QOXPickerRows::detachTable(_tableLayer.get(), this);
     _observer = nullptr;
 }
 

@@ -3,6 +3,7 @@
 #include "Core/Audio/AudioManager.h"
 #include "Core/Audio/KWAudioEngine.h"
 #include "Core/Layout/MemberBinding.h"
+#include "Core/Layout/SelectorTable.h"
 #include "Core/Widget/Container.h"
 #include "Core/Widget/Contents.h"
 #include "Core/Widget/KWControlButton.h"
@@ -248,38 +249,35 @@ bool QOXEquipmentSetListSelectLayer::onAssignMember(engine::Ref* target, const s
 engine::MenuItemHandler QOXEquipmentSetListSelectLayer::onResolveMenuItemSelector(engine::Ref* target,
                                                                                   const std::string& selectorName)
 {
-    if (target != this || selectorName != "actionOfCategoryMenu") {
+    static const SelectorTable::Table<QOXEquipmentSetListSelectLayer> kHandlers = {
+        {"actionOfCategoryMenu", &QOXEquipmentSetListSelectLayer::actionOfCategoryMenu}};
+    if (target != this) {
         return {};
     }
-    return [this](engine::Ref* sender) { actionOfCategoryMenu(sender); };
+    return SelectorTable::menuItem(this, kHandlers, selectorName);
 }
 
 engine::ControlHandler QOXEquipmentSetListSelectLayer::onResolveControlSelector(engine::Ref* target,
                                                                                const std::string& selectorName)
 {
-    using Action = void (QOXEquipmentSetListSelectLayer::*)(engine::Ref*);
-    static const std::map<std::string, Action> kHandlers = {
-        {"actionOfBackButton", &QOXEquipmentSetListSelectLayer::actionOfBackButton},
-        {"actionOfSortButton", &QOXEquipmentSetListSelectLayer::actionOfSortButton},
-        {"actionOfUnitIconButton", &QOXEquipmentSetListSelectLayer::actionOfUnitIconButton},
-        {"actionOfEqNumButton", &QOXEquipmentSetListSelectLayer::actionOfEqNumButton},
-        {"actionOfExtensionButton", &QOXEquipmentSetListSelectLayer::actionOfExtensionButton},
-        {"actionOfCancelButton", &QOXEquipmentSetListSelectLayer::actionOfCancelButton},
-        {"actionOfDecisionButton", &QOXEquipmentSetListSelectLayer::actionOfDecisionButton},
-        {"actionOfUnitSelectButton", &QOXEquipmentSetListSelectLayer::actionOfUnitSelectButton},
-        {"actionOfAllUnsetButton", &QOXEquipmentSetListSelectLayer::actionOfAllUnsetButton},
-        {"actionOfPrevButton", &QOXEquipmentSetListSelectLayer::actionOfPrevButton},
-        {"actionOfNextButton", &QOXEquipmentSetListSelectLayer::actionOfNextButton},
+    using Self = QOXEquipmentSetListSelectLayer;
+    static const SelectorTable::Table<Self> kHandlers = {
+        {"actionOfBackButton", &Self::actionOfBackButton},
+        {"actionOfSortButton", &Self::actionOfSortButton},
+        {"actionOfUnitIconButton", &Self::actionOfUnitIconButton},
+        {"actionOfEqNumButton", &Self::actionOfEqNumButton},
+        {"actionOfExtensionButton", &Self::actionOfExtensionButton},
+        {"actionOfCancelButton", &Self::actionOfCancelButton},
+        {"actionOfDecisionButton", &Self::actionOfDecisionButton},
+        {"actionOfUnitSelectButton", &Self::actionOfUnitSelectButton},
+        {"actionOfAllUnsetButton", &Self::actionOfAllUnsetButton},
+        {"actionOfPrevButton", &Self::actionOfPrevButton},
+        {"actionOfNextButton", &Self::actionOfNextButton},
     };
     if (target != this) {
         return {};
     }
-    auto found = kHandlers.find(selectorName);
-    if (found == kHandlers.end()) {
-        return {};
-    }
-    Action action = found->second;
-    return [this, action](engine::Ref* sender, int) { (this->*action)(sender); };
+    return SelectorTable::control(this, kHandlers, selectorName);
 }
 
 void QOXEquipmentSetListSelectLayer::selectedParamIcon(QOXEquipmentSetParamNode* panel)

@@ -13,19 +13,11 @@
 #include "engine/base/Array.h"
 #include "engine/ui/TableView.h"
 
-QOXEquipmentPicker::QOXEquipmentPicker()
-{
-    _rows.setLineHeight(kLineHeight);
-    _rows.setTopExtraLineHeight(kTopExtraLineHeight);
-    _rows.setBottomExtraLineHeight(kBottomExtraLineHeight);
-}
+QOXEquipmentPicker::QOXEquipmentPicker() : _rows(kLineHeight, kTopExtraLineHeight, kBottomExtraLineHeight) {}
 
 QOXEquipmentPicker::~QOXEquipmentPicker()
 {
-    // The table layer may outlive the picker (held by a page); it must not ask a picker that is gone.
-    if (_tableLayer && _tableLayer->getObserver() == this) {
-        _tableLayer->setObserver(nullptr);
-    }
+    QOXPickerRows::detachTable(_tableLayer.get(), this);
     _observer = nullptr;
 }
 

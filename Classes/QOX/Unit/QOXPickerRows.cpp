@@ -103,6 +103,13 @@ QOXTableLayer* QOXPickerRows::addTableLayer(const engine::Node* picker, engine::
     return layer;
 }
 
+void QOXPickerRows::detachTable(QOXTableLayer* layer, const QOXTableLayerObserver* picker)
+{
+    if (layer != nullptr && layer->getObserver() == picker) {
+        layer->setObserver(nullptr);
+    }
+}
+
 engine::TableView* QOXPickerRows::tableOf(const QOXTableLayer* layer)
 {
     return layer != nullptr ? layer->getTable() : nullptr;

@@ -10,7 +10,7 @@
 #include "QOX/Common/QOXDecimalId.h"
 #include "QOX/Equipment/QOXEquipment.h"
 #include "QOX/Equipment/QOXEquipmentChangeDialog.h"
-#include "QOX/Equipment/QOXEquipmentDetailLayer.h"
+#include "QOX/Equipment/QOXEquipmentPageParts.h"
 #include "QOX/PageMenu/QOXBaseScene.h"
 #include "QOX/Unit/QOXUnit.h"
 #include "UnitMenu/Equip/QOXUnitEquipResultDialog.h"
@@ -277,20 +277,7 @@ void QOXUnitListEquipLayer::selectedEquipedUnit()
 
 void QOXUnitListEquipLayer::showEquipmentDetail(QOXEquipment* equipment)
 {
-    KWScene* scene = pageScene();
-    if (equipment == nullptr || scene == nullptr) {
-        return;
-    }
-    QOXEquipmentDetailLayer* detail = QOXEquipmentDetailLayer::createFromCcbi();
-    ModalCloseInTapLayer* modal = ModalCloseInTapLayer::create();
-    if (detail == nullptr || modal == nullptr) {
-        return;
-    }
-    detail->update(equipment);
-    modal->setCloseButtonEnable(false);
-    modal->setBGColor(engine::Color3B::BLACK, kDetailBackgroundOpacity);
-    modal->addContentsNode(detail);
-    scene->dismissAndDisplayModalLayer(modal);
+    QOXEquipmentPageParts::showEquipmentDetail(pageScene(), equipment);
 }
 
 void QOXUnitListEquipLayer::showEquipmentChangeDialog(QOXUnit* unit, QOXEquipment* equipment)

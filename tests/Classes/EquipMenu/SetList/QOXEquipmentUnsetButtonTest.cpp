@@ -1,4 +1,5 @@
 #include "Classes/QOX/PackWidgetStage.h"
+#include "Classes/QOX/PressGestureCases.h"
 
 #include "EquipMenu/SetList/QOXEquipmentUnsetButton.h"
 #include "EquipMenu/SetList/QOXEquipmentUnsetButtonObserver.h"
@@ -9,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -88,63 +88,8 @@ TEST_F(QOXEquipmentUnsetButtonTest, ANewButtonIsAnUnselected110PointSquareWithIt
 
 TEST_F(QOXEquipmentUnsetButtonTest, TouchesBecomeTapsAndLongTaps)
 {
-    struct Case {
-        const char* name;
-        std::function<void(testsupport::TouchInjector&, testsupport::FrameDriver&)> play;
-        Events heard;
-    };
-    const Case cases[] = {
-        {"a tap", [](auto& f, auto&) { f.tap(kCentre); }, {"tap"}},
-        {"held a little under half a second", [](auto& f, auto&) { f.longPress(kCentre, 0.45); }, {"tap"}},
-        {"held half a second is a long tap and no tap", [](auto& f, auto&) { f.longPress(kCentre, 0.5); },
-         {"long"}},
-        {"a 30-point move is still a tap",
-         [](auto& f, auto&) {
-             f.began(Vec2(360, 300));
-             f.moved(Vec2(390, 300));
-             f.ended(Vec2(390, 300));
-         },
-         {"tap"}},
-        {"a 40-point move released inside is no tap",
-         [](auto& f, auto&) {
-             f.began(Vec2(360, 300));
-             f.moved(Vec2(400, 300));
-             f.ended(Vec2(400, 300));
-         },
-         {}},
-        {"a 40-point move also cancels the long tap",
-         [](auto& f, auto& d) {
-             f.began(Vec2(360, 300));
-             f.moved(Vec2(400, 300));
-             d.stepSeconds(0.6);
-             f.ended(Vec2(400, 300));
-         },
-         {}},
-        {"leaving the button and coming back",
-         [](auto& f, auto&) {
-             f.began(kCentre);
-             f.moved(Vec2(400, 360));
-             f.moved(kCentre);
-             f.ended(kCentre);
-         },
-         {}},
-        {"a cancelled touch",
-         [](auto& f, auto& d) {
-             f.began(kCentre);
-             f.cancelled(kCentre);
-             d.stepSeconds(0.6);
-         },
-         {}},
-        {"a touch beside the button", [](auto& f, auto&) { f.tap(Vec2(460, 300)); }, {}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        view.events.clear();
-        c.play(fingers, driver);
-        driver.stepSeconds(0.6);
-        EXPECT_EQ(view.events, c.heard);
-        EXPECT_FALSE(button->getSelectionFlag());
-    }
+    presstest::expectGestures(fingers, driver, kCentre, view.events, "tap", "long",
+                              [this] { return button->getSelectionFlag(); });
 }
 
 TEST_F(QOXEquipmentUnsetButtonTest, TheLongTapComesAtHalfASecondWhileTheFingerIsStillDown)
