@@ -661,7 +661,7 @@ std::vector<std::string> childKinds(const testsupport::DumpTree& tree, int index
 // the menu scene, dumped every second. The last dump of that menu scene shows its frame: the
 // background with the common picture, the contents container with the empty first layer (hidden)
 // and the link's page above it, the header frame (130 high at the top) and the footer frame, each
-// with its bar and both hidden.
+// with its bar; the page keeps the header hidden, and its reply's footer shows the footer.
 TEST_F(HostProgramTest, TheMenuFrameScriptShowsTheLinksPageInTheMenuFrame)
 {
     const std::string script = std::string(DH_SOURCE_DIR) + "/host/scripts/menu-frame.txt";
@@ -706,8 +706,8 @@ TEST_F(HostProgramTest, TheMenuFrameScriptShowsTheLinksPageInTheMenuFrame)
 
     EXPECT_EQ(childKinds(tree, index("HeaderLayer")), std::vector<std::string>{"QOXHeader"});
     EXPECT_EQ(childKinds(tree, index("FooterLayer")), std::vector<std::string>{"QOXFooter"});
-    EXPECT_FALSE(frame("HeaderLayer").visible());
-    EXPECT_FALSE(frame("FooterLayer").visible());
+    EXPECT_FALSE(frame("HeaderLayer").visible()) << "the page keeps the header hidden";
+    EXPECT_TRUE(frame("FooterLayer").visible()) << "the page's reply brings the footer";
     EXPECT_EQ(frame("HeaderLayer").field("pos"), "(0,830)");
     EXPECT_EQ(frame("HeaderLayer").field("size"), "(640,130)");
 }
@@ -1417,6 +1417,70 @@ TEST_F(HostProgramTest, TheHomePageScriptShowsTheGardenAndSavesABoughtGround)
     EXPECT_FALSE(anyShown(dumps.back(), "GardenEditLayer")) << "the edit is over";
 }
 
+// The equipment-pages script, dumped every second: my page's "Equipment" link opens the equipment
+// set page (menu page 20) for the Ember Lancer, which shows itself with its reply: the slot panels
+// and the weapon slot's picker; the Iron Sword's second tap saves the unit's slots one way, the next
+// button brings the Tide Archer's page, and the decision's save leads to my page by its return URL.
+// Then the equipment list page (menu page 19) shows the weapons' rows with the sword; nothing amiss
+// is logged.
+TEST_F(HostProgramTest, TheEquipmentPagesScriptDressesTwoUnitsAndListsTheWeapons)
+{
+    const std::string script = std::string(DH_SOURCE_DIR) + "/host/scripts/equipment-pages.txt";
+    HostProcess run({"--writable", _writable, "--fixed-step", "--dump-every", "1", "--script", script}, _tmp);
+    ASSERT_TRUE(run.started());
+    EXPECT_EQ(run.finish(120s), 0) << run.out << run.err;
+    EXPECT_EQ(missingInOrder(run.out, {"link followed: native://page/equipmentset/?category=1&card_id=3000000042",
+                                       "scene 21 QOXScene", "request POST eqj/set/ 200 fields ldata,",
+                                       "request POST eqj/eqd 200 fields ldata,card_id,weapon_id,armor_id,accessory_id,",
+                                       "post eqj/eqd: 4 fields as expected", "request POST eqj/set/5000000101 200",
+                                       "request POST eqj/eqd 200", "scene 4 WebScene",
+                                       "post eqj/eqd: 4 fields as expected", " mypage/index 200",
+                                       "link followed: native://page/listequipment/",
+                                       "request POST eqj/getList 200 fields ldata,", "script passed:"}),
+              std::vector<std::string>{});
+    expectNoWarningOrError(run.err);
+
+    auto shownText = [](const testsupport::DumpTree& tree, const std::string& text) {
+        const std::vector<std::string> texts = tree.shownTexts();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    const std::size_t set = run.out.find("link followed: native://page/equipmentset/");
+    const std::size_t next = run.out.find("request POST eqj/set/5000000101");
+    ASSERT_NE(set, std::string::npos);
+    ASSERT_NE(next, std::string::npos);
+    // The page's dumps up to the next unit's request are the Lancer's, the rest the Archer's.
+    const std::vector<testsupport::DumpTree> lancer = sceneDumps(run.out.substr(set, next - set), 21, "QOXScene");
+    std::vector<testsupport::DumpTree> archer = sceneDumps(run.out.substr(set), 21, "QOXScene");
+    ASSERT_FALSE(lancer.empty()) << run.out;
+    ASSERT_GT(archer.size(), lancer.size()) << run.out;
+    archer.erase(archer.begin(), archer.begin() + static_cast<std::ptrdiff_t>(lancer.size()));
+    EXPECT_TRUE(std::any_of(lancer.begin(), lancer.end(), [&](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "QOXEquipmentSetListPicker") && anyShown(tree, "QOXEquipmentSetParamNode") &&
+               shownText(tree, "Lv.24 Ember Lancer") && shownText(tree, "2 / 2");
+    })) << "the Lancer's weapon slot with its picker";
+    EXPECT_TRUE(shownText(lancer.back(), "Lv.24 Ember Lancer"));
+    EXPECT_FALSE(anyShown(lancer.back(), "QOXEquipmentSetListPicker")) << "the confirmed pick ends in the overview";
+    for (const char* worn : {"Iron Sword+2", "Leather Vest+3"}) {
+        EXPECT_TRUE(shownText(lancer.back(), worn)) << "the overview's panels: " << worn;
+    }
+    EXPECT_FALSE(shownText(lancer.back(), "Ember Spear+5")) << "the sword took the spear's slot";
+
+    EXPECT_TRUE(std::any_of(archer.begin(), archer.end(), [&](const testsupport::DumpTree& tree) {
+        return shownText(tree, "Lv.18 Tide Archer") && shownText(tree, "1 / 1");
+    })) << "the next unit's page";
+
+    const std::size_t list = run.out.find("link followed: native://page/listequipment/");
+    ASSERT_NE(list, std::string::npos);
+    const std::vector<testsupport::DumpTree> rows = sceneDumps(run.out.substr(list), 21, "QOXScene");
+    ASSERT_FALSE(rows.empty()) << run.out;
+    EXPECT_TRUE(anyShown(rows.back(), "QOXEquipmentListLayer"));
+    EXPECT_TRUE(anyShown(rows.back(), "QOXEquipmentListSelectLayer"));
+    for (const char* text : {"8 / 100", "Iron Sword+2", "Ember Spear+5", "Tide Bow+2"}) {
+        EXPECT_TRUE(shownText(rows.back(), text)) << text;
+    }
+    EXPECT_FALSE(shownText(rows.back(), "Leather Vest+3")) << "the weapons alone";
+}
+
 // The gacha-draw script, dumped every half second: the summon page's three draws each post for their
 // document in scene 12 and end in the web scene's request of the URL the draw chose. The one-unit
 // draw shows the doors, then the card with the drawn unit's name; the three-unit draw reaches the
@@ -1522,7 +1586,7 @@ INSTANTIATE_TEST_SUITE_P(Bundled, HostProgramRoadTest,
                                          "unit-list", "training", "party-building",
                                          "evolution-limit-break-sell", "equipment",
                                          "direction-scenes", "party-page", "gacha-draw", "gardening",
-                                         "home-page"),
+                                         "home-page", "equipment-pages"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              name.erase(std::remove(name.begin(), name.end(), '-'), name.end());

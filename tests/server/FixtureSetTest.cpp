@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <set>
@@ -221,6 +222,96 @@ TEST(FixtureSetTest, TheEquipmentTableHoldsEverySlotAndAnEquipmentDedicatedToALi
     }
     // Ember Lancer, the master of the list's first unit (member card id 3000000042).
     EXPECT_EQ(dedicatedTo, std::vector<int>{10011});
+}
+
+// The replies of the two equipment pages name only what the resource update and the pack bring:
+// every piece of equipment's master record and icon, every unit's master record and icon (the
+// shown unit, its neighbours, the wearers), the extension materials' pictures; the units' worn
+// ids are pieces of the reply's own list, and the next unit's path is answered by that unit's page.
+TEST(FixtureSetTest, TheEquipmentPagesRepliesNameRecordsAndPicturesOfThePack)
+{
+    std::string error;
+    auto set = FixtureSet::load(kRepositorySet, error);
+    ASSERT_TRUE(set.has_value()) << error;
+    std::map<std::string, std::shared_ptr<const engine::JsonNode>> replies;
+    for (const FixtureSet::Route& route : set->routes()) {
+        if (route.contentType == FixtureSet::kApiContentType) {
+            auto bytes = engine::Base64::decode(route.body);
+            ASSERT_TRUE(bytes.has_value()) << route.path;
+            replies[route.path] = engine::JsonParser::parse(std::string(bytes->begin(), bytes->end()));
+            ASSERT_NE(replies[route.path], nullptr) << route.path;
+        }
+    }
+    auto masterIds = [&](const char* path, const char* list) {
+        std::set<std::string> ids;
+        const engine::JsonNode* records = replies.at(path)->getItem(list);
+        for (const engine::JsonNode* record = records ? records->child() : nullptr; record; record = record->next()) {
+            ids.insert(std::string(record->getString("1", "")));
+        }
+        return ids;
+    };
+    const std::set<std::string> units = masterIds("ver/cdvCard", "M_CARDS");
+    const std::set<std::string> equipmentTable = masterIds("ver/cdvEq", "M_EQS");
+    const std::string pack = std::string(DH_SOURCE_DIR) + "/resources/server/";
+    auto expectUnit = [&](std::string_view id) {
+        EXPECT_TRUE(units.count(std::string(id))) << "unit " << id;
+        EXPECT_TRUE(std::filesystem::is_regular_file(pack + "phtml/sp/image/card/ss/" + std::string(id) + ".png"))
+            << "unit icon " << id;
+    };
+
+    for (const char* path : {"eqj/set/*", "eqj/set/5000000101", "eqj/getList"}) {
+        SCOPED_TRACE(path);
+        const engine::JsonNode& reply = *replies.at(path);
+        EXPECT_NE(reply.getItem("HEADER"), nullptr);
+        EXPECT_NE(reply.getItem("FOOTER"), nullptr);
+        EXPECT_EQ(reply.getString("back_url", ""), "/mypage/index");
+        EXPECT_EQ(reply.getString("filter_category", ""), "1");
+        std::set<std::string> owned;
+        std::set<std::string> categories;
+        const engine::JsonNode* list = reply.getItem("equipments");
+        ASSERT_NE(list, nullptr);
+        for (const engine::JsonNode* item = list->child(); item; item = item->next()) {
+            const std::string master(item->getString("m_eq_id", ""));
+            EXPECT_TRUE(equipmentTable.count(master)) << "equipment " << master;
+            EXPECT_TRUE(std::filesystem::is_regular_file(pack + "phtml/sp/image/eq/ss/" + master + ".png"))
+                << "equipment icon " << master;
+            categories.insert(master.substr(0, 2));
+            EXPECT_TRUE(owned.insert(std::string(item->getString("t_member_eq_id", ""))).second) << "owned ids once";
+            if (item->getString("m_card_id", "0") != "0") {
+                expectUnit(item->getString("m_card_id", ""));
+            }
+        }
+        EXPECT_EQ(categories, (std::set<std::string>{"40", "41", "42"})) << "weapons, armour and accessories";
+        if (path == std::string("eqj/getList")) {
+            continue;
+        }
+        const engine::JsonNode* card = reply.getItem("card");
+        ASSERT_NE(card, nullptr);
+        expectUnit(card->getString("m_card_id", ""));
+        expectUnit(reply.getString("prev_card_id", ""));
+        expectUnit(reply.getString("next_card_id", ""));
+        const engine::JsonNode* worn = card->getItem("equipment");
+        ASSERT_NE(worn, nullptr);
+        for (const engine::JsonNode* slot = worn->child(); slot; slot = slot->next()) {
+            EXPECT_TRUE(slot->text().empty() || owned.count(std::string(slot->text()))) << "slot " << slot->name();
+        }
+        const engine::JsonNode* extensions = reply.getItem("extensions");
+        ASSERT_NE(extensions, nullptr);
+        for (const engine::JsonNode* material = extensions->child(); material; material = material->next()) {
+            const std::string mate(material->getString("mate_id", ""));
+            EXPECT_TRUE(std::filesystem::is_regular_file(pack + "phtml/sp/image/mate/ss/" + mate + ".png")) << mate;
+        }
+    }
+
+    // The first unit's next button asks for the Tide Archer's own page.
+    const std::string next(replies.at("eqj/set/*")->getString("next_url", ""));
+    const std::string nextPath = next.substr(1, next.find('?') - 1);
+    ASSERT_TRUE(replies.count(nextPath)) << next;
+    EXPECT_EQ(replies.at(nextPath)->getItem("card")->getString("t_member_card_id", ""),
+              nextPath.substr(nextPath.rfind('/') + 1));
+    EXPECT_EQ(replies.at("eqj/set/*")->getItem("card")->getString("eq_open_num", ""), "2");
+    EXPECT_EQ(replies.at("eqj/extension")->getString("eq_open_num", ""), "3");
+    EXPECT_NE(replies.at("eqj/eqd")->getString("return_url", ""), "");
 }
 
 } // namespace

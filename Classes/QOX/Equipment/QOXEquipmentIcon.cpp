@@ -1,30 +1,27 @@
 #include "QOX/Equipment/QOXEquipmentIcon.h"
 
 #include "Core/Widget/Contents.h"
-#include "Core/Widget/NodeUtils.h"
 #include "QOX/Equipment/QOXEquipment.h"
 #include "QOX/Equipment/QOXEquipmentIconObserver.h"
 #include "Resource/ResourcesManager.h"
 
-#include "engine/actions/RepeatForever.h"
-#include "engine/actions/RotateTo.h"
-#include "engine/actions/Sequence.h"
 #include "engine/director/Director.h"
-#include "engine/input/EventDispatcher.h"
-#include "engine/input/Touch.h"
 #include "engine/scene/TextureCache.h"
 #include "engine/text/Label.h"
 
 namespace {
 
-constexpr float kWobbleStepSeconds = 0.06f;
-constexpr float kWobbleDegrees = 2.0f;
 constexpr float kTopTextDesignSize = 24.0f;
 constexpr float kTopTextHeight = 28.0f;
 constexpr float kTopTextLift = 6.0f;
 constexpr float kOutlineShare = 0.2f;
 
 } // namespace
+
+std::string QOXEquipmentIcon::dedicatedMarkFile(int category)
+{
+    return "phtml/img/qox/equipment/dedicated" + std::to_string(category) + "_.png";
+}
 
 QOXEquipmentIcon* QOXEquipmentIcon::create()
 {
@@ -46,20 +43,13 @@ QOXEquipmentIcon* QOXEquipmentIcon::createDependingOnObserver(QOXEquipmentIconOb
 QOXEquipmentIcon::~QOXEquipmentIcon()
 {
     _observer = nullptr;
-    removeOwnTouchListener(_touchListener);
 }
 
 bool QOXEquipmentIcon::init()
 {
-    if (!QOXIcon::init()) {
+    if (!QOXIcon::init() || !initTouchUtils(kTapTolerance, kLongTouchSeconds)) {
         return false;
     }
-    _touchUtils = TouchUtils::create();
-    if (!_touchUtils) {
-        return false;
-    }
-    _touchUtils->setValidMoveDistanceAsTap(kTapTolerance);
-    _touchUtils->setLongTouchSeconds(kLongTouchSeconds);
     setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     setIgnoreAnchorPointForPosition(false);
     _iconBG = engine::Sprite::create();
@@ -160,8 +150,7 @@ void QOXEquipmentIcon::updateDedicatedIcon(QOXEquipment* equipment, bool enabled
         }
         return;
     }
-    const std::string file =
-        "phtml/img/qox/equipment/dedicated" + std::to_string(equipment->getMaster().category) + "_.png";
+    const std::string file = dedicatedMarkFile(equipment->getMaster().category);
     if (mark == nullptr) {
         mark = engine::Sprite::create(file);
         if (mark == nullptr) {
@@ -208,21 +197,11 @@ void QOXEquipmentIcon::updateTopInfoText(const std::string& text, bool enabled)
 
 void QOXEquipmentIcon::updateAnimationInStatus(QOXEquipment* equipment, bool enabled)
 {
-    stopActionByTag(kActionTagWobble);
-    setRotation(0.0f);
+    stopWobble(kActionTagWobble);
     const int status = equipment->getEquippedStatus();
-    if (!enabled || (status != 2 && status != 3)) {
-        return;
+    if (enabled && (status == 2 || status == 3)) {
+        runWobble(kActionTagWobble);
     }
-    engine::Sequence* wobble = engine::Sequence::create(
-        engine::RotateTo::create(kWobbleStepSeconds, kWobbleDegrees), engine::RotateTo::create(kWobbleStepSeconds, 0.0f),
-        engine::RotateTo::create(kWobbleStepSeconds, -kWobbleDegrees), engine::RotateTo::create(kWobbleStepSeconds, 0.0f));
-    engine::RepeatForever* endless = engine::RepeatForever::create(wobble);
-    if (endless == nullptr) {
-        return;
-    }
-    endless->setTag(kActionTagWobble);
-    runAction(endless);
 }
 
 void QOXEquipmentIcon::setCustomInfo(engine::Node* node)
@@ -240,42 +219,7 @@ void QOXEquipmentIcon::removeCustomInfo()
     }
 }
 
-// ---- press animation -----------------------------------------------------------------------
-
-void QOXEquipmentIcon::selected()
-{
-    if (_selectionFlag) {
-        return;
-    }
-    _selectionFlag = true;
-    executeAnimationOfSelected();
-}
-
-void QOXEquipmentIcon::unselected()
-{
-    if (!_selectionFlag) {
-        return;
-    }
-    _selectionFlag = false;
-    executeAnimationOfUnSelected();
-}
-
-void QOXEquipmentIcon::executeAnimationOfSelected()
-{
-    runPressScale(kActionTagSelection, _originalScale, kPressScale);
-}
-
-void QOXEquipmentIcon::executeAnimationOfUnSelected()
-{
-    runPressScale(kActionTagSelection, _originalScale, 1.0f);
-}
-
 // ---- touches -------------------------------------------------------------------------------
-
-void QOXEquipmentIcon::setTouchListenerEnabled(bool enabled)
-{
-    switchOwnTouchListener(_touchListener, enabled, _swallowTouch);
-}
 
 void QOXEquipmentIcon::scheduleSingleTouch()
 {
@@ -307,65 +251,12 @@ void QOXEquipmentIcon::actionOfTap()
     }
 }
 
-bool QOXEquipmentIcon::containsTouch(const engine::Touch* touch) const
+void QOXEquipmentIcon::reportTap()
 {
-    return NodeUtils::containsTouch(this, touch);
+    _observer->tappedIcon(this);
 }
 
-bool QOXEquipmentIcon::onTouchBegan(engine::Touch* touch, engine::Event* event)
+void QOXEquipmentIcon::reportLongTap()
 {
-    // A hidden icon (a row's unused place) keeps its last record: it must not answer for it.
-    if (touch == nullptr || !isEnabled() || !NodeUtils::isAncestorsVisible(this) || !containsTouch(touch)) {
-        return false;
-    }
-    scheduleOnce(ENGINE_SCHEDULE_SELECTOR(QOXEquipmentIcon::onLongTap),
-                 static_cast<float>(_touchUtils->getLongTouchSeconds()));
-    selected();
-    _touchUtils->beganSingleTouch(touch, event);
-    return true;
-}
-
-void QOXEquipmentIcon::onTouchMoved(engine::Touch* touch, engine::Event* event)
-{
-    if (touch == nullptr) {
-        return;
-    }
-    _touchUtils->movedSingleTouch(touch, event);
-    if (!containsTouch(touch)) {
-        onTouchCancelled(touch, event);
-        return;
-    }
-    // A finger that wanders off its start is not holding the icon.
-    if (_touchUtils->isMovedDistance(touch, _touchUtils->getValidMoveDistanceAsTap())) {
-        unschedule(ENGINE_SCHEDULE_SELECTOR(QOXEquipmentIcon::onLongTap));
-    }
-}
-
-void QOXEquipmentIcon::onTouchEnded(engine::Touch* touch, engine::Event* event)
-{
-    engine::RefPtr<QOXEquipmentIcon> keep(this);
-    unschedule(ENGINE_SCHEDULE_SELECTOR(QOXEquipmentIcon::onLongTap));
-    _touchUtils->endedSingleTouch(touch, event);
-    const bool pressed = _selectionFlag;
-    unselected();
-    if (pressed && _touchUtils->isTapped(touch) && _observer != nullptr) {
-        _observer->tappedIcon(this);
-    }
-}
-
-void QOXEquipmentIcon::onTouchCancelled(engine::Touch* touch, engine::Event* event)
-{
-    unschedule(ENGINE_SCHEDULE_SELECTOR(QOXEquipmentIcon::onLongTap));
-    _touchUtils->canceledSingleTouch(touch, event);
-    unselected();
-}
-
-void QOXEquipmentIcon::onLongTap(float /*dt*/)
-{
-    engine::RefPtr<QOXEquipmentIcon> keep(this);
-    if (_observer != nullptr && _touchUtils->isLongTouch()) {
-        _observer->longTappedIcon(this);
-    }
-    // The release that follows must not count as a tap as well.
-    _touchUtils->endedSingleTouch(nullptr, nullptr);
+    _observer->longTappedIcon(this);
 }

@@ -13,19 +13,11 @@
 #include "engine/base/Array.h"
 #include "engine/ui/TableView.h"
 
-QOXEquipmentPicker::QOXEquipmentPicker()
-{
-    _rows.setLineHeight(kLineHeight);
-    _rows.setTopExtraLineHeight(kTopExtraLineHeight);
-    _rows.setBottomExtraLineHeight(kBottomExtraLineHeight);
-}
+QOXEquipmentPicker::QOXEquipmentPicker() : _rows(kLineHeight, kTopExtraLineHeight, kBottomExtraLineHeight) {}
 
 QOXEquipmentPicker::~QOXEquipmentPicker()
 {
-    // The table layer may outlive the picker (held by a page); it must not ask a picker that is gone.
-    if (_tableLayer && _tableLayer->getObserver() == this) {
-        _tableLayer->setObserver(nullptr);
-    }
+    QOXPickerRows::detachTable(_tableLayer.get(), this);
     _observer = nullptr;
 }
 
@@ -51,15 +43,9 @@ void QOXEquipmentPicker::initSubLayers()
 
 void QOXEquipmentPicker::initTableLayer(engine::Node* parent)
 {
-    QOXTableLayer* layer = QOXTableLayer::create();
-    if (layer == nullptr || parent == nullptr) {
-        return;
+    if (QOXTableLayer* layer = QOXPickerRows::addTableLayer(this, parent, this)) {
+        setTableLayer(layer);
     }
-    layer->setPosition(engine::Vec2(0.0f, 0.0f));
-    layer->setContentSize(getContentSize());
-    layer->setObserver(this);
-    setTableLayer(layer);
-    parent->addChild(layer);
 }
 
 QOXTableLayer* QOXEquipmentPicker::getTableLayer() const

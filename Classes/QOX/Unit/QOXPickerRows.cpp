@@ -86,6 +86,30 @@ void QOXPickerRows::attachTable(engine::Node* picker, QOXIconList* list, QOXTabl
     picker->setContentSize(size);
 }
 
+QOXTableLayer* QOXPickerRows::addTableLayer(const engine::Node* picker, engine::Node* parent,
+                                            QOXTableLayerObserver* observer)
+{
+    if (picker == nullptr || parent == nullptr) {
+        return nullptr;
+    }
+    QOXTableLayer* layer = QOXTableLayer::create();
+    if (layer == nullptr) {
+        return nullptr;
+    }
+    layer->setPosition(engine::Vec2(0.0f, 0.0f));
+    layer->setContentSize(picker->getContentSize());
+    layer->setObserver(observer);
+    parent->addChild(layer);
+    return layer;
+}
+
+void QOXPickerRows::detachTable(QOXTableLayer* layer, const QOXTableLayerObserver* picker)
+{
+    if (layer != nullptr && layer->getObserver() == picker) {
+        layer->setObserver(nullptr);
+    }
+}
+
 engine::TableView* QOXPickerRows::tableOf(const QOXTableLayer* layer)
 {
     return layer != nullptr ? layer->getTable() : nullptr;

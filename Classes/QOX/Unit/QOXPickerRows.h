@@ -32,6 +32,14 @@ public:
     static constexpr float kTopExtraLineHeight = 20.0f;
     static constexpr float kBottomExtraLineHeight = 220.0f;
 
+    QOXPickerRows() = default;
+    // A grid of the picker's own row heights.
+    QOXPickerRows(float lineHeight, float topExtraLineHeight, float bottomExtraLineHeight)
+        : _lineHeight(lineHeight), _topExtraLineHeight(topExtraLineHeight),
+          _bottomExtraLineHeight(bottomExtraLineHeight)
+    {
+    }
+
     // A copy of the rows and the count of spacer rows at their top. An empty list changes
     // nothing: a page that has nothing to show yet keeps what is shown.
     void setDataIds(const Rows& rows, int topExtraRows);
@@ -66,6 +74,15 @@ public:
     // the picker takes that size too. Nothing for a null picker or list.
     static void attachTable(engine::Node* picker, QOXIconList* list, QOXTableLayerObserver* observer,
                             const engine::Node* header);
+
+    // A table layer of the picker's size at the picker's origin, answered by the observer and
+    // added to `parent` (the picker itself or a node of it); null when it cannot be made.
+    static QOXTableLayer* addTableLayer(const engine::Node* picker, engine::Node* parent,
+                                        QOXTableLayerObserver* observer);
+
+    // A picker going away: its table layer, which may outlive it in a page that holds it, stops
+    // asking it. Nothing for a null layer or one answered by someone else.
+    static void detachTable(QOXTableLayer* layer, const QOXTableLayerObserver* picker);
 
     // The row's cell: one from the layer's reuse queue when it is of the row's kind, else a new
     // one from `make` (which may give null). Null when the layer has no table yet.

@@ -1,4 +1,5 @@
 #include "Classes/QOX/PackWidgetStage.h"
+#include "Classes/QOX/PressGestureCases.h"
 
 #include "QOX/Equipment/QOXEquipment.h"
 #include "QOX/Equipment/QOXEquipmentIcon.h"
@@ -13,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -273,65 +273,11 @@ TEST_F(QOXEquipmentIconTest, TheCustomInfoNodeTakesTag105)
     EXPECT_EQ(icon->getChildByTag(QOXEquipmentIcon::kTagCustomInfo), nullptr);
 }
 
-struct TouchCase {
-    const char* name;
-    std::function<void(testsupport::TouchInjector&, testsupport::FrameDriver&)> play;
-    Events heard;
-};
-
 TEST_F(QOXEquipmentIconTest, TouchesBecomeTapsAndLongTaps)
 {
-    const TouchCase cases[] = {
-        {"a tap", [](auto& f, auto&) { f.tap(kCentre); }, {"tap 5"}},
-        {"held a little under the long-touch time", [](auto& f, auto&) { f.longPress(kCentre, 0.45); }, {"tap 5"}},
-        {"held 0.6 s is a long tap and no tap", [](auto& f, auto&) { f.longPress(kCentre, 0.6); }, {"long 5"}},
-        {"a 30-point move is still a tap",
-         [](auto& f, auto&) {
-             f.began(Vec2(360, 300));
-             f.moved(Vec2(390, 300));
-             f.ended(Vec2(390, 300));
-         },
-         {"tap 5"}},
-        {"a 50-point move released inside is no tap",
-         [](auto& f, auto&) {
-             f.began(Vec2(360, 300));
-             f.moved(Vec2(410, 300));
-             f.ended(Vec2(410, 300));
-         },
-         {}},
-        {"a 50-point move also cancels the long tap",
-         [](auto& f, auto& d) {
-             f.began(Vec2(360, 300));
-             f.moved(Vec2(410, 300));
-             d.stepSeconds(0.6);
-             f.ended(Vec2(410, 300));
-         },
-         {}},
-        {"leaving the square and coming back",
-         [](auto& f, auto&) {
-             f.began(kCentre);
-             f.moved(Vec2(400, 360));
-             f.moved(kCentre);
-             f.ended(kCentre);
-         },
-         {}},
-        {"a cancelled touch", [](auto& f, auto& d) {
-             f.began(kCentre);
-             f.cancelled(kCentre);
-             d.stepSeconds(0.6);
-         },
-         {}},
-        {"a touch beside the square", [](auto& f, auto&) { f.tap(Vec2(460, 300)); }, {}},
-    };
     icon->update(record({.equippedStatus = 1}));
-    for (const TouchCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        heard.events.clear();
-        c.play(fingers, driver);
-        driver.stepSeconds(0.6);
-        EXPECT_EQ(heard.events, c.heard);
-        EXPECT_FALSE(icon->getSelectionFlag());
-    }
+    presstest::expectGestures(fingers, driver, kCentre, heard.events, "tap 5", "long 5",
+                              [this] { return icon->getSelectionFlag(); });
 }
 
 TEST_F(QOXEquipmentIconTest, AHeldTouchSwellsTheIconFromItsOriginalScaleAndBack)
