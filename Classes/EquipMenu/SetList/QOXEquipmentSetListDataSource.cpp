@@ -11,6 +11,7 @@
 #include "QOX/Equipment/QOXEquipment.h"
 #include "QOX/Equipment/QOXEquipmentContainer.h"
 #include "QOX/Unit/QOXUnit.h"
+#include "UnitMenu/List/QOXUnitListDataSource.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -310,22 +311,6 @@ void QOXEquipmentSetListDataSource::setFilterCondition(const QOXEquipmentFilterC
 
 engine::Array* QOXEquipmentSetListDataSource::getEquipmentParams(KWJSON* array)
 {
-    engine::Array* params = engine::Array::create();
-    if (array == nullptr) {
-        return params;
-    }
-    const int count = array->getDataSize();
-    std::vector<std::string> keys;
-    for (int i = 0; i < count; ++i) {
-        auto* param = engine::Dictionary::create();
-        if (KWJSON* element = array->getJSONByIndex(i)) {
-            keys.clear();
-            element->getAllKeys(keys);
-            for (const std::string& key : keys) {
-                param->setObject(element->getStringObjectByKey(key.c_str(), "", true), key);
-            }
-        }
-        params->addObject(param);
-    }
-    return params;
+    // The same reading as the unit lists' records: every member of every element as text.
+    return QOXUnitListDataSource::getUnitParams(array);
 }
