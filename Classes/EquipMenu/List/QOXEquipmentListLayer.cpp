@@ -11,6 +11,7 @@
 #include "QOX/Common/QOXDecimalId.h"
 #include "QOX/Equipment/QOXEquipment.h"
 #include "QOX/Equipment/QOXEquipmentPageParts.h"
+#include "QOX/PageMenu/QOXPageBackKey.h"
 
 #include "engine/base/Dictionary.h"
 
@@ -211,10 +212,7 @@ void QOXEquipmentListLayer::keyClick(int key)
     if (key != KEY_BACK) {
         return;
     }
-    KWScene* scene = pageScene();
-    if (scene != nullptr && scene->getDisplayedModalLayer() != nullptr) {
-        QOXPageLayer::playSECancel();
-        scene->dismissModalLayer();
+    if (QOXPageBackKey::dismissShownModal(pageScene())) {
         return;
     }
     back();

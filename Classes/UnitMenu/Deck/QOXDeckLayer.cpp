@@ -15,6 +15,7 @@
 #include "QOX/Equipment/QOXEquipment.h"
 #include "QOX/Equipment/QOXEquipmentDetailLayer.h"
 #include "QOX/PageMenu/QOXBaseScene.h"
+#include "QOX/PageMenu/QOXPageBackKey.h"
 #include "QOX/PageMenu/QOXPageCreator.h"
 #include "QOX/Unit/QOXUnit.h"
 #include "UnitMenu/Deck/QOXDeck.h"
@@ -652,10 +653,7 @@ void QOXDeckLayer::keyClick(int key)
     if (key != KEY_BACK) {
         return;
     }
-    KWScene* scene = pageScene();
-    if (scene != nullptr && scene->getDisplayedModalLayer() != nullptr) {
-        QOXPageLayer::playSECancel();
-        scene->dismissModalLayer();
+    if (QOXPageBackKey::dismissShownModal(pageScene())) {
         return;
     }
     jumpToPreviousPage();

@@ -10,6 +10,7 @@
 #include "QOX/Common/QOXDialogParts.h"
 #include "QOX/Common/QOXInfoDialog.h"
 #include "QOX/PageMenu/QOXBaseScene.h"
+#include "QOX/PageMenu/QOXPageBackKey.h"
 #include "QOX/Unit/QOXUnit.h"
 #include "UnitMenu/List/QOXUnitListLayer.h"
 #include "UnitMenu/Mix/QOXSLvHelpDialog.h"
@@ -150,10 +151,7 @@ void QOXMixConfLayer::keyClick(int key)
     if (key != KEY_BACK) {
         return;
     }
-    KWScene* scene = pageScene();
-    if (scene != nullptr && scene->getDisplayedModalLayer() != nullptr) {
-        QOXPageLayer::playSECancel();
-        scene->dismissModalLayer();
+    if (QOXPageBackKey::dismissShownModal(pageScene())) {
         return;
     }
     jumpToBack();

@@ -253,11 +253,11 @@ TEST_F(QOXEquipmentListLayerTest, TheFilterRowMovesTheTabsAndTheListWhenItShowsO
         page->sortTypeChosen(shownSortPanel(), sort, *step.filter);
         _driver.stepFrames(2);
         EXPECT_EQ(view->getFilterRootNode()->isVisible(), step.shown);
+        EXPECT_EQ(view->getFilterIconNode()->getChildrenCount() > 0, step.shown);
         EXPECT_EQ(view->getPickerNode()->getPosition().y, pickerY + step.shift);
         EXPECT_EQ(view->getCategoryNode()->getPosition().y, tabsY + step.shift);
         EXPECT_EQ(view->getPicker()->getBottomExtraLineHeight(), bottom - step.shift);
     }
-    EXPECT_EQ(view->getFilterIconNode()->getChildrenCount(), 0u);
 }
 
 TEST_F(QOXEquipmentListLayerTest, TheEquipmentPictureOpensItsDetailPopUp)
