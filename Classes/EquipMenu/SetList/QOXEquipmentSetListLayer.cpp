@@ -19,11 +19,11 @@
 #include "QOX/Equipment/QOXEquipment.h"
 #include "QOX/Equipment/QOXEquipmentChangeDialog.h"
 #include "QOX/Equipment/QOXEquipmentContainer.h"
-#include "QOX/Equipment/QOXEquipmentDetailLayer.h"
 #include "QOX/Equipment/QOXEquipmentExtensionDialog.h"
 #include "QOX/Equipment/QOXEquipmentFilterCondition.h"
 #include "QOX/Equipment/QOXEquipmentHelpDialog.h"
 #include "QOX/Equipment/QOXEquipmentIcon.h"
+#include "QOX/Equipment/QOXEquipmentPageParts.h"
 #include "QOX/Equipment/QOXEquipmentSortCondition.h"
 #include "QOX/Equipment/QOXEquipmentSortPanel.h"
 #include "QOX/PageMenu/QOXBaseScene.h"
@@ -180,15 +180,8 @@ void QOXEquipmentSetListLayer::setRequestParamOfSort(QOXHttpConnection::RequestP
                                                      const QOXEquipmentSortCondition& sortCondition,
                                                      const QOXEquipmentFilterCondition& filterCondition)
 {
-    param.path = kPathSort;
-    param.tag = kTagSort;
-    param.appendPostData("sort_priority", std::to_string(sortCondition.getSortPriority()));
-    param.appendPostData("sort_order", sortCondition.isDescOrder() ? "1" : "0");
-    param.appendPostData("filter_rare", std::to_string(filterCondition.getRareFilter()));
-    param.appendPostData("filter_category", std::to_string(filterCondition.getCategoryFilter()));
-    param.appendPostData("filter_equipped", std::to_string(filterCondition.getEquippedFilter()));
-    param.appendPostData("filter_dedicated", std::to_string(filterCondition.getDedicatedFilter()));
-    param.appendPostData("share_number", std::to_string(QOXPageLayer::getSortShareNumber(kPageId)));
+    QOXEquipmentPageParts::setSortRequestParam(param, sortCondition, filterCondition,
+                                               QOXPageLayer::getSortShareNumber(kPageId), kTagSort);
 }
 
 bool QOXEquipmentSetListLayer::setRequestParamOfExtension(QOXHttpConnection::RequestParam& param) const
@@ -457,7 +450,7 @@ void QOXEquipmentSetListLayer::pickupEquipmentWithLongTap(QOXEquipmentIcon* icon
 {
     QOXEquipment* equipment = isPickerVisible() ? equipmentOfIcon(icon) : nullptr;
     if (equipment != nullptr) {
-        showEquipmentDetail(equipment);
+        QOXEquipmentPageParts::showEquipmentDetail(pageScene(), equipment);
     }
 }
 
@@ -752,24 +745,15 @@ void QOXEquipmentSetListLayer::selectedMenu(QOXInfoDialog* dialog, engine::MenuI
 void QOXEquipmentSetListLayer::showSortPanel()
 {
     KWScene* scene = pageScene();
-    ModalCloseInTapLayer* modal = scene != nullptr ? ModalCloseInTapLayer::create() : nullptr;
-    QOXEquipmentSortPanel* panel = modal != nullptr ? QOXEquipmentSortPanel::createFromCcbi() : nullptr;
-    if (panel == nullptr || !_dataSource) {
+    if (!_dataSource || QOXEquipmentPageParts::showSortPanel(scene, getContentSize(), this,
+                                                             _dataSource->getSortCondition(),
+                                                             _dataSource->getFilterCondition()) == nullptr) {
         return;
     }
-    const engine::Size size = getContentSize();
-    modal->setContentSize(size);
-    modal->setPosition(engine::Vec2(0.0f, 0.0f));
-    // The backdrop keeps its own black.
-    modal->setCloseButtonEnable(false);
-    panel->setObserver(this);
-    const engine::Size panelSize = panel->getContentSize();
-    panel->setPosition(engine::Vec2((size.width - panelSize.width) / 2.0f, (size.height - panelSize.height) / 2.0f));
-    modal->addContentsNode(panel);
-    scene->dismissAndDisplayModalLayer(modal);
-    panel->setupSortMenu();
-    panel->setSortCondition(_dataSource->getSortCondition());
-    panel->setFilterCondition(_dataSource->getFilterCondition());
+    // Every modal layer of this page closes by its own buttons or the back key only.
+    if (auto* modal = dynamic_cast<ModalCloseInTapLayer*>(scene->getDisplayedModalLayer())) {
+        modal->setCloseButtonEnable(false);
+    }
 }
 
 void QOXEquipmentSetListLayer::sortTypeChosen(QOXEquipmentSortPanel* /*panel*/,
@@ -789,16 +773,6 @@ void QOXEquipmentSetListLayer::sortTypeCancel(QOXEquipmentSortPanel* /*panel*/)
 {
     QOXPageLayer::playSECancel();
     dismissModalLayer();
-}
-
-void QOXEquipmentSetListLayer::showEquipmentDetail(QOXEquipment* equipment)
-{
-    QOXEquipmentDetailLayer* detail = QOXEquipmentDetailLayer::createFromCcbi();
-    if (detail == nullptr) {
-        return;
-    }
-    detail->update(equipment);
-    showInModal(detail, kDetailOpacity);
 }
 
 void QOXEquipmentSetListLayer::showHelpDialog()

@@ -60,7 +60,6 @@ public:
     static constexpr int kPartyJumpId = 103;
 
     static constexpr const char* kPathPageData = "eqj/set/";
-    static constexpr const char* kPathSort = "eqj/sort";
     static constexpr const char* kPathSave = "eqj/eqd";
     static constexpr const char* kPathExtension = "eqj/extension";
     static constexpr const char* kTagPageData = "equipment-list";
@@ -88,7 +87,6 @@ public:
         "Equipment has been changed.\n\nIf you go back changes will be reset.\nContinue?";
     static constexpr unsigned char kRemoveAllOpacity = 120;
     static constexpr unsigned char kLeaveOpacity = 190;
-    static constexpr unsigned char kDetailOpacity = 200;
     static constexpr unsigned char kDialogOpacity = 120;
 
     ENGINE_CREATE_FUNC(QOXEquipmentSetListLayer)
@@ -203,7 +201,6 @@ private:
     void showHelpDialog();
     void showExtensionDialog();
     void showChangeDialog(QOXEquipment* equipment);
-    void showEquipmentDetail(QOXEquipment* equipment);
     void follow(const std::string& url) const;
 
     engine::RefPtr<QOXEquipmentSetListSelectLayer> _selectLayer;
