@@ -27,6 +27,7 @@
 #include "QOX/Equipment/QOXEquipmentSortCondition.h"
 #include "QOX/Equipment/QOXEquipmentSortPanel.h"
 #include "QOX/PageMenu/QOXBaseScene.h"
+#include "QOX/PageMenu/QOXPageBackKey.h"
 #include "QOX/Unit/QOXUnit.h"
 #include "UnitMenu/List/QOXUnitListLayer.h"
 
@@ -658,10 +659,7 @@ void QOXEquipmentSetListLayer::keyClick(int key)
     if (key != KEY_BACK) {
         return;
     }
-    KWScene* scene = pageScene();
-    if (scene != nullptr && scene->getDisplayedModalLayer() != nullptr) {
-        QOXPageLayer::playSECancel();
-        scene->dismissModalLayer();
+    if (QOXPageBackKey::dismissShownModal(pageScene())) {
         return;
     }
     back(true);
