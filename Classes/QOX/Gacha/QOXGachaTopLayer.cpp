@@ -38,6 +38,8 @@ std::string pathForBannerList(const std::string& path)
 
 } // namespace
 
+QOXGachaTopLayer::QOXGachaTopLayer() = default;
+
 QOXGachaTopLayer::~QOXGachaTopLayer()
 {
     if (_uiLayer) {

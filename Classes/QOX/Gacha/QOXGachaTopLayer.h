@@ -47,7 +47,7 @@ public:
 
     ENGINE_CREATE_FUNC(QOXGachaTopLayer)
 
-    QOXGachaTopLayer() = default;
+    QOXGachaTopLayer();
     ~QOXGachaTopLayer() override;
 
     // The page base's init, then the data source and the screen (this page hears both its buttons
