@@ -191,11 +191,12 @@ int QOXGachaTopLayer::convertToGachaKey(int position) const
 
 void QOXGachaTopLayer::slideBanner(QOXGachaTopBannerNode* node)
 {
-    if (node == nullptr) {
+    if (node == nullptr || !_dataSource) {
         return;
     }
     const int key = convertToGachaKey(node->getIndex());
-    if (key == _currentGachaKey) {
+    // Without gachas every position gives no gacha (key 0): there is nothing to show.
+    if (key == _currentGachaKey || _dataSource->getGachaConfigs().count(key) == 0) {
         return;
     }
     _currentGachaKey = key;
