@@ -15,6 +15,18 @@
 
 namespace {
 
+// A fresh contents object of the kind with the table's record of the id; null when the table
+// holds no such record.
+template <typename Contents> QOXContents* createWithMaster(const LocalMasterData* table, long masterId)
+{
+    engine::Dictionary* record = table != nullptr ? table->getRecordByMasterId(masterId) : nullptr;
+    Contents* contents = record != nullptr ? Contents::create(1) : nullptr;
+    if (contents != nullptr) {
+        contents->setMaster(record);
+    }
+    return contents;
+}
+
 // The featured entry's unit or equipment with its master record; null for another type or an id
 // the master table does not hold.
 QOXContents* createContents(int type, long masterId)
@@ -24,20 +36,10 @@ QOXContents* createContents(int type, long masterId)
         return nullptr;
     }
     if (type == QOXGachaDetailDataSource::kIncentiveTypeUnit) {
-        engine::Dictionary* record = masters->getUnitMaster()->getRecordByMasterId(masterId);
-        QOXUnit* unit = record != nullptr ? QOXUnit::create(1) : nullptr;
-        if (unit != nullptr) {
-            unit->setMaster(record);
-        }
-        return unit;
+        return createWithMaster<QOXUnit>(masters->getUnitMaster(), masterId);
     }
     if (type == QOXGachaDetailDataSource::kIncentiveTypeEquipment) {
-        engine::Dictionary* record = masters->getEquipmentMaster()->getRecordByMasterId(masterId);
-        QOXEquipment* equipment = record != nullptr ? QOXEquipment::create(1) : nullptr;
-        if (equipment != nullptr) {
-            equipment->setMaster(record);
-        }
-        return equipment;
+        return createWithMaster<QOXEquipment>(masters->getEquipmentMaster(), masterId);
     }
     return nullptr;
 }
