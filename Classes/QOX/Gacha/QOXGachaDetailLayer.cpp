@@ -181,14 +181,12 @@ void QOXGachaDetailLayer::updateScrollNavi()
         _scrollNavigator.reset();
     }
     const float footerHeight = QOXBaseScene::getFooterLayerRect().size.height;
-    ScrollNavigator* navigator = ScrollNavigator::create(getContentSize().height - footerHeight);
+    const float contentsHeight = _scrollContainer ? std::fabs(_scrollContainer->getContentSize().height) : 0.0f;
+    ScrollNavigator* navigator = ScrollNavigator::createForContent(
+        getContentSize().height - footerHeight, engine::Vec2(kNavigatorScaleX, 1.0f), contentsHeight);
     if (navigator == nullptr) {
         return;
     }
-    const float contentsHeight = _scrollContainer ? std::fabs(_scrollContainer->getContentSize().height) : 0.0f;
-    navigator->setup(engine::Vec2(kNavigatorScaleX, 1.0f), contentsHeight);
-    navigator->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
-    navigator->ignoreAnchorPointForPosition(false);
     navigator->setPosition(engine::Vec2(getContentSize().width - kNavigatorInset, footerHeight));
     addChild(navigator);
     _scrollNavigator = navigator;
@@ -196,12 +194,9 @@ void QOXGachaDetailLayer::updateScrollNavi()
 
 void QOXGachaDetailLayer::scrollViewDidScroll(engine::ScrollView* view)
 {
-    if (!_scrollNavigator || view == nullptr || !_scrollView) {
-        return;
+    if (_scrollNavigator && _scrollView) {
+        _scrollNavigator->updateScrolled(view);
     }
-    _scrollNavigator->updateScrolled(
-        ScrollNavigator::offsetRatio(view->getContentOffset(), view->minContainerOffset(), view->maxContainerOffset())
-            .y);
 }
 
 void QOXGachaDetailLayer::scrollViewDidZoom(engine::ScrollView* /*view*/)
