@@ -224,6 +224,31 @@ TEST(FixtureSetTest, TheEquipmentTableHoldsEverySlotAndAnEquipmentDedicatedToALi
     EXPECT_EQ(dedicatedTo, std::vector<int>{10011});
 }
 
+// The set's JSON replies by route path, decoded; one that does not decode fails the test.
+using Replies = std::map<std::string, std::shared_ptr<const engine::JsonNode>>;
+void readReplies(const FixtureSet& set, Replies& replies)
+{
+    for (const FixtureSet::Route& route : set.routes()) {
+        if (route.contentType == FixtureSet::kApiContentType) {
+            auto bytes = engine::Base64::decode(route.body);
+            ASSERT_TRUE(bytes.has_value()) << route.path;
+            replies[route.path] = engine::JsonParser::parse(std::string(bytes->begin(), bytes->end()));
+            ASSERT_NE(replies[route.path], nullptr) << route.path;
+        }
+    }
+}
+
+// The master ids (column "1") of the records of a master table's reply.
+std::set<std::string> masterIds(const Replies& replies, const char* path, const char* list)
+{
+    std::set<std::string> ids;
+    const engine::JsonNode* records = replies.at(path)->getItem(list);
+    for (const engine::JsonNode* record = records ? records->child() : nullptr; record; record = record->next()) {
+        ids.insert(std::string(record->getString("1", "")));
+    }
+    return ids;
+}
+
 // The replies of the two equipment pages name only what the resource update and the pack bring:
 // every piece of equipment's master record and icon, every unit's master record and icon (the
 // shown unit, its neighbours, the wearers), the extension materials' pictures; the units' worn
@@ -233,25 +258,10 @@ TEST(FixtureSetTest, TheEquipmentPagesRepliesNameRecordsAndPicturesOfThePack)
     std::string error;
     auto set = FixtureSet::load(kRepositorySet, error);
     ASSERT_TRUE(set.has_value()) << error;
-    std::map<std::string, std::shared_ptr<const engine::JsonNode>> replies;
-    for (const FixtureSet::Route& route : set->routes()) {
-        if (route.contentType == FixtureSet::kApiContentType) {
-            auto bytes = engine::Base64::decode(route.body);
-            ASSERT_TRUE(bytes.has_value()) << route.path;
-            replies[route.path] = engine::JsonParser::parse(std::string(bytes->begin(), bytes->end()));
-            ASSERT_NE(replies[route.path], nullptr) << route.path;
-        }
-    }
-    auto masterIds = [&](const char* path, const char* list) {
-        std::set<std::string> ids;
-        const engine::JsonNode* records = replies.at(path)->getItem(list);
-        for (const engine::JsonNode* record = records ? records->child() : nullptr; record; record = record->next()) {
-            ids.insert(std::string(record->getString("1", "")));
-        }
-        return ids;
-    };
-    const std::set<std::string> units = masterIds("ver/cdvCard", "M_CARDS");
-    const std::set<std::string> equipmentTable = masterIds("ver/cdvEq", "M_EQS");
+    Replies replies;
+    readReplies(*set, replies);
+    const std::set<std::string> units = masterIds(replies, "ver/cdvCard", "M_CARDS");
+    const std::set<std::string> equipmentTable = masterIds(replies, "ver/cdvEq", "M_EQS");
     const std::string pack = std::string(DH_SOURCE_DIR) + "/resources/server/";
     auto expectUnit = [&](std::string_view id) {
         EXPECT_TRUE(units.count(std::string(id))) << "unit " << id;
@@ -323,15 +333,8 @@ TEST(FixtureSetTest, TheGachaPagesRepliesNamePicturesRoutesAndRecordsOfThePack)
     std::string error;
     auto set = FixtureSet::load(kRepositorySet, error);
     ASSERT_TRUE(set.has_value()) << error;
-    std::map<std::string, std::shared_ptr<const engine::JsonNode>> replies;
-    for (const FixtureSet::Route& route : set->routes()) {
-        if (route.contentType == FixtureSet::kApiContentType) {
-            auto bytes = engine::Base64::decode(route.body);
-            ASSERT_TRUE(bytes.has_value()) << route.path;
-            replies[route.path] = engine::JsonParser::parse(std::string(bytes->begin(), bytes->end()));
-            ASSERT_NE(replies[route.path], nullptr) << route.path;
-        }
-    }
+    Replies replies;
+    readReplies(*set, replies);
     auto served = [&](const std::string& path) {
         for (const FixtureSet::Route& route : set->routes()) {
             const bool prefix = !route.path.empty() && route.path.back() == '*';
@@ -392,16 +395,8 @@ TEST(FixtureSetTest, TheGachaPagesRepliesNamePicturesRoutesAndRecordsOfThePack)
     EXPECT_EQ(top.getString("back_url", ""), "/mypage/index");
     EXPECT_EQ(top.getInt("first_view_key", 0), 1);
 
-    auto masterIds = [&](const char* path, const char* list) {
-        std::set<std::string> ids;
-        const engine::JsonNode* records = replies.at(path)->getItem(list);
-        for (const engine::JsonNode* record = records ? records->child() : nullptr; record; record = record->next()) {
-            ids.insert(std::string(record->getString("1", "")));
-        }
-        return ids;
-    };
-    const std::set<std::string> units = masterIds("ver/cdvCard", "M_CARDS");
-    const std::set<std::string> equipmentTable = masterIds("ver/cdvEq", "M_EQS");
+    const std::set<std::string> units = masterIds(replies, "ver/cdvCard", "M_CARDS");
+    const std::set<std::string> equipmentTable = masterIds(replies, "ver/cdvEq", "M_EQS");
     const engine::JsonNode& detail = *replies.at("gachaj/detail/*");
     EXPECT_TRUE(inPack(std::string(detail.getString("header_path", ""))));
     std::vector<std::string> featured;

@@ -73,7 +73,7 @@ public:
     // Once the pages and copies are in. One page: the container stands on it, the view takes no
     // touches, the dots are disabled, the position is 1. Two or more: the content spans count + 2
     // pages, the view shows position `shown` at once, and touches and dots are on again (a list
-    // shown before may have left them off). Nothing for no page.
+    // shown before may have left them off). No page: touches and dots off, the position kept.
     void arrange(int count, int shown);
 
     // Slides to the position (see the class comment). Refused while a wrap is under way (the view

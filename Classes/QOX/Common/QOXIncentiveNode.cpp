@@ -103,6 +103,7 @@ void QOXIncentiveNode::update(const std::vector<Config>& rewards)
     }
     const int count = static_cast<int>(shown.size());
     if (count == 0) {
+        _strip.arrange(0, 1);
         return;
     }
     addDots(count);

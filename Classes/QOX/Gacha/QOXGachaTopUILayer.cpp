@@ -589,11 +589,13 @@ void QOXGachaTopUILayer::playAddMedalEffect(const std::string& text)
     frame->setCascadeOpacityEnabled(true);
     frame->setOpacity(0);
     const float total = kMedalFadeInSeconds + kMedalHoldSeconds + kMedalFadeOutSeconds;
+    // The rise comes first in the spawn: in the last step it reaches its full height before the
+    // fade's end takes the frame away (and stops its actions).
     frame->runAction(engine::Spawn::create(
+        engine::MoveBy::create(total, engine::Vec2(0.0f, kMedalRise)),
         engine::Sequence::create(engine::FadeIn::create(kMedalFadeInSeconds),
                                  engine::DelayTime::create(kMedalHoldSeconds),
-                                 engine::FadeOut::create(kMedalFadeOutSeconds), engine::RemoveSelf::create()),
-        engine::MoveBy::create(total, engine::Vec2(0.0f, kMedalRise))));
+                                 engine::FadeOut::create(kMedalFadeOutSeconds), engine::RemoveSelf::create())));
 
     AUDIO_MAPPING_DATA sound;
     sound.no = kAddMedalSoundMappingNo;
