@@ -52,6 +52,7 @@ struct Reply {
     bool withUrls = true;
     std::string backUrl;
     std::string opening; // the reply's "dialog" object, "" for none
+    std::string addedMedals; // "add_medal_text" and "header_add_medal_text", "" for none
 
     std::string dialogButton(const std::string& title, const std::string& url) const
     {
@@ -105,6 +106,10 @@ struct Reply {
                            "\"friend_mate_dialog\": {\"text\": \"Mate draws\", \"button\": {}}";
         if (!backUrl.empty()) {
             text += ", \"back_url\": \"" + backUrl + "\"";
+        }
+        if (!addedMedals.empty()) {
+            text += ", \"add_medal_text\": \"" + addedMedals + "\", \"header_add_medal_text\": \"" + addedMedals +
+                    "\"";
         }
         if (!opening.empty()) {
             text += ", \"dialog\": " + opening;
@@ -358,6 +363,33 @@ TEST_F(QOXGachaTopLayerTest, FlicksSlideToTheNextGachaAndWrapWithTheClickSound)
     page->slideBanner(ui->getBannerNode());
     EXPECT_EQ(page->getCurrentGachaKey(), 3);
     EXPECT_EQ(clickSounds(), clicks + 3);
+}
+
+TEST_F(QOXGachaTopLayerTest, AddedMedalsPlayTheEffectAndStandBesideTheHeaderCount)
+{
+    const auto labelsReading = [](engine::Node* root, const std::string& text) {
+        int count = 0;
+        testsupport::findNode(root, [&](engine::Node* node) {
+            auto* label = dynamic_cast<engine::Label*>(node);
+            count += label != nullptr && label->getString() == text ? 1 : 0;
+            return false;
+        });
+        return count;
+    };
+    QOXGachaTopLayer* page = openGachaTop();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(labelsReading(page->getUILayer(), "+5"), 0) << "no added medals, no effect";
+    page->back();
+    ASSERT_TRUE(waitForWebPage("/mypage/index"));
+
+    Reply reply;
+    reply.addedMedals = "+5";
+    serve(reply);
+    page = openGachaTop();
+    ASSERT_NE(page, nullptr);
+    // The header's added count and the rising notice.
+    EXPECT_EQ(labelsReading(page->getUILayer(), "+5"), 2);
+    EXPECT_EQ(page->getUILayer()->getHeaderMedalNumLabel()->getString(), "12");
 }
 
 TEST_F(QOXGachaTopLayerTest, CarouselPositionsTurnIntoGachaKeys)
