@@ -95,10 +95,16 @@ void WrappingPageStrip::addDots(int count, const PageDots::Look& look, const eng
 
 void WrappingPageStrip::arrange(int count, int shown)
 {
-    if (!isBuilt() || count <= 0) {
+    if (!isBuilt()) {
         return;
     }
-    _pageCount = count;
+    _pageCount = std::max(count, 0);
+    if (count <= 0) {
+        // Nothing to show: a drag would only move empty content.
+        setTouchEnabled(false);
+        _switchMenu->setEnabled(false);
+        return;
+    }
     if (count == 1) {
         _scrollContainer->setPositionX(-_pageWidth);
         setTouchEnabled(false);
@@ -173,6 +179,17 @@ void WrappingPageStrip::slidePrev()
 void WrappingPageStrip::slideNext()
 {
     slide(std::min(_position + 1, getLastPageIndex()));
+}
+
+engine::ControlHandler WrappingPageStrip::resolveStepButton(const std::string& selectorName)
+{
+    if (selectorName == "actionOfPrevButton") {
+        return [this](engine::Ref*, int) { slidePrev(); };
+    }
+    if (selectorName == "actionOfNextButton") {
+        return [this](engine::Ref*, int) { slideNext(); };
+    }
+    return {};
 }
 
 void WrappingPageStrip::slideToTagOf(engine::Ref* sender)

@@ -4,6 +4,7 @@
 #include "Core/Widget/PageSwipe.h"
 
 #include "engine/base/Ref.h"
+#include "engine/layout/SelectorResolver.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/ScrollView.h"
@@ -73,7 +74,7 @@ public:
     // Once the pages and copies are in. One page: the container stands on it, the view takes no
     // touches, the dots are disabled, the position is 1. Two or more: the content spans count + 2
     // pages, the view shows position `shown` at once, and touches and dots are on again (a list
-    // shown before may have left them off). Nothing for no page.
+    // shown before may have left them off). No page: touches and dots off, the position kept.
     void arrange(int count, int shown);
 
     // Slides to the position (see the class comment). Refused while a wrap is under way (the view
@@ -82,6 +83,9 @@ public:
     // One page back (at least position 0) or on (at most the copy of the first).
     void slidePrev();
     void slideNext();
+    // The handler of a layout's step button: "actionOfPrevButton" slides one page back,
+    // "actionOfNextButton" one on; none for any other name.
+    engine::ControlHandler resolveStepButton(const std::string& selectorName);
     // The slide for a dot: to the position of its tag; nothing for a sender that is no node.
     void slideToTagOf(engine::Ref* sender);
     // The dot of index `dot` (from 0) shows selected, every other one not.

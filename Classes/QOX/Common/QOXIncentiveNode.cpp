@@ -45,17 +45,7 @@ engine::ControlHandler QOXIncentiveNode::onResolveControlSelector(engine::Ref* t
     if (target != this) {
         return {};
     }
-    if (selectorName == "actionOfPrevButton") {
-        return [this](engine::Ref* sender, int event) {
-            actionOfPrevButton(sender, static_cast<engine::Control::EventType>(event));
-        };
-    }
-    if (selectorName == "actionOfNextButton") {
-        return [this](engine::Ref* sender, int event) {
-            actionOfNextButton(sender, static_cast<engine::Control::EventType>(event));
-        };
-    }
-    return {};
+    return _strip.resolveStepButton(selectorName);
 }
 
 void QOXIncentiveNode::onEnter()
@@ -103,6 +93,7 @@ void QOXIncentiveNode::update(const std::vector<Config>& rewards)
     }
     const int count = static_cast<int>(shown.size());
     if (count == 0) {
+        _strip.arrange(0, 1);
         return;
     }
     addDots(count);

@@ -40,8 +40,8 @@ std::string checkedPicture(const std::string& path)
 
 QOXGachaTopBannerNode* QOXGachaTopBannerNode::createFromCcbi()
 {
-    return LayoutFileReader::readAs<QOXGachaTopBannerNode>(kLayoutFile, kLoaderName, QOXGachaTopBannerNodeLoader::create(),
-                                                           kTag, "no banner carousel from ");
+    return LayoutFileReader::readAs<QOXGachaTopBannerNode>(
+        kLayoutFile, kLoaderName, QOXGachaTopBannerNodeLoader::create(), kTag, "no banner carousel from ");
 }
 
 QOXGachaTopBannerNode::QOXGachaTopBannerNode()
@@ -91,22 +91,12 @@ engine::MenuItemHandler QOXGachaTopBannerNode::onResolveMenuItemSelector(engine:
 }
 
 engine::ControlHandler QOXGachaTopBannerNode::onResolveControlSelector(engine::Ref* target,
-                                                                        const std::string& selectorName)
+                                                                       const std::string& selectorName)
 {
     if (target != this) {
         return {};
     }
-    if (selectorName == "actionOfPrevButton") {
-        return [this](engine::Ref* sender, int event) {
-            actionOfPrevButton(sender, static_cast<engine::Control::EventType>(event));
-        };
-    }
-    if (selectorName == "actionOfNextButton") {
-        return [this](engine::Ref* sender, int event) {
-            actionOfNextButton(sender, static_cast<engine::Control::EventType>(event));
-        };
-    }
-    return {};
+    return _strip.resolveStepButton(selectorName);
 }
 
 // ---- banners ----------------------------------------------------------------------------------
@@ -140,7 +130,11 @@ void QOXGachaTopBannerNode::updateBannerList(const std::vector<std::string>& pat
         return;
     }
     const int count = static_cast<int>(paths.size());
+    // Fewer than two banners have nothing to step to; a longer list shown later steps again.
+    setButtonShown(_prevButton.get(), count >= 2);
+    setButtonShown(_nextButton.get(), count >= 2);
     if (count == 0) {
+        _strip.arrange(0, key);
         return;
     }
     std::vector<std::string> pictures;
@@ -159,9 +153,6 @@ void QOXGachaTopBannerNode::updateBannerList(const std::vector<std::string>& pat
         _strip.addPage(createBanner(pictures.front(), count + 1), count + 1);
     }
     _strip.arrange(count, key);
-    // One banner has nothing to step to; a longer list shown after it steps again.
-    setButtonShown(_prevButton.get(), count >= 2);
-    setButtonShown(_nextButton.get(), count >= 2);
     _strip.setPosition(key);
 }
 
@@ -204,21 +195,6 @@ void QOXGachaTopBannerNode::slideBannerPrev()
 void QOXGachaTopBannerNode::slideBannerNext()
 {
     _strip.slideNext();
-}
-
-void QOXGachaTopBannerNode::updateMenuSelectStatus(int dot)
-{
-    _strip.selectDot(dot);
-}
-
-void QOXGachaTopBannerNode::actionOfPrevButton(engine::Ref*, engine::Control::EventType)
-{
-    slideBannerPrev();
-}
-
-void QOXGachaTopBannerNode::actionOfNextButton(engine::Ref*, engine::Control::EventType)
-{
-    slideBannerNext();
 }
 
 void QOXGachaTopBannerNode::actionOfMenuItem(engine::Ref* sender)
