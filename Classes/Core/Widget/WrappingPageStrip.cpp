@@ -181,6 +181,17 @@ void WrappingPageStrip::slideNext()
     slide(std::min(_position + 1, getLastPageIndex()));
 }
 
+engine::ControlHandler WrappingPageStrip::resolveStepButton(const std::string& selectorName)
+{
+    if (selectorName == "actionOfPrevButton") {
+        return [this](engine::Ref*, int) { slidePrev(); };
+    }
+    if (selectorName == "actionOfNextButton") {
+        return [this](engine::Ref*, int) { slideNext(); };
+    }
+    return {};
+}
+
 void WrappingPageStrip::slideToTagOf(engine::Ref* sender)
 {
     if (auto* dot = dynamic_cast<engine::Node*>(sender)) {

@@ -4,6 +4,7 @@
 #include "Core/Widget/PageSwipe.h"
 
 #include "engine/base/Ref.h"
+#include "engine/layout/SelectorResolver.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/ScrollView.h"
@@ -82,6 +83,9 @@ public:
     // One page back (at least position 0) or on (at most the copy of the first).
     void slidePrev();
     void slideNext();
+    // The handler of a layout's step button: "actionOfPrevButton" slides one page back,
+    // "actionOfNextButton" one on; none for any other name.
+    engine::ControlHandler resolveStepButton(const std::string& selectorName);
     // The slide for a dot: to the position of its tag; nothing for a sender that is no node.
     void slideToTagOf(engine::Ref* sender);
     // The dot of index `dot` (from 0) shows selected, every other one not.

@@ -45,17 +45,7 @@ engine::ControlHandler QOXIncentiveNode::onResolveControlSelector(engine::Ref* t
     if (target != this) {
         return {};
     }
-    if (selectorName == "actionOfPrevButton") {
-        return [this](engine::Ref* sender, int event) {
-            actionOfPrevButton(sender, static_cast<engine::Control::EventType>(event));
-        };
-    }
-    if (selectorName == "actionOfNextButton") {
-        return [this](engine::Ref* sender, int event) {
-            actionOfNextButton(sender, static_cast<engine::Control::EventType>(event));
-        };
-    }
-    return {};
+    return _strip.resolveStepButton(selectorName);
 }
 
 void QOXIncentiveNode::onEnter()

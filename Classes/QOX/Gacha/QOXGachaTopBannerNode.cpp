@@ -96,17 +96,7 @@ engine::ControlHandler QOXGachaTopBannerNode::onResolveControlSelector(engine::R
     if (target != this) {
         return {};
     }
-    if (selectorName == "actionOfPrevButton") {
-        return [this](engine::Ref* sender, int event) {
-            actionOfPrevButton(sender, static_cast<engine::Control::EventType>(event));
-        };
-    }
-    if (selectorName == "actionOfNextButton") {
-        return [this](engine::Ref* sender, int event) {
-            actionOfNextButton(sender, static_cast<engine::Control::EventType>(event));
-        };
-    }
-    return {};
+    return _strip.resolveStepButton(selectorName);
 }
 
 // ---- banners ----------------------------------------------------------------------------------
@@ -205,21 +195,6 @@ void QOXGachaTopBannerNode::slideBannerPrev()
 void QOXGachaTopBannerNode::slideBannerNext()
 {
     _strip.slideNext();
-}
-
-void QOXGachaTopBannerNode::updateMenuSelectStatus(int dot)
-{
-    _strip.selectDot(dot);
-}
-
-void QOXGachaTopBannerNode::actionOfPrevButton(engine::Ref*, engine::Control::EventType)
-{
-    slideBannerPrev();
-}
-
-void QOXGachaTopBannerNode::actionOfNextButton(engine::Ref*, engine::Control::EventType)
-{
-    slideBannerNext();
 }
 
 void QOXGachaTopBannerNode::actionOfMenuItem(engine::Ref* sender)

@@ -7,7 +7,6 @@
 #include "engine/layout/MemberVariableAssigner.h"
 #include "engine/layout/SelectorResolver.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/Control.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/ScrollView.h"
@@ -56,7 +55,7 @@ public:
     bool onAssignMember(engine::Ref* target, const std::string& memberName, engine::Node* node) override;
     // Resolves nothing: the dots are made in code.
     engine::MenuItemHandler onResolveMenuItemSelector(engine::Ref* target, const std::string& selectorName) override;
-    // "actionOfPrevButton" and "actionOfNextButton".
+    // "actionOfPrevButton" and "actionOfNextButton": the strip's steps back and on.
     engine::ControlHandler onResolveControlSelector(engine::Ref* target, const std::string& selectorName) override;
     // Turns the carousel, or springs back, when a drag has ended.
     void scrollViewDidScroll(engine::ScrollView* view) override;
@@ -74,11 +73,8 @@ public:
     void slideBanner(int position);
     void slideBannerPrev();
     void slideBannerNext();
-    void actionOfPrevButton(engine::Ref* sender, engine::Control::EventType event);
-    void actionOfNextButton(engine::Ref* sender, engine::Control::EventType event);
     // A dot slides to the position of its tag.
     void actionOfMenuItem(engine::Ref* sender);
-    void updateMenuSelectStatus(int dot);
 
     virtual int getIndex() const;
     // The number of banners held (copies included) minus 1; -1 before the strip is built.

@@ -4,6 +4,8 @@
 #include "Core/Widget/QOXBanner.h"
 #include "QOX/Gacha/QOXGachaTopBannerNodeObserver.h"
 
+#include "Classes/Core/Widget/WrappingPageDrags.h"
+
 #include "engine/director/Director.h"
 #include "engine/render/TreeDump.h"
 #include "engine/scene/Scene.h"
@@ -250,29 +252,16 @@ TEST_F(QOXGachaTopBannerNodeTest, ASecondPressDuringAWrapIsRefused)
     EXPECT_EQ(containerX(), -1280.0f);
 }
 
-struct DragCase {
-    const char* name;
-    float dx;
-    int index;
-};
-
 TEST_F(QOXGachaTopBannerNodeTest, ADragTurnsTheCarouselOnlyPastAFifthOfTheWidth)
 {
-    // In the 640-wide view a banner turns past 128 points.
-    const DragCase cases[] = {
-        {"150 to the left goes on", -150.0f, 3},
-        {"120 to the left springs back", -120.0f, 2},
-        {"150 to the right goes back", 150.0f, 1},
-        {"120 to the right springs back", 120.0f, 2},
-    };
-    for (const DragCase& c : cases) {
+    for (const widgettest::WrappingPageDrag& c : widgettest::kWrappingPageDragsFromTheSecond) {
         SCOPED_TRACE(c.name);
         fill({kA, kB, kC}, 2);
         dragBy(c.dx);
-        EXPECT_EQ(_carousel->getIndex(), c.index);
-        EXPECT_EQ(containerX(), -640.0f * static_cast<float>(c.index)) << "whole banners, not where the finger left";
-        EXPECT_EQ(selectedDots(), std::vector<int>{c.index});
-        EXPECT_EQ(_heard.slides, std::vector<int>{c.index}) << "a spring back is a slide too";
+        EXPECT_EQ(_carousel->getIndex(), c.position);
+        EXPECT_EQ(containerX(), -640.0f * static_cast<float>(c.position)) << "whole banners, not where the finger left";
+        EXPECT_EQ(selectedDots(), std::vector<int>{c.position});
+        EXPECT_EQ(_heard.slides, std::vector<int>{c.position}) << "a spring back is a slide too";
         EXPECT_EQ(_heard.taps, 0) << "a drag is no tap";
     }
 }
@@ -340,8 +329,6 @@ TEST_F(QOXGachaTopBannerNodeTest, AnEmptyListLeavesNothingToSlide)
     _carousel->slideBannerNext();
     _carousel->slideBannerPrev();
     _carousel->slideBanner(3);
-    _carousel->actionOfNextButton(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
-    _carousel->actionOfPrevButton(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
     _carousel->actionOfMenuItem(nullptr);
     dragBy(-200.0f);
     settle();
