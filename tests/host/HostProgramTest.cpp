@@ -608,6 +608,17 @@ bool anyShown(const testsupport::DumpTree& tree, const std::string& kind)
     return std::any_of(nodes.begin(), nodes.end(), [&](int node) { return tree.shown(node); });
 }
 
+// A node whose field has that value is shown (it and every parent visible) in the tree.
+bool shownWith(const testsupport::DumpTree& tree, const std::string& field, const std::string& value)
+{
+    for (std::size_t i = 0; i < tree.nodes().size(); ++i) {
+        if (tree.nodes()[i].field(field) == value && tree.shown(static_cast<int>(i))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // The tree dumps of a run's scene, from its line "scene ID ROOT" to the web scene's, each as its
 // tree (ROOT is the scene's class, the first word of each of its dumps).
 std::vector<testsupport::DumpTree> sceneDumps(const std::string& out, int id, const std::string& root)
@@ -1509,12 +1520,7 @@ TEST_F(HostProgramTest, TheGachaDrawScriptPlaysEachDrawToItsPage)
                                        : sceneDumps(run.out.substr(at), 12, "GachaScene");
     };
     auto shownText = [](const testsupport::DumpTree& tree, const std::string& text) {
-        for (std::size_t i = 0; i < tree.nodes().size(); ++i) {
-            if (tree.nodes()[i].field("text") == text && tree.shown(static_cast<int>(i))) {
-                return true;
-            }
-        }
-        return false;
+        return shownWith(tree, "text", text);
     };
     auto anyDump = [](const std::vector<testsupport::DumpTree>& dumps, auto&& test) {
         return std::any_of(dumps.begin(), dumps.end(), test);
@@ -1539,6 +1545,111 @@ TEST_F(HostProgramTest, TheGachaDrawScriptPlaysEachDrawToItsPage)
     EXPECT_TRUE(anyDump(retry, [](const testsupport::DumpTree& tree) { return anyShown(tree, "GachaUnitListLayer"); }));
     EXPECT_FALSE(anyDump(retry, [](const testsupport::DumpTree& tree) { return anyShown(tree, "GachaResultLayer"); }))
         << "Skip on a draw of several units goes straight to the list";
+}
+
+// The gacha-pages script, dumped every half second: my page's two gacha links into the menu scene.
+// The top page posts for its document and shows the first gacha under the opening dialog; the
+// carousel's next button brings the second gacha's pictures and the previous one the first again;
+// the first exec button's dialog leads into the one-unit draw (scene 12) and on to its result page.
+// The detail page posts for the link's gacha and shows the featured unit and equipment (the
+// unknown equipment dropped), the rarity-5 list above the rarity-4 list and the description.
+TEST_F(HostProgramTest, TheGachaPagesScriptShowsTheTopPagesGachasDrawsAndTheDetailPage)
+{
+    const std::string script = std::string(DH_SOURCE_DIR) + "/host/scripts/gacha-pages.txt";
+    HostProcess run({"--writable", _writable, "--fixed-step", "--dump-every", "0.5", "--script", script}, _tmp);
+    ASSERT_TRUE(run.started());
+    EXPECT_EQ(run.finish(120s), 0) << run.out << run.err;
+    EXPECT_EQ(missingInOrder(run.out, {"link followed: native://page/gachatop/", "scene 21 QOXScene",
+                                       "request POST gachaj/index/ 200 fields ldata,ver,ver_mst,type,pfid,size",
+                                       "scene 12 GachaScene",
+                                       "request POST gachaj/draw/1 200", "scene 4 WebScene",
+                                       "request POST gacha/result 200",
+                                       "link followed: native://page/gachadetail/?gacha_type=1&gacha_id=2",
+                                       "scene 21 QOXScene", "request POST gachaj/detail/1/2 200", "script passed:"}),
+              std::vector<std::string>{});
+    expectNoWarningOrError(run.err);
+
+    auto shownImage = [](const testsupport::DumpTree& tree, const std::string& image) {
+        return shownWith(tree, "image", image);
+    };
+    auto pageDumps = [&](const char* link) {
+        const std::size_t at = run.out.find(std::string("link followed: ") + link);
+        return at == std::string::npos ? std::vector<testsupport::DumpTree>{}
+                                       : sceneDumps(run.out.substr(at), 21, "QOXScene");
+    };
+    // The first dump at or after `from` that passes the test, or the end.
+    auto firstFrom = [](const std::vector<testsupport::DumpTree>& dumps, std::size_t from, auto&& test) {
+        for (std::size_t i = from; i < dumps.size(); ++i) {
+            if (test(dumps[i])) {
+                return i;
+            }
+        }
+        return dumps.size();
+    };
+
+    const std::vector<testsupport::DumpTree> top = pageDumps("native://page/gachatop/");
+    ASSERT_FALSE(top.empty()) << run.out;
+    const std::string picture = "phtml/img/qox/gacha/top/";
+    const std::size_t opened = firstFrom(top, 0, [&](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "QOXGachaTopBannerNode") && anyShown(tree, "QOXRichInfoDialog") &&
+               shownImage(tree, picture + "bg_1.png") && shownImage(tree, picture + "main_1.png");
+    });
+    ASSERT_LT(opened, top.size()) << "the first gacha under the opening dialog";
+    const std::size_t second = firstFrom(top, opened, [&](const testsupport::DumpTree& tree) {
+        return !anyShown(tree, "QOXRichInfoDialog") && shownImage(tree, picture + "bg_2.png") &&
+               shownImage(tree, picture + "main_2.png") && !shownImage(tree, picture + "main_1.png");
+    });
+    ASSERT_LT(second, top.size()) << "the second gacha after the next button";
+    const std::size_t back = firstFrom(top, second, [&](const testsupport::DumpTree& tree) {
+        return shownImage(tree, picture + "bg_1.png") && !shownImage(tree, picture + "bg_2.png");
+    });
+    ASSERT_LT(back, top.size()) << "the first gacha again after the previous button";
+    EXPECT_LT(firstFrom(top, back, [&](const testsupport::DumpTree& tree) {
+                  return anyShown(tree, "QOXRichInfoDialog") && shownImage(tree, picture + "bg_1.png") &&
+                         shownWith(tree, "text", "Summon") && shownWith(tree, "text", "Not now") &&
+                         shownWith(tree, "image", picture + "btn_yes.png");
+              }),
+              top.size())
+        << "the first exec button's dialog over the first gacha";
+    EXPECT_TRUE(shownWith(top[opened], "text", "Rare units")) << "the first gacha's navigation text";
+    EXPECT_TRUE(shownWith(top[opened], "image", picture + "banner_1.png"));
+    EXPECT_EQ(top[opened].ofKind("QOXBanner").size(), 5u) << "three banners between copies of the last and the first";
+    // The carousel's dots, one a gacha, and the exec buttons (260 x 96, one a draw) of the gacha shown.
+    auto countBelow = [](const testsupport::DumpTree& tree, const std::string& parent, const std::string& kind,
+                         const std::string& size) {
+        int count = 0;
+        for (int root : tree.ofKind(parent)) {
+            for (int node : tree.below(root)) {
+                const testsupport::DumpNode& found = tree.nodes()[static_cast<std::size_t>(node)];
+                count += found.kind == kind && (size.empty() || found.field("size") == size) && tree.shown(node);
+            }
+        }
+        return count;
+    };
+    EXPECT_EQ(countBelow(top[opened], "QOXGachaTopBannerNode", "MenuItemImage", ""), 3);
+    EXPECT_EQ(countBelow(top[opened], "QOXGachaTopUILayer", "ControlButton", "(260,96)"), 2);
+    EXPECT_EQ(countBelow(top[second], "QOXGachaTopUILayer", "ControlButton", "(260,96)"), 1);
+
+    const std::vector<testsupport::DumpTree> detail = pageDumps("native://page/gachadetail/?gacha_type=1&gacha_id=2");
+    ASSERT_FALSE(detail.empty()) << run.out;
+    const testsupport::DumpTree& shown = detail.back();
+    EXPECT_TRUE(anyShown(shown, "QOXGachaDetailLayer"));
+    EXPECT_TRUE(anyShown(shown, "QOXInfoTextNode"));
+    EXPECT_TRUE(anyShown(shown, "QOXUnitIncentiveNode"));
+    EXPECT_TRUE(anyShown(shown, "QOXEquipmentIncentiveNode"));
+    EXPECT_TRUE(shownImage(shown, "phtml/sp/image/eq/origin/4002.png")) << "the featured Ember Spear";
+    std::vector<std::string> lists;
+    for (int list : shown.ofKind("QOXUnitAddListNode")) {
+        std::string entry;
+        for (int below : shown.below(list)) {
+            const std::string image = shown.nodes()[static_cast<std::size_t>(below)].field("image");
+            if (!image.empty()) {
+                entry += (entry.empty() ? "" : " ") + image.substr(image.rfind('/') + 1);
+            }
+        }
+        lists.push_back(entry);
+    }
+    EXPECT_EQ(lists, (std::vector<std::string>{"line_new_5.png 10013.png 10011.png", "line_new_4.png 10012.png"}));
 }
 
 // Each bundled road as `scripts/run --script` plays it, from a fresh install of its own each time:
@@ -1586,7 +1697,7 @@ INSTANTIATE_TEST_SUITE_P(Bundled, HostProgramRoadTest,
                                          "unit-list", "training", "party-building",
                                          "evolution-limit-break-sell", "equipment",
                                          "direction-scenes", "party-page", "gacha-draw", "gardening",
-                                         "home-page", "equipment-pages"),
+                                         "home-page", "equipment-pages", "gacha-pages"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              name.erase(std::remove(name.begin(), name.end(), '-'), name.end());

@@ -121,7 +121,7 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
                                      "gachaj/draw/1", "gachaj/draw/3", "gachaj/draw/retry",
                                      "gardeningj/getData", "gardeningj/save",
                                      "eqj/set/*", "eqj/set/5000000101", "eqj/eqd", "eqj/extension", "eqj/sort",
-                                     "eqj/getList"}));
+                                     "eqj/getList", "gachaj/index/", "gachaj/detail/*"}));
 }
 
 // Each page of the set, as the web view shows it from the loopback server, has native links and
@@ -224,6 +224,31 @@ TEST(FixtureSetTest, TheEquipmentTableHoldsEverySlotAndAnEquipmentDedicatedToALi
     EXPECT_EQ(dedicatedTo, std::vector<int>{10011});
 }
 
+// The set's JSON replies by route path, decoded; one that does not decode fails the test.
+using Replies = std::map<std::string, std::shared_ptr<const engine::JsonNode>>;
+void readReplies(const FixtureSet& set, Replies& replies)
+{
+    for (const FixtureSet::Route& route : set.routes()) {
+        if (route.contentType == FixtureSet::kApiContentType) {
+            auto bytes = engine::Base64::decode(route.body);
+            ASSERT_TRUE(bytes.has_value()) << route.path;
+            replies[route.path] = engine::JsonParser::parse(std::string(bytes->begin(), bytes->end()));
+            ASSERT_NE(replies[route.path], nullptr) << route.path;
+        }
+    }
+}
+
+// The master ids (column "1") of the records of a master table's reply.
+std::set<std::string> masterIds(const Replies& replies, const char* path, const char* list)
+{
+    std::set<std::string> ids;
+    const engine::JsonNode* records = replies.at(path)->getItem(list);
+    for (const engine::JsonNode* record = records ? records->child() : nullptr; record; record = record->next()) {
+        ids.insert(std::string(record->getString("1", "")));
+    }
+    return ids;
+}
+
 // The replies of the two equipment pages name only what the resource update and the pack bring:
 // every piece of equipment's master record and icon, every unit's master record and icon (the
 // shown unit, its neighbours, the wearers), the extension materials' pictures; the units' worn
@@ -233,25 +258,10 @@ TEST(FixtureSetTest, TheEquipmentPagesRepliesNameRecordsAndPicturesOfThePack)
     std::string error;
     auto set = FixtureSet::load(kRepositorySet, error);
     ASSERT_TRUE(set.has_value()) << error;
-    std::map<std::string, std::shared_ptr<const engine::JsonNode>> replies;
-    for (const FixtureSet::Route& route : set->routes()) {
-        if (route.contentType == FixtureSet::kApiContentType) {
-            auto bytes = engine::Base64::decode(route.body);
-            ASSERT_TRUE(bytes.has_value()) << route.path;
-            replies[route.path] = engine::JsonParser::parse(std::string(bytes->begin(), bytes->end()));
-            ASSERT_NE(replies[route.path], nullptr) << route.path;
-        }
-    }
-    auto masterIds = [&](const char* path, const char* list) {
-        std::set<std::string> ids;
-        const engine::JsonNode* records = replies.at(path)->getItem(list);
-        for (const engine::JsonNode* record = records ? records->child() : nullptr; record; record = record->next()) {
-            ids.insert(std::string(record->getString("1", "")));
-        }
-        return ids;
-    };
-    const std::set<std::string> units = masterIds("ver/cdvCard", "M_CARDS");
-    const std::set<std::string> equipmentTable = masterIds("ver/cdvEq", "M_EQS");
+    Replies replies;
+    readReplies(*set, replies);
+    const std::set<std::string> units = masterIds(replies, "ver/cdvCard", "M_CARDS");
+    const std::set<std::string> equipmentTable = masterIds(replies, "ver/cdvEq", "M_EQS");
     const std::string pack = std::string(DH_SOURCE_DIR) + "/resources/server/";
     auto expectUnit = [&](std::string_view id) {
         EXPECT_TRUE(units.count(std::string(id))) << "unit " << id;
@@ -312,6 +322,109 @@ TEST(FixtureSetTest, TheEquipmentPagesRepliesNameRecordsAndPicturesOfThePack)
     EXPECT_EQ(replies.at("eqj/set/*")->getItem("card")->getString("eq_open_num", ""), "2");
     EXPECT_EQ(replies.at("eqj/extension")->getString("eq_open_num", ""), "3");
     EXPECT_NE(replies.at("eqj/eqd")->getString("return_url", ""), "");
+}
+
+// The gacha pages' replies name only what the pack and the set hold: every picture path is a file of
+// the pack, every URL a route of the set (or, for "native://gacha/", the draw it posts for), the
+// exchange unit has its standing picture; the detail's featured entries and added units are records
+// of the master tables with their pictures, except the one unknown equipment the page drops.
+TEST(FixtureSetTest, TheGachaPagesRepliesNamePicturesRoutesAndRecordsOfThePack)
+{
+    std::string error;
+    auto set = FixtureSet::load(kRepositorySet, error);
+    ASSERT_TRUE(set.has_value()) << error;
+    Replies replies;
+    readReplies(*set, replies);
+    auto served = [&](const std::string& path) {
+        for (const FixtureSet::Route& route : set->routes()) {
+            const bool prefix = !route.path.empty() && route.path.back() == '*';
+            if (prefix ? path.rfind(route.path.substr(0, route.path.size() - 1), 0) == 0 : path == route.path) {
+                return true;
+            }
+        }
+        return false;
+    };
+    const std::string pack = std::string(DH_SOURCE_DIR) + "/resources/server/";
+    auto inPack = [&](const std::string& name) { return std::filesystem::is_regular_file(pack + name); };
+    // Every "..._path" and "path" text below the node, and every "..._url" and "url".
+    std::vector<std::string> paths;
+    std::vector<std::string> urls;
+    auto collect = [&](auto&& self, const engine::JsonNode* node) -> void {
+        for (const engine::JsonNode* child = node->child(); child; child = child->next()) {
+            const std::string name(child->name());
+            if (child->child() != nullptr) {
+                self(self, child);
+            } else if (name == "path" || (name.size() > 5 && name.substr(name.size() - 5) == "_path")) {
+                paths.emplace_back(child->text());
+            } else if (name == "url" || (name.size() > 4 && name.substr(name.size() - 4) == "_url")) {
+                urls.emplace_back(child->text());
+            }
+        }
+    };
+
+    const engine::JsonNode& top = *replies.at("gachaj/index/");
+    collect(collect, &top);
+    EXPECT_EQ(paths.size(), 2u + 3u * 9u + 5u + 13u) << "friend buttons, gacha pictures, exec and dialog buttons";
+    for (const std::string& path : paths) {
+        EXPECT_TRUE(path.rfind("phtml/", 0) == 0 && inPack(path)) << path;
+    }
+    EXPECT_TRUE(inPack("phtml/sp/image/card/char/" + std::to_string(top.getInt("exchange_unit_id", 0)) + ".png"));
+    for (const std::string& url : urls) {
+        SCOPED_TRACE(url);
+        if (url.rfind("native://gacha/", 0) == 0) {
+            std::string document = url.substr(std::string("native://gacha/").size());
+            for (std::size_t at; (at = document.find("%2F")) != std::string::npos;) {
+                document.replace(at, 3, "/");
+            }
+            EXPECT_TRUE(replies.count(document));
+        } else if (url.rfind("native://page/", 0) != 0) {
+            ASSERT_EQ(url.rfind('/', 0), 0u);
+            EXPECT_TRUE(served(url.substr(1, url.find('?') - 1)));
+        }
+    }
+    const engine::JsonNode* gachas = top.getItem("gacha");
+    ASSERT_NE(gachas, nullptr);
+    ASSERT_EQ(gachas->size(), 3);
+    const engine::JsonNode* first = gachas->child();
+    EXPECT_EQ(first->getString("detail_url", ""), "native://page/gachadetail/?gacha_type=1&gacha_id=2");
+    const engine::JsonNode* firstDialog = first->getItem("button")->child()->getItem("dialog");
+    EXPECT_EQ(firstDialog->getItem("button")->child()->getString("url", ""), "native://gacha/gachaj%2Fdraw%2F1");
+    EXPECT_EQ(firstDialog->getItem("button")->getItemAt(1)->getItem("url"), nullptr);
+    EXPECT_NE(top.getItem("dialog")->getString("text", ""), "");
+    EXPECT_EQ(top.getItem("dialog")->getItem("button")->size(), 1);
+    EXPECT_EQ(top.getString("back_url", ""), "/mypage/index");
+    EXPECT_EQ(top.getInt("first_view_key", 0), 1);
+
+    const std::set<std::string> units = masterIds(replies, "ver/cdvCard", "M_CARDS");
+    const std::set<std::string> equipmentTable = masterIds(replies, "ver/cdvEq", "M_EQS");
+    const engine::JsonNode& detail = *replies.at("gachaj/detail/*");
+    EXPECT_TRUE(inPack(std::string(detail.getString("header_path", ""))));
+    std::vector<std::string> featured;
+    for (const engine::JsonNode* entry = detail.getItem("incentive")->child(); entry; entry = entry->next()) {
+        const std::string id(entry->getString("master_id", ""));
+        const std::string type(entry->getString("type", ""));
+        if (type == "1" && units.count(id) && inPack("phtml/sp/image/card/char/" + id + ".png")) {
+            featured.push_back("unit " + id);
+        } else if (type == "2" && equipmentTable.count(id) && inPack("phtml/sp/image/eq/origin/" + id + ".png")) {
+            featured.push_back("equipment " + id);
+        } else {
+            featured.push_back("dropped " + type + " " + id);
+        }
+        for (const char* picture : {"bg_path", "belt_path"}) {
+            const std::string path(entry->getString(picture, ""));
+            EXPECT_TRUE(path.empty() || inPack(path)) << path;
+        }
+    }
+    EXPECT_EQ(featured, (std::vector<std::string>{"unit 10013", "equipment 4002", "dropped 2 4999"}));
+    std::vector<std::string> rarities;
+    for (const engine::JsonNode* list = detail.getItem("add_list")->child(); list; list = list->next()) {
+        rarities.emplace_back(list->name());
+        for (const engine::JsonNode* unit = list->child(); unit; unit = unit->next()) {
+            const std::string id(unit->text());
+            EXPECT_TRUE(units.count(id) && inPack("phtml/sp/image/card/ss/" + id + ".png")) << "added unit " << id;
+        }
+    }
+    EXPECT_EQ(rarities, (std::vector<std::string>{"5", "4"}));
 }
 
 } // namespace

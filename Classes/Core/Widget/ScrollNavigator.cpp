@@ -1,6 +1,7 @@
 #include "Core/Widget/ScrollNavigator.h"
 
 #include "engine/platform/Log.h"
+#include "engine/ui/ScrollView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,18 @@ ScrollNavigator* ScrollNavigator::create(float length)
 {
     return engine::finishCreate(new (std::nothrow) ScrollNavigator(),
                                 [length](ScrollNavigator* navigator) { return navigator->init(length); });
+}
+
+ScrollNavigator* ScrollNavigator::createForContent(float length, const engine::Vec2& scale, float contentLength)
+{
+    ScrollNavigator* navigator = create(length);
+    if (navigator == nullptr) {
+        return nullptr;
+    }
+    navigator->setup(scale, contentLength);
+    navigator->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
+    navigator->ignoreAnchorPointForPosition(false);
+    return navigator;
 }
 
 bool ScrollNavigator::init(float length)
@@ -146,6 +159,14 @@ void ScrollNavigator::fadeStep(float dt)
     if (_pointer) {
         _pointer->setOpacity(static_cast<std::uint8_t>(std::min(_fadeCounter, kOpaque)));
     }
+}
+
+void ScrollNavigator::updateScrolled(const engine::ScrollView* view)
+{
+    if (view == nullptr) {
+        return;
+    }
+    updateScrolled(offsetRatio(view->getContentOffset(), view->minContainerOffset(), view->maxContainerOffset()).y);
 }
 
 engine::Vec2 ScrollNavigator::offsetRatio(const engine::Vec2& offset, const engine::Vec2& min, const engine::Vec2& max)

@@ -7,6 +7,10 @@
 
 #include <string>
 
+namespace engine {
+class ScrollView;
+}
+
 // A thin scroll indicator beside a scroll view: a bar 4 points wide and `length` high whose
 // pointer, a nine-slice dot, is as long as the bar's share of the content and stands where the
 // view stands (ratio 0 at the bar's bottom, 1 at its top; past either end the pointer shrinks
@@ -23,6 +27,10 @@ public:
 
     // Null when the navigator cannot be made.
     static ScrollNavigator* create(float length);
+    // A navigator of the length set up for the content (setup) and anchored at its bottom middle,
+    // the anchor counting for its position, as it stands beside a vertical list; null when it
+    // cannot be made.
+    static ScrollNavigator* createForContent(float length, const engine::Vec2& scale, float contentLength);
 
     // Content size (4, length) and the pointer (see initPointer).
     virtual bool init(float length);
@@ -46,6 +54,8 @@ public:
     // Resizes and places the pointer for the ratio and shows it fully. A ratio that is not a
     // number is refused with a log line.
     void updateScrolled(float ratio);
+    // updateScrolled with the view's vertical offset ratio (offsetRatio); nothing for null.
+    void updateScrolled(const engine::ScrollView* view);
     // A scroll view's content offset as a ratio on each axis: offset / (min + max) of the offsets'
     // range, so 1 at the minimum offset (a vertical list's top) and 0 at the maximum; 0 on an axis
     // whose offset or range is 0.

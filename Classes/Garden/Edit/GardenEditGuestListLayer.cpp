@@ -268,12 +268,10 @@ void GardenEditGuestListLayer::updateScrollNavigator()
         return;
     }
     if (table->getContentSize().height > table->getViewSize().height) {
-        if (ScrollNavigator* navigator = ScrollNavigator::create(table->getViewSize().height)) {
-            const engine::Node* container = table->getContainer();
-            const float contentHeight = container != nullptr ? std::fabs(container->getContentSize().height) : 0.0f;
-            navigator->setup(engine::Vec2(0.3f, 1.0f), contentHeight);
-            navigator->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
-            navigator->ignoreAnchorPointForPosition(false);
+        const engine::Node* container = table->getContainer();
+        const float contentHeight = container != nullptr ? std::fabs(container->getContentSize().height) : 0.0f;
+        if (ScrollNavigator* navigator = ScrollNavigator::createForContent(table->getViewSize().height,
+                                                                           engine::Vec2(0.3f, 1.0f), contentHeight)) {
             _scrollNaviNode->addChild(navigator);
             _scrollNavigator = navigator;
         }
@@ -283,10 +281,7 @@ void GardenEditGuestListLayer::updateScrollNavigator()
 
 void GardenEditGuestListLayer::updateScrolledOfNavigator(engine::ScrollView* view)
 {
-    if (!_scrollNavigator || view == nullptr) {
-        return;
+    if (_scrollNavigator) {
+        _scrollNavigator->updateScrolled(view);
     }
-    _scrollNavigator->updateScrolled(
-        ScrollNavigator::offsetRatio(view->getContentOffset(), view->minContainerOffset(), view->maxContainerOffset())
-            .y);
 }

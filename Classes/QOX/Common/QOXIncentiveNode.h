@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/Widget/PageSwipe.h"
+#include "Core/Widget/WrappingPageStrip.h"
 #include "QOX/Common/QOXContents.h"
 
 #include "engine/base/Geometry.h"
@@ -21,7 +21,8 @@
 // a copy of the last reward before the first page and a copy of the first after the last; a slide
 // onto a copy jumps, once it has ended, to the real page. A row of dots under the scroll shows
 // and picks the page, the prev and next buttons step, and a drag of more than a fifth of the
-// view's width turns the page (a shorter one springs back).
+// view's width turns the page (a shorter one springs back). The strip itself is a
+// WrappingPageStrip.
 class QOXIncentiveNode : public engine::Node,
                          public engine::MemberVariableAssigner,
                          public engine::SelectorResolver,
@@ -43,14 +44,14 @@ public:
     static constexpr float kPageWidth = 640.0f;
     static constexpr float kDotSpacing = 32.0f;
     static constexpr float kDotScale = 0.5f;
-    static constexpr float kSlideSeconds = 0.4f;
+    static constexpr float kSlideSeconds = WrappingPageStrip::kSlideSeconds;
     // A drag farther than this share of the view's width turns the page.
-    static constexpr float kDragShare = 0.2f;
+    static constexpr float kDragShare = WrappingPageStrip::kDragShare;
 
     ENGINE_CREATE_FUNC(QOXIncentiveNode)
 
     QOXIncentiveNode() = default;
-    ~QOXIncentiveNode() override;
+    ~QOXIncentiveNode() override = default;
 
     // The scroll read from its layout file; null (with a log line) without the file.
     static QOXIncentiveNode* createFromCcbi();
@@ -68,12 +69,12 @@ public:
     void scrollViewDidScroll(engine::ScrollView* view) override;
     void scrollViewDidZoom(engine::ScrollView* view) override;
 
-    virtual engine::Node* getScrollContainer() const { return _scrollContainer.get(); }
-    virtual engine::Node* getIncentiveNode() const { return _incentiveNode.get(); }
-    virtual engine::Menu* getSwitchMenu() const { return _switchMenu.get(); }
-    virtual void setSwitchMenu(engine::Menu* menu) { _switchMenu = menu; }
-    virtual engine::ScrollView* getScrollView() const { return _scrollView.get(); }
-    virtual void setScrollView(engine::ScrollView* view) { _scrollView = view; }
+    virtual engine::Node* getScrollContainer() const { return _strip.getScrollContainer(); }
+    virtual engine::Node* getIncentiveNode() const { return _strip.getPageHolder(); }
+    virtual engine::Menu* getSwitchMenu() const { return _strip.getSwitchMenu(); }
+    virtual void setSwitchMenu(engine::Menu* menu) { _strip.setSwitchMenu(menu); }
+    virtual engine::ScrollView* getScrollView() const { return _strip.getScrollView(); }
+    virtual void setScrollView(engine::ScrollView* view) { _strip.setScrollView(view); }
 
     using engine::Node::update;
     // Replaces the pages and dots by those of the rewards and shows the first. Call it once the
@@ -91,7 +92,7 @@ public:
     // -1 before the strip is built.
     int getLastIncentiveIndex() const;
     int getLastMenuItemIndex() const;
-    int getCurrentIndex() const { return _currentIndex; }
+    int getCurrentIndex() const { return _strip.getPosition(); }
 
     std::string getDumpClassName() const override { return "QOXIncentiveNode"; }
 
@@ -100,14 +101,6 @@ private:
     // neither a unit nor an equipment or its layout does not load.
     bool addIncentive(const Config& config, int index);
     void addDots(int count);
-    void resetIncentiveForFront();
-    void resetIncentiveForBack();
-    void setScrollTouchEnabled(bool enabled);
 
-    engine::RefPtr<engine::Menu> _switchMenu;
-    engine::RefPtr<engine::ScrollView> _scrollView;
-    engine::RefPtr<engine::Node> _scrollContainer;
-    engine::RefPtr<engine::Node> _incentiveNode;
-    int _currentIndex = 0;
-    PageSwipe _swipe{kDragShare};
+    WrappingPageStrip _strip{kPageWidth, kDragShare};
 };

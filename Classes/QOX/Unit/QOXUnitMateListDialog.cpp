@@ -256,13 +256,11 @@ void QOXUnitMateListDialog::updateListNode()
     if (viewSize.height >= gridSize.height) {
         return;
     }
-    ScrollNavigator* navigator = ScrollNavigator::create(viewSize.height);
+    ScrollNavigator* navigator = ScrollNavigator::createForContent(viewSize.height, engine::Vec2(0.6f, 1.0f),
+                                                                   std::fabs(container->getContentSize().height));
     if (navigator == nullptr) {
         return;
     }
-    navigator->setup(engine::Vec2(0.6f, 1.0f), std::fabs(container->getContentSize().height));
-    navigator->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
-    navigator->ignoreAnchorPointForPosition(false);
     navigator->setPosition(engine::Vec2(kNavigatorGap + viewSize.width / 2.0f, -viewSize.height));
     _listNode->addChild(navigator);
     _scrollNavigator = navigator;
@@ -294,11 +292,9 @@ void QOXUnitMateListDialog::scrollViewDidZoom(engine::ScrollView*)
 
 void QOXUnitMateListDialog::updateScrolledOfNavigator(engine::ScrollView* view)
 {
-    if (!_scrollNavigator || view == nullptr) {
-        return;
+    if (_scrollNavigator) {
+        _scrollNavigator->updateScrolled(view);
     }
-    _scrollNavigator->updateScrolled(
-        calclateOffsetPercentage(view->getContentOffset(), view->minContainerOffset(), view->maxContainerOffset()).y);
 }
 
 engine::Vec2 QOXUnitMateListDialog::calclateOffsetPercentage(const engine::Vec2& offset, const engine::Vec2& min,

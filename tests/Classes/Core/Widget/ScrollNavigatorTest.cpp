@@ -2,6 +2,7 @@
 
 #include "MovingWidgetStage.h"
 #include "engine/scene/Scale9Sprite.h"
+#include "engine/ui/ScrollView.h"
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,39 @@ INSTANTIATE_TEST_SUITE_P(Ratios, ScrollNavigatorRatioTest,
                                            RatioCase{"WholeBarPointerMiddle", 200.0f, 0.5f, 300.0f, 150.0f},
                                            RatioCase{"WholeBarPointerTop", 200.0f, 1.0f, 300.0f, 150.5f}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ScrollNavigatorTest, ANavigatorForContentStandsOnItsBottomMiddleSetUpForTheContent)
+{
+    ScrollNavigator* navigator = ScrollNavigator::createForContent(300.0f, Vec2(0.6f, 1.0f), 1200.0f);
+    ASSERT_NE(navigator, nullptr);
+    EXPECT_EQ(navigator->getContentSize(), Size(4.0f, 300.0f));
+    EXPECT_EQ(navigator->getPointerSize(), Size(32.0f, 75.0f));
+    EXPECT_FLOAT_EQ(navigator->getPointer()->getScaleX(), 0.6f);
+    EXPECT_EQ(navigator->getAnchorPoint(), Vec2(0.5f, 0.0f));
+    EXPECT_FALSE(navigator->isIgnoreAnchorPointForPosition());
+}
+
+TEST_F(ScrollNavigatorTest, AScrollViewsOffsetMovesThePointerAsItsRatioDoes)
+{
+    ScrollNavigator* navigator = makeNavigator();
+    engine::ScrollView* view = engine::ScrollView::create(Size(100.0f, 300.0f));
+    ASSERT_NE(view, nullptr);
+    view->setContentSize(Size(100.0f, 1200.0f));
+    // A vertical list's top (the minimum offset), its middle and its bottom, as the bar's ratios 1, 0.5, 0.
+    const struct {
+        float offsetY;
+        float y;
+    } cases[] = {{-900.0f, 262.5f}, {-450.0f, 150.0f}, {0.0f, 37.5f}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.offsetY);
+        view->setContentOffset(Vec2(0.0f, c.offsetY));
+        navigator->updateScrolled(view);
+        EXPECT_FLOAT_EQ(navigator->getPointer()->getPositionY(), c.y);
+    }
+    const float before = navigator->getPointer()->getPositionY();
+    navigator->updateScrolled(static_cast<const engine::ScrollView*>(nullptr));
+    EXPECT_EQ(navigator->getPointer()->getPositionY(), before);
+}
 
 TEST_F(ScrollNavigatorTest, AfterEachUpdateThePointerShowsFullyThenFadesFrameByFrame)
 {

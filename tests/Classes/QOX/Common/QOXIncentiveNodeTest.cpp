@@ -1,3 +1,4 @@
+#include "Classes/Core/Widget/WrappingPageDrags.h"
 #include "Classes/QOX/UnitCardStage.h"
 
 #include "QOX/Common/QOXContents.h"
@@ -214,31 +215,18 @@ TEST_F(QOXIncentiveNodeTest, AnEmptyListAndRecordsOfNeitherKindAddNoPageAndNoDot
     EXPECT_EQ(_scroll->getLastMenuItemIndex(), 1);
 }
 
-struct DragCase {
-    const char* name;
-    float dx;
-    int index;
-};
-
 TEST_F(QOXIncentiveNodeTest, ADragTurnsThePageOnlyPastAFifthOfTheWidth)
 {
-    // In the 640-wide view a page turns past 128 points.
-    const DragCase cases[] = {
-        {"150 to the left goes on", -150.0f, 3},
-        {"120 to the left springs back", -120.0f, 2},
-        {"150 to the right goes back", 150.0f, 1},
-        {"120 to the right springs back", 120.0f, 2},
-    };
-    for (const DragCase& c : cases) {
+    for (const widgettest::WrappingPageDrag& c : widgettest::kWrappingPageDragsFromTheSecond) {
         SCOPED_TRACE(c.name);
         fill({"knight", "sword", "mage"});
         _scroll->slideIncentiveNext();
         settle();
         ASSERT_EQ(_scroll->getCurrentIndex(), 2);
         dragBy(c.dx);
-        EXPECT_EQ(_scroll->getCurrentIndex(), c.index);
-        EXPECT_EQ(containerX(), -640.0f * static_cast<float>(c.index)) << "whole pages, not where the finger left";
-        EXPECT_EQ(selectedDots(), std::vector<int>{c.index});
+        EXPECT_EQ(_scroll->getCurrentIndex(), c.position);
+        EXPECT_EQ(containerX(), -640.0f * static_cast<float>(c.position)) << "whole pages, not where the finger left";
+        EXPECT_EQ(selectedDots(), std::vector<int>{c.position});
     }
     // Dragged past the last page: the wrap to the first.
     fill({"knight", "sword", "mage"});
