@@ -14,12 +14,13 @@ class Node;
 class Ref;
 } // namespace engine
 
-// The card that shows one unit of the collection, here as the screens outside the collection show
-// it: the common card (picture, rarity, name, sex, commands, leader skill) from a layout without
-// buttons, its "scaling" timeline to pop it up, and the requests it passes to its observer. What
-// the collection itself adds (the buttons, the maximum values, the full picture and the motion
-// player, paging between units) comes with the collection page; until then a layout's buttons and
-// value labels stay unbound and the card never changes pages itself.
+// The card that shows one unit of the collection, for now in the form the screens outside the
+// collection need: the common card (picture, rarity, name, sex, commands, leader skill) from a
+// layout without buttons, its "scaling" timeline to pop it up, and the requests it passes to its
+// observer. A later change completes it for the collection page: its buttons (close, display,
+// picture, motion, previous and next unit), the maximum values, the full picture and the motion
+// player. Until then a layout's buttons and value labels stay unbound, and the card never changes
+// pages itself: a tap on it (off its command buttons) goes on to the close-on-tap layer it is shown in.
 class QOXUnitCollectionDetailLayer : public QOXUnitDetailLayer {
 public:
     static constexpr const char* kLoaderName = "QOXUnitCollectionDetailLayer";

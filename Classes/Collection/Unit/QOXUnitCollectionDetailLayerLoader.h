@@ -7,5 +7,4 @@
 
 // Makes QOXUnitCollectionDetailLayer for its layout files; its properties load as the engine layer's.
 class QOXUnitCollectionDetailLayerLoader
-    : public ClassNodeLoader<QOXUnitCollectionDetailLayerLoader, QOXUnitCollectionDetailLayer, engine::LayerLoader> {
-};
+    : public ClassNodeLoader<QOXUnitCollectionDetailLayerLoader, QOXUnitCollectionDetailLayer, engine::LayerLoader> {};

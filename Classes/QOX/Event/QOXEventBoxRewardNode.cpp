@@ -45,9 +45,8 @@ void fillTextHolder(engine::Node* holder, const std::string& markup)
 
 QOXEventBoxRewardNode* QOXEventBoxRewardNode::createFromCcbi()
 {
-    return LayoutFileReader::readAs<QOXEventBoxRewardNode>(kLayoutFile, kLoaderName,
-                                                           QOXEventBoxRewardNodeLoader::create(), kTag,
-                                                           "no box reward row from ");
+    return LayoutFileReader::readAs<QOXEventBoxRewardNode>(
+        kLayoutFile, kLoaderName, QOXEventBoxRewardNodeLoader::create(), kTag, "no box reward row from ");
 }
 
 QOXEventBoxRewardNode::~QOXEventBoxRewardNode() = default;

@@ -29,9 +29,8 @@ engine::Texture2D* loadRewardPicture(const std::string& path)
 
 QOXPvPRankingRewardNode* QOXPvPRankingRewardNode::createFromCcbi()
 {
-    return LayoutFileReader::readAs<QOXPvPRankingRewardNode>(kLayoutFile, kLoaderName,
-                                                             QOXPvPRankingRewardNodeLoader::create(), kTag,
-                                                             "no ranking reward row from ");
+    return LayoutFileReader::readAs<QOXPvPRankingRewardNode>(
+        kLayoutFile, kLoaderName, QOXPvPRankingRewardNodeLoader::create(), kTag, "no ranking reward row from ");
 }
 
 QOXPvPRankingRewardNode::~QOXPvPRankingRewardNode() = default;

@@ -81,9 +81,9 @@ TEST_F(QOXUnitCollectionDetailLayerTest, TheButtonlessLayoutGivesACardWithTheCom
     ASSERT_NE(card, nullptr);
     for (engine::Node* member : std::vector<engine::Node*>{
              card->getBackGround(), card->getUnitFrame(), card->getUnit(), card->getRare1(), card->getRare5(),
-             card->getLimitBreak(), card->getSkillTitle(), card->getSexIcon(), card->getMaterial(),
-             card->getUnitName(), card->getUnitSex(), card->getSkillName(), card->getSkillDesc(),
-             card->getCommandDesc(), card->getCommandSelectorNode(), card->getCenterNode()}) {
+             card->getLimitBreak(), card->getSkillTitle(), card->getSexIcon(), card->getMaterial(), card->getUnitName(),
+             card->getUnitSex(), card->getSkillName(), card->getSkillDesc(), card->getCommandDesc(),
+             card->getCommandSelectorNode(), card->getCenterNode()}) {
         EXPECT_NE(member, nullptr);
     }
     engine::AnimationManager* timelines = card->getCCBAnimationManager();

@@ -134,8 +134,8 @@ TEST_F(QOXEventBoxRewardNodeTest, ThePictureFillsA110SquareWhateverItsProportion
         float width;
         float height;
     };
-    for (const Case& c : {Case{"reward_wide.png", 220, 88}, Case{"reward_square.png", 55, 55},
-                          Case{"reward_tall.png", 88, 220}}) {
+    for (const Case& c :
+         {Case{"reward_wide.png", 220, 88}, Case{"reward_square.png", 55, 55}, Case{"reward_tall.png", 88, 220}}) {
         SCOPED_TRACE(c.picture);
         _row->update(box(true, true, c.picture));
         engine::ControlButton* icon = _row->getIconButton();

@@ -33,7 +33,8 @@ protected:
         _row->setObserver(&_observer);
     }
 
-    static QOXPvPRankingRewardNode::Config band(std::vector<std::string> icons, const std::string& url = "ranking/pvp/1")
+    static QOXPvPRankingRewardNode::Config band(std::vector<std::string> icons,
+                                                const std::string& url = "ranking/pvp/1")
     {
         QOXPvPRankingRewardNode::Config config;
         config.rankingText = "1st - 10th";
@@ -68,10 +69,7 @@ protected:
     }
 
     // The holder at the width the page gives it.
-    void holderWidth(float width)
-    {
-        _row->getRewardNode()->setContentSize(engine::Size(width, 120.0f));
-    }
+    void holderWidth(float width) { _row->getRewardNode()->setContentSize(engine::Size(width, 120.0f)); }
 
     QOXPvPRankingRewardNode* _row = nullptr;
     RecordingRankingObserver _observer;
@@ -117,7 +115,8 @@ TEST_F(QOXPvPRankingRewardNodeTest, TheStepFollowsTheHoldersWidthAndTheIconCount
         std::vector<float> xs;
     };
     for (const Case& c : {Case{400.0f, {"reward_square.png"}, {200.0f}},
-                          Case{500.0f, {"reward_square.png", "reward_wide.png", "reward_tall.png", "reward_square.png"},
+                          Case{500.0f,
+                               {"reward_square.png", "reward_wide.png", "reward_tall.png", "reward_square.png"},
                                {100.0f, 200.0f, 300.0f, 400.0f}},
                           Case{300.0f, {"missing.png", "reward_square.png"}, {100.0f}}}) {
         SCOPED_TRACE(c.width);

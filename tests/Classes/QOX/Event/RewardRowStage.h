@@ -40,7 +40,7 @@ protected:
     static engine::Texture2D* textureOf(const engine::Scale9Sprite* sprite)
     {
         return sprite != nullptr && sprite->getSpriteFrame() != nullptr ? sprite->getSpriteFrame()->getTexture()
-                                                                       : nullptr;
+                                                                        : nullptr;
     }
 
     // A row in the middle of the screen, one frame on stage.
