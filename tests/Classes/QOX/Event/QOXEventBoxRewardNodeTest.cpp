@@ -4,7 +4,6 @@
 #include "QOX/Event/QOXEventBoxRewardNode.h"
 #include "QOX/Event/QOXEventBoxRewardNodeObserver.h"
 
-#include "engine/platform/FileUtils.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/ControlButton.h"
 #include "support/LogCapture.h"
@@ -237,16 +236,11 @@ TEST_F(QOXEventBoxRewardNodeTest, WithoutAnObserverTapsDoNothing)
 
 TEST_F(QOXEventBoxRewardNodeTest, ALayoutWithoutTheButtonsOrHoldersFillsWhatItHas)
 {
-    const std::string folder = _dir.file("front/");
-    const std::string file = folder + QOXEventBoxRewardNode::kLayoutFile;
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    ASSERT_TRUE(files->createDirectory(file.substr(0, file.rfind('/'))));
     // Only the middle holder, and a label under the open button's name.
-    ASSERT_TRUE(files->writeStringToFile(R"({"root": {"class": "QOXEventBoxRewardNode", "children": [
+    ASSERT_TRUE(
+        layoutInFront(QOXEventBoxRewardNode::kLayoutFile, R"({"root": {"class": "QOXEventBoxRewardNode", "children": [
         {"class": "Node", "member": {"name": "MiddleTextNode"}},
-        {"class": "Label", "text": "x", "member": {"name": "OpenButton"}}]}})",
-                                         file));
-    files->addSearchPath(folder, true);
+        {"class": "Label", "text": "x", "member": {"name": "OpenButton"}}]}})"));
     QOXEventBoxRewardNode* row = placed(QOXEventBoxRewardNode::createFromCcbi());
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->getOpenButton(), nullptr);

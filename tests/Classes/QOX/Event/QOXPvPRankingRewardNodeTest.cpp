@@ -3,7 +3,6 @@
 #include "QOX/Event/QOXPvPRankingRewardNode.h"
 #include "QOX/Event/QOXPvPRankingRewardNodeObserver.h"
 
-#include "engine/platform/FileUtils.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ControlButton.h"
@@ -173,19 +172,14 @@ TEST_F(QOXPvPRankingRewardNodeTest, TheButtonShowsOnlyWithARankingUrlAndReportsI
 
 TEST_F(QOXPvPRankingRewardNodeTest, ALayoutLackingAMemberLeavesTheRowAsItIs)
 {
-    const std::string folder = _dir.file("front/");
-    const std::string file = folder + QOXPvPRankingRewardNode::kLayoutFile;
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    ASSERT_TRUE(files->createDirectory(file.substr(0, file.rfind('/'))));
     // No description label: a node stands under its name.
-    ASSERT_TRUE(files->writeStringToFile(R"({"root": {"class": "QOXPvPRankingRewardNode", "children": [
+    ASSERT_TRUE(layoutInFront(QOXPvPRankingRewardNode::kLayoutFile,
+                              R"({"root": {"class": "QOXPvPRankingRewardNode", "children": [
         {"class": "Node", "size": [400, 120], "member": {"name": "RewardNode"}},
         {"class": "Label", "text": "keep", "member": {"name": "Ranking"}},
         {"class": "Node", "member": {"name": "Desc"}},
         {"class": "ControlButton", "title": "Go", "selector": "actionOfRankingButton",
-         "member": {"name": "RankingButton"}}]}})",
-                                         file));
-    files->addSearchPath(folder, true);
+         "member": {"name": "RankingButton"}}]}})"));
     QOXPvPRankingRewardNode* row = placed(QOXPvPRankingRewardNode::createFromCcbi());
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->getDesc(), nullptr);

@@ -2,6 +2,7 @@
 
 #include "Classes/QOX/UnitCardStage.h"
 
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/SpriteFrame.h"
@@ -41,6 +42,20 @@ protected:
     {
         return sprite != nullptr && sprite->getSpriteFrame() != nullptr ? sprite->getSpriteFrame()->getTexture()
                                                                         : nullptr;
+    }
+
+    // The layout text under the file's name in a folder searched before the pack, so the row reads
+    // it in place of the pack's; false when it cannot be written.
+    bool layoutInFront(const std::string& layoutFile, const std::string& text)
+    {
+        const std::string folder = _dir.file("front/");
+        const std::string file = folder + layoutFile;
+        engine::FileUtils* files = engine::FileUtils::getInstance();
+        if (!files->createDirectory(file.substr(0, file.rfind('/'))) || !files->writeStringToFile(text, file)) {
+            return false;
+        }
+        files->addSearchPath(folder, true);
+        return true;
     }
 
     // A row in the middle of the screen, one frame on stage.
