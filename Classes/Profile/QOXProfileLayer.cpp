@@ -13,6 +13,7 @@
 #include "Garden/View/GardenUnitDetail.h"
 #include "Garden/View/GardenUnitDetailLayer.h"
 #include "Garden/View/HomeGarden.h"
+#include "Garden/View/HomeGardenHost.h"
 #include "Profile/QOXProfileCommentNode.h"
 #include "Profile/QOXProfileUILayer.h"
 #include "QOX/Common/QOXInfoDialog.h"
@@ -51,13 +52,10 @@ void QOXProfileLayer::releaseSubLayers()
     // The parts may outlive the page (an autorelease pool, a running action); none may call back
     // into it then.
     if (_garden) {
-        if (GardenLayer* layer = _garden->getGardenLayer()) {
-            if (layer->getResourceDelegate() == this) {
-                layer->setResourceDelegate(nullptr);
-            }
-            if (GardenObjectContainer* objects = layer->getObjectContainer()) {
-                objects->setEffectEventListenerAll(nullptr);
-            }
+        HomeGardenHost::releaseDelegate(_garden.get(), this);
+        GardenLayer* layer = _garden->getGardenLayer();
+        if (GardenObjectContainer* objects = layer != nullptr ? layer->getObjectContainer() : nullptr) {
+            objects->setEffectEventListenerAll(nullptr);
         }
     }
     if (_uiLayer && _uiLayer->getObserver() == this) {
@@ -105,12 +103,7 @@ void QOXProfileLayer::onExit()
 
 void QOXProfileLayer::initSubLayers()
 {
-    if (!_garden) {
-        if (HomeGarden* garden = HomeGarden::create()) {
-            _garden = garden;
-            addChild(garden);
-        }
-    }
+    HomeGardenHost::addGarden(this, _garden);
     if (!_uiLayer) {
         QOXProfileUILayer* layer = QOXProfileUILayer::createFromCcbi();
         if (layer == nullptr) {
@@ -198,16 +191,8 @@ void QOXProfileLayer::setupUILayer(engine::Dictionary* profile)
 
 void QOXProfileLayer::setupHomeGarden(KWJSON* json)
 {
-    if (!_garden || _garden->getGardenLayer() == nullptr) {
-        return;
-    }
-    GardenLayer* layer = _garden->getGardenLayer();
-    layer->setResourceDelegate(this);
     // No observer and not the player's own: the unit card offers no buttons that need the server.
-    _garden->setup(json);
-    if (GardenObjectContainer* objects = layer->getObjectContainer()) {
-        objects->setLongTouchSecondsAll(kObjectLongTouchSeconds);
-    }
+    HomeGardenHost::setup(_garden.get(), json, this, kObjectLongTouchSeconds);
 }
 
 // ---- garden ---------------------------------------------------------------------------------
