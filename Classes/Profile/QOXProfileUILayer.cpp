@@ -101,17 +101,10 @@ QOXProfileUILayer::~QOXProfileUILayer()
 
 QOXProfileUILayer* QOXProfileUILayer::createFromCcbi()
 {
-    const std::map<std::string, engine::NodeLoader*> loaders = {
-        {kLoaderName, QOXProfileUILayerLoader::create()},
-        {QOXProfileStatusNode::kLoaderName, QOXProfileStatusNodeLoader::create()},
-        {QOXProfileCommentNode::kLoaderName, QOXProfileCommentNodeLoader::create()},
-    };
-    CCBCustomLayer* root = CCBCustomLayer::createFromCcbi(kLayoutFile, loaders, nullptr, engine::Size::ZERO);
-    auto* layer = dynamic_cast<QOXProfileUILayer*>(root);
-    if (root != nullptr && layer == nullptr) {
-        engine::Log::warning(kTag, std::string("the root of ") + kLayoutFile + " is not a " + kLoaderName);
-    }
-    return layer;
+    return QOXDialogParts::readLayoutAs<QOXProfileUILayer>(
+        kLayoutFile, kLoaderName, QOXProfileUILayerLoader::create(), false,
+        {{QOXProfileStatusNode::kLoaderName, QOXProfileStatusNodeLoader::create()},
+         {QOXProfileCommentNode::kLoaderName, QOXProfileCommentNodeLoader::create()}});
 }
 
 bool QOXProfileUILayer::init()

@@ -184,6 +184,12 @@ TEST_F(QOXProfileUILayerTest, TheLayoutBindsEveryMemberAndTheCardObservesItsNode
     }
     EXPECT_EQ(_card->getReturnUrl(), "/mypage/index");
     EXPECT_EQ(_card->getUnit(), nullptr);
+
+    // Every picture the layouts name is in the pack.
+    testsupport::LogCapture log(testsupport::LogCapture::Format::Message, engine::LogLevel::Warning);
+    engine::RefPtr<QOXProfileUILayer> another(QOXProfileUILayer::createFromCcbi());
+    ASSERT_NE(another, nullptr);
+    EXPECT_EQ(log.count(), 0u) << (log.count() > 0 ? log.lines().front() : "");
 }
 
 TEST_F(QOXProfileUILayerTest, AFieldChangesOnlyWhenItsKeyComes)
