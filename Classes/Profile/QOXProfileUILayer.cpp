@@ -32,6 +32,7 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/MenuItem.h"
 
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -52,13 +53,30 @@ std::string textIn(engine::Dictionary* dictionary, const char* key)
     return dictionary != nullptr ? DataConverter::toString(dictionary->objectForKey(key), "") : std::string();
 }
 
+// Numbers of the reply come as JSON numbers or as texts; one out of the int range is taken as
+// the nearest int rather than wrapped.
+int intOf(const engine::Ref* object, int def)
+{
+    if (auto* number = dynamic_cast<const engine::Integer*>(object)) {
+        return number->getValue();
+    }
+    const double value = DataConverter::toNumber(object, static_cast<float>(def));
+    if (value >= static_cast<double>(std::numeric_limits<int>::max())) {
+        return std::numeric_limits<int>::max();
+    }
+    if (value <= static_cast<double>(std::numeric_limits<int>::min())) {
+        return std::numeric_limits<int>::min();
+    }
+    return static_cast<int>(value);
+}
+
 // Flags come as JSON booleans, as texts or as numbers.
 bool flagOf(const engine::Ref* object, bool def)
 {
-    if (auto* number = dynamic_cast<const engine::Integer*>(object)) {
-        return number->getValue() != 0;
+    if (dynamic_cast<const engine::Bool*>(object) != nullptr || dynamic_cast<const engine::String*>(object) != nullptr) {
+        return DataConverter::toBool(object, def);
     }
-    return DataConverter::toBool(object, def);
+    return object != nullptr ? intOf(object, def ? 1 : 0) != 0 : def;
 }
 
 void setIfPresent(engine::Dictionary* profile, const char* key, std::string& field)
@@ -83,17 +101,10 @@ QOXProfileUILayer::~QOXProfileUILayer()
 
 QOXProfileUILayer* QOXProfileUILayer::createFromCcbi()
 {
-    const std::map<std::string, engine::NodeLoader*> loaders = {
-        {kLoaderName, QOXProfileUILayerLoader::create()},
-        {QOXProfileStatusNode::kLoaderName, QOXProfileStatusNodeLoader::create()},
-        {QOXProfileCommentNode::kLoaderName, QOXProfileCommentNodeLoader::create()},
-    };
-    CCBCustomLayer* root = CCBCustomLayer::createFromCcbi(kLayoutFile, loaders, nullptr, engine::Size::ZERO);
-    auto* layer = dynamic_cast<QOXProfileUILayer*>(root);
-    if (root != nullptr && layer == nullptr) {
-        engine::Log::warning(kTag, std::string("the root of ") + kLayoutFile + " is not a " + kLoaderName);
-    }
-    return layer;
+    return QOXDialogParts::readLayoutAs<QOXProfileUILayer>(
+        kLayoutFile, kLoaderName, QOXProfileUILayerLoader::create(), false,
+        {{QOXProfileStatusNode::kLoaderName, QOXProfileStatusNodeLoader::create()},
+         {QOXProfileCommentNode::kLoaderName, QOXProfileCommentNodeLoader::create()}});
 }
 
 bool QOXProfileUILayer::init()
@@ -185,7 +196,7 @@ void QOXProfileUILayer::setProfile(engine::Dictionary* profile)
         _profile.isLike = flagOf(isLike, false);
     }
     if (engine::Ref* likeNum = profile->objectForKey("like_num")) {
-        _profile.likeNum = DataConverter::toInt(likeNum, 0);
+        _profile.likeNum = intOf(likeNum, 0);
     }
     setIfPresent(profile, "name", _profile.name);
     setIfPresent(profile, "comment", _profile.comment);
@@ -432,7 +443,7 @@ void QOXProfileUILayer::request()
         return;
     }
     const std::string url = textIn(selected, "url");
-    const int replace = DataConverter::toInt(selected->objectForKey("replace"), 0);
+    const int replace = intOf(selected->objectForKey("replace"), 0);
     if (url.empty()) {
         return;
     }
