@@ -18,6 +18,7 @@
 #include "Garden/View/GardenObject.h"
 #include "Garden/View/GardenObjectContainer.h"
 #include "Garden/View/HomeGarden.h"
+#include "Garden/View/HomeGardenHost.h"
 #include "Login/QOXLoginBonus.h"
 #include "MyPage/QOXMyPageDataSource.h"
 #include "Core/Widget/MarqueeLayer.h"
@@ -54,11 +55,7 @@ QOXMyPageLayer::~QOXMyPageLayer()
 {
     if (_garden) {
         _garden->setObserver(nullptr);
-        if (GardenLayer* layer = _garden->getGardenLayer()) {
-            if (layer->getResourceDelegate() == this) {
-                layer->setResourceDelegate(nullptr);
-            }
-        }
+        HomeGardenHost::releaseDelegate(_garden.get(), this);
     }
     if (_uiLayer) {
         _uiLayer->setMyPageLayer(nullptr);
@@ -112,12 +109,7 @@ void QOXMyPageLayer::initSubLayers()
     if (!_dataSource) {
         _dataSource = QOXMyPageDataSource::create();
     }
-    if (!_garden) {
-        if (HomeGarden* garden = HomeGarden::create()) {
-            _garden = garden;
-            addChild(garden);
-        }
-    }
+    HomeGardenHost::addGarden(this, _garden);
     if (!_uiLayer) {
         QOXMyPageUILayer* layer = QOXMyPageUILayer::createFromCcbi();
         if (layer == nullptr) {
@@ -315,16 +307,12 @@ void QOXMyPageLayer::setup(KWJSON* json)
 
 void QOXMyPageLayer::setupHomeGarden(KWJSON* json)
 {
-    if (!_garden || _garden->getGardenLayer() == nullptr) {
+    if (!_garden) {
         return;
     }
-    GardenLayer* layer = _garden->getGardenLayer();
-    layer->setResourceDelegate(this);
     _garden->setOwnGarden(_dataSource && _dataSource->isMe());
-    _garden->setup(json);
-    _garden->setObserver(this);
-    if (GardenObjectContainer* objects = layer->getObjectContainer()) {
-        objects->setLongTouchSecondsAll(kObjectLongTouchSeconds);
+    if (HomeGardenHost::setup(_garden.get(), json, this, kObjectLongTouchSeconds)) {
+        _garden->setObserver(this);
     }
 }
 

@@ -140,6 +140,11 @@ TEST_F(QOXGachaDetailScrollLayerTest, ListsStackDownwardsAndTheTextStartsBelowTh
     _layer->updateInfoText("Again");
     EXPECT_EQ(_layer->getInfoTextNode()->getPosition(), engine::Vec2(0, -200));
     EXPECT_EQ(_layer->getInfoTextNode()->getChildrenCount(), 1u);
+    // Mark-up that does not read still gets its frame below the lists.
+    _layer->updateInfoText("<font color='#ff0000'>unclosed");
+    EXPECT_EQ(_layer->getInfoTextNode()->getPosition(), engine::Vec2(0, -200));
+    EXPECT_EQ(_layer->getInfoTextNode()->getChildrenCount(), 1u);
+    EXPECT_GT(_layer->getInfoTextHeight(), 0.0f);
 }
 
 TEST_F(QOXGachaDetailScrollLayerTest, AnEmptyTextLeavesTheHolderEmptyAtTheOrigin)
