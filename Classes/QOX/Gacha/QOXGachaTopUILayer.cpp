@@ -38,31 +38,14 @@ float designScale()
     return engine::Director::getInstance()->getDesignResolutionSize().width / 640.0f;
 }
 
-// The text with the characters that mean mark-up written as entities, so it reads as plain text.
+// The text with the two characters that start mark-up in running text written as entities, so
+// that it reads as the plain text it is.
 std::string escapedMarkup(const std::string& text)
 {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
-        switch (c) {
-        case '&':
-            out += "&amp;";
-            break;
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        case '\'':
-            out += "&apos;";
-            break;
-        default:
-            out += c;
-        }
+        out += c == '&' ? std::string("&amp;") : c == '<' ? std::string("&lt;") : std::string(1, c);
     }
     return out;
 }
@@ -287,13 +270,12 @@ std::string QOXGachaTopUILayer::checkedPicture(const std::string& path)
     if (path.empty()) {
         return {};
     }
-    if (!ResourceNameCheck::isSafeName(path)) {
-        // resolve says why; the name itself is outside input and is not logged.
-        ResourceNameCheck::resolve(path);
-        return {};
-    }
     if (ResourceNameCheck::resolve(path).empty()) {
-        engine::Log::warning(kTag, "a picture the page names is found nowhere; it is left out");
+        // A refused name has been logged by the check; the name itself is outside input and is
+        // not logged.
+        if (ResourceNameCheck::isSafeName(path)) {
+            engine::Log::warning(kTag, "a picture the page names is found nowhere; it is left out");
+        }
         return {};
     }
     // The checked name, not the file found, so that what is shown does not depend on where the

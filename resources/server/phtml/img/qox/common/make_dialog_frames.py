@@ -3,6 +3,8 @@
 
 dialog-frame.png  96 x 96 dark blue pixels, the nine-slice frame of the menus' dialogs
 story-frame.png   120 x 120 dark brown pixels, the nine-slice frame of framed page texts (insets 40)
+window-shadow.png 48 x 48 half-transparent black pixels, the nine-slice frame of the short notices
+                  laid over a page (the gacha top page's added-medal notice)
 
 Run this from anywhere: python3 resources/server/phtml/img/qox/common/make_dialog_frames.py
 """
@@ -20,4 +22,5 @@ from pngwriter import write_pictures  # noqa: E402  (the fixture scripts' shared
 write_pictures(HERE, [
     ("dialog-frame.png", 96, 96, (20, 30, 70, 230)),
     ("story-frame.png", 120, 120, (60, 40, 20, 230)),
+    ("window-shadow.png", 48, 48, (0, 0, 0, 160)),
 ])
