@@ -402,9 +402,12 @@ MenuItemImageWithTitle* QOXProfileUILayer::generateMenuItemImage(const std::stri
 
 void QOXProfileUILayer::selectedMenu(QOXInfoDialog* dialog, engine::MenuItem* item)
 {
-    // The dialog may hold the last reference to the pressed item.
-    const engine::RefPtr<engine::MenuItem> keep(item);
+    // The press is still under way inside the dialog, which holds the item: both stay until the
+    // frame is over.
+    const engine::RefPtr<engine::MenuItem> keepItem(item);
     if (dialog != nullptr) {
+        dialog->retain();
+        dialog->autorelease();
         dialog->removeFromParent();
     }
     if (item == nullptr) {
