@@ -423,11 +423,12 @@ TEST_F(QOXProfileUILayerTest, TheProfilesOwnDialogShowsAtSetupAndTheStoredFoldFo
     EXPECT_EQ(dialogItemTags(), (std::vector<int>{QOXProfileUILayer::kCloseItemTag}));
     EXPECT_EQ(_card->getCommentNode()->getCCBAnimationManager()->getLastCompletedSequenceName(), "hiding");
 
-    // Without an in-house scene nothing shows.
+    // Without an in-house scene nothing shows. The card goes with its scene, so it is held here.
     _card->getDisplayedDialog()->removeFromParent();
+    engine::RefPtr<QOXProfileUILayer> card(_card);
     engine::Director::getInstance()->replaceScene(engine::Scene::create());
     _driver.stepFrames(2);
-    EXPECT_FALSE(_card->showDialog(profile(R"({"text": "Hello", "close": "OK"})")));
+    EXPECT_FALSE(card->showDialog(profile(R"({"text": "Hello", "close": "OK"})")));
 }
 
 TEST_F(QOXProfileUILayerTest, PrevAndNextShowWithTheirUrlsAndOpenThemAsPages)
