@@ -134,8 +134,8 @@ TEST_F(QOXEventRewardDataSourceTest, RewardRowsFollowTheDocumentAndOnlyTrueOneOr
     }})");
     EXPECT_EQ(rows(), (std::vector<std::string>{"icon/a.png|<b>100</b> pt|m|b|done", "||||done", "||||done",
                                                 "||||done", "||||open", "||||open", "||||open", "||||open"}));
-    read(R"({"reward": ["a", {"top_text": "from a list"}]})");
-    EXPECT_EQ(rows(), std::vector<std::string>{"|from a list|||open"});
+    read(R"({"reward": "none"})");
+    EXPECT_TRUE(rows().empty()) << "a value that is no object leaves the list empty";
 }
 
 } // namespace
