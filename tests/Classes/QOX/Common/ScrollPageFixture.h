@@ -3,7 +3,12 @@
 #include "Classes/QOX/Common/ScrollPageProbe.h"
 #include "Classes/UnitMenu/List/UnitListPageFixture.h"
 
+#include "Core/Scene/ModalLayer.h"
+#include "Core/Scene/SceneDef.h"
+#include "Maintenance/KeyEventHandleLayerObserver.h"
 #include "Web/WebScene.h"
+
+#include "engine/input/EventKeyboard.h"
 
 #include <string>
 
@@ -34,6 +39,31 @@ protected:
         EXPECT_TRUE(_driver.stepUntil([page] { return page->isVisible(); })) << "the document never came";
         _driver.stepFrames(2);
         return page;
+    }
+
+    // On the page shown: the back key first closes a shown modal layer (with the cancel sound) and
+    // the page stays; another key does nothing; the back key then leaves for the back URL.
+    void expectBackKeyClosesAModalFirst(QOXPageLayer* page, const std::string& backUrl)
+    {
+        menuScene()->displayModalLayer(ModalLayer::create());
+        _driver.stepFrames(1);
+        ASSERT_NE(shownModal(), nullptr);
+        const int cancels = cancelSounds();
+        _fingers.pressKey(engine::KeyCode::Back);
+        _driver.stepFrames(2);
+        EXPECT_EQ(shownModal(), nullptr);
+        EXPECT_EQ(cancelSounds(), cancels + 1);
+        EXPECT_EQ(shownPage(), page);
+        EXPECT_EQ(shownSceneId(), scene_def::SCENE_MENU_PAGE);
+        if (auto* keys = dynamic_cast<KeyEventHandleLayerObserver*>(page)) {
+            keys->keyClick(KeyEventHandleLayerObserver::KEY_MENU);
+        }
+        _driver.stepFrames(2);
+        EXPECT_EQ(shownSceneId(), scene_def::SCENE_MENU_PAGE) << "other keys do nothing";
+
+        _fingers.pressKey(engine::KeyCode::Back);
+        ASSERT_TRUE(_driver.stepUntil([] { return shownSceneId() == scene_def::SCENE_WEB; }));
+        EXPECT_EQ(WebScene::_accessUrl, backUrl);
     }
 
 private:

@@ -231,22 +231,7 @@ TEST_F(QOXEventRewardLayerTest, TheBackKeyFirstClosesAShownModalWithTheCancelSou
     serveDocument("eventj/reward/0", R"("back_url": "/event/top")");
     QOXEventRewardLayer* page = openReward();
     ASSERT_NE(page, nullptr);
-    menuScene()->displayModalLayer(ModalLayer::create());
-    _driver.stepFrames(1);
-    ASSERT_NE(shownModal(), nullptr);
-    const int cancels = cancelSounds();
-    _fingers.pressKey(engine::KeyCode::Back);
-    _driver.stepFrames(2);
-    EXPECT_EQ(shownModal(), nullptr);
-    EXPECT_EQ(cancelSounds(), cancels + 1);
-    EXPECT_EQ(shownPage(), page);
-    page->keyClick(KeyEventHandleLayerObserver::KEY_MENU);
-    _driver.stepFrames(2);
-    EXPECT_EQ(shownSceneId(), scene_def::SCENE_MENU_PAGE) << "other keys do nothing";
-
-    _fingers.pressKey(engine::KeyCode::Back);
-    ASSERT_TRUE(_driver.stepUntil([] { return shownSceneId() == scene_def::SCENE_WEB; }));
-    EXPECT_EQ(WebScene::_accessUrl, "/event/top");
+    expectBackKeyClosesAModalFirst(page, "/event/top");
 }
 
 } // namespace

@@ -171,23 +171,7 @@ TEST_F(QOXGachaDetailLayerTest, TheBackKeyFirstClosesAShownModalWithTheCancelSou
     serveDocument("gachaj/detail/0/0");
     QOXGachaDetailLayer* page = openDetail();
     ASSERT_NE(page, nullptr);
-    menuScene()->displayModalLayer(ModalLayer::create());
-    _driver.stepFrames(1);
-    ASSERT_NE(shownModal(), nullptr);
-    const int cancels = cancelSounds();
-    _fingers.pressKey(engine::KeyCode::Back);
-    _driver.stepFrames(2);
-    EXPECT_EQ(shownModal(), nullptr);
-    EXPECT_EQ(cancelSounds(), cancels + 1);
-    EXPECT_EQ(shownPage(), page);
-    EXPECT_EQ(shownSceneId(), scene_def::SCENE_MENU_PAGE);
-    page->keyClick(KeyEventHandleLayerObserver::KEY_MENU);
-    _driver.stepFrames(2);
-    EXPECT_EQ(shownSceneId(), scene_def::SCENE_MENU_PAGE) << "other keys do nothing";
-
-    _fingers.pressKey(engine::KeyCode::Back);
-    ASSERT_TRUE(_driver.stepUntil([] { return shownSceneId() == scene_def::SCENE_WEB; }));
-    EXPECT_EQ(WebScene::_accessUrl, "/gacha/index");
+    expectBackKeyClosesAModalFirst(page, "/gacha/index");
 }
 
 } // namespace
