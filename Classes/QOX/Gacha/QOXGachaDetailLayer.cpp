@@ -1,18 +1,12 @@
 #include "QOX/Gacha/QOXGachaDetailLayer.h"
 
 #include "Connection/QOXHttpConnectionSubject.h"
-#include "Core/Json/DataConverter.h"
 #include "Core/Json/KWJSON.h"
 #include "Core/Scene/KWScene.h"
-#include "Core/Url/QOXURLTransition.h"
+#include "QOX/Common/QOXScrollPageParts.h"
 #include "QOX/PageMenu/QOXBaseScene.h"
-#include "QOX/PageMenu/QOXPageBackKey.h"
 
-#include "engine/base/Dictionary.h"
-#include "engine/base/ValueObjects.h"
 #include "engine/platform/Log.h"
-
-#include <cmath>
 
 namespace {
 
@@ -49,23 +43,12 @@ void QOXGachaDetailLayer::initDataSource()
 
 void QOXGachaDetailLayer::initScrollLView()
 {
-    _scrollView = engine::ScrollView::create();
-    if (!_scrollView) {
-        engine::Log::error(kTag, "the scroll view cannot be made; the page shows nothing");
-        return;
-    }
-    _scrollView->setDirection(engine::ScrollView::Direction::VERTICAL);
-    _scrollView->setBounceable(false);
-    _scrollView->setDelegate(this);
-    addChild(_scrollView.get());
+    _scrollView = QOXScrollPageParts::addVerticalScroll(this, this, kTag);
 }
 
 void QOXGachaDetailLayer::initScrollContainer()
 {
-    _scrollContainer = engine::Node::create();
-    if (_scrollView && _scrollContainer) {
-        _scrollView->setContainer(_scrollContainer.get());
-    }
+    _scrollContainer = QOXScrollPageParts::attachContainer(_scrollView.get());
 }
 
 void QOXGachaDetailLayer::initScrollLayer()
@@ -98,17 +81,10 @@ void QOXGachaDetailLayer::onExit()
     observeKeyEvents(false);
 }
 
-int QOXGachaDetailLayer::urlParameterAsInt(const char* key) const
-{
-    engine::Dictionary* parameters = urlParameters();
-    engine::Ref* value = parameters != nullptr ? parameters->objectForKey(key) : nullptr;
-    return value != nullptr ? DataConverter::toIntObject(value)->getValue() : 0;
-}
-
 void QOXGachaDetailLayer::setRequestParamOfGachaDetail(QOXHttpConnection::RequestParam& param)
 {
-    const int gachaType = urlParameterAsInt(kGachaTypeParameter);
-    const int gachaId = urlParameterAsInt(kGachaIdParameter);
+    const int gachaType = QOXScrollPageParts::urlIntParameter(urlParameters(), kGachaTypeParameter);
+    const int gachaId = QOXScrollPageParts::urlIntParameter(urlParameters(), kGachaIdParameter);
     param.path = std::string(kRequestPath) + std::to_string(gachaType) + "/" + std::to_string(gachaId);
     param.tag = kRequestTag;
 }
@@ -155,41 +131,15 @@ void QOXGachaDetailLayer::updateScrollSize()
     if (!_scrollView || !_scrollContainer || !_scrollLayer) {
         return;
     }
-    const engine::Size viewSize = getContentSize();
-    engine::Size contentsSize = _scrollLayer->getContainerSize();
-    float overflow = 0.0f;
-    if (viewSize.height > contentsSize.height) {
-        contentsSize = viewSize;
-    } else {
-        overflow = contentsSize.height - viewSize.height;
-    }
-    _scrollContainer->setContentSize(contentsSize);
-    _scrollView->setViewSize(viewSize);
-    _scrollView->setContentSize(contentsSize);
-    _scrollView->setContentOffset(engine::Vec2(0.0f, -overflow), false);
-    // The layer lays its contents out downwards from its top, which meets the container's top.
-    _scrollLayer->setPositionY(overflow);
+    QOXScrollPageParts::fitScroll(_scrollView.get(), _scrollContainer.get(), _scrollLayer.get(), getContentSize(),
+                                  _scrollLayer->getContainerSize());
 }
 
 void QOXGachaDetailLayer::updateScrollNavi()
 {
-    if (!_scrollView) {
-        return;
+    if (_scrollView) {
+        QOXScrollPageParts::renewNavigator(this, _scrollContainer.get(), _scrollNavigator);
     }
-    if (_scrollNavigator) {
-        _scrollNavigator->removeFromParent();
-        _scrollNavigator.reset();
-    }
-    const float footerHeight = QOXBaseScene::getFooterLayerRect().size.height;
-    const float contentsHeight = _scrollContainer ? std::fabs(_scrollContainer->getContentSize().height) : 0.0f;
-    ScrollNavigator* navigator = ScrollNavigator::createForContent(
-        getContentSize().height - footerHeight, engine::Vec2(kNavigatorScaleX, 1.0f), contentsHeight);
-    if (navigator == nullptr) {
-        return;
-    }
-    navigator->setPosition(engine::Vec2(getContentSize().width - kNavigatorInset, footerHeight));
-    addChild(navigator);
-    _scrollNavigator = navigator;
 }
 
 void QOXGachaDetailLayer::scrollViewDidScroll(engine::ScrollView* view)
@@ -210,21 +160,14 @@ void QOXGachaDetailLayer::selectedBackButton(QOXGachaDetailScrollLayer* /*layer*
 
 void QOXGachaDetailLayer::back()
 {
-    if (!_dataSource) {
-        return;
-    }
-    if (QOXURLTransition* transition = QOXURLTransition::create()) {
-        transition->transition(_dataSource->getBackUrl());
+    if (_dataSource) {
+        QOXScrollPageParts::followBackUrl(_dataSource->getBackUrl());
     }
 }
 
 void QOXGachaDetailLayer::keyClick(int key)
 {
-    if (key != KEY_BACK) {
-        return;
+    if (QOXScrollPageParts::backKeyLeaves(key, pageScene())) {
+        back();
     }
-    if (QOXPageBackKey::dismissShownModal(pageScene())) {
-        return;
-    }
-    back();
 }

@@ -1,6 +1,6 @@
 #include "QOX/Gacha/QOXGachaDetailLayer.h"
 
-#include "Classes/UnitMenu/List/UnitListPageFixture.h"
+#include "Classes/QOX/Common/ScrollPageFixture.h"
 
 #include "Core/Scene/ModalLayer.h"
 #include "Core/Scene/SceneDef.h"
@@ -10,64 +10,27 @@
 #include "Web/WebScene.h"
 
 #include "engine/input/EventKeyboard.h"
-#include "engine/scene/Scale9Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "support/LogCapture.h"
-#include "support/NodeSearch.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <optional>
 #include <string>
 
 namespace {
 
 constexpr float kTopBlock = 130.0f + 1060.0f;
-constexpr const char* kHeader = R"("HEADER": {"name": "Rowan", "lv": "18", "coin": "12000"})";
 
-class QOXGachaDetailLayerTest : public UnitListPageFixture {
+class QOXGachaDetailLayerTest : public ScrollPageFixture {
 protected:
-    void SetUp() override
-    {
-        UnitListPageFixture::SetUp();
-        WebScene::_accessUrl.clear();
-    }
-
-    // The reply the server gives for the gacha's document: the header, then the members given.
-    void serveDetail(const std::string& path, const std::string& members = "")
-    {
-        _server.setRoute(path, std::string("{") + kHeader + (members.empty() ? "" : ", ") + members + "}");
-    }
     // Page 22 opened by a link with these parameters, once its document has come; null when it never does.
     QOXGachaDetailLayer* openDetail(const std::optional<Fields>& parameters = std::nullopt)
     {
-        auto* page = openPageAs<QOXGachaDetailLayer>(QOXGachaDetailLayer::kPageId, parameters);
-        if (page == nullptr) {
-            return nullptr;
-        }
-        EXPECT_TRUE(_driver.stepUntil([page] { return page->isVisible(); })) << "the document never came";
-        _driver.stepFrames(2);
-        return page;
+        return shownOnceFilled(openPageAs<QOXGachaDetailLayer>(QOXGachaDetailLayer::kPageId, parameters));
     }
-    static engine::ControlButton* backControl(QOXGachaDetailLayer* page)
-    {
-        return dynamic_cast<engine::ControlButton*>(testsupport::findNode(page, [](engine::Node* node) {
-            auto* button = dynamic_cast<engine::ControlButton*>(node);
-            return button != nullptr && button->getCurrentTitle() == "Back";
-        }));
-    }
-    // Where the indicator's pointer stands along its bar, 0 at the bottom and 1 at the top.
-    static float pointerRatio(QOXGachaDetailLayer* page)
-    {
-        ScrollNavigator* navigator = page->getScrollNavigator();
-        engine::Scale9Sprite* pointer = navigator != nullptr ? navigator->getPointer() : nullptr;
-        if (pointer == nullptr) {
-            return NAN;
-        }
-        const float travel = navigator->getContentSize().height - pointer->getPreferredSize().height;
-        return (pointer->getPositionY() - pointer->getPreferredSize().height / 2.0f) / travel;
-    }
+    static engine::ControlButton* backControl(QOXGachaDetailLayer* page) { return scrollpage::backControl(page); }
+    static float pointerRatio(QOXGachaDetailLayer* page) { return scrollpage::pointerRatio(page->getScrollNavigator()); }
 };
 
 TEST_F(QOXGachaDetailLayerTest, TheLinksParametersNameTheGachaAskedForWhileThePageHides)
@@ -86,7 +49,7 @@ TEST_F(QOXGachaDetailLayerTest, TheLinksParametersNameTheGachaAskedForWhileThePa
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        serveDetail(c.path);
+        serveDocument(c.path);
         const int indicators = indicatorShows();
         auto* page = openPageAs<QOXGachaDetailLayer>(QOXGachaDetailLayer::kPageId, c.parameters);
         ASSERT_NE(page, nullptr);
@@ -108,7 +71,7 @@ TEST_F(QOXGachaDetailLayerTest, TheLinksParametersNameTheGachaAskedForWhileThePa
 
 TEST_F(QOXGachaDetailLayerTest, ADocumentWithoutListsOrTextFillsTheViewFromTheTop)
 {
-    serveDetail("gachaj/detail/0/0");
+    serveDocument("gachaj/detail/0/0");
     QOXGachaDetailLayer* page = openDetail();
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->getScrollLayer(), nullptr);
@@ -132,7 +95,7 @@ TEST_F(QOXGachaDetailLayerTest, ADocumentWithoutListsOrTextFillsTheViewFromTheTo
 TEST_F(QOXGachaDetailLayerTest, ListsAndTextLengthenTheContentsAndTheHigherRarityComesFirst)
 {
     const testsupport::LogCapture warnings(testsupport::LogCapture::Format::TagAndMessage, engine::LogLevel::Warning);
-    serveDetail("gachaj/detail/2/15",
+    serveDocument("gachaj/detail/2/15",
                 R"("incentive": {"1": {"master_id": "10011", "type": "1", "desc": "Featured"},
                    "2": {"master_id": "99999", "type": "1"}},
                    "add_list": {"5": {"a": "10011", "b": "10012"}, "4": {"a": "10013", "b": "10014", "c": "10015",
@@ -161,7 +124,7 @@ TEST_F(QOXGachaDetailLayerTest, ListsAndTextLengthenTheContentsAndTheHigherRarit
 
 TEST_F(QOXGachaDetailLayerTest, TheIndicatorStandsAboveTheFooterAndFollowsTheScroll)
 {
-    serveDetail("gachaj/detail/0/0", R"("text": "A long read.")");
+    serveDocument("gachaj/detail/0/0", R"("text": "A long read.")");
     QOXGachaDetailLayer* page = openDetail();
     ASSERT_NE(page, nullptr);
     ScrollNavigator* navigator = page->getScrollNavigator();
@@ -181,16 +144,12 @@ TEST_F(QOXGachaDetailLayerTest, TheIndicatorStandsAboveTheFooterAndFollowsTheScr
     // Shown again: one indicator, the scroll back at the top.
     page->setup(KWJSON::createWithJSONString(R"({"text": "Shorter."})"));
     EXPECT_EQ(view->getContentOffset(), view->minContainerOffset());
-    int indicators = 0;
-    for (engine::Node* child : page->getChildren()) {
-        indicators += dynamic_cast<ScrollNavigator*>(child) != nullptr ? 1 : 0;
-    }
-    EXPECT_EQ(indicators, 1);
+    EXPECT_EQ(scrollpage::indicatorsOn(page), 1);
 }
 
 TEST_F(QOXGachaDetailLayerTest, TheBackControlAndTheBackKeyFollowTheBackUrl)
 {
-    serveDetail("gachaj/detail/0/0");
+    serveDocument("gachaj/detail/0/0");
     QOXGachaDetailLayer* page = openDetail();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->getDataSource()->getBackUrl(), "/gacha/index");
@@ -199,7 +158,7 @@ TEST_F(QOXGachaDetailLayerTest, TheBackControlAndTheBackKeyFollowTheBackUrl)
     EXPECT_EQ(WebScene::_accessUrl, "/gacha/index");
 
     WebScene::_accessUrl.clear();
-    serveDetail("gachaj/detail/0/0", R"("back_url": "/gacha/index/7")");
+    serveDocument("gachaj/detail/0/0", R"("back_url": "/gacha/index/7")");
     page = openDetail();
     ASSERT_NE(page, nullptr);
     _fingers.pressKey(engine::KeyCode::Back);
@@ -209,26 +168,10 @@ TEST_F(QOXGachaDetailLayerTest, TheBackControlAndTheBackKeyFollowTheBackUrl)
 
 TEST_F(QOXGachaDetailLayerTest, TheBackKeyFirstClosesAShownModalWithTheCancelSound)
 {
-    serveDetail("gachaj/detail/0/0");
+    serveDocument("gachaj/detail/0/0");
     QOXGachaDetailLayer* page = openDetail();
     ASSERT_NE(page, nullptr);
-    menuScene()->displayModalLayer(ModalLayer::create());
-    _driver.stepFrames(1);
-    ASSERT_NE(shownModal(), nullptr);
-    const int cancels = cancelSounds();
-    _fingers.pressKey(engine::KeyCode::Back);
-    _driver.stepFrames(2);
-    EXPECT_EQ(shownModal(), nullptr);
-    EXPECT_EQ(cancelSounds(), cancels + 1);
-    EXPECT_EQ(shownPage(), page);
-    EXPECT_EQ(shownSceneId(), scene_def::SCENE_MENU_PAGE);
-    page->keyClick(KeyEventHandleLayerObserver::KEY_MENU);
-    _driver.stepFrames(2);
-    EXPECT_EQ(shownSceneId(), scene_def::SCENE_MENU_PAGE) << "other keys do nothing";
-
-    _fingers.pressKey(engine::KeyCode::Back);
-    ASSERT_TRUE(_driver.stepUntil([] { return shownSceneId() == scene_def::SCENE_WEB; }));
-    EXPECT_EQ(WebScene::_accessUrl, "/gacha/index");
+    expectBackKeyClosesAModalFirst(page, "/gacha/index");
 }
 
 } // namespace
