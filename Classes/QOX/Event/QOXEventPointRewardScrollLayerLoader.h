@@ -7,5 +7,5 @@
 
 // Makes QOXEventPointRewardScrollLayer for layout files; its properties load as the engine layer's.
 class QOXEventPointRewardScrollLayerLoader
-    : public ClassNodeLoader<QOXEventPointRewardScrollLayerLoader, QOXEventPointRewardScrollLayer, engine::LayerLoader> {
-};
+    : public ClassNodeLoader<QOXEventPointRewardScrollLayerLoader, QOXEventPointRewardScrollLayer,
+                             engine::LayerLoader> {};

@@ -7,5 +7,5 @@
 
 // Makes QOXPvPRankingRewardScrollLayer for layout files; its properties load as the engine layer's.
 class QOXPvPRankingRewardScrollLayerLoader
-    : public ClassNodeLoader<QOXPvPRankingRewardScrollLayerLoader, QOXPvPRankingRewardScrollLayer, engine::LayerLoader> {
-};
+    : public ClassNodeLoader<QOXPvPRankingRewardScrollLayerLoader, QOXPvPRankingRewardScrollLayer,
+                             engine::LayerLoader> {};

@@ -1,6 +1,6 @@
 #include "QOX/Event/QOXEventPointRewardLayer.h"
 
-#include "RewardVariantPageFixture.h"
+#include "Classes/QOX/Common/ScrollPageFixture.h"
 
 #include "Core/Json/KWJSON.h"
 #include "Core/Scene/SceneDef.h"
@@ -34,12 +34,13 @@ public:
     void initScrollLayer() override { QOXEventRewardLayer::initScrollLayer(); }
 };
 
-constexpr const char* kPointDocument = R"("point_title": "Points gathered", "point_num": "1234567",
+constexpr const char* kPointDocument =
+    R"("back_url": "/event/top", "point_title": "Points gathered", "point_num": "1234567",
     "point_frame_path": "phtml/img/qox/event/row_bg.png", "line_path": "phtml/img/qox/event/ranking_bg.png",
     "term_text": "Until the end of April",
     "reward": {"1": {"top_text": "100 points", "complete": "yes"}, "2": {"top_text": "500 points"}})";
 
-using QOXEventPointRewardLayerTest = RewardVariantPageFixture;
+using QOXEventPointRewardLayerTest = ScrollPageFixture;
 
 TEST_F(QOXEventPointRewardLayerTest, TheLinksEventIdNamesThePointRewardsAskedFor)
 {
@@ -54,7 +55,7 @@ TEST_F(QOXEventPointRewardLayerTest, TheLinksEventIdNamesThePointRewardsAskedFor
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        serveReward(c.path);
+        serveDocument(c.path);
         auto* page = openPageAs<QOXEventPointRewardLayer>(QOXEventPointRewardLayer::kPageId, c.parameters);
         ASSERT_NE(page, nullptr);
         EXPECT_FALSE(page->isVisible());
@@ -74,17 +75,18 @@ TEST_F(QOXEventPointRewardLayerTest, TheLinksEventIdNamesThePointRewardsAskedFor
 TEST_F(QOXEventPointRewardLayerTest, TheDocumentFillsThePointsAboveTheRowsAndTheNumberStaysAsWritten)
 {
     const testsupport::LogCapture warnings(testsupport::LogCapture::Format::TagAndMessage, engine::LogLevel::Warning);
-    serveReward("eventj/pointReward/3", kPointDocument);
-    auto* page = openReward<QOXEventPointRewardLayer>(Fields{{"event_id", "3"}});
+    serveDocument("eventj/pointReward/3", kPointDocument);
+    auto* page = shownOnceFilled(
+        openPageAs<QOXEventPointRewardLayer>(QOXEventPointRewardLayer::kPageId, Fields{{"event_id", "3"}}));
     ASSERT_NE(page, nullptr);
     auto* layer = dynamic_cast<QOXEventPointRewardScrollLayer*>(page->getScrollLayer());
     ASSERT_NE(layer, nullptr);
     EXPECT_EQ(layer->getPointTitle()->getString(), "Points gathered");
     EXPECT_EQ(layer->getPointNum()->getString(), "1234567");
-    EXPECT_EQ(layer->getPointFrame()->getTexture(), engine::TextureCache::getInstance()->addImage(
-                                                        "phtml/img/qox/event/row_bg.png"));
-    EXPECT_EQ(layer->getLine()->getTexture(), engine::TextureCache::getInstance()->addImage(
-                                                  "phtml/img/qox/event/ranking_bg.png"));
+    EXPECT_EQ(layer->getPointFrame()->getTexture(),
+              engine::TextureCache::getInstance()->addImage("phtml/img/qox/event/row_bg.png"));
+    EXPECT_EQ(layer->getLine()->getTexture(),
+              engine::TextureCache::getInstance()->addImage("phtml/img/qox/event/ranking_bg.png"));
     EXPECT_EQ(layer->getTerm()->getString(), "Until the end of April") << "the base steps ran first";
     EXPECT_EQ(layer->getRewardListNode()->getChildrenCount(), 2u);
     EXPECT_EQ(page->getScrollView()->getContentSize().height,
@@ -95,8 +97,8 @@ TEST_F(QOXEventPointRewardLayerTest, TheDocumentFillsThePointsAboveTheRowsAndThe
 
 TEST_F(QOXEventPointRewardLayerTest, TheBackControlFollowsTheBackUrl)
 {
-    serveReward("eventj/pointReward/0");
-    auto* page = openReward<QOXEventPointRewardLayer>();
+    serveDocument("eventj/pointReward/0", R"("back_url": "/event/top")");
+    auto* page = shownOnceFilled(openPageAs<QOXEventPointRewardLayer>(QOXEventPointRewardLayer::kPageId));
     ASSERT_NE(page, nullptr);
     auto* layer = dynamic_cast<QOXEventPointRewardScrollLayer*>(page->getScrollLayer());
     ASSERT_NE(layer, nullptr);
@@ -104,6 +106,14 @@ TEST_F(QOXEventPointRewardLayerTest, TheBackControlFollowsTheBackUrl)
     ASSERT_TRUE(_fingers.tap(scrollpage::backControl(page)));
     ASSERT_TRUE(_driver.stepUntil([] { return shownSceneId() == scene_def::SCENE_WEB; }));
     EXPECT_EQ(WebScene::_accessUrl, "/event/top");
+}
+
+TEST_F(QOXEventPointRewardLayerTest, TheBackKeyClosesAShownModalBeforeLeaving)
+{
+    serveDocument("eventj/pointReward/0", R"("back_url": "/event/top")");
+    auto* page = shownOnceFilled(openPageAs<QOXEventPointRewardLayer>(QOXEventPointRewardLayer::kPageId));
+    ASSERT_NE(page, nullptr);
+    expectBackKeyClosesAModalFirst(page, "/event/top");
 }
 
 TEST_F(QOXEventPointRewardLayerTest, ADataSourceOrScreenOfAnotherClassRunsOnlyTheBaseSteps)

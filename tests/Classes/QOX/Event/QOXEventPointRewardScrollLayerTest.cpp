@@ -64,8 +64,9 @@ TEST_F(QOXEventPointRewardScrollLayerTest, TheSpritesTakeOnlyPicturesThatLoad)
         engine::Sprite* sprite;
         void (QOXEventPointRewardScrollLayer::*update)(const std::string&);
     };
-    const Member members[] = {{"Line", _layer->getLine(), &QOXEventPointRewardScrollLayer::updateLine},
-                              {"PointFrame", _layer->getPointFrame(), &QOXEventPointRewardScrollLayer::updatePointFrame}};
+    const Member members[] = {
+        {"Line", _layer->getLine(), &QOXEventPointRewardScrollLayer::updateLine},
+        {"PointFrame", _layer->getPointFrame(), &QOXEventPointRewardScrollLayer::updatePointFrame}};
     for (const Member& member : members) {
         SCOPED_TRACE(member.name);
         engine::Texture2D* shown = member.sprite->getTexture();

@@ -1,8 +1,6 @@
 #include "QOX/Event/QOXPvPRankingRewardDataSource.h"
 
-#include "Classes/QOX/ModelFixture.h"
-
-#include "Core/Json/KWJSON.h"
+#include "Classes/QOX/Common/ScrollPageSourceFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -11,22 +9,8 @@
 
 namespace {
 
-class QOXPvPRankingRewardDataSourceTest : public ModelFixture {
+class QOXPvPRankingRewardDataSourceTest : public ScrollPageSourceFixture<QOXPvPRankingRewardDataSource> {
 protected:
-    void SetUp() override
-    {
-        ModelFixture::SetUp();
-        _source = QOXPvPRankingRewardDataSource::create();
-        ASSERT_TRUE(_source);
-    }
-
-    void read(const std::string& text)
-    {
-        KWJSON* reply = KWJSON::createWithJSONString(text.c_str());
-        ASSERT_NE(reply, nullptr);
-        _source->setup(reply);
-    }
-
     std::vector<int> numbers() const
     {
         std::vector<int> shown;
@@ -35,8 +19,6 @@ protected:
         }
         return shown;
     }
-
-    engine::RefPtr<QOXPvPRankingRewardDataSource> _source;
 };
 
 TEST_F(QOXPvPRankingRewardDataSourceTest, BandsComeInDocumentOrderNumberedByTheirKeys)

@@ -1,6 +1,6 @@
 #include "QOX/Event/QOXPvPRankingRewardLayer.h"
 
-#include "RewardVariantPageFixture.h"
+#include "Classes/QOX/Common/ScrollPageFixture.h"
 
 #include "Core/Json/KWJSON.h"
 #include "Core/Scene/SceneDef.h"
@@ -27,18 +27,20 @@ public:
     void initDataSource() override { setDataSource(QOXEventRewardDataSource::create()); }
 };
 
-constexpr const char* kRankingDocument = R"("advice_text": "Rewards go out\nwhen the season ends\non the first", 
+constexpr const char* kRankingDocument =
+    R"("back_url": "/event/top", "advice_text": "Rewards go out\nwhen the season ends\non the first", 
     "line_path": "phtml/img/qox/event/row_bg.png",
     "reward": {"3": {"ranking": "11th - 100th", "desc": "Third band", "ranking_url": "/pvp/ranking/3"},
                "1": {"ranking": "1st", "desc": "First band", "icon_path": {"a": "phtml/img/qox/event/box_icon.png"}},
                "2": {"ranking": "2nd - 10th", "icon_path": "phtml/img/qox/event/box_icon.png"}})";
 
-class QOXPvPRankingRewardLayerTest : public RewardVariantPageFixture {
+class QOXPvPRankingRewardLayerTest : public ScrollPageFixture {
 protected:
     QOXPvPRankingRewardLayer* openRanking()
     {
-        serveReward("eventj/pvpRankingReward/5", kRankingDocument);
-        return openReward<QOXPvPRankingRewardLayer>(Fields{{"event_id", "5"}});
+        serveDocument("eventj/pvpRankingReward/5", kRankingDocument);
+        return shownOnceFilled(
+            openPageAs<QOXPvPRankingRewardLayer>(QOXPvPRankingRewardLayer::kPageId, Fields{{"event_id", "5"}}));
     }
 
     static std::vector<QOXPvPRankingRewardNode*> rows(QOXEventRewardLayer* page)
@@ -64,7 +66,7 @@ TEST_F(QOXPvPRankingRewardLayerTest, TheLinksEventIdNamesTheRankingRewardsAskedF
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        serveReward(c.path);
+        serveDocument(c.path);
         auto* page = openPageAs<QOXPvPRankingRewardLayer>(QOXPvPRankingRewardLayer::kPageId, c.parameters);
         ASSERT_NE(page, nullptr);
         EXPECT_FALSE(page->isVisible());
