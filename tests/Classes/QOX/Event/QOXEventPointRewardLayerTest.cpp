@@ -1,6 +1,6 @@
 #include "QOX/Event/QOXEventPointRewardLayer.h"
 
-#include "Classes/QOX/Common/ScrollPageFixture.h"
+#include "RewardVariantPageFixture.h"
 
 #include "Core/Json/KWJSON.h"
 #include "Core/Scene/SceneDef.h"
@@ -40,36 +40,12 @@ constexpr const char* kPointDocument =
     "term_text": "Until the end of April",
     "reward": {"1": {"top_text": "100 points", "complete": "yes"}, "2": {"top_text": "500 points"}})";
 
-using QOXEventPointRewardLayerTest = ScrollPageFixture;
+using QOXEventPointRewardLayerTest = RewardVariantPageFixture;
 
 TEST_F(QOXEventPointRewardLayerTest, TheLinksEventIdNamesThePointRewardsAskedFor)
 {
-    struct Case {
-        const char* name;
-        std::optional<Fields> parameters;
-        std::string path;
-    };
-    const Case cases[] = {
-        {"none", std::nullopt, "eventj/pointReward/0"},
-        {"given", Fields{{"event_id", "12"}}, "eventj/pointReward/12"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        serveDocument(c.path);
-        auto* page = openPageAs<QOXEventPointRewardLayer>(QOXEventPointRewardLayer::kPageId, c.parameters);
-        ASSERT_NE(page, nullptr);
-        EXPECT_FALSE(page->isVisible());
-        ASSERT_TRUE(_driver.stepUntil([page] { return page->isVisible(); })) << "the document never came";
-        ASSERT_EQ(requestsOn(c.path).size(), 1u);
-        EXPECT_EQ(requestsOn(c.path).front().method, "POST");
-        QOXHttpConnection::RequestParam param;
-        page->setRequestParamOfEventReward(param);
-        EXPECT_EQ(param.path, c.path);
-        EXPECT_EQ(param.tag, "event-point-reward");
-        EXPECT_NE(page->getDataSource<QOXEventPointRewardDataSource>(), nullptr);
-        EXPECT_NE(dynamic_cast<QOXEventPointRewardScrollLayer*>(page->getScrollLayer()), nullptr);
-        openList();
-    }
+    expectOwnRequest<QOXEventPointRewardLayer, QOXEventPointRewardDataSource, QOXEventPointRewardScrollLayer>(
+        "eventj/pointReward/", "event-point-reward");
 }
 
 TEST_F(QOXEventPointRewardLayerTest, TheDocumentFillsThePointsAboveTheRowsAndTheNumberStaysAsWritten)

@@ -1,6 +1,6 @@
 #include "QOX/Event/QOXPvPRankingRewardLayer.h"
 
-#include "Classes/QOX/Common/ScrollPageFixture.h"
+#include "RewardVariantPageFixture.h"
 
 #include "Core/Json/KWJSON.h"
 #include "Core/Scene/SceneDef.h"
@@ -34,7 +34,7 @@ constexpr const char* kRankingDocument =
                "1": {"ranking": "1st", "desc": "First band", "icon_path": {"a": "phtml/img/qox/event/box_icon.png"}},
                "2": {"ranking": "2nd - 10th", "icon_path": "phtml/img/qox/event/box_icon.png"}})";
 
-class QOXPvPRankingRewardLayerTest : public ScrollPageFixture {
+class QOXPvPRankingRewardLayerTest : public RewardVariantPageFixture {
 protected:
     QOXPvPRankingRewardLayer* openRanking()
     {
@@ -55,32 +55,8 @@ protected:
 
 TEST_F(QOXPvPRankingRewardLayerTest, TheLinksEventIdNamesTheRankingRewardsAskedFor)
 {
-    struct Case {
-        const char* name;
-        std::optional<Fields> parameters;
-        std::string path;
-    };
-    const Case cases[] = {
-        {"none", std::nullopt, "eventj/pvpRankingReward/0"},
-        {"given", Fields{{"event_id", "40"}}, "eventj/pvpRankingReward/40"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        serveDocument(c.path);
-        auto* page = openPageAs<QOXPvPRankingRewardLayer>(QOXPvPRankingRewardLayer::kPageId, c.parameters);
-        ASSERT_NE(page, nullptr);
-        EXPECT_FALSE(page->isVisible());
-        ASSERT_TRUE(_driver.stepUntil([page] { return page->isVisible(); })) << "the document never came";
-        ASSERT_EQ(requestsOn(c.path).size(), 1u);
-        EXPECT_EQ(requestsOn(c.path).front().method, "POST");
-        QOXHttpConnection::RequestParam param;
-        page->setRequestParamOfEventReward(param);
-        EXPECT_EQ(param.path, c.path);
-        EXPECT_EQ(param.tag, "pvp-ranking-reward");
-        EXPECT_NE(page->getDataSource<QOXPvPRankingRewardDataSource>(), nullptr);
-        EXPECT_NE(dynamic_cast<QOXPvPRankingRewardScrollLayer*>(page->getScrollLayer()), nullptr);
-        openList();
-    }
+    expectOwnRequest<QOXPvPRankingRewardLayer, QOXPvPRankingRewardDataSource, QOXPvPRankingRewardScrollLayer>(
+        "eventj/pvpRankingReward/", "pvp-ranking-reward");
 }
 
 TEST_F(QOXPvPRankingRewardLayerTest, TheBandsShowInDocumentOrderUnderTheAdviceAndLengthenTheContents)

@@ -24,7 +24,7 @@ sys.path.insert(0, HERE)
 from make_event_reward_layouts import FONT, PICTURES, TOP_HEIGHT, WIDTH, from_top, scroll_layer, write  # noqa: E402
 
 LINE = PICTURES + "reward_line.png"
-POINT_FRAME = PICTURES + "point_frame.png"
+POINT_FRAME = PICTURES + "point_reward_frame.png"
 POINT_ROW = 150
 HEADER_FOOT = 200
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the pictures the point and ranking reward screens' layouts show into this folder.
 
-point_frame.png   320 x 64 dark gold, the frame behind the points gathered until the document names one
+point_reward_frame.png   320 x 64 dark gold, the frame behind the points gathered until the document names one
 reward_line.png   600 x 4 pale grey, the line under the top block until the document names one
 
 Run this from anywhere: python3 resources/server/phtml/img/qox/event/make_point_ranking_page_pictures.py
@@ -18,6 +18,6 @@ sys.path.insert(0, os.path.join(ROOT, "tests", "data"))
 from pngwriter import write_pictures  # noqa: E402  (the fixture scripts' shared writer)
 
 write_pictures(HERE, [
-    ("point_frame.png", 320, 64, (120, 96, 40, 255)),
+    ("point_reward_frame.png", 320, 64, (120, 96, 40, 255)),
     ("reward_line.png", 600, 4, (200, 200, 210, 255)),
 ])
