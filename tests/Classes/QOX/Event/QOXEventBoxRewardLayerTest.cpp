@@ -1,6 +1,6 @@
 #include "QOX/Event/QOXEventBoxRewardLayer.h"
 
-#include "Classes/UnitMenu/List/UnitListPageFixture.h"
+#include "Classes/QOX/Common/ScrollPageFixture.h"
 
 #include "Collection/Unit/QOXUnitCollectionDetailLayer.h"
 #include "Core/Scene/ModalLayer.h"
@@ -29,38 +29,24 @@
 
 namespace {
 
-constexpr const char* kHeader = R"("HEADER": {"name": "Rowan", "lv": "18", "coin": "12000"})";
-constexpr const char* kPagePath = "eventj/boxReward/7";
+constexpr const char* kBoxesPath = "eventj/boxReward/7";
 constexpr const char* kClearPicture = "phtml/img/qox/event/clear_image.png";
 
 // Page 25 opened by its link (event 7) in the menu scene, against the loopback server.
-class QOXEventBoxRewardLayerTest : public UnitListPageFixture {
+class QOXEventBoxRewardLayerTest : public ScrollPageFixture {
 protected:
     void SetUp() override
     {
-        UnitListPageFixture::SetUp();
-        WebScene::_accessUrl.clear();
+        ScrollPageFixture::SetUp();
         ASSERT_TRUE(QOXStaticDataCollection::sharedInstance()->getEquipmentMaster()->updateIndividual(
             fixtureJson("ver_cdv_eq.json"), false));
     }
 
-    // A page document: the header, then the members given.
-    static std::string document(const std::string& members)
-    {
-        return std::string("{") + kHeader + (members.empty() ? "" : ", ") + members + "}";
-    }
-    void serve(const std::string& path, const std::string& members) { _server.setRoute(path, document(members)); }
-
     // The page with its first document in, or null.
     QOXEventBoxRewardLayer* openBoxes()
     {
-        auto* page = openPageAs<QOXEventBoxRewardLayer>(QOXEventBoxRewardLayer::kPageId, Fields{{"event_id", "7"}});
-        if (page == nullptr) {
-            return nullptr;
-        }
-        EXPECT_TRUE(_driver.stepUntil([page] { return page->isVisible(); })) << "the document never came";
-        _driver.stepFrames(2);
-        return page;
+        return shownOnceFilled(
+            openPageAs<QOXEventBoxRewardLayer>(QOXEventBoxRewardLayer::kPageId, Fields{{"event_id", "7"}}));
     }
     static QOXEventBoxRewardScrollLayer* screenOf(QOXEventBoxRewardLayer* page)
     {
@@ -157,8 +143,6 @@ protected:
     }
     int clickSounds() const { return audioCalls("playEffect", QOXPageLayer::kClickSound); }
     int boxRequests(const std::string& path) const { return static_cast<int>(requestsOn(path).size()); }
-
-    testsupport::TouchInjector _fingers{_driver};
 };
 
 constexpr const char* kTwoBoxes = R"("reward": {
@@ -172,10 +156,10 @@ constexpr const char* kTwoBoxes = R"("reward": {
 
 TEST_F(QOXEventBoxRewardLayerTest, TheRequestAndTheRowsInDocumentOrderWithThePointFrame)
 {
-    serve(kPagePath, std::string(kTwoBoxes) + R"(, "point_title": "Points", "point_num": "1234567")");
+    serveDocument(kBoxesPath, std::string(kTwoBoxes) + R"(, "point_title": "Points", "point_num": "1234567")");
     QOXEventBoxRewardLayer* page = openBoxes();
     ASSERT_NE(page, nullptr);
-    const auto requests = requestsOn(kPagePath);
+    const auto requests = requestsOn(kBoxesPath);
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests.front().method, "POST");
     QOXHttpConnection::RequestParam param;
@@ -200,7 +184,7 @@ TEST_F(QOXEventBoxRewardLayerTest, TheRequestAndTheRowsInDocumentOrderWithThePoi
 
 TEST_F(QOXEventBoxRewardLayerTest, AnAdviceMovesTheRowsDownAndLengthensTheContentsByItsBlock)
 {
-    serve(kPagePath, kTwoBoxes);
+    serveDocument(kBoxesPath, kTwoBoxes);
     QOXEventBoxRewardLayer* page = openBoxes();
     ASSERT_NE(page, nullptr);
     QOXEventBoxRewardScrollLayer* screen = screenOf(page);
@@ -212,7 +196,7 @@ TEST_F(QOXEventBoxRewardLayerTest, AnAdviceMovesTheRowsDownAndLengthensTheConten
     const float plainList = screen->getRewardListNode()->getPositionY();
     const float scrolled = page->getScrollView()->getContentSize().height;
 
-    serve(kPagePath, std::string(kTwoBoxes) + R"(, "advice_text": "Open boxes with points")");
+    serveDocument(kBoxesPath, std::string(kTwoBoxes) + R"(, "advice_text": "Open boxes with points")");
     openList();
     page = openBoxes();
     ASSERT_NE(page, nullptr);
@@ -246,7 +230,7 @@ TEST_F(QOXEventBoxRewardLayerTest, AnOpenedTextShowsItsDialogOnTheFirstLoadAndWi
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const testsupport::LogCapture warnings(testsupport::LogCapture::Format::TagAndMessage, engine::LogLevel::Warning);
-        serve(kPagePath, c.members);
+        serveDocument(kBoxesPath, c.members);
         QOXEventBoxRewardLayer* page = openBoxes();
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(shownDialog() != nullptr, c.dialog);
@@ -283,7 +267,7 @@ TEST_F(QOXEventBoxRewardLayerTest, AnOpenedTextShowsItsDialogOnTheFirstLoadAndWi
 
 TEST_F(QOXEventBoxRewardLayerTest, TheConfirmationOffersOkAndCancelAndCancellingSendsNothing)
 {
-    serve(kPagePath, kTwoBoxes);
+    serveDocument(kBoxesPath, kTwoBoxes);
     QOXEventBoxRewardLayer* page = openBoxes();
     ASSERT_NE(page, nullptr);
     int clicks = clickSounds();
@@ -318,9 +302,9 @@ TEST_F(QOXEventBoxRewardLayerTest, TheConfirmationOffersOkAndCancelAndCancelling
 
 TEST_F(QOXEventBoxRewardLayerTest, OpeningByRequestRebuildsThePageFromTheReplyAndShowsItsOpenedDialog)
 {
-    serve(kPagePath, kTwoBoxes);
-    serve("eventj/openBox/3", R"("opened_text": "Bronze box opened", "reward": {
-        "3": {"top_text": "Bronze box (opened)", "open_url": "eventj/openBox/3b", "open_text": "Again?",
+    serveDocument(kBoxesPath, kTwoBoxes);
+    serveDocument("eventj/openBox/3", R"("opened_text": "Bronze box opened", "reward": {
+        "3": {"top_text": "Bronze box, opened", "open_url": "eventj/openBox/3b", "open_text": "Again?",
               "open_ok_text": "Again", "open_cancel_text": "Stop"},
         "4": {"top_text": "Silver box"}})");
     QOXEventBoxRewardLayer* page = openBoxes();
@@ -334,7 +318,7 @@ TEST_F(QOXEventBoxRewardLayerTest, OpeningByRequestRebuildsThePageFromTheReplyAn
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests.front().method, "POST");
     EXPECT_GE(indicatorShows(), indicators + 1) << "waits with the busy indicator";
-    EXPECT_EQ(requestsOn(kPagePath).size(), 1u) << "the reply is the page's next document";
+    EXPECT_EQ(requestsOn(kBoxesPath).size(), 1u) << "the reply is the page's next document";
     _driver.stepFrames(2);
     EXPECT_EQ(dialogText(), "Bronze box opened");
     EXPECT_EQ(dialogItems(), (std::vector<std::string>{"-1:OK:blue-s-btn.png"}));
@@ -350,9 +334,9 @@ TEST_F(QOXEventBoxRewardLayerTest, OpeningByRequestRebuildsThePageFromTheReplyAn
 
 TEST_F(QOXEventBoxRewardLayerTest, BoxNineHundredNinetyNineOpensToo)
 {
-    serve(kPagePath, R"("reward": {"999": {"open_url": "eventj/openBox/999", "open_text": "Last box?",
+    serveDocument(kBoxesPath, R"("reward": {"999": {"open_url": "eventj/openBox/999", "open_text": "Last box?",
         "open_ok_text": "Open", "open_cancel_text": "Later"}})");
-    serve("eventj/openBox/999", R"("reward": {"999": {"top_text": "opened"}})");
+    serveDocument("eventj/openBox/999", R"("reward": {"999": {"top_text": "opened"}})");
     QOXEventBoxRewardLayer* page = openBoxes();
     ASSERT_NE(page, nullptr);
     pressOpen(rowTagged(page, 999));
@@ -364,7 +348,7 @@ TEST_F(QOXEventBoxRewardLayerTest, BoxNineHundredNinetyNineOpensToo)
 
 TEST_F(QOXEventBoxRewardLayerTest, AnOpenLinkOffTheServerSendsNothingAndSaysSoOnce)
 {
-    serve(kPagePath, R"("reward": {"5": {"open_url": "https://elsewhere.example/open", "open_ok_text": "Open"},
+    serveDocument(kBoxesPath, R"("reward": {"5": {"open_url": "https://elsewhere.example/open", "open_ok_text": "Open"},
         "6": {"open_ok_text": "Open"}})");
     QOXEventBoxRewardLayer* page = openBoxes();
     ASSERT_NE(page, nullptr);
@@ -384,21 +368,22 @@ TEST_F(QOXEventBoxRewardLayerTest, AnOpenLinkOffTheServerSendsNothingAndSaysSoOn
 
 TEST_F(QOXEventBoxRewardLayerTest, WithTheTransitionFlagOkFollowsTheLinkAndSendsNoRequest)
 {
-    serve(kPagePath, R"("reward": {"2": {"transition": "1", "open_url": "/event/box/2", "open_ok_text": "Go"}})");
-    _server.setRoute("event/box/2", "<html><body>box</body></html>");
+    serveDocument(kBoxesPath, R"("reward": {"2": {"transition": "1", "open_url": "/event/box/2", "open_ok_text": "Go"}})");
+    _server.setRawRoute("event/box/2", "<html><body>box</body></html>");
     QOXEventBoxRewardLayer* page = openBoxes();
     ASSERT_NE(page, nullptr);
     pressOpen(rowTagged(page, 2));
     _driver.stepFrames(2);
     ASSERT_TRUE(tapAndSettle(dialogItem(0)));
-    EXPECT_TRUE(_driver.stepUntil([] { return shownSceneId() == scene_def::SCENE_WEB; })) << "the link is followed";
-    EXPECT_EQ(WebScene::_accessUrl, "/event/box/2");
-    EXPECT_EQ(requestsOn(kPagePath).size(), 1u);
+    EXPECT_TRUE(_driver.stepUntil(
+        [this] { return shownSceneId() == scene_def::SCENE_WEB && !requestsOn("event/box/2").empty(); }))
+        << "the link is followed into the web scene";
+    EXPECT_EQ(requestsOn(kBoxesPath).size(), 1u);
 }
 
 TEST_F(QOXEventBoxRewardLayerTest, ThePictureButtonShowsWhatTheBoxHoldsAndATapClosesIt)
 {
-    serve(kPagePath, kTwoBoxes);
+    serveDocument(kBoxesPath, kTwoBoxes);
     QOXEventBoxRewardLayer* page = openBoxes();
     ASSERT_NE(page, nullptr);
 
@@ -441,7 +426,7 @@ TEST_F(QOXEventBoxRewardLayerTest, ThePictureButtonShowsWhatTheBoxHoldsAndATapCl
 
 TEST_F(QOXEventBoxRewardLayerTest, KeysThatAreNotNumbersGiveRowsNumberedZero)
 {
-    serve(kPagePath, R"("reward": {"b": {"top_text": "b"}, "2": {"top_text": "two"}, "x": "skipped"}})");
+    serveDocument(kBoxesPath, R"("reward": {"b": {"top_text": "b"}, "2": {"top_text": "two"}, "x": "skipped"})");
     QOXEventBoxRewardLayer* page = openBoxes();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(tagsOf(page), (std::vector<int>{0, 2}));

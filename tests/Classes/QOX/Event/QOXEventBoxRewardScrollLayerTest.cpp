@@ -99,7 +99,7 @@ TEST_F(QOXEventBoxRewardScrollLayerTest, RowsHang140ApartTaggedWithTheirNumbersU
     EXPECT_EQ(_screen->getRewardListNode()->getPositionY(), 0.0f);
     EXPECT_EQ(_screen->getContainerSize().height, before - block + 140.0f);
 
-    _screen->updateRewardList({});
+    _screen->updateRewardList(QOXEventBoxRewardDataSource::RewardConfigList{});
     EXPECT_TRUE(shownRows().empty());
     EXPECT_EQ(_screen->getRewardListHeight(), 0.0f);
 }
