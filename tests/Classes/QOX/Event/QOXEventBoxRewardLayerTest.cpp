@@ -433,3 +433,22 @@ TEST_F(QOXEventBoxRewardLayerTest, KeysThatAreNotNumbersGiveRowsNumberedZero)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(QOXEventBoxRewardLayerTest, TheBackControlLeavesByTheBackUrlAndTheBackKeyFirstClosesAModal)
+{
+    serveDocument(kBoxesPath, std::string(kTwoBoxes) + R"(, "back_url": "/event/top/7")");
+    QOXEventBoxRewardLayer* page = openBoxes();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(_fingers.tap(scrollpage::backControl(page)));
+    ASSERT_TRUE(_driver.stepUntil([] { return shownSceneId() == scene_def::SCENE_WEB; }));
+    EXPECT_EQ(WebScene::_accessUrl, "/event/top/7");
+
+    openList();
+    page = openBoxes();
+    ASSERT_NE(page, nullptr);
+    expectBackKeyClosesAModalFirst(page, "/event/top/7");
+}
+
+} // namespace
