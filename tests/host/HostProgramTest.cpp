@@ -1652,6 +1652,115 @@ TEST_F(HostProgramTest, TheGachaPagesScriptShowsTheTopPagesGachasDrawsAndTheDeta
     EXPECT_EQ(lists, (std::vector<std::string>{"line_new_5.png 10013.png 10011.png", "line_new_4.png 10012.png"}));
 }
 
+// The rewards-profile script, dumped every half second: my page's four reward links and its profile
+// link into the menu scene. Each reward page posts for its document with the event id and shows its
+// header picture over its background, the prizes it knows (a unit and an equipment; the entry of no
+// known kind left out) and its rows; the box page's opening is a request whose reply rebuilds the
+// page with the box opened and the message in a dialog. The profile shows another player's card
+// over the garden's units; the like goes out one way, the friend button's reply is the profile
+// shown next, and back leads to my page; nothing amiss is logged.
+TEST_F(HostProgramTest, TheRewardsProfileScriptShowsEachRewardPageOpensABoxAndBefriendsAProfile)
+{
+    const std::string script = std::string(DH_SOURCE_DIR) + "/host/scripts/rewards-profile.txt";
+    HostProcess run({"--writable", _writable, "--fixed-step", "--dump-every", "0.5", "--script", script}, _tmp);
+    ASSERT_TRUE(run.started());
+    EXPECT_EQ(run.finish(120s), 0) << run.out << run.err;
+    EXPECT_EQ(missingInOrder(run.out, {"link followed: native://page/eventreward/?event_id=1", "scene 21 QOXScene",
+                                       "request POST eventj/reward/1 200 fields ldata,", "scene 4 WebScene",
+                                       "link followed: native://page/eventpointreward/?event_id=1",
+                                       "request POST eventj/pointReward/1 200 fields ldata,", "scene 4 WebScene",
+                                       "link followed: native://page/eventboxreward/?event_id=1",
+                                       "request POST eventj/boxReward/1 200 fields ldata,",
+                                       "request POST eventj/boxOpen/1/2 200 fields ldata,", "scene 4 WebScene",
+                                       "link followed: native://page/pvprankingreward/?event_id=1",
+                                       "request POST eventj/pvpRankingReward/1 200 fields ldata,", "scene 4 WebScene",
+                                       "link followed: native://page/profile/",
+                                       "request POST profj/getData 200 fields ldata,",
+                                       "request POST profj/like/7 200 fields ldata,",
+                                       "request POST profj/addFriend/7 200 fields ldata,", "scene 4 WebScene",
+                                       " mypage/index 200", "script passed:"}),
+              std::vector<std::string>{});
+    expectNoWarningOrError(run.err);
+
+    auto pageDumps = [&](const std::string& link) {
+        const std::size_t at = run.out.find("link followed: " + link);
+        return at == std::string::npos ? std::vector<testsupport::DumpTree>{}
+                                       : sceneDumps(run.out.substr(at), 21, "QOXScene");
+    };
+    auto shownCount = [](const testsupport::DumpTree& tree, const std::string& kind) {
+        const std::vector<int> nodes = tree.ofKind(kind);
+        return std::count_if(nodes.begin(), nodes.end(), [&](int node) { return tree.shown(node); });
+    };
+    const std::string pictures = "phtml/img/qox/event/page/";
+    // The last dump of a reward page: the page with its own pictures, the two known prizes, its rows.
+    struct RewardPage {
+        const char* link;
+        const char* kind;
+        const char* page;
+        const char* row;
+        long rows;
+        const char* text;
+    };
+    for (const RewardPage& page :
+         {RewardPage{"native://page/eventreward/?event_id=1", "QOXEventRewardLayer", "reward", "QOXEventPointRewardNode",
+                     3, "Until 31 January, 23:59"},
+          RewardPage{"native://page/eventpointreward/?event_id=1", "QOXEventPointRewardLayer", "point",
+                     "QOXEventPointRewardNode", 2, "12500"},
+          RewardPage{"native://page/eventboxreward/?event_id=1", "QOXEventBoxRewardLayer", "box",
+                     "QOXEventBoxRewardNode", 3, "1500"},
+          RewardPage{"native://page/pvprankingreward/?event_id=1", "QOXPvPRankingRewardLayer", "ranking",
+                     "QOXPvPRankingRewardNode", 3, "11th and below"}}) {
+        SCOPED_TRACE(page.link);
+        const std::vector<testsupport::DumpTree> dumps = pageDumps(page.link);
+        ASSERT_FALSE(dumps.empty()) << run.out;
+        const testsupport::DumpTree& shown = dumps.back();
+        EXPECT_TRUE(anyShown(shown, page.kind));
+        EXPECT_TRUE(shownWith(shown, "image", pictures + "bg_" + page.page + ".png")) << "the background";
+        EXPECT_TRUE(shownWith(shown, "image", pictures + "header_" + page.page + ".png")) << "the header button";
+        EXPECT_EQ(shownCount(shown, "QOXUnitIncentiveNode"), 1);
+        EXPECT_EQ(shownCount(shown, "QOXEquipmentIncentiveNode"), 1);
+        EXPECT_EQ(shownCount(shown, page.row), page.rows);
+        EXPECT_TRUE(shownWith(shown, "text", page.text));
+    }
+
+    // The box page before and after its opening: Box 2's confirmation asks first, the reply rebuilds
+    // the page with fewer points and brings the opened message.
+    const std::size_t box = run.out.find("link followed: native://page/eventboxreward/");
+    const std::size_t opening = run.out.find("request POST eventj/boxOpen/1/2");
+    ASSERT_NE(box, std::string::npos);
+    ASSERT_NE(opening, std::string::npos);
+    const std::vector<testsupport::DumpTree> before = sceneDumps(run.out.substr(box, opening - box), 21, "QOXScene");
+    const std::vector<testsupport::DumpTree> after = sceneDumps(run.out.substr(opening), 21, "QOXScene");
+    ASSERT_FALSE(before.empty()) << run.out;
+    ASSERT_FALSE(after.empty()) << run.out;
+    EXPECT_TRUE(std::any_of(before.begin(), before.end(), [](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "QOXInfoDialog") && shownWith(tree, "text", "Open it") &&
+               shownWith(tree, "text", "Not now") && shownWith(tree, "text", "2500");
+    })) << "the confirmation over the page";
+    EXPECT_TRUE(std::any_of(after.begin(), after.end(), [](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "QOXInfoDialog") && shownWith(tree, "text", "OK") && shownWith(tree, "text", "1500") &&
+               !shownWith(tree, "text", "2500");
+    })) << "the opened message over the rebuilt page";
+    EXPECT_FALSE(anyShown(after.back(), "QOXInfoDialog")) << "OK closed the message";
+
+    // The profile: the card over the garden's units, the like counted at once, then the friend's
+    // profile in its place.
+    const std::vector<testsupport::DumpTree> profile = pageDumps("native://page/profile/");
+    ASSERT_FALSE(profile.empty()) << run.out;
+    EXPECT_TRUE(std::any_of(profile.begin(), profile.end(), [&](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "QOXProfileUILayer") && anyShown(tree, "HomeGarden") &&
+               shownCount(tree, "GardenImageSpine") == 4 && shownWith(tree, "text", "Mira") &&
+               shownWith(tree, "text", "Ember Lancer") && shownWith(tree, "text", "4");
+    })) << "the card of the Ember Lancer over the garden's three units and guest";
+    EXPECT_TRUE(std::any_of(profile.begin(), profile.end(), [&](const testsupport::DumpTree& tree) {
+        return shownWith(tree, "text", "Mira") && shownWith(tree, "text", "5") && anyShown(tree, "ProfileLikeEffect");
+    })) << "the like counted at once";
+    EXPECT_TRUE(shownWith(profile.back(), "text", "Mira, now a friend")) << "the friend button's profile";
+    EXPECT_TRUE(shownWith(profile.back(), "text", "Tide Archer")) << "its unit";
+    EXPECT_TRUE(shownWith(profile.back(), "text", "Friends"));
+    EXPECT_EQ(shownCount(profile.back(), "GardenImageSpine"), 4) << "the garden stays behind the new profile";
+}
+
 // Each bundled road as `scripts/run --script` plays it, from a fresh install of its own each time:
 // two runs give the same trace line for line (scenes with their times, requests, links, steps and
 // the closing figures), a run that dumps the tree every half second gives the same trace, two such
@@ -1697,7 +1806,8 @@ INSTANTIATE_TEST_SUITE_P(Bundled, HostProgramRoadTest,
                                          "unit-list", "training", "party-building",
                                          "evolution-limit-break-sell", "equipment",
                                          "direction-scenes", "party-page", "gacha-draw", "gardening",
-                                         "home-page", "equipment-pages", "gacha-pages"),
+                                         "home-page", "equipment-pages", "gacha-pages",
+                                         "rewards-profile"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
