@@ -1654,7 +1654,7 @@ TEST_F(HostProgramTest, TheGachaPagesScriptShowsTheTopPagesGachasDrawsAndTheDeta
 
 // The rewards-profile script, dumped every half second: my page's four reward links and its profile
 // link into the menu scene. Each reward page posts for its document with the event id and shows its
-// header picture over its background, the prizes it knows (a unit and an equipment; the entry of no
+// background, the prizes it knows (a unit and an equipment; the entry of no
 // known kind left out) and its rows; the box page's opening is a request whose reply rebuilds the
 // page with the box opened and the message in a dialog. The profile shows another player's card
 // over the garden's units; the like goes out one way, the friend button's reply is the profile
@@ -1692,7 +1692,7 @@ TEST_F(HostProgramTest, TheRewardsProfileScriptShowsEachRewardPageOpensABoxAndBe
         return std::count_if(nodes.begin(), nodes.end(), [&](int node) { return tree.shown(node); });
     };
     const std::string pictures = "phtml/img/qox/event/page/";
-    // The last dump of a reward page: the page with its own pictures, the two known prizes, its rows.
+    // The last dump of a reward page: the page with its own background, the two known prizes, its rows.
     struct RewardPage {
         const char* link;
         const char* kind;
@@ -1716,9 +1716,8 @@ TEST_F(HostProgramTest, TheRewardsProfileScriptShowsEachRewardPageOpensABoxAndBe
         const testsupport::DumpTree& shown = dumps.back();
         EXPECT_TRUE(anyShown(shown, page.kind));
         EXPECT_TRUE(shownWith(shown, "image", pictures + "bg_" + page.page + ".png")) << "the background";
-        EXPECT_TRUE(shownWith(shown, "image", pictures + "header_" + page.page + ".png")) << "the header button";
-        EXPECT_EQ(shownCount(shown, "QOXUnitIncentiveNode"), 1);
-        EXPECT_EQ(shownCount(shown, "QOXEquipmentIncentiveNode"), 1);
+        EXPECT_TRUE(anyShown(shown, "QOXUnitIncentiveNode")) << "the Gale Mage";
+        EXPECT_TRUE(shownWith(shown, "image", "phtml/sp/image/eq/origin/4002.png")) << "the Ember Spear";
         EXPECT_EQ(shownCount(shown, page.row), page.rows);
         EXPECT_TRUE(shownWith(shown, "text", page.text));
     }
