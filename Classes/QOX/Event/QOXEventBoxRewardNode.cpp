@@ -2,9 +2,9 @@
 
 #include "Core/Layout/LayoutFileReader.h"
 #include "Core/Layout/MemberBinding.h"
-#include "Core/Widget/KWRichText.h"
 #include "QOX/Event/QOXEventBoxRewardNodeLoader.h"
 #include "QOX/Event/QOXEventBoxRewardNodeObserver.h"
+#include "QOX/Event/QOXRewardRowText.h"
 #include "Resource/ResourceNameCheck.h"
 
 #include "engine/platform/Log.h"
@@ -20,26 +20,6 @@ constexpr engine::Control::State kButtonStates[] = {
     engine::Control::State::HIGH_LIGHTED,
     engine::Control::State::DISABLED,
 };
-
-// The holder shows the mark-up as one line hanging at its origin; an empty text leaves it empty.
-void fillTextHolder(engine::Node* holder, const std::string& markup)
-{
-    if (holder == nullptr) {
-        return;
-    }
-    holder->removeAllChildren();
-    if (markup.empty()) {
-        return;
-    }
-    // Mark-up that does not parse gives an empty widget (the fault is logged), so the line stays blank.
-    KWRichText* text = KWRichText::createWithXML(markup);
-    if (text == nullptr) {
-        return;
-    }
-    text->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
-    text->setPosition(engine::Vec2::ZERO);
-    holder->addChild(text);
-}
 
 } // namespace
 
@@ -99,9 +79,9 @@ engine::ControlHandler QOXEventBoxRewardNode::onResolveControlSelector(engine::R
 
 void QOXEventBoxRewardNode::update(const Config& config)
 {
-    fillTextHolder(_topTextNode.get(), config.topText);
-    fillTextHolder(_middleTextNode.get(), config.middleText);
-    fillTextHolder(_bottomTextNode.get(), config.bottomText);
+    QOXRewardRowText::fill(_topTextNode.get(), config.topText);
+    QOXRewardRowText::fill(_middleTextNode.get(), config.middleText);
+    QOXRewardRowText::fill(_bottomTextNode.get(), config.bottomText);
     updateIconButton(config);
     updateOpenButton(config);
 }

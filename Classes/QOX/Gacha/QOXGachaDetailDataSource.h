@@ -1,6 +1,7 @@
 #pragma once
 
 #include "QOX/Common/QOXIncentiveNode.h"
+#include "QOX/Common/QOXScrollPageParts.h"
 
 #include "engine/base/Ref.h"
 
@@ -20,8 +21,8 @@ public:
 
     static constexpr const char* kDefaultBackUrl = "/gacha/index";
     // The featured entry's kinds of contents.
-    static constexpr int kIncentiveTypeUnit = 1;
-    static constexpr int kIncentiveTypeEquipment = 2;
+    static constexpr int kIncentiveTypeUnit = QOXScrollPageParts::kIncentiveTypeUnit;
+    static constexpr int kIncentiveTypeEquipment = QOXScrollPageParts::kIncentiveTypeEquipment;
 
     ENGINE_CREATE_FUNC(QOXGachaDetailDataSource)
 

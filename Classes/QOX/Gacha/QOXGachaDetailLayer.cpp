@@ -1,18 +1,14 @@
 #include "QOX/Gacha/QOXGachaDetailLayer.h"
 
 #include "Connection/QOXHttpConnectionSubject.h"
-#include "Core/Json/DataConverter.h"
 #include "Core/Json/KWJSON.h"
 #include "Core/Scene/KWScene.h"
 #include "Core/Url/QOXURLTransition.h"
+#include "QOX/Common/QOXScrollPageParts.h"
 #include "QOX/PageMenu/QOXBaseScene.h"
 #include "QOX/PageMenu/QOXPageBackKey.h"
 
-#include "engine/base/Dictionary.h"
-#include "engine/base/ValueObjects.h"
 #include "engine/platform/Log.h"
-
-#include <cmath>
 
 namespace {
 
@@ -98,17 +94,10 @@ void QOXGachaDetailLayer::onExit()
     observeKeyEvents(false);
 }
 
-int QOXGachaDetailLayer::urlParameterAsInt(const char* key) const
-{
-    engine::Dictionary* parameters = urlParameters();
-    engine::Ref* value = parameters != nullptr ? parameters->objectForKey(key) : nullptr;
-    return value != nullptr ? DataConverter::toIntObject(value)->getValue() : 0;
-}
-
 void QOXGachaDetailLayer::setRequestParamOfGachaDetail(QOXHttpConnection::RequestParam& param)
 {
-    const int gachaType = urlParameterAsInt(kGachaTypeParameter);
-    const int gachaId = urlParameterAsInt(kGachaIdParameter);
+    const int gachaType = QOXScrollPageParts::urlIntParameter(urlParameters(), kGachaTypeParameter);
+    const int gachaId = QOXScrollPageParts::urlIntParameter(urlParameters(), kGachaIdParameter);
     param.path = std::string(kRequestPath) + std::to_string(gachaType) + "/" + std::to_string(gachaId);
     param.tag = kRequestTag;
 }
@@ -155,20 +144,8 @@ void QOXGachaDetailLayer::updateScrollSize()
     if (!_scrollView || !_scrollContainer || !_scrollLayer) {
         return;
     }
-    const engine::Size viewSize = getContentSize();
-    engine::Size contentsSize = _scrollLayer->getContainerSize();
-    float overflow = 0.0f;
-    if (viewSize.height > contentsSize.height) {
-        contentsSize = viewSize;
-    } else {
-        overflow = contentsSize.height - viewSize.height;
-    }
-    _scrollContainer->setContentSize(contentsSize);
-    _scrollView->setViewSize(viewSize);
-    _scrollView->setContentSize(contentsSize);
-    _scrollView->setContentOffset(engine::Vec2(0.0f, -overflow), false);
-    // The layer lays its contents out downwards from its top, which meets the container's top.
-    _scrollLayer->setPositionY(overflow);
+    QOXScrollPageParts::fitScroll(_scrollView.get(), _scrollContainer.get(), _scrollLayer.get(), getContentSize(),
+                                  _scrollLayer->getContainerSize());
 }
 
 void QOXGachaDetailLayer::updateScrollNavi()
@@ -180,16 +157,7 @@ void QOXGachaDetailLayer::updateScrollNavi()
         _scrollNavigator->removeFromParent();
         _scrollNavigator.reset();
     }
-    const float footerHeight = QOXBaseScene::getFooterLayerRect().size.height;
-    const float contentsHeight = _scrollContainer ? std::fabs(_scrollContainer->getContentSize().height) : 0.0f;
-    ScrollNavigator* navigator = ScrollNavigator::createForContent(
-        getContentSize().height - footerHeight, engine::Vec2(kNavigatorScaleX, 1.0f), contentsHeight);
-    if (navigator == nullptr) {
-        return;
-    }
-    navigator->setPosition(engine::Vec2(getContentSize().width - kNavigatorInset, footerHeight));
-    addChild(navigator);
-    _scrollNavigator = navigator;
+    _scrollNavigator = QOXScrollPageParts::addNavigator(this, _scrollContainer.get());
 }
 
 void QOXGachaDetailLayer::scrollViewDidScroll(engine::ScrollView* view)

@@ -37,10 +37,6 @@ public:
     static constexpr const char* kRequestPath = "gachaj/detail/";
     static constexpr const char* kGachaTypeParameter = "gacha_type";
     static constexpr const char* kGachaIdParameter = "gacha_id";
-    // The indicator's pointer is a fifth of the dot's width.
-    static constexpr float kNavigatorScaleX = 0.2f;
-    // The indicator stands this far in from the page's right edge.
-    static constexpr float kNavigatorInset = 2.0f;
 
     ENGINE_CREATE_FUNC(QOXGachaDetailLayer)
 
@@ -91,8 +87,6 @@ private:
     void initScrollLayer();
     // The scroll's view and contents sizes from the page and the scroll layer, showing the top.
     void updateScrollSize();
-    // One of the link's integer parameters; 0 when missing.
-    int urlParameterAsInt(const char* key) const;
 
     engine::RefPtr<QOXGachaDetailDataSource> _dataSource;
     engine::RefPtr<engine::ScrollView> _scrollView;

@@ -3,15 +3,13 @@
 #include "Core/Layout/MemberBinding.h"
 #include "QOX/Common/QOXIncentiveNodeLoader.h"
 #include "QOX/Common/QOXInfoTextNode.h"
+#include "QOX/Common/QOXScrollPageParts.h"
 #include "QOX/Common/QOXUnitAddListNode.h"
 #include "QOX/Gacha/QOXGachaDetailScrollLayerLoader.h"
 #include "QOX/Gacha/QOXGachaDetailScrollLayerObserver.h"
-#include "Resource/ResourceNameCheck.h"
 
 #include "engine/platform/Log.h"
-#include "engine/scene/Scale9Sprite.h"
 
-#include <array>
 #include <map>
 
 namespace {
@@ -82,25 +80,7 @@ void QOXGachaDetailScrollLayer::actionOfBackButton(engine::Ref* /*sender*/, engi
 
 void QOXGachaDetailScrollLayer::updateHeader(const std::string& path)
 {
-    if (!_headerButton || path.empty()) {
-        return;
-    }
-    if (ResourceNameCheck::resolve(path).empty()) {
-        engine::Log::warning(kTag, "the header picture is refused or missing; the shown one stays");
-        return;
-    }
-    // Loaded by the checked name, not the file found, so what the screen records does not depend
-    // on where the app is installed.
-    std::array<engine::RefPtr<engine::Scale9Sprite>, 3> sprites;
-    for (auto& sprite : sprites) {
-        sprite = engine::Scale9Sprite::create(path);
-        if (!sprite) {
-            return;
-        }
-    }
-    _headerButton->setBackgroundSpriteForState(sprites[0].get(), engine::Control::State::NORMAL);
-    _headerButton->setBackgroundSpriteForState(sprites[1].get(), engine::Control::State::SELECTED);
-    _headerButton->setBackgroundSpriteForState(sprites[2].get(), engine::Control::State::HIGH_LIGHTED);
+    QOXScrollPageParts::setHeaderPicture(_headerButton.get(), path, kTag);
 }
 
 void QOXGachaDetailScrollLayer::updateIncentive(const std::vector<QOXIncentiveNode::Config>& incentives)
@@ -135,20 +115,10 @@ void QOXGachaDetailScrollLayer::updateAddlist(const std::vector<std::pair<int, s
 void QOXGachaDetailScrollLayer::updateInfoText(const std::string& text)
 {
     _infoTextHeight = 0.0f;
-    if (!_infoTextNode) {
-        return;
-    }
-    _infoTextNode->removeAllChildren();
-    _infoTextNode->setPosition(engine::Vec2::ZERO);
-    if (text.empty()) {
-        return;
-    }
-    QOXInfoTextNode* frame = QOXInfoTextNode::create();
+    QOXInfoTextNode* frame = QOXScrollPageParts::fillInfoText(_infoTextNode.get(), text);
     if (frame == nullptr) {
         return;
     }
-    _infoTextNode->addChild(frame);
-    frame->update(text);
     _infoTextNode->setPositionY(-_addListHeight);
     _infoTextHeight = frame->getContentSize().height;
 }

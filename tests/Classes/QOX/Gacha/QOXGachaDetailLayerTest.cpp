@@ -1,5 +1,6 @@
 #include "QOX/Gacha/QOXGachaDetailLayer.h"
 
+#include "Classes/QOX/Common/ScrollPageProbe.h"
 #include "Classes/UnitMenu/List/UnitListPageFixture.h"
 
 #include "Core/Scene/ModalLayer.h"
@@ -10,14 +11,11 @@
 #include "Web/WebScene.h"
 
 #include "engine/input/EventKeyboard.h"
-#include "engine/scene/Scale9Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "support/LogCapture.h"
-#include "support/NodeSearch.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <optional>
 #include <string>
 
@@ -50,24 +48,8 @@ protected:
         _driver.stepFrames(2);
         return page;
     }
-    static engine::ControlButton* backControl(QOXGachaDetailLayer* page)
-    {
-        return dynamic_cast<engine::ControlButton*>(testsupport::findNode(page, [](engine::Node* node) {
-            auto* button = dynamic_cast<engine::ControlButton*>(node);
-            return button != nullptr && button->getCurrentTitle() == "Back";
-        }));
-    }
-    // Where the indicator's pointer stands along its bar, 0 at the bottom and 1 at the top.
-    static float pointerRatio(QOXGachaDetailLayer* page)
-    {
-        ScrollNavigator* navigator = page->getScrollNavigator();
-        engine::Scale9Sprite* pointer = navigator != nullptr ? navigator->getPointer() : nullptr;
-        if (pointer == nullptr) {
-            return NAN;
-        }
-        const float travel = navigator->getContentSize().height - pointer->getPreferredSize().height;
-        return (pointer->getPositionY() - pointer->getPreferredSize().height / 2.0f) / travel;
-    }
+    static engine::ControlButton* backControl(QOXGachaDetailLayer* page) { return scrollpage::backControl(page); }
+    static float pointerRatio(QOXGachaDetailLayer* page) { return scrollpage::pointerRatio(page->getScrollNavigator()); }
 };
 
 TEST_F(QOXGachaDetailLayerTest, TheLinksParametersNameTheGachaAskedForWhileThePageHides)
@@ -181,11 +163,7 @@ TEST_F(QOXGachaDetailLayerTest, TheIndicatorStandsAboveTheFooterAndFollowsTheScr
     // Shown again: one indicator, the scroll back at the top.
     page->setup(KWJSON::createWithJSONString(R"({"text": "Shorter."})"));
     EXPECT_EQ(view->getContentOffset(), view->minContainerOffset());
-    int indicators = 0;
-    for (engine::Node* child : page->getChildren()) {
-        indicators += dynamic_cast<ScrollNavigator*>(child) != nullptr ? 1 : 0;
-    }
-    EXPECT_EQ(indicators, 1);
+    EXPECT_EQ(scrollpage::indicatorsOn(page), 1);
 }
 
 TEST_F(QOXGachaDetailLayerTest, TheBackControlAndTheBackKeyFollowTheBackUrl)
