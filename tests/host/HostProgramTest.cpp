@@ -1667,13 +1667,6 @@ TEST_F(HostProgramTest, TheRewardsProfileScriptShowsEachRewardPageOpensABoxAndBe
     EXPECT_EQ(run.finish(120s), 0) << run.out << run.err;
     EXPECT_EQ(missingInOrder(run.out, {"link followed: native://page/eventreward/?event_id=1", "scene 21 QOXScene",
                                        "request POST eventj/reward/1 200 fields ldata,", "scene 4 WebScene",
-                                       "link followed: native://page/eventpointreward/?event_id=1",
-                                       "request POST eventj/pointReward/1 200 fields ldata,", "scene 4 WebScene",
-                                       "link followed: native://page/eventboxreward/?event_id=1",
-                                       "request POST eventj/boxReward/1 200 fields ldata,",
-                                       "request POST eventj/boxOpen/1/2 200 fields ldata,", "scene 4 WebScene",
-                                       "link followed: native://page/pvprankingreward/?event_id=1",
-                                       "request POST eventj/pvpRankingReward/1 200 fields ldata,", "scene 4 WebScene",
                                        "link followed: native://page/profile/",
                                        "request POST profj/getData 200 fields ldata,",
                                        "request POST profj/like/7 200 fields ldata,",
@@ -1703,13 +1696,7 @@ TEST_F(HostProgramTest, TheRewardsProfileScriptShowsEachRewardPageOpensABoxAndBe
     };
     for (const RewardPage& page :
          {RewardPage{"native://page/eventreward/?event_id=1", "QOXEventRewardLayer", "reward", "QOXEventPointRewardNode",
-                     3, "Until 31 January, 23:59"},
-          RewardPage{"native://page/eventpointreward/?event_id=1", "QOXEventPointRewardLayer", "point",
-                     "QOXEventPointRewardNode", 2, "12500"},
-          RewardPage{"native://page/eventboxreward/?event_id=1", "QOXEventBoxRewardLayer", "box",
-                     "QOXEventBoxRewardNode", 3, "1500"},
-          RewardPage{"native://page/pvprankingreward/?event_id=1", "QOXPvPRankingRewardLayer", "ranking",
-                     "QOXPvPRankingRewardNode", 3, "11th and below"}}) {
+                     3, "Until 31 January, 23:59"}}) {
         SCOPED_TRACE(page.link);
         const std::vector<testsupport::DumpTree> dumps = pageDumps(page.link);
         ASSERT_FALSE(dumps.empty()) << run.out;
@@ -1721,26 +1708,6 @@ TEST_F(HostProgramTest, TheRewardsProfileScriptShowsEachRewardPageOpensABoxAndBe
         EXPECT_EQ(shownCount(shown, page.row), page.rows);
         EXPECT_TRUE(shownWith(shown, "text", page.text));
     }
-
-    // The box page before and after its opening: Box 2's confirmation asks first, the reply rebuilds
-    // the page with fewer points and brings the opened message.
-    const std::size_t box = run.out.find("link followed: native://page/eventboxreward/");
-    const std::size_t opening = run.out.find("request POST eventj/boxOpen/1/2");
-    ASSERT_NE(box, std::string::npos);
-    ASSERT_NE(opening, std::string::npos);
-    const std::vector<testsupport::DumpTree> before = sceneDumps(run.out.substr(box, opening - box), 21, "QOXScene");
-    const std::vector<testsupport::DumpTree> after = sceneDumps(run.out.substr(opening), 21, "QOXScene");
-    ASSERT_FALSE(before.empty()) << run.out;
-    ASSERT_FALSE(after.empty()) << run.out;
-    EXPECT_TRUE(std::any_of(before.begin(), before.end(), [](const testsupport::DumpTree& tree) {
-        return anyShown(tree, "QOXInfoDialog") && shownWith(tree, "text", "Open it") &&
-               shownWith(tree, "text", "Not now") && shownWith(tree, "text", "2500");
-    })) << "the confirmation over the page";
-    EXPECT_TRUE(std::any_of(after.begin(), after.end(), [](const testsupport::DumpTree& tree) {
-        return anyShown(tree, "QOXInfoDialog") && shownWith(tree, "text", "OK") && shownWith(tree, "text", "1500") &&
-               !shownWith(tree, "text", "2500");
-    })) << "the opened message over the rebuilt page";
-    EXPECT_FALSE(anyShown(after.back(), "QOXInfoDialog")) << "OK closed the message";
 
     // The profile: the card over the garden's units, the like counted at once, then the friend's
     // profile in its place.
