@@ -4,10 +4,13 @@
 #include "Core/Json/KWJSON.h"
 #include "Core/MasterData/EquipmentMasterData.h"
 #include "Core/MasterData/UnitMasterData.h"
+#include "Core/Url/QOXURLTransition.h"
+#include "Maintenance/KeyEventHandleLayerObserver.h"
 #include "QOX/Common/QOXInfoTextNode.h"
 #include "QOX/Common/QOXStaticDataCollection.h"
 #include "QOX/Equipment/QOXEquipment.h"
 #include "QOX/PageMenu/QOXBaseScene.h"
+#include "QOX/PageMenu/QOXPageBackKey.h"
 #include "QOX/Unit/QOXUnit.h"
 #include "Resource/ResourceNameCheck.h"
 
@@ -34,6 +37,32 @@ template <typename Contents> engine::RefPtr<QOXContents> createWithMaster(const 
 }
 
 } // namespace
+
+engine::ScrollView* QOXScrollPageParts::addVerticalScroll(engine::Node* page, engine::ScrollViewDelegate* delegate,
+                                                         const char* tag)
+{
+    engine::ScrollView* view = engine::ScrollView::create();
+    if (view == nullptr) {
+        engine::Log::error(tag, "the scroll view cannot be made; the page shows nothing");
+        return nullptr;
+    }
+    view->setDirection(engine::ScrollView::Direction::VERTICAL);
+    view->setBounceable(false);
+    view->setDelegate(delegate);
+    if (page != nullptr) {
+        page->addChild(view);
+    }
+    return view;
+}
+
+engine::Node* QOXScrollPageParts::attachContainer(engine::ScrollView* view)
+{
+    engine::Node* container = engine::Node::create();
+    if (view != nullptr && container != nullptr) {
+        view->setContainer(container);
+    }
+    return container;
+}
 
 float QOXScrollPageParts::fitScroll(engine::ScrollView* view, engine::Node* container, engine::Node* layer,
                                     const engine::Size& viewSize, engine::Size contentsSize)
@@ -74,6 +103,34 @@ ScrollNavigator* QOXScrollPageParts::addNavigator(engine::Node* page, const engi
     navigator->setPosition(engine::Vec2(page->getContentSize().width - kNavigatorInset, footerHeight));
     page->addChild(navigator);
     return navigator;
+}
+
+void QOXScrollPageParts::renewNavigator(engine::Node* page, const engine::Node* container,
+                                        engine::RefPtr<ScrollNavigator>& navigator)
+{
+    if (navigator) {
+        navigator->removeFromParent();
+        navigator.reset();
+    }
+    navigator = addNavigator(page, container);
+}
+
+bool QOXScrollPageParts::backKeyLeaves(int key, KWScene* scene)
+{
+    if (key != KeyEventHandleLayerObserver::KEY_BACK) {
+        return false;
+    }
+    return !QOXPageBackKey::dismissShownModal(scene);
+}
+
+void QOXScrollPageParts::followBackUrl(const std::string& url)
+{
+    if (url.empty()) {
+        return;
+    }
+    if (QOXURLTransition* transition = QOXURLTransition::create()) {
+        transition->transition(url);
+    }
 }
 
 bool QOXScrollPageParts::setHeaderPicture(engine::ControlButton* button, const std::string& path, const char* tag)

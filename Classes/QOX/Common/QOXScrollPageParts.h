@@ -14,10 +14,12 @@
 #include <vector>
 
 class KWJSON;
+class KWScene;
 class QOXInfoTextNode;
 
 namespace engine {
 class Dictionary;
+class ScrollViewDelegate;
 }
 
 // The steps the pages built as one tall vertical scroll (a header picture button, the featured
@@ -34,6 +36,12 @@ public:
     // The indicator stands this far in from the page's right edge.
     static constexpr float kNavigatorInset = 2.0f;
 
+    // A vertical scroll view without bounce, heard by the delegate, added to the page; null (logged
+    // under the tag) when it cannot be made.
+    static engine::ScrollView* addVerticalScroll(engine::Node* page, engine::ScrollViewDelegate* delegate,
+                                                 const char* tag);
+    // A plain node made the view's container (when there is a view).
+    static engine::Node* attachContainer(engine::ScrollView* view);
     // The view shows `viewSize`; the contents are `contentsSize`, or the view's size when they are
     // lower than the view. The container and the view take the contents size, the view shows the
     // top of the contents and the layer (laid out downwards from its own top) rises by the part
@@ -43,6 +51,14 @@ public:
     // A fresh indicator for the container's height, standing on the menu scene's footer at the
     // page's right edge, added to the page; null (nothing added) when it cannot be made.
     static ScrollNavigator* addNavigator(engine::Node* page, const engine::Node* container);
+    // The indicator held replaced by a fresh one (addNavigator); none when it cannot be made.
+    static void renewNavigator(engine::Node* page, const engine::Node* container,
+                               engine::RefPtr<ScrollNavigator>& navigator);
+    // True when the key should take the page back: the back key while the scene shows no modal
+    // layer. A shown modal layer is dismissed (with the cancel sound) instead.
+    static bool backKeyLeaves(int key, KWScene* scene);
+    // Follows the page's back URL; nothing for an empty one.
+    static void followBackUrl(const std::string& url);
     // The picture as the button's background when normal, selected and highlighted. False, with
     // the button unchanged, for a null button, an empty path, a path the resource check refuses or
     // finds nowhere (one warning under the tag) or a picture that does not load.

@@ -2,9 +2,7 @@
 
 #include "Connection/QOXHttpConnectionSubject.h"
 #include "Core/Json/KWJSON.h"
-#include "Core/Url/QOXURLTransition.h"
 #include "QOX/Common/QOXScrollPageParts.h"
-#include "QOX/PageMenu/QOXPageBackKey.h"
 #include "Resource/ResourceNameCheck.h"
 
 #include "engine/platform/Log.h"
@@ -61,23 +59,12 @@ void QOXEventRewardLayer::initBg()
 
 void QOXEventRewardLayer::initScrollLView()
 {
-    _scrollView = engine::ScrollView::create();
-    if (!_scrollView) {
-        engine::Log::error(kTag, "the scroll view cannot be made; the page shows nothing");
-        return;
-    }
-    _scrollView->setDirection(engine::ScrollView::Direction::VERTICAL);
-    _scrollView->setBounceable(false);
-    _scrollView->setDelegate(this);
-    addChild(_scrollView.get());
+    _scrollView = QOXScrollPageParts::addVerticalScroll(this, this, kTag);
 }
 
 void QOXEventRewardLayer::initScrollContainer()
 {
-    _scrollContainer = engine::Node::create();
-    if (_scrollView && _scrollContainer) {
-        _scrollView->setContainer(_scrollContainer.get());
-    }
+    _scrollContainer = QOXScrollPageParts::attachContainer(_scrollView.get());
 }
 
 void QOXEventRewardLayer::initScrollLayer()
@@ -204,14 +191,9 @@ void QOXEventRewardLayer::updateScroll()
 
 void QOXEventRewardLayer::updateScrollNavi()
 {
-    if (!_scrollView) {
-        return;
+    if (_scrollView) {
+        QOXScrollPageParts::renewNavigator(this, _scrollContainer.get(), _scrollNavigator);
     }
-    if (_scrollNavigator) {
-        _scrollNavigator->removeFromParent();
-        _scrollNavigator.reset();
-    }
-    _scrollNavigator = QOXScrollPageParts::addNavigator(this, _scrollContainer.get());
 }
 
 void QOXEventRewardLayer::scrollViewDidScroll(engine::ScrollView* view)
@@ -232,25 +214,14 @@ void QOXEventRewardLayer::selectedBackButton(QOXEventRewardScrollLayer* /*layer*
 
 void QOXEventRewardLayer::back()
 {
-    if (!_dataSource) {
-        return;
-    }
-    const std::string url = _dataSource->getBackUrl();
-    if (url.empty()) {
-        return;
-    }
-    if (QOXURLTransition* transition = QOXURLTransition::create()) {
-        transition->transition(url);
+    if (_dataSource) {
+        QOXScrollPageParts::followBackUrl(_dataSource->getBackUrl());
     }
 }
 
 void QOXEventRewardLayer::keyClick(int key)
 {
-    if (key != KEY_BACK) {
-        return;
+    if (QOXScrollPageParts::backKeyLeaves(key, pageScene())) {
+        back();
     }
-    if (QOXPageBackKey::dismissShownModal(pageScene())) {
-        return;
-    }
-    back();
 }

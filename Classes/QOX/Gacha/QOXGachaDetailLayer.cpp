@@ -3,10 +3,8 @@
 #include "Connection/QOXHttpConnectionSubject.h"
 #include "Core/Json/KWJSON.h"
 #include "Core/Scene/KWScene.h"
-#include "Core/Url/QOXURLTransition.h"
 #include "QOX/Common/QOXScrollPageParts.h"
 #include "QOX/PageMenu/QOXBaseScene.h"
-#include "QOX/PageMenu/QOXPageBackKey.h"
 
 #include "engine/platform/Log.h"
 
@@ -45,23 +43,12 @@ void QOXGachaDetailLayer::initDataSource()
 
 void QOXGachaDetailLayer::initScrollLView()
 {
-    _scrollView = engine::ScrollView::create();
-    if (!_scrollView) {
-        engine::Log::error(kTag, "the scroll view cannot be made; the page shows nothing");
-        return;
-    }
-    _scrollView->setDirection(engine::ScrollView::Direction::VERTICAL);
-    _scrollView->setBounceable(false);
-    _scrollView->setDelegate(this);
-    addChild(_scrollView.get());
+    _scrollView = QOXScrollPageParts::addVerticalScroll(this, this, kTag);
 }
 
 void QOXGachaDetailLayer::initScrollContainer()
 {
-    _scrollContainer = engine::Node::create();
-    if (_scrollView && _scrollContainer) {
-        _scrollView->setContainer(_scrollContainer.get());
-    }
+    _scrollContainer = QOXScrollPageParts::attachContainer(_scrollView.get());
 }
 
 void QOXGachaDetailLayer::initScrollLayer()
@@ -150,14 +137,9 @@ void QOXGachaDetailLayer::updateScrollSize()
 
 void QOXGachaDetailLayer::updateScrollNavi()
 {
-    if (!_scrollView) {
-        return;
+    if (_scrollView) {
+        QOXScrollPageParts::renewNavigator(this, _scrollContainer.get(), _scrollNavigator);
     }
-    if (_scrollNavigator) {
-        _scrollNavigator->removeFromParent();
-        _scrollNavigator.reset();
-    }
-    _scrollNavigator = QOXScrollPageParts::addNavigator(this, _scrollContainer.get());
 }
 
 void QOXGachaDetailLayer::scrollViewDidScroll(engine::ScrollView* view)
@@ -178,21 +160,14 @@ void QOXGachaDetailLayer::selectedBackButton(QOXGachaDetailScrollLayer* /*layer*
 
 void QOXGachaDetailLayer::back()
 {
-    if (!_dataSource) {
-        return;
-    }
-    if (QOXURLTransition* transition = QOXURLTransition::create()) {
-        transition->transition(_dataSource->getBackUrl());
+    if (_dataSource) {
+        QOXScrollPageParts::followBackUrl(_dataSource->getBackUrl());
     }
 }
 
 void QOXGachaDetailLayer::keyClick(int key)
 {
-    if (key != KEY_BACK) {
-        return;
+    if (QOXScrollPageParts::backKeyLeaves(key, pageScene())) {
+        back();
     }
-    if (QOXPageBackKey::dismissShownModal(pageScene())) {
-        return;
-    }
-    back();
 }

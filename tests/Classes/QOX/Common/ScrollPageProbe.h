@@ -1,6 +1,9 @@
 #pragma once
 
 #include "Core/Widget/ScrollNavigator.h"
+#include "QOX/Common/QOXIncentiveNode.h"
+#include "QOX/Equipment/QOXEquipment.h"
+#include "QOX/Unit/QOXUnit.h"
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Scale9Sprite.h"
@@ -8,6 +11,8 @@
 #include "support/NodeSearch.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 // What the suites of the pages built as one tall scroll with an indicator read off the screen.
 namespace scrollpage {
@@ -41,6 +46,23 @@ inline int indicatorsOn(const engine::Node* page)
         count += dynamic_cast<ScrollNavigator*>(child) != nullptr ? 1 : 0;
     }
     return count;
+}
+
+// What each featured entry holds: "unit <name>", "equipment <name>" or "none", then its
+// background, belt and text, "|" between them.
+inline std::vector<std::string> describe(const std::vector<QOXIncentiveNode::Config>& incentives)
+{
+    std::vector<std::string> held;
+    for (const QOXIncentiveNode::Config& config : incentives) {
+        std::string name = "none";
+        if (auto* unit = dynamic_cast<QOXUnit*>(config.contents.get())) {
+            name = "unit " + unit->getMaster().name;
+        } else if (auto* equipment = dynamic_cast<QOXEquipment*>(config.contents.get())) {
+            name = "equipment " + equipment->getMaster().name;
+        }
+        held.push_back(name + "|" + config.bgPath + "|" + config.beltPath + "|" + config.desc);
+    }
+    return held;
 }
 
 } // namespace scrollpage

@@ -1,10 +1,8 @@
 #include "QOX/Event/QOXEventRewardDataSource.h"
 
-#include "Classes/QOX/ModelFixture.h"
+#include "Classes/QOX/Common/ScrollPageSourceFixture.h"
 
 #include "Core/Json/KWJSON.h"
-#include "QOX/Equipment/QOXEquipment.h"
-#include "QOX/Unit/QOXUnit.h"
 
 #include "engine/base/AutoreleasePool.h"
 
@@ -15,39 +13,8 @@
 
 namespace {
 
-class QOXEventRewardDataSourceTest : public ModelFixture {
+class QOXEventRewardDataSourceTest : public ScrollPageSourceFixture<QOXEventRewardDataSource> {
 protected:
-    void SetUp() override
-    {
-        ModelFixture::SetUp();
-        installMasters();
-        _source = QOXEventRewardDataSource::create();
-        ASSERT_TRUE(_source);
-    }
-
-    void read(const std::string& text)
-    {
-        KWJSON* reply = KWJSON::createWithJSONString(text.c_str());
-        ASSERT_NE(reply, nullptr);
-        _source->setup(reply);
-    }
-
-    // What each featured entry holds: the unit's or equipment's name (or "none") and its texts.
-    std::vector<std::string> incentives() const
-    {
-        std::vector<std::string> held;
-        for (const QOXIncentiveNode::Config& config : _source->getIncentives()) {
-            std::string name = "none";
-            if (auto* unit = dynamic_cast<QOXUnit*>(config.contents.get())) {
-                name = "unit " + unit->getMaster().name;
-            } else if (auto* equipment = dynamic_cast<QOXEquipment*>(config.contents.get())) {
-                name = "equipment " + equipment->getMaster().name;
-            }
-            held.push_back(name + "|" + config.bgPath + "|" + config.beltPath + "|" + config.desc);
-        }
-        return held;
-    }
-
     std::vector<std::string> rows() const
     {
         std::vector<std::string> held;
@@ -57,8 +24,6 @@ protected:
         }
         return held;
     }
-
-    engine::RefPtr<QOXEventRewardDataSource> _source;
 };
 
 TEST_F(QOXEventRewardDataSourceTest, TheTextsDefaultToEmptyAndNullChangesNothing)

@@ -1,7 +1,6 @@
 #include "QOX/Event/QOXEventRewardLayer.h"
 
-#include "Classes/QOX/Common/ScrollPageProbe.h"
-#include "Classes/UnitMenu/List/UnitListPageFixture.h"
+#include "Classes/QOX/Common/ScrollPageFixture.h"
 
 #include "Core/Json/KWJSON.h"
 #include "Core/Scene/ModalLayer.h"
@@ -20,32 +19,10 @@
 
 namespace {
 
-constexpr const char* kHeader = R"("HEADER": {"name": "Rowan", "lv": "18", "coin": "12000"})";
 constexpr const char* kBackground = "phtml/img/qox/event/term_frame.png";
 
-class QOXEventRewardLayerTest : public UnitListPageFixture {
+class QOXEventRewardLayerTest : public ScrollPageFixture {
 protected:
-    void SetUp() override
-    {
-        UnitListPageFixture::SetUp();
-        WebScene::_accessUrl.clear();
-    }
-
-    // The reply the server gives for the event's document: the header, then the members given.
-    void serveReward(const std::string& path, const std::string& members = "")
-    {
-        _server.setRoute(path, std::string("{") + kHeader + (members.empty() ? "" : ", ") + members + "}");
-    }
-    // Frames until the page shows its document, bounded by wall time; null when it never does.
-    QOXEventRewardLayer* shownOnceFilled(QOXEventRewardLayer* page)
-    {
-        if (page == nullptr) {
-            return nullptr;
-        }
-        EXPECT_TRUE(_driver.stepUntil([page] { return page->isVisible(); })) << "the document never came";
-        _driver.stepFrames(2);
-        return page;
-    }
     QOXEventRewardLayer* openReward(const std::optional<Fields>& parameters = std::nullopt)
     {
         return shownOnceFilled(openPageAs<QOXEventRewardLayer>(QOXEventRewardLayer::kPageId, parameters));
@@ -68,7 +45,7 @@ TEST_F(QOXEventRewardLayerTest, TheLinksEventIdNamesTheEventAskedForWhileThePage
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        serveReward(c.path);
+        serveDocument(c.path);
         const size_t asked = requestsOn(c.path).size();
         const int indicators = indicatorShows();
         auto* page = openPageAs<QOXEventRewardLayer>(QOXEventRewardLayer::kPageId, c.parameters);
@@ -91,7 +68,7 @@ TEST_F(QOXEventRewardLayerTest, TheLinksEventIdNamesTheEventAskedForWhileThePage
 
 TEST_F(QOXEventRewardLayerTest, TheServersLinkOpensThePageForItsEvent)
 {
-    serveReward("eventj/reward/42", R"("term_text": "Until 12/31")");
+    serveDocument("eventj/reward/42", R"("term_text": "Until 12/31")");
     openList();
     QOXURLTransition* transition = QOXURLTransition::create();
     ASSERT_NE(transition, nullptr);
@@ -106,7 +83,7 @@ TEST_F(QOXEventRewardLayerTest, TheServersLinkOpensThePageForItsEvent)
 TEST_F(QOXEventRewardLayerTest, TheBackgroundShowsDimmedOnlyForADocumentThatNamesIt)
 {
     const testsupport::LogCapture warnings(testsupport::LogCapture::Format::TagAndMessage, engine::LogLevel::Warning);
-    serveReward("eventj/reward/0", std::string(R"("bg_path": ")") + kBackground + "\"");
+    serveDocument("eventj/reward/0", std::string(R"("bg_path": ")") + kBackground + "\"");
     QOXEventRewardLayer* page = openReward();
     ASSERT_NE(page, nullptr);
     engine::Sprite* bg = page->getBg();
@@ -138,10 +115,10 @@ TEST_F(QOXEventRewardLayerTest, TheBackgroundShowsDimmedOnlyForADocumentThatName
 
 TEST_F(QOXEventRewardLayerTest, AReplyUnderAnotherTagIsNotShown)
 {
-    serveReward("eventj/reward/0", R"("back_url": "/event/top", "term_text": "First")");
+    serveDocument("eventj/reward/0", R"("back_url": "/event/top", "term_text": "First")");
     QOXEventRewardLayer* page = openReward();
     ASSERT_NE(page, nullptr);
-    serveReward("eventj/other", std::string(R"("back_url": "/elsewhere", "term_text": "Other", "bg_path": ")") +
+    serveDocument("eventj/other", std::string(R"("back_url": "/elsewhere", "term_text": "Other", "bg_path": ")") +
                                     kBackground + "\"");
     const int dismissals = indicatorDismissals();
     QOXHttpConnection::RequestParam param;
@@ -158,7 +135,7 @@ TEST_F(QOXEventRewardLayerTest, AReplyUnderAnotherTagIsNotShown)
 
 TEST_F(QOXEventRewardLayerTest, TallContentsOpenAtTheTopAndTheIndicatorFollowsTheScroll)
 {
-    serveReward("eventj/reward/0", R"("info_text": "Collect points.", "reward": {"1": {"top_text": "100 pt"},
+    serveDocument("eventj/reward/0", R"("info_text": "Collect points.", "reward": {"1": {"top_text": "100 pt"},
                "2": {"top_text": "200 pt", "complete": "yes"}, "3": {"top_text": "300 pt"}})");
     QOXEventRewardLayer* page = openReward();
     ASSERT_NE(page, nullptr);
@@ -203,7 +180,7 @@ TEST_F(QOXEventRewardLayerTest, TallContentsOpenAtTheTopAndTheIndicatorFollowsTh
 
 TEST_F(QOXEventRewardLayerTest, ContentsShorterThanThePageTakeThePagesSizeWithTheLayerAtTheBottom)
 {
-    serveReward("eventj/reward/0");
+    serveDocument("eventj/reward/0");
     QOXEventRewardLayer* page = openReward();
     ASSERT_NE(page, nullptr);
     // A top block lower than the page, as a shorter layout would give.
@@ -220,7 +197,7 @@ TEST_F(QOXEventRewardLayerTest, ContentsShorterThanThePageTakeThePagesSizeWithTh
 
 TEST_F(QOXEventRewardLayerTest, TheBackControlAndTheBackKeyFollowTheBackUrlAndWithoutOneDoNothing)
 {
-    serveReward("eventj/reward/0");
+    serveDocument("eventj/reward/0");
     QOXEventRewardLayer* page = openReward();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->getDataSource()->getBackUrl(), "");
@@ -231,7 +208,7 @@ TEST_F(QOXEventRewardLayerTest, TheBackControlAndTheBackKeyFollowTheBackUrlAndWi
     EXPECT_EQ(shownPage(), page);
     EXPECT_TRUE(WebScene::_accessUrl.empty());
 
-    serveReward("eventj/reward/0", R"("back_url": "/event/top/3")");
+    serveDocument("eventj/reward/0", R"("back_url": "/event/top/3")");
     openList();
     page = openReward();
     ASSERT_NE(page, nullptr);
@@ -240,7 +217,7 @@ TEST_F(QOXEventRewardLayerTest, TheBackControlAndTheBackKeyFollowTheBackUrlAndWi
     EXPECT_EQ(WebScene::_accessUrl, "/event/top/3");
 
     WebScene::_accessUrl.clear();
-    serveReward("eventj/reward/0", R"("back_url": "/event/top/4")");
+    serveDocument("eventj/reward/0", R"("back_url": "/event/top/4")");
     openList();
     page = openReward();
     ASSERT_NE(page, nullptr);
@@ -251,25 +228,10 @@ TEST_F(QOXEventRewardLayerTest, TheBackControlAndTheBackKeyFollowTheBackUrlAndWi
 
 TEST_F(QOXEventRewardLayerTest, TheBackKeyFirstClosesAShownModalWithTheCancelSound)
 {
-    serveReward("eventj/reward/0", R"("back_url": "/event/top")");
+    serveDocument("eventj/reward/0", R"("back_url": "/event/top")");
     QOXEventRewardLayer* page = openReward();
     ASSERT_NE(page, nullptr);
-    menuScene()->displayModalLayer(ModalLayer::create());
-    _driver.stepFrames(1);
-    ASSERT_NE(shownModal(), nullptr);
-    const int cancels = cancelSounds();
-    _fingers.pressKey(engine::KeyCode::Back);
-    _driver.stepFrames(2);
-    EXPECT_EQ(shownModal(), nullptr);
-    EXPECT_EQ(cancelSounds(), cancels + 1);
-    EXPECT_EQ(shownPage(), page);
-    page->keyClick(KeyEventHandleLayerObserver::KEY_MENU);
-    _driver.stepFrames(2);
-    EXPECT_EQ(shownSceneId(), scene_def::SCENE_MENU_PAGE) << "other keys do nothing";
-
-    _fingers.pressKey(engine::KeyCode::Back);
-    ASSERT_TRUE(_driver.stepUntil([] { return shownSceneId() == scene_def::SCENE_WEB; }));
-    EXPECT_EQ(WebScene::_accessUrl, "/event/top");
+    expectBackKeyClosesAModalFirst(page, "/event/top");
 }
 
 } // namespace

@@ -1,10 +1,8 @@
 #include "QOX/Gacha/QOXGachaDetailDataSource.h"
 
-#include "Classes/QOX/ModelFixture.h"
+#include "Classes/QOX/Common/ScrollPageSourceFixture.h"
 
 #include "Core/Json/KWJSON.h"
-#include "QOX/Equipment/QOXEquipment.h"
-#include "QOX/Unit/QOXUnit.h"
 
 #include "engine/base/AutoreleasePool.h"
 
@@ -18,41 +16,7 @@ namespace {
 
 using AddUnitList = QOXGachaDetailDataSource::AddUnitList;
 
-class QOXGachaDetailDataSourceTest : public ModelFixture {
-protected:
-    void SetUp() override
-    {
-        ModelFixture::SetUp();
-        installMasters();
-        _source = QOXGachaDetailDataSource::create();
-        ASSERT_TRUE(_source);
-    }
-
-    void read(const std::string& text)
-    {
-        KWJSON* reply = KWJSON::createWithJSONString(text.c_str());
-        ASSERT_NE(reply, nullptr);
-        _source->setup(reply);
-    }
-
-    // What each featured entry shows: the unit's or equipment's name and its texts.
-    std::vector<std::string> incentives() const
-    {
-        std::vector<std::string> shown;
-        for (const QOXIncentiveNode::Config& config : _source->getIncentives()) {
-            std::string name = "?";
-            if (auto* unit = dynamic_cast<QOXUnit*>(config.contents.get())) {
-                name = "unit " + unit->getMaster().name;
-            } else if (auto* equipment = dynamic_cast<QOXEquipment*>(config.contents.get())) {
-                name = "equipment " + equipment->getMaster().name;
-            }
-            shown.push_back(name + "|" + config.bgPath + "|" + config.beltPath + "|" + config.desc);
-        }
-        return shown;
-    }
-
-    engine::RefPtr<QOXGachaDetailDataSource> _source;
-};
+class QOXGachaDetailDataSourceTest : public ScrollPageSourceFixture<QOXGachaDetailDataSource> {};
 
 TEST_F(QOXGachaDetailDataSourceTest, AMissingKeyGivesItsDefaultAndNullChangesNothing)
 {

@@ -1,7 +1,6 @@
 #include "QOX/Gacha/QOXGachaDetailLayer.h"
 
-#include "Classes/QOX/Common/ScrollPageProbe.h"
-#include "Classes/UnitMenu/List/UnitListPageFixture.h"
+#include "Classes/QOX/Common/ScrollPageFixture.h"
 
 #include "Core/Scene/ModalLayer.h"
 #include "Core/Scene/SceneDef.h"
@@ -22,31 +21,13 @@
 namespace {
 
 constexpr float kTopBlock = 130.0f + 1060.0f;
-constexpr const char* kHeader = R"("HEADER": {"name": "Rowan", "lv": "18", "coin": "12000"})";
 
-class QOXGachaDetailLayerTest : public UnitListPageFixture {
+class QOXGachaDetailLayerTest : public ScrollPageFixture {
 protected:
-    void SetUp() override
-    {
-        UnitListPageFixture::SetUp();
-        WebScene::_accessUrl.clear();
-    }
-
-    // The reply the server gives for the gacha's document: the header, then the members given.
-    void serveDetail(const std::string& path, const std::string& members = "")
-    {
-        _server.setRoute(path, std::string("{") + kHeader + (members.empty() ? "" : ", ") + members + "}");
-    }
     // Page 22 opened by a link with these parameters, once its document has come; null when it never does.
     QOXGachaDetailLayer* openDetail(const std::optional<Fields>& parameters = std::nullopt)
     {
-        auto* page = openPageAs<QOXGachaDetailLayer>(QOXGachaDetailLayer::kPageId, parameters);
-        if (page == nullptr) {
-            return nullptr;
-        }
-        EXPECT_TRUE(_driver.stepUntil([page] { return page->isVisible(); })) << "the document never came";
-        _driver.stepFrames(2);
-        return page;
+        return shownOnceFilled(openPageAs<QOXGachaDetailLayer>(QOXGachaDetailLayer::kPageId, parameters));
     }
     static engine::ControlButton* backControl(QOXGachaDetailLayer* page) { return scrollpage::backControl(page); }
     static float pointerRatio(QOXGachaDetailLayer* page) { return scrollpage::pointerRatio(page->getScrollNavigator()); }
@@ -68,7 +49,7 @@ TEST_F(QOXGachaDetailLayerTest, TheLinksParametersNameTheGachaAskedForWhileThePa
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        serveDetail(c.path);
+        serveDocument(c.path);
         const int indicators = indicatorShows();
         auto* page = openPageAs<QOXGachaDetailLayer>(QOXGachaDetailLayer::kPageId, c.parameters);
         ASSERT_NE(page, nullptr);
@@ -90,7 +71,7 @@ TEST_F(QOXGachaDetailLayerTest, TheLinksParametersNameTheGachaAskedForWhileThePa
 
 TEST_F(QOXGachaDetailLayerTest, ADocumentWithoutListsOrTextFillsTheViewFromTheTop)
 {
-    serveDetail("gachaj/detail/0/0");
+    serveDocument("gachaj/detail/0/0");
     QOXGachaDetailLayer* page = openDetail();
     ASSERT_NE(page, nullptr);
     ASSERT_NE(page->getScrollLayer(), nullptr);
@@ -114,7 +95,7 @@ TEST_F(QOXGachaDetailLayerTest, ADocumentWithoutListsOrTextFillsTheViewFromTheTo
 TEST_F(QOXGachaDetailLayerTest, ListsAndTextLengthenTheContentsAndTheHigherRarityComesFirst)
 {
     const testsupport::LogCapture warnings(testsupport::LogCapture::Format::TagAndMessage, engine::LogLevel::Warning);
-    serveDetail("gachaj/detail/2/15",
+    serveDocument("gachaj/detail/2/15",
                 R"("incentive": {"1": {"master_id": "10011", "type": "1", "desc": "Featured"},
                    "2": {"master_id": "99999", "type": "1"}},
                    "add_list": {"5": {"a": "10011", "b": "10012"}, "4": {"a": "10013", "b": "10014", "c": "10015",
@@ -143,7 +124,7 @@ TEST_F(QOXGachaDetailLayerTest, ListsAndTextLengthenTheContentsAndTheHigherRarit
 
 TEST_F(QOXGachaDetailLayerTest, TheIndicatorStandsAboveTheFooterAndFollowsTheScroll)
 {
-    serveDetail("gachaj/detail/0/0", R"("text": "A long read.")");
+    serveDocument("gachaj/detail/0/0", R"("text": "A long read.")");
     QOXGachaDetailLayer* page = openDetail();
     ASSERT_NE(page, nullptr);
     ScrollNavigator* navigator = page->getScrollNavigator();
@@ -168,7 +149,7 @@ TEST_F(QOXGachaDetailLayerTest, TheIndicatorStandsAboveTheFooterAndFollowsTheScr
 
 TEST_F(QOXGachaDetailLayerTest, TheBackControlAndTheBackKeyFollowTheBackUrl)
 {
-    serveDetail("gachaj/detail/0/0");
+    serveDocument("gachaj/detail/0/0");
     QOXGachaDetailLayer* page = openDetail();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->getDataSource()->getBackUrl(), "/gacha/index");
@@ -177,7 +158,7 @@ TEST_F(QOXGachaDetailLayerTest, TheBackControlAndTheBackKeyFollowTheBackUrl)
     EXPECT_EQ(WebScene::_accessUrl, "/gacha/index");
 
     WebScene::_accessUrl.clear();
-    serveDetail("gachaj/detail/0/0", R"("back_url": "/gacha/index/7")");
+    serveDocument("gachaj/detail/0/0", R"("back_url": "/gacha/index/7")");
     page = openDetail();
     ASSERT_NE(page, nullptr);
     _fingers.pressKey(engine::KeyCode::Back);
@@ -187,26 +168,10 @@ TEST_F(QOXGachaDetailLayerTest, TheBackControlAndTheBackKeyFollowTheBackUrl)
 
 TEST_F(QOXGachaDetailLayerTest, TheBackKeyFirstClosesAShownModalWithTheCancelSound)
 {
-    serveDetail("gachaj/detail/0/0");
+    serveDocument("gachaj/detail/0/0");
     QOXGachaDetailLayer* page = openDetail();
     ASSERT_NE(page, nullptr);
-    menuScene()->displayModalLayer(ModalLayer::create());
-    _driver.stepFrames(1);
-    ASSERT_NE(shownModal(), nullptr);
-    const int cancels = cancelSounds();
-    _fingers.pressKey(engine::KeyCode::Back);
-    _driver.stepFrames(2);
-    EXPECT_EQ(shownModal(), nullptr);
-    EXPECT_EQ(cancelSounds(), cancels + 1);
-    EXPECT_EQ(shownPage(), page);
-    EXPECT_EQ(shownSceneId(), scene_def::SCENE_MENU_PAGE);
-    page->keyClick(KeyEventHandleLayerObserver::KEY_MENU);
-    _driver.stepFrames(2);
-    EXPECT_EQ(shownSceneId(), scene_def::SCENE_MENU_PAGE) << "other keys do nothing";
-
-    _fingers.pressKey(engine::KeyCode::Back);
-    ASSERT_TRUE(_driver.stepUntil([] { return shownSceneId() == scene_def::SCENE_WEB; }));
-    EXPECT_EQ(WebScene::_accessUrl, "/gacha/index");
+    expectBackKeyClosesAModalFirst(page, "/gacha/index");
 }
 
 } // namespace
