@@ -1667,6 +1667,9 @@ TEST_F(HostProgramTest, TheRewardsProfileScriptShowsEachRewardPageOpensABoxAndBe
     EXPECT_EQ(run.finish(120s), 0) << run.out << run.err;
     EXPECT_EQ(missingInOrder(run.out, {"link followed: native://page/eventreward/?event_id=1", "scene 21 QOXScene",
                                        "request POST eventj/reward/1 200 fields ldata,", "scene 4 WebScene",
+                                       "link followed: native://page/eventboxreward/?event_id=1",
+                                       "request POST eventj/boxReward/1 200 fields ldata,",
+                                       "request POST eventj/boxOpen/1/2 200 fields ldata,", "scene 4 WebScene",
                                        "link followed: native://page/profile/",
                                        "request POST profj/getData 200 fields ldata,",
                                        "request POST profj/like/7 200 fields ldata,",
@@ -1696,7 +1699,9 @@ TEST_F(HostProgramTest, TheRewardsProfileScriptShowsEachRewardPageOpensABoxAndBe
     };
     for (const RewardPage& page :
          {RewardPage{"native://page/eventreward/?event_id=1", "QOXEventRewardLayer", "reward", "QOXEventPointRewardNode",
-                     3, "Until 31 January, 23:59"}}) {
+                     3, "Until 31 January, 23:59"},
+          RewardPage{"native://page/eventboxreward/?event_id=1", "QOXEventBoxRewardLayer", "box",
+                     "QOXEventBoxRewardNode", 3, "1500"}}) {
         SCOPED_TRACE(page.link);
         const std::vector<testsupport::DumpTree> dumps = pageDumps(page.link);
         ASSERT_FALSE(dumps.empty()) << run.out;
@@ -1708,6 +1713,29 @@ TEST_F(HostProgramTest, TheRewardsProfileScriptShowsEachRewardPageOpensABoxAndBe
         EXPECT_EQ(shownCount(shown, page.row), page.rows);
         EXPECT_TRUE(shownWith(shown, "text", page.text));
     }
+
+    // The box page before and after its opening: Box 2's confirmation asks first, the reply rebuilds
+    // the page with fewer points and brings the opened message.
+    const std::size_t box = run.out.find("link followed: native://page/eventboxreward/");
+    const std::size_t opening = run.out.find("request POST eventj/boxOpen/1/2");
+    ASSERT_NE(box, std::string::npos);
+    ASSERT_NE(opening, std::string::npos);
+    const std::vector<testsupport::DumpTree> before = sceneDumps(run.out.substr(box, opening - box), 21, "QOXScene");
+    // The box page's dumps up to the opening's reply are those before it, the rest those after.
+    std::vector<testsupport::DumpTree> after = sceneDumps(run.out.substr(box), 21, "QOXScene");
+    ASSERT_FALSE(before.empty()) << run.out;
+    ASSERT_GT(after.size(), before.size()) << run.out;
+    after.erase(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(before.size()));
+    EXPECT_TRUE(std::any_of(before.begin(), before.end(), [](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "QOXInfoDialog") && shownWith(tree, "text", "Open it") &&
+               shownWith(tree, "text", "Not now") && shownWith(tree, "text", "2500");
+    })) << "the confirmation over the page";
+    EXPECT_TRUE(std::any_of(after.begin(), after.end(), [](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "QOXInfoDialog") && shownWith(tree, "text", "OK") &&
+               shownWith(tree, "text", "Box 2 is open: the Ember Spear is in your gift box.") &&
+               shownWith(tree, "text", "1500") && !shownWith(tree, "text", "2500");
+    })) << "the opened message over the rebuilt page";
+    EXPECT_FALSE(anyShown(after.back(), "QOXInfoDialog")) << "OK closed the message";
 
     // The profile: the card over the garden's units, the like counted at once, then the friend's
     // profile in its place.
