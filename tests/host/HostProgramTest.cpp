@@ -1667,9 +1667,13 @@ TEST_F(HostProgramTest, TheRewardsProfileScriptShowsEachRewardPageOpensABoxAndBe
     EXPECT_EQ(run.finish(120s), 0) << run.out << run.err;
     EXPECT_EQ(missingInOrder(run.out, {"link followed: native://page/eventreward/?event_id=1", "scene 21 QOXScene",
                                        "request POST eventj/reward/1 200 fields ldata,", "scene 4 WebScene",
+                                       "link followed: native://page/eventpointreward/?event_id=1",
+                                       "request POST eventj/pointReward/1 200 fields ldata,", "scene 4 WebScene",
                                        "link followed: native://page/eventboxreward/?event_id=1",
                                        "request POST eventj/boxReward/1 200 fields ldata,",
                                        "request POST eventj/boxOpen/1/2 200 fields ldata,", "scene 4 WebScene",
+                                       "link followed: native://page/pvprankingreward/?event_id=1",
+                                       "request POST eventj/pvpRankingReward/1 200 fields ldata,", "scene 4 WebScene",
                                        "link followed: native://page/profile/",
                                        "request POST profj/getData 200 fields ldata,",
                                        "request POST profj/like/7 200 fields ldata,",
@@ -1700,8 +1704,12 @@ TEST_F(HostProgramTest, TheRewardsProfileScriptShowsEachRewardPageOpensABoxAndBe
     for (const RewardPage& page :
          {RewardPage{"native://page/eventreward/?event_id=1", "QOXEventRewardLayer", "reward", "QOXEventPointRewardNode",
                      3, "Until 31 January, 23:59"},
+          RewardPage{"native://page/eventpointreward/?event_id=1", "QOXEventPointRewardLayer", "point",
+                     "QOXEventPointRewardNode", 2, "12500"},
           RewardPage{"native://page/eventboxreward/?event_id=1", "QOXEventBoxRewardLayer", "box",
-                     "QOXEventBoxRewardNode", 3, "1500"}}) {
+                     "QOXEventBoxRewardNode", 3, "1500"},
+          RewardPage{"native://page/pvprankingreward/?event_id=1", "QOXPvPRankingRewardLayer", "ranking",
+                     "QOXPvPRankingRewardNode", 3, "11th and below"}}) {
         SCOPED_TRACE(page.link);
         const std::vector<testsupport::DumpTree> dumps = pageDumps(page.link);
         ASSERT_FALSE(dumps.empty()) << run.out;
@@ -1736,6 +1744,18 @@ TEST_F(HostProgramTest, TheRewardsProfileScriptShowsEachRewardPageOpensABoxAndBe
                shownWith(tree, "text", "1500") && !shownWith(tree, "text", "2500");
     })) << "the opened message over the rebuilt page";
     EXPECT_FALSE(anyShown(after.back(), "QOXInfoDialog")) << "OK closed the message";
+
+    // The ranking bands: the two with a ranking URL show their button to the ranking, the last none;
+    // the line sits under them.
+    const std::vector<testsupport::DumpTree> ranking = pageDumps("native://page/pvprankingreward/?event_id=1");
+    ASSERT_FALSE(ranking.empty()) << run.out;
+    const testsupport::DumpTree& bands = ranking.back();
+    long buttons = 0;
+    for (std::size_t i = 0; i < bands.nodes().size(); ++i) {
+        buttons += bands.nodes()[i].field("text") == "Ranking" && bands.shown(static_cast<int>(i));
+    }
+    EXPECT_EQ(buttons, 2);
+    EXPECT_TRUE(shownWith(bands, "image", pictures + "line.png"));
 
     // The profile: the card over the garden's units, the like counted at once, then the friend's
     // profile in its place.
