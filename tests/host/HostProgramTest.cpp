@@ -656,6 +656,28 @@ std::vector<testsupport::DumpTree> sceneDumps(const std::string& out, int id, co
     return dumps;
 }
 
+// A scene's dumps from the first line `from` on, parted at the first line `at` after it: the dumps
+// before that line and those after it (both empty when either line is missing).
+struct DumpsAround {
+    std::vector<testsupport::DumpTree> before;
+    std::vector<testsupport::DumpTree> after;
+};
+DumpsAround sceneDumpsAround(const std::string& out, const std::string& from, const std::string& at, int id,
+                             const std::string& root)
+{
+    DumpsAround parts;
+    const std::size_t begin = out.find(from);
+    const std::size_t split = begin == std::string::npos ? std::string::npos : out.find(at, begin);
+    if (split == std::string::npos) {
+        return parts;
+    }
+    parts.before = sceneDumps(out.substr(begin, split - begin), id, root);
+    parts.after = sceneDumps(out.substr(begin), id, root);
+    const std::size_t earlier = std::min(parts.before.size(), parts.after.size());
+    parts.after.erase(parts.after.begin(), parts.after.begin() + static_cast<std::ptrdiff_t>(earlier));
+    return parts;
+}
+
 // The children of the node at `index`, each as its kind: those one level below it.
 std::vector<std::string> childKinds(const testsupport::DumpTree& tree, int index)
 {
@@ -1455,16 +1477,13 @@ TEST_F(HostProgramTest, TheEquipmentPagesScriptDressesTwoUnitsAndListsTheWeapons
         const std::vector<std::string> texts = tree.shownTexts();
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     };
-    const std::size_t set = run.out.find("link followed: native://page/equipmentset/");
-    const std::size_t next = run.out.find("request POST eqj/set/5000000101");
-    ASSERT_NE(set, std::string::npos);
-    ASSERT_NE(next, std::string::npos);
     // The page's dumps up to the next unit's request are the Lancer's, the rest the Archer's.
-    const std::vector<testsupport::DumpTree> lancer = sceneDumps(run.out.substr(set, next - set), 21, "QOXScene");
-    std::vector<testsupport::DumpTree> archer = sceneDumps(run.out.substr(set), 21, "QOXScene");
+    const DumpsAround units = sceneDumpsAround(run.out, "link followed: native://page/equipmentset/",
+                                               "request POST eqj/set/5000000101", 21, "QOXScene");
+    const std::vector<testsupport::DumpTree>& lancer = units.before;
+    const std::vector<testsupport::DumpTree>& archer = units.after;
     ASSERT_FALSE(lancer.empty()) << run.out;
-    ASSERT_GT(archer.size(), lancer.size()) << run.out;
-    archer.erase(archer.begin(), archer.begin() + static_cast<std::ptrdiff_t>(lancer.size()));
+    ASSERT_FALSE(archer.empty()) << run.out;
     EXPECT_TRUE(std::any_of(lancer.begin(), lancer.end(), [&](const testsupport::DumpTree& tree) {
         return anyShown(tree, "QOXEquipmentSetListPicker") && anyShown(tree, "QOXEquipmentSetParamNode") &&
                shownText(tree, "Lv.24 Ember Lancer") && shownText(tree, "2 / 2");
@@ -1724,16 +1743,12 @@ TEST_F(HostProgramTest, TheRewardsProfileScriptShowsEachRewardPageOpensABoxAndBe
 
     // The box page before and after its opening: Box 2's confirmation asks first, the reply rebuilds
     // the page with fewer points and brings the opened message.
-    const std::size_t box = run.out.find("link followed: native://page/eventboxreward/");
-    const std::size_t opening = run.out.find("request POST eventj/boxOpen/1/2");
-    ASSERT_NE(box, std::string::npos);
-    ASSERT_NE(opening, std::string::npos);
-    const std::vector<testsupport::DumpTree> before = sceneDumps(run.out.substr(box, opening - box), 21, "QOXScene");
-    // The box page's dumps up to the opening's reply are those before it, the rest those after.
-    std::vector<testsupport::DumpTree> after = sceneDumps(run.out.substr(box), 21, "QOXScene");
+    const DumpsAround opening = sceneDumpsAround(run.out, "link followed: native://page/eventboxreward/",
+                                                 "request POST eventj/boxOpen/1/2", 21, "QOXScene");
+    const std::vector<testsupport::DumpTree>& before = opening.before;
+    const std::vector<testsupport::DumpTree>& after = opening.after;
     ASSERT_FALSE(before.empty()) << run.out;
-    ASSERT_GT(after.size(), before.size()) << run.out;
-    after.erase(after.begin(), after.begin() + static_cast<std::ptrdiff_t>(before.size()));
+    ASSERT_FALSE(after.empty()) << run.out;
     EXPECT_TRUE(std::any_of(before.begin(), before.end(), [](const testsupport::DumpTree& tree) {
         return anyShown(tree, "QOXInfoDialog") && shownWith(tree, "text", "Open it") &&
                shownWith(tree, "text", "Not now") && shownWith(tree, "text", "2500");
