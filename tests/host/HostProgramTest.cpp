@@ -656,6 +656,28 @@ std::vector<testsupport::DumpTree> sceneDumps(const std::string& out, int id, co
     return dumps;
 }
 
+// A scene's dumps from the first line `from` on, parted at the first line `at` after it: the dumps
+// before that line and those after it (both empty when either line is missing).
+struct DumpsAround {
+    std::vector<testsupport::DumpTree> before;
+    std::vector<testsupport::DumpTree> after;
+};
+DumpsAround sceneDumpsAround(const std::string& out, const std::string& from, const std::string& at, int id,
+                             const std::string& root)
+{
+    DumpsAround parts;
+    const std::size_t begin = out.find(from);
+    const std::size_t split = begin == std::string::npos ? std::string::npos : out.find(at, begin);
+    if (split == std::string::npos) {
+        return parts;
+    }
+    parts.before = sceneDumps(out.substr(begin, split - begin), id, root);
+    parts.after = sceneDumps(out.substr(begin), id, root);
+    const std::size_t earlier = std::min(parts.before.size(), parts.after.size());
+    parts.after.erase(parts.after.begin(), parts.after.begin() + static_cast<std::ptrdiff_t>(earlier));
+    return parts;
+}
+
 // The children of the node at `index`, each as its kind: those one level below it.
 std::vector<std::string> childKinds(const testsupport::DumpTree& tree, int index)
 {
@@ -1455,16 +1477,13 @@ TEST_F(HostProgramTest, TheEquipmentPagesScriptDressesTwoUnitsAndListsTheWeapons
         const std::vector<std::string> texts = tree.shownTexts();
         return std::find(texts.begin(), texts.end(), text) != texts.end();
     };
-    const std::size_t set = run.out.find("link followed: native://page/equipmentset/");
-    const std::size_t next = run.out.find("request POST eqj/set/5000000101");
-    ASSERT_NE(set, std::string::npos);
-    ASSERT_NE(next, std::string::npos);
     // The page's dumps up to the next unit's request are the Lancer's, the rest the Archer's.
-    const std::vector<testsupport::DumpTree> lancer = sceneDumps(run.out.substr(set, next - set), 21, "QOXScene");
-    std::vector<testsupport::DumpTree> archer = sceneDumps(run.out.substr(set), 21, "QOXScene");
+    const DumpsAround units = sceneDumpsAround(run.out, "link followed: native://page/equipmentset/",
+                                               "request POST eqj/set/5000000101", 21, "QOXScene");
+    const std::vector<testsupport::DumpTree>& lancer = units.before;
+    const std::vector<testsupport::DumpTree>& archer = units.after;
     ASSERT_FALSE(lancer.empty()) << run.out;
-    ASSERT_GT(archer.size(), lancer.size()) << run.out;
-    archer.erase(archer.begin(), archer.begin() + static_cast<std::ptrdiff_t>(lancer.size()));
+    ASSERT_FALSE(archer.empty()) << run.out;
     EXPECT_TRUE(std::any_of(lancer.begin(), lancer.end(), [&](const testsupport::DumpTree& tree) {
         return anyShown(tree, "QOXEquipmentSetListPicker") && anyShown(tree, "QOXEquipmentSetParamNode") &&
                shownText(tree, "Lv.24 Ember Lancer") && shownText(tree, "2 / 2");
@@ -1652,6 +1671,125 @@ TEST_F(HostProgramTest, TheGachaPagesScriptShowsTheTopPagesGachasDrawsAndTheDeta
     EXPECT_EQ(lists, (std::vector<std::string>{"line_new_5.png 10013.png 10011.png", "line_new_4.png 10012.png"}));
 }
 
+// The rewards-profile script, dumped every half second: my page's four reward links and its profile
+// link into the menu scene. Each reward page posts for its document with the event id and shows its
+// background, the prizes it knows (a unit and an equipment; the entry of no
+// known kind left out) and its rows; the box page's opening is a request whose reply rebuilds the
+// page with the box opened and the message in a dialog. The profile shows another player's card
+// over the garden's units; the like goes out one way, the friend button's reply is the profile
+// shown next, and back leads to my page; nothing amiss is logged.
+TEST_F(HostProgramTest, TheRewardsProfileScriptShowsEachRewardPageOpensABoxAndBefriendsAProfile)
+{
+    const std::string script = std::string(DH_SOURCE_DIR) + "/host/scripts/rewards-profile.txt";
+    HostProcess run({"--writable", _writable, "--fixed-step", "--dump-every", "0.5", "--script", script}, _tmp);
+    ASSERT_TRUE(run.started());
+    EXPECT_EQ(run.finish(120s), 0) << run.out << run.err;
+    EXPECT_EQ(missingInOrder(run.out, {"link followed: native://page/eventreward/?event_id=1", "scene 21 QOXScene",
+                                       "request POST eventj/reward/1 200 fields ldata,", "scene 4 WebScene",
+                                       "link followed: native://page/eventpointreward/?event_id=1",
+                                       "request POST eventj/pointReward/1 200 fields ldata,", "scene 4 WebScene",
+                                       "link followed: native://page/eventboxreward/?event_id=1",
+                                       "request POST eventj/boxReward/1 200 fields ldata,",
+                                       "request POST eventj/boxOpen/1/2 200 fields ldata,", "scene 4 WebScene",
+                                       "link followed: native://page/pvprankingreward/?event_id=1",
+                                       "request POST eventj/pvpRankingReward/1 200 fields ldata,", "scene 4 WebScene",
+                                       "link followed: native://page/profile/",
+                                       "request POST profj/getData 200 fields ldata,",
+                                       "request POST profj/like/7 200 fields ldata,",
+                                       "request POST profj/addFriend/7 200 fields ldata,", "scene 4 WebScene",
+                                       " mypage/index 200", "script passed:"}),
+              std::vector<std::string>{});
+    expectNoWarningOrError(run.err);
+
+    auto pageDumps = [&](const std::string& link) {
+        const std::size_t at = run.out.find("link followed: " + link);
+        return at == std::string::npos ? std::vector<testsupport::DumpTree>{}
+                                       : sceneDumps(run.out.substr(at), 21, "QOXScene");
+    };
+    auto shownCount = [](const testsupport::DumpTree& tree, const std::string& kind) {
+        const std::vector<int> nodes = tree.ofKind(kind);
+        return std::count_if(nodes.begin(), nodes.end(), [&](int node) { return tree.shown(node); });
+    };
+    const std::string pictures = "phtml/img/qox/event/page/";
+    // The last dump of a reward page: the page with its own background, the two known prizes, its rows.
+    struct RewardPage {
+        const char* link;
+        const char* kind;
+        const char* page;
+        const char* row;
+        long rows;
+        const char* text;
+    };
+    for (const RewardPage& page :
+         {RewardPage{"native://page/eventreward/?event_id=1", "QOXEventRewardLayer", "reward", "QOXEventPointRewardNode",
+                     3, "Until 31 January, 23:59"},
+          RewardPage{"native://page/eventpointreward/?event_id=1", "QOXEventPointRewardLayer", "point",
+                     "QOXEventPointRewardNode", 2, "12500"},
+          RewardPage{"native://page/eventboxreward/?event_id=1", "QOXEventBoxRewardLayer", "box",
+                     "QOXEventBoxRewardNode", 3, "1500"},
+          RewardPage{"native://page/pvprankingreward/?event_id=1", "QOXPvPRankingRewardLayer", "ranking",
+                     "QOXPvPRankingRewardNode", 3, "11th and below"}}) {
+        SCOPED_TRACE(page.link);
+        const std::vector<testsupport::DumpTree> dumps = pageDumps(page.link);
+        ASSERT_FALSE(dumps.empty()) << run.out;
+        const testsupport::DumpTree& shown = dumps.back();
+        EXPECT_TRUE(anyShown(shown, page.kind));
+        EXPECT_TRUE(shownWith(shown, "image", pictures + "bg_" + page.page + ".png")) << "the background";
+        EXPECT_TRUE(anyShown(shown, "QOXUnitIncentiveNode")) << "the Gale Mage";
+        EXPECT_TRUE(shownWith(shown, "image", "phtml/sp/image/eq/origin/4002.png")) << "the Ember Spear";
+        EXPECT_EQ(shownCount(shown, page.row), page.rows);
+        EXPECT_TRUE(shownWith(shown, "text", page.text));
+    }
+
+    // The box page before and after its opening: Box 2's confirmation asks first, the reply rebuilds
+    // the page with fewer points and brings the opened message.
+    const DumpsAround opening = sceneDumpsAround(run.out, "link followed: native://page/eventboxreward/",
+                                                 "request POST eventj/boxOpen/1/2", 21, "QOXScene");
+    const std::vector<testsupport::DumpTree>& before = opening.before;
+    const std::vector<testsupport::DumpTree>& after = opening.after;
+    ASSERT_FALSE(before.empty()) << run.out;
+    ASSERT_FALSE(after.empty()) << run.out;
+    EXPECT_TRUE(std::any_of(before.begin(), before.end(), [](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "QOXInfoDialog") && shownWith(tree, "text", "Open it") &&
+               shownWith(tree, "text", "Not now") && shownWith(tree, "text", "2500");
+    })) << "the confirmation over the page";
+    EXPECT_TRUE(std::any_of(after.begin(), after.end(), [](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "QOXInfoDialog") && shownWith(tree, "text", "OK") &&
+               shownWith(tree, "text", "Box 2 is open: the Ember Spear is in your gift box.") &&
+               shownWith(tree, "text", "1500") && !shownWith(tree, "text", "2500");
+    })) << "the opened message over the rebuilt page";
+    EXPECT_FALSE(anyShown(after.back(), "QOXInfoDialog")) << "OK closed the message";
+
+    // The ranking bands: the two with a ranking URL show their button to the ranking, the last none;
+    // the line sits under them.
+    const std::vector<testsupport::DumpTree> ranking = pageDumps("native://page/pvprankingreward/?event_id=1");
+    ASSERT_FALSE(ranking.empty()) << run.out;
+    const testsupport::DumpTree& bands = ranking.back();
+    long buttons = 0;
+    for (std::size_t i = 0; i < bands.nodes().size(); ++i) {
+        buttons += bands.nodes()[i].field("text") == "Ranking" && bands.shown(static_cast<int>(i));
+    }
+    EXPECT_EQ(buttons, 2);
+    EXPECT_TRUE(shownWith(bands, "image", pictures + "line.png"));
+
+    // The profile: the card over the garden's units, the like counted at once, then the friend's
+    // profile in its place.
+    const std::vector<testsupport::DumpTree> profile = pageDumps("native://page/profile/");
+    ASSERT_FALSE(profile.empty()) << run.out;
+    EXPECT_TRUE(std::any_of(profile.begin(), profile.end(), [&](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "QOXProfileUILayer") && anyShown(tree, "HomeGarden") &&
+               shownCount(tree, "GardenImageSpine") == 4 && shownWith(tree, "text", "Mira") &&
+               shownWith(tree, "text", "Ember Lancer") && shownWith(tree, "text", "4");
+    })) << "the card of the Ember Lancer over the garden's three units and guest";
+    EXPECT_TRUE(std::any_of(profile.begin(), profile.end(), [&](const testsupport::DumpTree& tree) {
+        return shownWith(tree, "text", "Mira") && shownWith(tree, "text", "5") && anyShown(tree, "ProfileLikeEffect");
+    })) << "the like counted at once";
+    EXPECT_TRUE(shownWith(profile.back(), "text", "Mira, now a friend")) << "the friend button's profile";
+    EXPECT_TRUE(shownWith(profile.back(), "text", "Tide Archer")) << "its unit";
+    EXPECT_TRUE(shownWith(profile.back(), "text", "Friends"));
+    EXPECT_EQ(shownCount(profile.back(), "GardenImageSpine"), 4) << "the garden stays behind the new profile";
+}
+
 // Each bundled road as `scripts/run --script` plays it, from a fresh install of its own each time:
 // two runs give the same trace line for line (scenes with their times, requests, links, steps and
 // the closing figures), a run that dumps the tree every half second gives the same trace, two such
@@ -1697,7 +1835,8 @@ INSTANTIATE_TEST_SUITE_P(Bundled, HostProgramRoadTest,
                                          "unit-list", "training", "party-building",
                                          "evolution-limit-break-sell", "equipment",
                                          "direction-scenes", "party-page", "gacha-draw", "gardening",
-                                         "home-page", "equipment-pages", "gacha-pages"),
+                                         "home-page", "equipment-pages", "gacha-pages",
+                                         "rewards-profile"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              name.erase(std::remove(name.begin(), name.end(), '-'), name.end());

@@ -121,7 +121,10 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
                                      "gachaj/draw/1", "gachaj/draw/3", "gachaj/draw/retry",
                                      "gardeningj/getData", "gardeningj/save",
                                      "eqj/set/*", "eqj/set/5000000101", "eqj/eqd", "eqj/extension", "eqj/sort",
-                                     "eqj/getList", "gachaj/index/", "gachaj/detail/*"}));
+                                     "eqj/getList", "gachaj/index/", "gachaj/detail/*",
+                                     "eventj/reward/*", "eventj/pointReward/*", "eventj/boxReward/*",
+                                     "eventj/boxOpen/1/2", "eventj/pvpRankingReward/*", "profj/getData",
+                                     "profj/like/*", "profj/addFriend/7"}));
 }
 
 // Each page of the set, as the web view shows it from the loopback server, has native links and
@@ -249,6 +252,33 @@ std::set<std::string> masterIds(const Replies& replies, const char* path, const 
     return ids;
 }
 
+// A route of the set answers the path (no leading "/", no query): exactly, or by a prefix route.
+bool servedBy(const FixtureSet& set, const std::string& path)
+{
+    for (const FixtureSet::Route& route : set.routes()) {
+        const bool prefix = !route.path.empty() && route.path.back() == '*';
+        if (prefix ? path.rfind(route.path.substr(0, route.path.size() - 1), 0) == 0 : path == route.path) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Every "..._path" and "path" text below the node, and every "..._url" and "url".
+void collectPathsAndUrls(const engine::JsonNode* node, std::vector<std::string>& paths, std::vector<std::string>& urls)
+{
+    for (const engine::JsonNode* child = node->child(); child; child = child->next()) {
+        const std::string name(child->name());
+        if (child->child() != nullptr) {
+            collectPathsAndUrls(child, paths, urls);
+        } else if (name == "path" || (name.size() > 5 && name.substr(name.size() - 5) == "_path")) {
+            paths.emplace_back(child->text());
+        } else if (name == "url" || (name.size() > 4 && name.substr(name.size() - 4) == "_url")) {
+            urls.emplace_back(child->text());
+        }
+    }
+}
+
 // The replies of the two equipment pages name only what the resource update and the pack bring:
 // every piece of equipment's master record and icon, every unit's master record and icon (the
 // shown unit, its neighbours, the wearers), the extension materials' pictures; the units' worn
@@ -335,35 +365,13 @@ TEST(FixtureSetTest, TheGachaPagesRepliesNamePicturesRoutesAndRecordsOfThePack)
     ASSERT_TRUE(set.has_value()) << error;
     Replies replies;
     readReplies(*set, replies);
-    auto served = [&](const std::string& path) {
-        for (const FixtureSet::Route& route : set->routes()) {
-            const bool prefix = !route.path.empty() && route.path.back() == '*';
-            if (prefix ? path.rfind(route.path.substr(0, route.path.size() - 1), 0) == 0 : path == route.path) {
-                return true;
-            }
-        }
-        return false;
-    };
+    auto served = [&](const std::string& path) { return servedBy(*set, path); };
     const std::string pack = std::string(DH_SOURCE_DIR) + "/resources/server/";
     auto inPack = [&](const std::string& name) { return std::filesystem::is_regular_file(pack + name); };
-    // Every "..._path" and "path" text below the node, and every "..._url" and "url".
     std::vector<std::string> paths;
     std::vector<std::string> urls;
-    auto collect = [&](auto&& self, const engine::JsonNode* node) -> void {
-        for (const engine::JsonNode* child = node->child(); child; child = child->next()) {
-            const std::string name(child->name());
-            if (child->child() != nullptr) {
-                self(self, child);
-            } else if (name == "path" || (name.size() > 5 && name.substr(name.size() - 5) == "_path")) {
-                paths.emplace_back(child->text());
-            } else if (name == "url" || (name.size() > 4 && name.substr(name.size() - 4) == "_url")) {
-                urls.emplace_back(child->text());
-            }
-        }
-    };
-
     const engine::JsonNode& top = *replies.at("gachaj/index/");
-    collect(collect, &top);
+    collectPathsAndUrls(&top, paths, urls);
     EXPECT_EQ(paths.size(), 2u + 3u * 9u + 5u + 13u) << "friend buttons, gacha pictures, exec and dialog buttons";
     for (const std::string& path : paths) {
         EXPECT_TRUE(path.rfind("phtml/", 0) == 0 && inPack(path)) << path;
@@ -425,6 +433,133 @@ TEST(FixtureSetTest, TheGachaPagesRepliesNamePicturesRoutesAndRecordsOfThePack)
         }
     }
     EXPECT_EQ(rarities, (std::vector<std::string>{"5", "4"}));
+}
+
+} // namespace
+
+namespace {
+
+// The event reward and profile replies name only what the pack and the set hold: every picture path
+// is a file of the pack under "phtml/", every URL a route of the set (or a native page link), every
+// incentive, box content and profile unit a record of the master tables with its picture, except
+// the one incentive of no known kind that the pages keep but do not show. The box page's open
+// request answers the same page with that box opened and the message saying so; the friend button's
+// request answers a whole profile.
+TEST(FixtureSetTest, TheRewardAndProfileRepliesNamePicturesRoutesAndRecordsOfThePack)
+{
+    std::string error;
+    auto set = FixtureSet::load(kRepositorySet, error);
+    ASSERT_TRUE(set.has_value()) << error;
+    Replies replies;
+    readReplies(*set, replies);
+    const std::string pack = std::string(DH_SOURCE_DIR) + "/resources/server/";
+    auto inPack = [&](const std::string& name) { return std::filesystem::is_regular_file(pack + name); };
+    auto servedUrl = [&](const std::string& url) {
+        if (url.rfind("native://page/", 0) == 0) {
+            return true;
+        }
+        const std::string path = url.rfind('/', 0) == 0 ? url.substr(1) : url;
+        return servedBy(*set, path.substr(0, path.find('?')));
+    };
+    const std::set<std::string> units = masterIds(replies, "ver/cdvCard", "M_CARDS");
+    const std::set<std::string> equipmentTable = masterIds(replies, "ver/cdvEq", "M_EQS");
+    // What a "master_id" and "type" pair brings: a unit or equipment with its picture, or nothing.
+    auto contentsOf = [&](const engine::JsonNode* entry) {
+        const std::string id(entry->getString("master_id", ""));
+        const std::string type(entry->getString("type", ""));
+        if (type == "1" && units.count(id) && inPack("phtml/sp/image/card/char/" + id + ".png")) {
+            return "unit " + id;
+        }
+        if (type == "2" && equipmentTable.count(id) && inPack("phtml/sp/image/eq/origin/" + id + ".png")) {
+            return "equipment " + id;
+        }
+        return "none " + type;
+    };
+
+    for (const char* route : {"eventj/reward/*", "eventj/pointReward/*", "eventj/boxReward/*", "eventj/boxOpen/1/2",
+                              "eventj/pvpRankingReward/*"}) {
+        SCOPED_TRACE(route);
+        ASSERT_TRUE(replies.count(route));
+        const engine::JsonNode& reply = *replies.at(route);
+        EXPECT_EQ(reply.getInt("error_cd", -1), 0);
+        EXPECT_NE(reply.getItem("HEADER"), nullptr);
+        EXPECT_NE(reply.getItem("FOOTER"), nullptr);
+        EXPECT_EQ(reply.getString("back_url", ""), std::string("/mypage/index"));
+        EXPECT_NE(reply.getString("term_text", ""), std::string());
+        std::vector<std::string> paths;
+        std::vector<std::string> urls;
+        collectPathsAndUrls(&reply, paths, urls);
+        EXPECT_GE(paths.size(), 2u) << "the background and the header at least";
+        for (const std::string& path : paths) {
+            EXPECT_TRUE(path.empty() || (path.rfind("phtml/", 0) == 0 && inPack(path))) << path;
+        }
+        for (const std::string& url : urls) {
+            EXPECT_TRUE(url.empty() || servedUrl(url)) << url;
+        }
+        std::vector<std::string> incentives;
+        for (const engine::JsonNode* entry = reply.getItem("incentive")->child(); entry; entry = entry->next()) {
+            incentives.push_back(contentsOf(entry));
+        }
+        EXPECT_EQ(incentives, (std::vector<std::string>{"unit 10013", "equipment 4002", "none 3"}));
+    }
+
+    // The boxes: what each holds, whether it opens, and by which request.
+    auto boxes = [&](const char* route) {
+        std::vector<std::string> rows;
+        for (const engine::JsonNode* box = replies.at(route)->getItem("reward")->child(); box; box = box->next()) {
+            rows.push_back(std::string(box->name()) + " " + contentsOf(box) + " open " +
+                           std::string(box->getString("open_enabled", "")) + " " +
+                           std::string(box->getString("open_url", "")));
+        }
+        return rows;
+    };
+    EXPECT_EQ(boxes("eventj/boxReward/*"),
+              (std::vector<std::string>{"2 equipment 4002 open 1 eventj/boxOpen/1/2", "1 unit 10011 open 0 ",
+                                        "999 none 0 open 0 "}));
+    EXPECT_EQ(boxes("eventj/boxOpen/1/2"),
+              (std::vector<std::string>{"2 equipment 4002 open 0 ", "1 unit 10011 open 0 ", "999 none 0 open 0 "}));
+    EXPECT_EQ(replies.at("eventj/boxReward/*")->getItem("opened_text"), nullptr);
+    EXPECT_NE(replies.at("eventj/boxOpen/1/2")->getString("opened_text", ""), std::string());
+
+    // The ranking rows' icons: an object of pictures of the pack, or (the last row) a plain text.
+    std::vector<std::size_t> icons;
+    for (const engine::JsonNode* row = replies.at("eventj/pvpRankingReward/*")->getItem("reward")->child(); row;
+         row = row->next()) {
+        const engine::JsonNode* list = row->getItem("icon_path");
+        ASSERT_NE(list, nullptr);
+        icons.push_back(list->child() == nullptr ? 0u : static_cast<std::size_t>(list->size()));
+        for (const engine::JsonNode* icon = list->child(); icon; icon = icon->next()) {
+            EXPECT_TRUE(inPack(std::string(icon->text()))) << std::string(icon->text());
+        }
+    }
+    EXPECT_EQ(icons, (std::vector<std::size_t>{2u, 1u, 0u}));
+
+    // The profile and the friend button's profile: their units are records of the unit table, the
+    // button pictures pictures of the pack, the like and button URLs routes of the set.
+    ASSERT_TRUE(replies.count("profj/getData"));
+    ASSERT_TRUE(replies.count("profj/addFriend/7"));
+    const engine::JsonNode* profile = replies.at("profj/getData")->getItem("PROFILE");
+    ASSERT_NE(profile, nullptr);
+    const engine::JsonNode* party = replies.at("profj/getData")->getItem("GARDEN")->getItem("unit")->getItem("party");
+    ASSERT_NE(party, nullptr);
+    EXPECT_EQ(party->size(), 3);
+    for (const engine::JsonNode* unit = party->child(); unit; unit = unit->next()) {
+        EXPECT_TRUE(units.count(std::string(unit->getString("id", "")))) << unit->getString("id", "");
+    }
+    std::vector<std::string> shown;
+    for (const engine::JsonNode* shownProfile : {profile, replies.at("profj/addFriend/7").get()}) {
+        shown.emplace_back(shownProfile->getItem("unit")->getString("m_card_id", ""));
+        EXPECT_TRUE(units.count(shown.back()));
+        EXPECT_TRUE(servedUrl(std::string(shownProfile->getString("like_url", ""))));
+        for (const engine::JsonNode* button = shownProfile->getItem("buttons")->child(); button;
+             button = button->next()) {
+            const std::string picture(button->getString("path", ""));
+            EXPECT_TRUE(picture.empty() || inPack("phtml/" + picture)) << picture;
+            EXPECT_TRUE(servedUrl(std::string(button->getString("url", "")))) << button->getString("url", "");
+        }
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"10011", "10012"}));
+    EXPECT_EQ(profile->getItem("buttons")->child()->getString("url", ""), std::string("profj/addFriend/7"));
 }
 
 } // namespace
