@@ -3,11 +3,9 @@
 #include "Core/Json/DataConverter.h"
 #include "Core/Json/KWJSON.h"
 #include "QOX/Common/QOXContents.h"
-#include "QOX/Common/QOXDecimalId.h"
 
 #include "engine/base/Dictionary.h"
 
-#include <limits>
 
 namespace {
 
@@ -44,33 +42,11 @@ void QOXEventBoxRewardDataSource::setup(KWJSON* reply)
     _adviceText = reply->getStringByKey("advice_text", "");
 }
 
-int QOXEventBoxRewardDataSource::numberOfKey(const std::string& key)
-{
-    long long value = 0;
-    if (!QOXDecimalId::fromText(key, value, true) || value < std::numeric_limits<int>::min() ||
-        value > std::numeric_limits<int>::max()) {
-        return 0;
-    }
-    return static_cast<int>(value);
-}
-
 void QOXEventBoxRewardDataSource::setupRewardConfigs(KWJSON* rewards)
 {
     _rewardConfigs.clear();
     initBoxConfigs();
-    if (rewards == nullptr) {
-        return;
-    }
-    engine::Dictionary* entries = KWJSON::convertStringDictionary(rewards, "", true);
-    if (entries == nullptr) {
-        return;
-    }
-    for (const std::string& key : entries->keys()) {
-        auto* entry = DataConverter::toDictionaryObject(entries->objectForKey(key));
-        if (entry == nullptr) {
-            continue;
-        }
-        const int number = numberOfKey(key);
+    forEachRewardEntry(rewards, [this](int number, engine::Dictionary* entry) {
         QOXEventBoxRewardNode::Config row;
         row.iconPath = textOf(entry, "icon_path");
         row.topText = textOf(entry, "top_text");
@@ -89,7 +65,7 @@ void QOXEventBoxRewardDataSource::setupRewardConfigs(KWJSON* rewards)
                                       DataConverter::toInt(entry->objectForKey("type"), 0));
         _rewardConfigs.emplace_back(number, std::move(row));
         _boxConfigs.emplace_back(number, std::move(box));
-    }
+    });
 }
 
 void QOXEventBoxRewardDataSource::initBoxConfigs()

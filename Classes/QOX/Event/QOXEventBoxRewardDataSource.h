@@ -58,9 +58,6 @@ public:
     const RewardConfigList& getRewardConfigList() const { return _rewardConfigs; }
     const BoxConfigList& getBoxConfigList() const { return _boxConfigs; }
 
-    // The box number a "reward" key names: its decimal value, 0 for text that is not a number.
-    static int numberOfKey(const std::string& key);
-
 private:
     RewardConfigList _rewardConfigs;
     BoxConfigList _boxConfigs;

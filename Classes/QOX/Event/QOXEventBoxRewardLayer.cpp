@@ -31,6 +31,11 @@ constexpr const char* kTag = "QOXEventBoxRewardLayer";
 
 QOXEventBoxRewardLayer::~QOXEventBoxRewardLayer() = default;
 
+void QOXEventBoxRewardLayer::selectedBackButton(QOXEventRewardScrollLayer* /*layer*/)
+{
+    back();
+}
+
 void QOXEventBoxRewardLayer::selectedBackButton(QOXEventBoxRewardScrollLayer* /*layer*/)
 {
     back();

@@ -11,6 +11,7 @@ class KWJSON;
 class QOXEquipment;
 class QOXEventBoxRewardNode;
 class QOXEventBoxRewardScrollLayer;
+class QOXEventRewardScrollLayer;
 class QOXUnit;
 class MenuItemImageWithTitle;
 
@@ -49,8 +50,8 @@ public:
     QOXEventBoxRewardLayer() = default;
     ~QOXEventBoxRewardLayer() override;
 
-    using QOXEventRewardLayer::selectedBackButton;
-    // Leaves by back().
+    // Both leave through back().
+    void selectedBackButton(QOXEventRewardScrollLayer* layer) override;
     void selectedBackButton(QOXEventBoxRewardScrollLayer* layer) override;
     // What the box holds: the unit card or the equipment pop-up; the click sound in any case.
     void selectedIconButton(QOXEventBoxRewardNode* node) override;

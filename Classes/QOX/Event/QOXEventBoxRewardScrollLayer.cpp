@@ -3,12 +3,7 @@
 #include "Core/Layout/MemberBinding.h"
 #include "QOX/Event/QOXEventBoxRewardNode.h"
 #include "QOX/Event/QOXEventBoxRewardScrollLayerLoader.h"
-#include "QOX/Event/QOXEventBoxRewardScrollLayerObserver.h"
-#include "Resource/ResourceNameCheck.h"
-
-#include "engine/platform/Log.h"
-#include "engine/scene/Texture2D.h"
-#include "engine/scene/TextureCache.h"
+#include "QOX/Event/QOXEventRewardMemberFill.h"
 
 #include <map>
 
@@ -67,32 +62,25 @@ void QOXEventBoxRewardScrollLayer::selectedOpenButton(QOXEventBoxRewardNode* nod
     }
 }
 
+void QOXEventBoxRewardScrollLayer::setObserver(QOXEventBoxRewardScrollLayerObserver* observer)
+{
+    _boxObserver = observer;
+    QOXEventRewardScrollLayer::setObserver(observer);
+}
+
 void QOXEventBoxRewardScrollLayer::updatePointFrame(const std::string& path)
 {
-    if (!_pointFrame || path.empty()) {
-        return;
-    }
-    engine::Texture2D* picture =
-        ResourceNameCheck::resolve(path).empty() ? nullptr : engine::TextureCache::getInstance()->addImage(path);
-    if (picture == nullptr) {
-        engine::Log::warning(kTag, "the point frame picture is refused, missing or unreadable; the shown one stays");
-        return;
-    }
-    _pointFrame->setTexture(path);
+    QOXEventRewardMemberFill::picture(_pointFrame.get(), path, kTag);
 }
 
 void QOXEventBoxRewardScrollLayer::updatePointTitle(const std::string& text)
 {
-    if (_pointTitle && !text.empty()) {
-        _pointTitle->setString(text);
-    }
+    QOXEventRewardMemberFill::text(_pointTitle.get(), text);
 }
 
 void QOXEventBoxRewardScrollLayer::updatePointNum(const std::string& text)
 {
-    if (_pointNum && !text.empty()) {
-        _pointNum->setString(text);
-    }
+    QOXEventRewardMemberFill::text(_pointNum.get(), text);
 }
 
 void QOXEventBoxRewardScrollLayer::updateAdvice(const std::string& text)
@@ -113,22 +101,15 @@ void QOXEventBoxRewardScrollLayer::updateAdvice(const std::string& text)
 
 void QOXEventBoxRewardScrollLayer::updateRewardList(const QOXEventBoxRewardDataSource::RewardConfigList& rows)
 {
-    setRewardListHeight(0.0f);
-    engine::Node* holder = getRewardListNode();
-    if (holder == nullptr) {
-        return;
-    }
-    holder->removeAllChildren();
-    if (rows.empty()) {
+    engine::Node* holder = clearRewardList();
+    if (holder == nullptr || rows.empty()) {
         return;
     }
     float y = 0.0f;
     for (const auto& [number, config] : rows) {
         QOXEventBoxRewardNode* row = QOXEventBoxRewardNode::createFromCcbi();
         if (row != nullptr) {
-            holder->addChild(row);
-            row->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
-            row->setPosition(engine::Vec2(0.0f, y));
+            hangRewardRow(holder, row, y);
             row->setTag(number);
             row->update(config);
             row->setObserver(this);

@@ -2,6 +2,7 @@
 
 #include "QOX/Event/QOXEventBoxRewardDataSource.h"
 #include "QOX/Event/QOXEventBoxRewardNodeObserver.h"
+#include "QOX/Event/QOXEventBoxRewardScrollLayerObserver.h"
 #include "QOX/Event/QOXEventRewardScrollLayer.h"
 
 #include "engine/base/Geometry.h"
@@ -12,8 +13,6 @@
 #include "engine/ui/Control.h"
 
 #include <string>
-
-class QOXEventBoxRewardScrollLayerObserver;
 
 // The scrolled contents of the box reward page: the reward screen's top block, then the point
 // frame with its title and number, the advice block and under it one box row per box, 140 apart.
@@ -45,11 +44,11 @@ public:
     void selectedIconButton(QOXEventBoxRewardNode* node) override;
     void selectedOpenButton(QOXEventBoxRewardNode* node) override;
 
-    // Not retained: the page owns this layer. (Named apart from the reward screen's observer, whose
-    // getter is virtual with another type.)
-    virtual QOXEventBoxRewardScrollLayerObserver* getBoxObserver() const { return _boxObserver; }
+    // Not retained: the page owns this layer.
+    QOXEventBoxRewardScrollLayerObserver* getObserver() const override { return _boxObserver; }
     using QOXEventRewardScrollLayer::setObserver;
-    virtual void setObserver(QOXEventBoxRewardScrollLayerObserver* observer) { _boxObserver = observer; }
+    // Heard as the box screen's and as the event reward screen's observer.
+    virtual void setObserver(QOXEventBoxRewardScrollLayerObserver* observer);
     virtual engine::Sprite* getPointFrame() const { return _pointFrame.get(); }
     virtual engine::Label* getPointTitle() const { return _pointTitle.get(); }
     virtual engine::Label* getPointNum() const { return _pointNum.get(); }

@@ -2,9 +2,12 @@
 
 #include "Core/Json/DataConverter.h"
 #include "Core/Json/KWJSON.h"
+#include "QOX/Common/QOXDecimalId.h"
 #include "QOX/Common/QOXScrollPageParts.h"
 
 #include "engine/base/Dictionary.h"
+
+#include <limits>
 
 QOXEventRewardDataSource::~QOXEventRewardDataSource() = default;
 
@@ -42,6 +45,30 @@ void QOXEventRewardDataSource::setupIncentives(KWJSON* incentives)
 void QOXEventRewardDataSource::setupRewardConfigs(KWJSON* rewards)
 {
     _rewardConfigs.clear();
+    forEachRewardEntry(rewards, [this](int /*number*/, engine::Dictionary* entry) {
+        QOXEventPointRewardNode::Config config;
+        config.iconPath = DataConverter::toString(entry->objectForKey("icon_path"), "");
+        config.topText = DataConverter::toString(entry->objectForKey("top_text"), "");
+        config.middleText = DataConverter::toString(entry->objectForKey("middle_text"), "");
+        config.bottomText = DataConverter::toString(entry->objectForKey("bottom_text"), "");
+        config.complete = DataConverter::toBool(entry->objectForKey("complete"), false);
+        _rewardConfigs.push_back(std::move(config));
+    });
+}
+
+int QOXEventRewardDataSource::numberOfKey(const std::string& key)
+{
+    long long value = 0;
+    if (!QOXDecimalId::fromText(key, value, true) || value < std::numeric_limits<int>::min() ||
+        value > std::numeric_limits<int>::max()) {
+        return 0;
+    }
+    return static_cast<int>(value);
+}
+
+void QOXEventRewardDataSource::forEachRewardEntry(
+    KWJSON* rewards, const std::function<void(int number, engine::Dictionary* entry)>& visit)
+{
     if (rewards == nullptr) {
         return;
     }
@@ -50,17 +77,9 @@ void QOXEventRewardDataSource::setupRewardConfigs(KWJSON* rewards)
         return;
     }
     for (const std::string& key : entries->keys()) {
-        auto* entry = dynamic_cast<engine::Dictionary*>(entries->objectForKey(key));
-        if (entry == nullptr) {
-            continue;
+        if (engine::Dictionary* entry = DataConverter::toDictionaryObject(entries->objectForKey(key))) {
+            visit(numberOfKey(key), entry);
         }
-        QOXEventPointRewardNode::Config config;
-        config.iconPath = DataConverter::toString(entry->objectForKey("icon_path"), "");
-        config.topText = DataConverter::toString(entry->objectForKey("top_text"), "");
-        config.middleText = DataConverter::toString(entry->objectForKey("middle_text"), "");
-        config.bottomText = DataConverter::toString(entry->objectForKey("bottom_text"), "");
-        config.complete = DataConverter::toBool(entry->objectForKey("complete"), false);
-        _rewardConfigs.push_back(std::move(config));
     }
 }
 

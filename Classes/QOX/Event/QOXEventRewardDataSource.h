@@ -6,10 +6,15 @@
 
 #include "engine/base/Ref.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
 class KWJSON;
+
+namespace engine {
+class Dictionary;
+}
 
 // What the event reward page shows, read from its reply: where the back button leads, the
 // background and header pictures, the term and info texts, the featured units and equipment (each
@@ -46,6 +51,16 @@ public:
     // A unit (type 1) or an equipment (type 2) with the master record of the id; null for another
     // type or an id the master table does not hold.
     engine::RefPtr<QOXContents> createContents(long masterId, int type) const;
+
+    // The number a "reward" key names: its decimal value, 0 for text that is not a whole number
+    // or does not fit.
+    static int numberOfKey(const std::string& key);
+
+protected:
+    // Each entry of a "reward" object that is itself an object, in the object's order, with the
+    // number its key names; the other entries are skipped, and null visits nothing.
+    static void forEachRewardEntry(KWJSON* rewards,
+                                   const std::function<void(int number, engine::Dictionary* entry)>& visit);
 
 private:
     std::string _backUrl;

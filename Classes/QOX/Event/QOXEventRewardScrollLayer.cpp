@@ -116,23 +116,15 @@ void QOXEventRewardScrollLayer::updateTerm(const std::string& text)
 
 void QOXEventRewardScrollLayer::updateRewardList(const std::vector<QOXEventPointRewardNode::Config>& rows)
 {
-    _rewardListHeight = 0.0f;
-    if (!_rewardListNode) {
-        return;
-    }
-    _rewardListNode->setPosition(engine::Vec2::ZERO);
-    _rewardListNode->removeAllChildren();
-    if (rows.empty()) {
+    if (clearRewardList() == nullptr || rows.empty()) {
         return;
     }
     float y = 0.0f;
     for (const QOXEventPointRewardNode::Config& config : rows) {
         QOXEventPointRewardNode* row = QOXEventPointRewardNode::createFromCcbi();
         if (row != nullptr) {
-            _rewardListNode->addChild(row);
+            hangRewardRow(_rewardListNode.get(), row, y);
             row->update(config);
-            row->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
-            row->setPosition(engine::Vec2(0.0f, y));
         }
         // A row that does not build leaves its place empty, so the others keep their places.
         y -= kRewardRowPitch;
@@ -140,6 +132,24 @@ void QOXEventRewardScrollLayer::updateRewardList(const std::vector<QOXEventPoint
     _rewardListHeight = kRewardRowPitch * static_cast<float>(rows.size());
     // The rows start right below the info text.
     _rewardListNode->setPositionY(-_infoTextHeight);
+}
+
+engine::Node* QOXEventRewardScrollLayer::clearRewardList()
+{
+    _rewardListHeight = 0.0f;
+    if (!_rewardListNode) {
+        return nullptr;
+    }
+    _rewardListNode->setPosition(engine::Vec2::ZERO);
+    _rewardListNode->removeAllChildren();
+    return _rewardListNode.get();
+}
+
+void QOXEventRewardScrollLayer::hangRewardRow(engine::Node* holder, engine::Node* row, float y)
+{
+    holder->addChild(row);
+    row->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
+    row->setPosition(engine::Vec2(0.0f, y));
 }
 
 engine::Size QOXEventRewardScrollLayer::getContainerSize() const

@@ -94,6 +94,11 @@ public:
 protected:
     // The variants' own row lists set the height their rows take.
     void setRewardListHeight(float height) { _rewardListHeight = height; }
+    // Empties the row holder, puts it back at its place and forgets the rows' height; the holder,
+    // or null when the layout has none.
+    engine::Node* clearRewardList();
+    // The row added to the holder, hanging by its top middle y below the holder's origin.
+    static void hangRewardRow(engine::Node* holder, engine::Node* row, float y);
 
     // A screen's layout read with its own loader under its class name plus the featured scroll's,
     // no owner and the window size; null when the file does not build (logged) or its root is

@@ -85,13 +85,8 @@ void QOXPvPRankingRewardScrollLayer::updateAdviceText(const std::string& text)
 void QOXPvPRankingRewardScrollLayer::updateRewardList(
     const std::vector<QOXPvPRankingRewardDataSource::RankingConfig>& rankings)
 {
-    setRewardListHeight(0.0f);
-    engine::Node* holder = getRewardListNode();
-    if (holder == nullptr) {
-        return;
-    }
-    holder->removeAllChildren();
-    if (rankings.empty()) {
+    engine::Node* holder = clearRewardList();
+    if (holder == nullptr || rankings.empty()) {
         return;
     }
     float y = 0.0f;
@@ -100,9 +95,7 @@ void QOXPvPRankingRewardScrollLayer::updateRewardList(
         if (row == nullptr) {
             continue;
         }
-        holder->addChild(row);
-        row->setAnchorPoint(engine::Vec2(0.5f, 1.0f));
-        row->setPosition(engine::Vec2(0.0f, y));
+        hangRewardRow(holder, row, y);
         row->setTag(number);
         row->update(config);
         row->setObserver(this);

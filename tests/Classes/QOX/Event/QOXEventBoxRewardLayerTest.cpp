@@ -167,7 +167,7 @@ TEST_F(QOXEventBoxRewardLayerTest, TheRequestAndTheRowsInDocumentOrderWithThePoi
     EXPECT_EQ(param.tag, "event-box-reward");
     ASSERT_NE(screenOf(page), nullptr);
     EXPECT_NE(page->getDataSource<QOXEventBoxRewardDataSource>(), nullptr);
-    EXPECT_EQ(screenOf(page)->getBoxObserver(), page);
+    EXPECT_EQ(screenOf(page)->getObserver(), page);
     EXPECT_EQ(tagsOf(page), (std::vector<int>{3, 1, 2}));
     const std::vector<QOXEventBoxRewardNode*> rows = rowsOf(page);
     for (std::size_t i = 0; i < rows.size(); ++i) {

@@ -116,7 +116,7 @@ TEST_F(QOXEventBoxRewardScrollLayerTest, TheRowsButtonsAndTheBackControlReachThe
 
     RecordingScreenObserver observer;
     _screen->setObserver(&observer);
-    EXPECT_EQ(_screen->getBoxObserver(), &observer);
+    EXPECT_EQ(_screen->getObserver(), &observer);
     shown[1]->actionOfIconButton(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
     shown[0]->actionOfOpenButton(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
     _screen->actionOfBackButton(nullptr, engine::Control::EventType::TOUCH_UP_INSIDE);
