@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,25 +63,26 @@ TEST_F(QOXEventPointRewardScrollLayerTest, TheSpritesTakeOnlyPicturesThatLoad)
     struct Member {
         const char* name;
         engine::Sprite* sprite;
-        void (QOXEventPointRewardScrollLayer::*update)(const std::string&);
+        std::function<void(const std::string&)> update;
     };
+    QOXEventPointRewardScrollLayer* layer = _layer;
     const Member members[] = {
-        {"Line", _layer->getLine(), &QOXEventPointRewardScrollLayer::updateLine},
-        {"PointFrame", _layer->getPointFrame(), &QOXEventPointRewardScrollLayer::updatePointFrame}};
+        {"Line", layer->getLine(), [layer](const std::string& path) { layer->updateLine(path); }},
+        {"PointFrame", layer->getPointFrame(), [layer](const std::string& path) { layer->updatePointFrame(path); }}};
     for (const Member& member : members) {
         SCOPED_TRACE(member.name);
         engine::Texture2D* shown = member.sprite->getTexture();
         ASSERT_NE(shown, nullptr);
-        (_layer->*member.update)("");
+        member.update("");
         EXPECT_EQ(member.sprite->getTexture(), shown);
         for (const std::string& path : unusablePictures()) {
             SCOPED_TRACE(path);
             const testsupport::LogCapture warnings(testsupport::LogCapture::Format::Message, engine::LogLevel::Warning);
-            (_layer->*member.update)(path);
+            member.update(path);
             EXPECT_EQ(member.sprite->getTexture(), shown);
             EXPECT_GE(warnings.count(), 1u);
         }
-        (_layer->*member.update)("reward_square.png");
+        member.update("reward_square.png");
         EXPECT_EQ(member.sprite->getTexture(), textureOf("reward_square.png"));
     }
 }
