@@ -53,8 +53,8 @@ KWJSON* containerMember(KWJSON* json, const char* key, Kind wanted)
         return nullptr;
     }
     if (item->kind() != wanted) {
-        engine::Log::warning(kTag, std::string("the reply's \"") + key + "\" is " + kindName(item->kind()) +
-                                       ", not " + kindName(wanted) + "; it is left out");
+        engine::Log::warning(kTag, std::string("\"") + key + "\" is " + kindName(item->kind()) + ", not " +
+                                       kindName(wanted) + "; it is left out");
         return nullptr;
     }
     return KWJSON::createWithJSON(KWJSON::Node(node, item));
@@ -98,6 +98,11 @@ bool ManyBattleDataSource::init()
 void ManyBattleDataSource::setup(KWJSON* json)
 {
     if (json == nullptr || !json->getJsonData()) {
+        return;
+    }
+    if (json->getJsonData()->kind() != Kind::Object) {
+        engine::Log::warning(kTag, std::string("the tower reply is ") + kindName(json->getJsonData()->kind()) +
+                                       ", not an object; nothing is read");
         return;
     }
     _costMax = json->getIntegerByKey("cost", 0);
