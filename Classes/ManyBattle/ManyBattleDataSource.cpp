@@ -17,6 +17,7 @@
 #include <array>
 #include <climits>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -70,6 +71,23 @@ bool difficultyOfKey(const std::string& key, int& difficulty)
     }
     difficulty = static_cast<int>(value);
     return true;
+}
+
+// Calls `read` with each difficulty of an object keyed by difficulty numbers and the array it
+// holds, in key order; a key that is no number or a value that is no array is left out.
+void forEachDifficultyList(KWJSON* object, const std::function<void(int, KWJSON*)>& read)
+{
+    std::vector<std::string> keys;
+    object->getAllKeys(keys);
+    for (const std::string& key : keys) {
+        int difficulty = 0;
+        if (!difficultyOfKey(key, difficulty)) {
+            continue;
+        }
+        if (KWJSON* list = containerMember(object, key.c_str(), Kind::Array)) {
+            read(difficulty, list);
+        }
+    }
 }
 
 // The integers of an array, each element read leniently (0 when it is not a number).
@@ -136,29 +154,19 @@ void ManyBattleDataSource::setupForFloors(KWJSON* floors)
     if (floors == nullptr) {
         return;
     }
-    std::vector<std::string> keys;
-    floors->getAllKeys(keys);
-    for (const std::string& key : keys) {
-        int difficulty = 0;
-        if (!difficultyOfKey(key, difficulty)) {
-            continue;
-        }
-        KWJSON* list = containerMember(floors, key.c_str(), Kind::Array);
-        if (list == nullptr) {
-            continue;
-        }
+    forEachDifficultyList(floors, [this](int difficulty, KWJSON* list) {
         for (int index = 0; index < list->getDataSize(); ++index) {
             KWJSON* entry = list->getJSONByIndex(index);
             if (entry == nullptr || entry->getJsonData()->kind() != Kind::Object) {
-                engine::Log::warning(kTag, "floor " + std::to_string(index) + " of difficulty " + key +
-                                               " is not an object; it is left out");
+                engine::Log::warning(kTag, "floor " + std::to_string(index) + " of difficulty " +
+                                               std::to_string(difficulty) + " is not an object; it is left out");
                 continue;
             }
             MBFloorData* floor = MBFloorData::create();
             floor->setup(entry);
             addFloor(floor, difficulty);
         }
-    }
+    });
     if (!_floorsByDifficulty.empty()) {
         _selectedDifficulty = _floorsByDifficulty.begin()->first;
     }
@@ -202,18 +210,8 @@ void ManyBattleDataSource::setupForUnitRanking(KWJSON* rankingFloors)
         setupDefaultUnitRanking();
         return;
     }
-    std::vector<std::string> keys;
-    rankingFloors->getAllKeys(keys);
-    for (const std::string& key : keys) {
-        int difficulty = 0;
-        if (!difficultyOfKey(key, difficulty)) {
-            continue;
-        }
-        KWJSON* list = containerMember(rankingFloors, key.c_str(), Kind::Array);
-        if (list != nullptr) {
-            _rankingFloors[difficulty] = integersOf(list);
-        }
-    }
+    forEachDifficultyList(rankingFloors,
+                          [this](int difficulty, KWJSON* list) { _rankingFloors[difficulty] = integersOf(list); });
 }
 
 void ManyBattleDataSource::setupDefaultUnitRanking()

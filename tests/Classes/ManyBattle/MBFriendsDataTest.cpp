@@ -19,14 +19,6 @@ protected:
         return "{\"stage_id\": \"" + std::to_string(stageId) + "\", \"name\": \"" + name +
                "\", \"leader_id\": " + std::to_string(leader) + ", \"all_clear\": " + std::to_string(allClear) + "}";
     }
-    static std::string arrayOf(const std::vector<std::string>& entries)
-    {
-        std::string text = "[";
-        for (const std::string& entry : entries) {
-            text += (text.size() > 1 ? ", " : "") + entry;
-        }
-        return text + "]";
-    }
     // The friends' ids in list order.
     static std::vector<int> idsOf(const MBFriendsData* friends)
     {

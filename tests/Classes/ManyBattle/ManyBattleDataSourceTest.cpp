@@ -41,7 +41,7 @@ protected:
                                        number >= lockedFrom ? 1 : 0));
         }
         floors.push_back(floorJson(0, 0, MBFloorData::Last, 0, 0));
-        return floorArray(floors);
+        return arrayOf(floors);
     }
     static std::vector<int> friendIds(const ManyBattleDataSource* source)
     {

@@ -52,12 +52,12 @@ protected:
                ", \"type\": " + std::to_string(type) + ", \"cleard\": " + std::to_string(cleared) +
                ", \"locked\": " + std::to_string(locked) + ", \"last\": " + std::to_string(last) + "}";
     }
-    // A floors object's array of the floor objects.
-    static std::string floorArray(const std::vector<std::string>& floors)
+    // A JSON array of the entries' texts.
+    static std::string arrayOf(const std::vector<std::string>& entries)
     {
         std::string text = "[";
-        for (const std::string& floor : floors) {
-            text += (text.size() > 1 ? ", " : "") + floor;
+        for (const std::string& entry : entries) {
+            text += (text.size() > 1 ? ", " : "") + entry;
         }
         return text + "]";
     }
