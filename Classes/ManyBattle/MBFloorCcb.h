@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Layout/CCBCustomLayer.h"
+#include "Core/Touch/TouchUtils.h"
 #include "Core/Widget/CCBLabelTTFSharpShadow.h"
 
 #include "engine/base/Ref.h"
@@ -16,7 +17,6 @@
 
 class MBFloorCcbObserver;
 class MBFloorData;
-class TouchUtils;
 
 namespace engine {
 class Event;
