@@ -124,30 +124,6 @@ public:
         return modal;
     }
 
-    // The content in a close-on-tap modal layer shown above the one shown now (which stays on the
-    // stack below it), on the stage after one frame.
-    ModalCloseInTapLayer* showAbove(engine::Node* content)
-    {
-        auto* modal = engine::createWithInit<ModalCloseInTapLayer>();
-        KWScene* scene = shownScene();
-        if (modal == nullptr || scene == nullptr || content == nullptr) {
-            return nullptr;
-        }
-        modal->setBGColor(engine::Color3B(0, 0, 0), 0);
-        modal->setCloseButtonEnable(false);
-        modal->addChild(content);
-        scene->displayModalLayer(modal);
-        _driver.stepFrames(1);
-        return modal;
-    }
-
-    // The middle of a node in world space.
-    static engine::Vec2 middleOf(const engine::Node* node)
-    {
-        const engine::Size size = node->getContentSize();
-        return node->convertToWorldSpace(engine::Vec2(size.width / 2.0f, size.height / 2.0f));
-    }
-
     bool warned() const { return _warnings && _warnings->count() > 0; }
     std::string warnings() const
     {

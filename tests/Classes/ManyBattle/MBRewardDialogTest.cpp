@@ -76,7 +76,7 @@ protected:
             return nullptr;
         }
         _dialog = dialog;
-        _modal = showAbove(dialog);
+        _modal = showInModal(dialog, true);
         return _modal != nullptr ? dialog : nullptr;
     }
 

@@ -92,7 +92,9 @@ protected:
     MBUnitRankingDialog* open(int floorNumber, std::map<int, std::int64_t> rankingFloors = {})
     {
         watchWarnings();
-        ManyBattleDataSource* source = makeTower(towerOf(6, {}, {2}, {1, 2, 3}));
+        Tower tower = towerOf(6, {}, {2}, {1, 2, 3});
+        tower.secondCount = 2;
+        ManyBattleDataSource* source = makeTower(tower);
         MBUnitRankingDialog* dialog = source != nullptr ? MBUnitRankingDialog::createFromCcbi() : nullptr;
         if (dialog == nullptr) {
             return nullptr;
@@ -210,8 +212,8 @@ INSTANTIATE_TEST_SUITE_P(Replies, MBUnitRankingListTest,
 TEST_F(MBUnitRankingDialogTest, TheDropDownListsTheRankingFloorsStillInTheTowerAndOnlyAnotherFloorIsAskedFor)
 {
     _server.setRoute(kPath, rankingReply({"x"}));
-    // Floor number 5's id is no floor of the tower any more.
-    MBUnitRankingDialog* dialog = open(1, {{1, floorIdOf(1)}, {3, floorIdOf(3)}, {5, 999999}});
+    // Floor number 5's id is no floor of the tower any more; number 7's is a floor of difficulty 2.
+    MBUnitRankingDialog* dialog = open(1, {{1, floorIdOf(1)}, {3, floorIdOf(3)}, {5, 999999}, {7, floorIdOf(2, 2)}});
     ASSERT_NE(dialog, nullptr);
     DropDown* dropDown = dropDownOf(dialog);
     ASSERT_NE(dropDown, nullptr);
@@ -219,10 +221,11 @@ TEST_F(MBUnitRankingDialogTest, TheDropDownListsTheRankingFloorsStillInTheTowerA
     auto* menu = dynamic_cast<DropMenu*>(
         testsupport::findNode(dropDown, [](engine::Node* node) { return dynamic_cast<DropMenu*>(node) != nullptr; }));
     ASSERT_NE(menu, nullptr);
-    EXPECT_EQ(menu->numberOfCellsInTableView(nullptr), 2) << "floor 5 is left out";
+    EXPECT_EQ(menu->numberOfCellsInTableView(nullptr), 3) << "floor 5 is left out";
     _driver.stepFrames(1);
     const std::set<std::string> texts = labelTexts(menu);
-    EXPECT_TRUE(texts.count("Floor 1") == 1 && texts.count("Floor 3") == 1) << "the rows show the floor names";
+    EXPECT_TRUE(texts.count("Floor 1") == 1 && texts.count("Floor 2") == 1 && texts.count("Floor 3") == 1)
+        << "the rows show the floor names, from every difficulty";
 
     // The floor already selected: nothing is sent.
     dropDown->tappedDropMenuCell(rowOf(floorIdOf(1)));
