@@ -1,0 +1,1 @@
+#include "ManyBattle/MBFloorEnemyData.h"
