@@ -5,6 +5,7 @@
 #include "Core/Layout/SelectorTable.h"
 #include "Core/Scene/KWScene.h"
 #include "Core/Touch/KWSwallowTouchLayerOfTesselBuilderLoader.h"
+#include "Core/Widget/NodeUtils.h"
 #include "ManyBattle/MBFloorData.h"
 #include "ManyBattle/MBFloorsData.h"
 #include "ManyBattle/MBMapUILayerLoader.h"
@@ -143,9 +144,7 @@ void MBMapUILayer::updateResetTime(ManyBattleDataSource* dataSource)
         return;
     }
     _restSprite->setVisible(true);
-    if (_resetLabel) {
-        _resetLabel->setString(resetTime);
-    }
+    NodeUtils::setStringIfAny(_resetLabel.get(), resetTime);
 }
 
 void MBMapUILayer::updateDifficultyButton(ManyBattleDataSource* dataSource)
