@@ -16,7 +16,6 @@
 
 #include <array>
 #include <climits>
-#include <cstdio>
 #include <functional>
 
 namespace {
