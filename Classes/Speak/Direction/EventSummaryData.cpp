@@ -55,7 +55,8 @@ EventSummaryData::scenarioData EventSummaryData::readRecord(const KWJSON& json, 
     record.glanceEffectNo = integer("GLANCE_EFFECT_NO", 0);
     record.blowingNo = integer("BLOWING_NO", -1);
     record.blowingEffectNo = integer("BLOWING_EFFECT_NO", 0);
-    record.text = UnitEvolutionData::withLineBreaks(json.getStringByKey(SpeakData::itemKey("TEXT", number).c_str(), ""));
+    record.text =
+        UnitEvolutionData::withLineBreaks(json.getStringByKey(SpeakData::itemKey("TEXT", number).c_str(), ""));
     record.textSize = std::max(integer("TEXT_SIZE", 0), SpeakData::kKeepFontSize);
     return record;
 }

@@ -49,7 +49,9 @@ void SpeakData::setup(KWJSON* document)
 
 SpeakData::scenarioData SpeakData::readRecord(const KWJSON& json, int number)
 {
-    const auto integer = [&](const char* base, int def) { return json.getIntegerByKey(itemKey(base, number).c_str(), def); };
+    const auto integer = [&](const char* base, int def) {
+        return json.getIntegerByKey(itemKey(base, number).c_str(), def);
+    };
     const auto readCharacter = [&](characterData& entry, const char* id, const char* face, const char* effect) {
         entry.characterNo = integer(id, 0);
         entry.faceNo = integer(face, -1);
