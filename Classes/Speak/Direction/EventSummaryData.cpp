@@ -6,16 +6,6 @@
 
 #include <algorithm>
 
-namespace {
-
-const EventSummaryData::scenarioData& defaultRecord()
-{
-    static const EventSummaryData::scenarioData record;
-    return record;
-}
-
-} // namespace
-
 EventSummaryData::~EventSummaryData() = default;
 
 void EventSummaryData::setup(KWJSON* document)
@@ -29,10 +19,7 @@ void EventSummaryData::setup(KWJSON* document)
     _speakNum = SpeakData::boundedRecordCount(json->getIntegerByKey("SCENE_NUM", kDefaultSpeakNum));
     _eventId = json->getIntegerByKey("EVENT_ID", kNoEvent);
     _bgmNo = json->getIntegerByKey("BGM_NO", kDefaultBgmNo);
-    _records.reserve(_records.size() + static_cast<std::size_t>(_speakNum));
-    for (int number = 1; number <= _speakNum; ++number) {
-        _records.push_back(readRecord(*json, number));
-    }
+    SpeakData::appendItems(_records, _speakNum, [json](int number) { return readRecord(*json, number); });
 }
 
 EventSummaryData::scenarioData EventSummaryData::readRecord(const KWJSON& json, int number)
@@ -104,8 +91,5 @@ bool EventSummaryData::isTalkEnd(int i) const
 
 const EventSummaryData::scenarioData& EventSummaryData::recordAt(int i) const
 {
-    if (i < 0 || i >= getRecordCount()) {
-        return defaultRecord();
-    }
-    return _records[static_cast<std::size_t>(i)];
+    return SpeakData::itemAt(_records, i);
 }

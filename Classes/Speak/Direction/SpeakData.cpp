@@ -17,13 +17,6 @@ constexpr int kSlotLeft = 1;
 constexpr int kSlotRight = 2;
 constexpr int kSlotCenter = 3;
 
-// The parts of a message outside the records: nobody on stage, no text, no window.
-const SpeakData::scenarioData& defaultRecord()
-{
-    static const SpeakData::scenarioData record;
-    return record;
-}
-
 } // namespace
 
 SpeakData::~SpeakData() = default;
@@ -41,10 +34,7 @@ void SpeakData::setup(KWJSON* document)
     _speakNum = boundedRecordCount(json->getIntegerByKey("MESSAGE_NUM", kDefaultSpeakNum));
     _dispEndFlg = json->getBoolByKey("DISP_END_FLG", false);
     _titleText = json->getStringByKey("TITLE_TEXT", "");
-    _records.reserve(_records.size() + static_cast<std::size_t>(_speakNum));
-    for (int number = 1; number <= _speakNum; ++number) {
-        _records.push_back(readRecord(*json, number));
-    }
+    appendItems(_records, _speakNum, [json](int number) { return readRecord(*json, number); });
 }
 
 SpeakData::scenarioData SpeakData::readRecord(const KWJSON& json, int number)
@@ -132,12 +122,4 @@ int SpeakData::boundedRecordCount(int count)
 std::string SpeakData::itemKey(const char* base, int number)
 {
     return std::string(base != nullptr ? base : "") + std::to_string(number);
-}
-
-const SpeakData::scenarioData& SpeakData::recordAt(int i) const
-{
-    if (i < 0 || i >= getRecordCount()) {
-        return defaultRecord();
-    }
-    return _records[static_cast<std::size_t>(i)];
 }

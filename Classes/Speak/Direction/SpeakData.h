@@ -2,6 +2,7 @@
 
 #include "engine/base/Ref.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -123,9 +124,25 @@ public:
     static int boundedRecordCount(int count);
     // The key of item `number`: the base name followed by the number, no separator.
     static std::string itemKey(const char* base, int number);
+    // Appends read(number) for each item 1 .. count, the count bounded as boundedRecordCount.
+    template <typename Record, typename Read>
+    static void appendItems(std::vector<Record>& records, int count, Read read)
+    {
+        const int bounded = boundedRecordCount(count);
+        records.reserve(records.size() + static_cast<std::size_t>(bounded));
+        for (int number = 1; number <= bounded; ++number) {
+            records.push_back(read(number));
+        }
+    }
+    // Record i, or a default-made one outside the records.
+    template <typename Record> static const Record& itemAt(const std::vector<Record>& records, int i)
+    {
+        static const Record none{};
+        return i >= 0 && static_cast<std::size_t>(i) < records.size() ? records[static_cast<std::size_t>(i)] : none;
+    }
 
 private:
-    const scenarioData& recordAt(int i) const;
+    const scenarioData& recordAt(int i) const { return itemAt(_records, i); }
     static scenarioData readRecord(const KWJSON& json, int number);
 
     std::vector<scenarioData> _records;
