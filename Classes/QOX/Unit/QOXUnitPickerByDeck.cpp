@@ -11,6 +11,7 @@
 #include "QOX/Unit/QOXUnitIcon.h"
 #include "QOX/Unit/QOXUnitPickerByDeckLoader.h"
 #include "QOX/Unit/QOXUnitPickerByDeckObserver.h"
+#include "QOX/Unit/QOXUnitSlotIcons.h"
 #include "UnitMenu/List/QOXUnitIconCommandInfo.h"
 #include "UnitMenu/List/QOXUnitIconEquipInfo.h"
 
@@ -255,33 +256,12 @@ void QOXUnitPickerByDeck::removeUnit(int slot)
 
 void QOXUnitPickerByDeck::addIconToMenuItem(int slot, QOXUnitIcon* icon)
 {
-    engine::MenuItemImage* item = getMenuItem(slot);
-    if (item == nullptr || icon == nullptr) {
-        return;
-    }
-    removeIconFromMenuItem(slot);
-    engine::Layer* holder = engine::Layer::create();
-    if (holder == nullptr) {
-        return;
-    }
-    const engine::Size size = item->getContentSize();
-    holder->setTag(kTagIconHolder);
-    holder->setIgnoreAnchorPointForPosition(false);
-    holder->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    holder->setContentSize(size);
-    holder->setPosition(engine::Vec2(size.width / 2.0f, size.height / 2.0f));
-    item->addChild(holder);
-    icon->setIgnoreAnchorPointForPosition(false);
-    icon->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    icon->setPosition(getDefaultPositionOfIcon(slot));
-    holder->addChild(icon);
+    QOXUnitSlotIcons::put(getMenuItem(slot), icon, getDefaultPositionOfIcon(slot));
 }
 
 void QOXUnitPickerByDeck::removeIconFromMenuItem(int slot)
 {
-    if (engine::MenuItemImage* item = getMenuItem(slot)) {
-        item->removeChildByTag(kTagIconHolder, true);
-    }
+    QOXUnitSlotIcons::clear(getMenuItem(slot));
     dropReturningSlot(slot);
 }
 
@@ -349,39 +329,17 @@ engine::Size QOXUnitPickerByDeck::getModeFrameSize() const
 
 engine::MenuItemImage* QOXUnitPickerByDeck::getMenuItem(int slot) const
 {
-    if (slot < 0 || !_modeSelectMenu) {
-        return nullptr;
-    }
-    return _modeSelectMenu->getChildByTag<engine::MenuItemImage>(slot);
+    return QOXUnitSlotIcons::itemOf(_modeSelectMenu.get(), slot);
 }
 
 int QOXUnitPickerByDeck::findNumberInDeck(const QOXUnitIcon* icon) const
 {
-    if (icon == nullptr) {
-        return -1;
-    }
-    for (int slot = 1; slot <= _slotCount; ++slot) {
-        const QOXUnitIcon* shown = getIconFromMenuItem(slot);
-        if (shown != nullptr && shown->getUnitId() == icon->getUnitId()) {
-            return slot;
-        }
-    }
-    return -1;
+    return QOXUnitSlotIcons::findSlot(_modeSelectMenu.get(), _slotCount, icon);
 }
 
 QOXUnitIcon* QOXUnitPickerByDeck::getIconFromMenuItem(int slot) const
 {
-    engine::MenuItemImage* item = getMenuItem(slot);
-    engine::Node* holder = item != nullptr ? item->getChildByTag(kTagIconHolder) : nullptr;
-    if (holder == nullptr) {
-        return nullptr;
-    }
-    for (engine::Node* child : holder->getChildren()) {
-        if (auto* icon = dynamic_cast<QOXUnitIcon*>(child)) {
-            return icon;
-        }
-    }
-    return nullptr;
+    return QOXUnitSlotIcons::iconIn(getMenuItem(slot));
 }
 
 engine::Vec2 QOXUnitPickerByDeck::getDefaultPositionOfIcon(int slot) const

@@ -2,6 +2,7 @@
 
 #include "QOX/Unit/QOXUnitIconObserver.h"
 #include "QOX/Unit/QOXUnitPicker.h"
+#include "QOX/Unit/QOXUnitSlotIcons.h"
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Scale9Sprite.h"
@@ -29,7 +30,7 @@ public:
     static constexpr const char* kLayoutFileFormat = "ccbi/qox/common/QOXUnitPickerByDeck_%d.ccbi";
     static constexpr const char* kFrameMember = "BGFrame";
     // The tag of the layer inside a slot item that holds its icon.
-    static constexpr int kTagIconHolder = 100;
+    static constexpr int kTagIconHolder = QOXUnitSlotIcons::kTagIconHolder;
     // The emphasis swell of a slot holder and its release.
     static constexpr int kActionTagEmphasisOn = 101;
     static constexpr int kActionTagEmphasisOff = 102;

@@ -82,7 +82,11 @@ public:
     static std::string listTextWith(const std::vector<std::pair<std::string, std::string>>& members,
                                     const std::string& file = "mycardj_get_card_data.json")
     {
-        std::string text = fixtureText(file);
+        return replyTextWith(fixtureText(file), members);
+    }
+    // A reply's text with those top-level members replaced or added, as listTextWith does.
+    static std::string replyTextWith(std::string text, const std::vector<std::pair<std::string, std::string>>& members)
+    {
         const std::size_t open = text.find('{');
         std::string extra;
         for (const auto& [key, value] : members) {
