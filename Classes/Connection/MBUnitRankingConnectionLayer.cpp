@@ -12,6 +12,7 @@ const char* const MBUnitRankingConnectionLayer::S_CUSTOM_EVENT_NAME = "manybattl
 
 void MBUnitRankingConnectionLayer::startConnection(std::int64_t stageId)
 {
+    _stageId = stageId;
     startKeptConnection(kRequestPath, "&stage_id=" + std::to_string(stageId), kRequestTag);
 }
 
@@ -26,6 +27,7 @@ bool MBUnitRankingConnectionLayer::handleSuccess(HttpConnector* connector)
     if (ranking == nullptr) {
         return true;
     }
+    ranking->setFloorId(_stageId);
     ranking->setup(subject->getJson());
     engine::Director::getInstance()->getEventDispatcher()->dispatchCustomEvent(S_CUSTOM_EVENT_NAME, ranking);
     return true;
