@@ -2,6 +2,8 @@
 
 #include "Connection/QOXHttpConnection.h"
 #include "Maintenance/KeyEventHandleLayerObserver.h"
+#include "ManyBattle/MBConfUILayerObserver.h"
+#include "ManyBattle/MBMapUILayerObserver.h"
 #include "QOX/Common/QOXRecoveryActDialogObserver.h"
 #include "QOX/PageMenu/QOXPageLayer.h"
 #include "UnitMenu/List/QOXUnitListDetailObserver.h"
@@ -32,9 +34,11 @@ class Node;
 // whether the battle may start; the answer names the dialog to show (stamina, storage) or the link
 // where the battle road goes on. The page stays hidden until its first reply is in.
 class ManyBattleLayer : public QOXPageLayer,
-                        public KeyEventHandleLayerObserver,
+                        public MBMapUILayerObserver,
+                        public MBConfUILayerObserver,
                         public QOXUnitListDetailObserver,
-                        public QOXRecoveryActDialogObserver {
+                        public QOXRecoveryActDialogObserver,
+                        public KeyEventHandleLayerObserver {
 public:
     static constexpr int kPageId = 21;
     static constexpr int kJumpId = 200;
@@ -107,22 +111,22 @@ public:
     void keyClick(int key) override;
 
     // ---- the map ----
-    virtual void onSelectBack(MBMapUILayer* layer);
-    virtual void onSelectReward(MBMapUILayer* layer);
-    virtual void onSelectHowto(MBMapUILayer* layer);
-    virtual void onSelectExchange(MBMapUILayer* layer);
-    virtual void onSelectDifficulty(MBMapUILayer* layer);
+    void onSelectBack(MBMapUILayer* layer) override;
+    void onSelectReward(MBMapUILayer* layer) override;
+    void onSelectHowto(MBMapUILayer* layer) override;
+    void onSelectExchange(MBMapUILayer* layer) override;
+    void onSelectDifficulty(MBMapUILayer* layer) override;
     // A locked floor shakes on the map; any other becomes the selected floor and is confirmed.
-    virtual void onTappedFloor(MBFloorData* floor);
+    void onTappedFloor(MBFloorData* floor) override;
 
     // ---- the confirmation ----
-    virtual void onSelectBack(MBConfUILayer* layer);
+    void onSelectBack(MBConfUILayer* layer) override;
     // The battle check: sent only for a selected floor and a party with a leader within the cost.
-    virtual void onSelectBattle(MBConfUILayer* layer);
-    virtual void onSelectDeck(MBConfUILayer* layer);
-    virtual void onSelectUnitRanking(MBConfUILayer* layer);
-    virtual void tappedDeckSelectionNumber(int number);
-    virtual void longTappedDeckSelectionNumber(int number);
+    void onSelectBattle(MBConfUILayer* layer) override;
+    void onSelectDeck(MBConfUILayer* layer) override;
+    void onSelectUnitRanking(MBConfUILayer* layer) override;
+    void tappedDeckSelectionNumber(int number) override;
+    void longTappedDeckSelectionNumber(int number) override;
 
     // ---- the unit detail ----
     void onSetUnitToLock(QOXUnit* unit) override;
@@ -191,7 +195,7 @@ private:
     void followWithReturn(Url* url) const;
 
     engine::RefPtr<ManyBattleDataSource> _dataSource;
-    engine::RefPtr<engine::Node> _mapLayer;
-    engine::RefPtr<engine::Node> _confLayer;
+    engine::RefPtr<MBMapUILayer> _mapLayer;
+    engine::RefPtr<MBConfUILayer> _confLayer;
     engine::RefPtr<QOXUnitListDetail> _detail;
 };
