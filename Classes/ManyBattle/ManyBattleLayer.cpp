@@ -40,6 +40,8 @@ constexpr const char* kLogTag = "ManyBattleLayer";
 
 } // namespace
 
+ManyBattleLayer::ManyBattleLayer() = default;
+
 ManyBattleLayer::~ManyBattleLayer()
 {
     if (_mapLayer) {

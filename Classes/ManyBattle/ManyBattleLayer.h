@@ -92,7 +92,7 @@ public:
 
     ENGINE_CREATE_FUNC(ManyBattleLayer)
 
-    ManyBattleLayer() = default;
+    ManyBattleLayer();
     ~ManyBattleLayer() override;
 
     // The page base, then the data source.
