@@ -6,7 +6,6 @@
 #include "Core/Json/DataConverter.h"
 #include "Core/Json/KWJSON.h"
 #include "Core/Scene/KWScene.h"
-#include "Core/Scene/ModalCloseInTapLayer.h"
 #include "Core/Scene/ModalLayer.h"
 #include "Core/Url/QOXURLTransition.h"
 #include "ManyBattle/MBConfUILayer.h"
@@ -17,6 +16,7 @@
 #include "ManyBattle/MBUnitRankingDialog.h"
 #include "ManyBattle/ManyBattleDataSource.h"
 #include "QOX/Common/QOXDecimalId.h"
+#include "QOX/Common/QOXDialogParts.h"
 #include "QOX/Common/QOXPossessionFullDialog.h"
 #include "QOX/Common/QOXRecoveryActDialog.h"
 #include "QOX/HeaderFooter/QOXHeader.h"
@@ -414,14 +414,9 @@ void ManyBattleLayer::onSetUnitToLock(QOXUnit* unit)
     if (_confLayer) {
         _confLayer->update(_dataSource.get());
     }
-    if (!unit->isHas() || memberCardId == 0) {
-        return;
+    if (unit->isHas()) {
+        sendUnitCardRequest(unit, kPathUnitLock, kTagUnitLock, false);
     }
-    QOXHttpConnection::RequestParam param;
-    param.path = kPathUnitLock;
-    param.tag = kTagUnitLock;
-    param.appendPostData("cardId", QOXDecimalId::toText(memberCardId));
-    startConnectionByUniDirection(param);
 }
 
 void ManyBattleLayer::onSetUnitToLeader(QOXUnit* unit)
@@ -431,11 +426,7 @@ void ManyBattleLayer::onSetUnitToLeader(QOXUnit* unit)
         return;
     }
     QOXPageLayer::playSEClick();
-    QOXHttpConnection::RequestParam param;
-    param.path = kPathUnitSetLeader;
-    param.tag = kTagUnitSetLeader;
-    param.appendPostData("cardId", QOXDecimalId::toText(unit->getParameter().t_member_card_id));
-    startConnectionByBothDirection(param);
+    sendUnitCardRequest(unit, kPathUnitSetLeader, kTagUnitSetLeader, true);
 }
 
 void ManyBattleLayer::onSetEquipment(QOXUnit* unit, int category)
@@ -600,14 +591,9 @@ void ManyBattleLayer::showDialogOfRewardList()
     ManyBattleLayer* page = this;
     MBRewardDialog* dialog =
         MBRewardDialog::createFromCcbi(_dataSource.get(), [page](engine::Node* node) { page->onCloseRewardDialog(node); });
-    ModalCloseInTapLayer* modal = dialog != nullptr ? ModalCloseInTapLayer::create() : nullptr;
-    if (modal == nullptr) {
-        return;
+    if (dialog != nullptr) {
+        QOXDialogParts::showInPlaceOfModal(scene, dialog, kRewardOpacity);
     }
-    modal->setCloseButtonEnable(false);
-    modal->setBGColor(engine::Color3B::BLACK, kRewardOpacity);
-    modal->addContentsNode(dialog);
-    scene->dismissAndDisplayModalLayer(modal);
 }
 
 void ManyBattleLayer::onCloseRewardDialog(engine::Node* node)
@@ -635,16 +621,10 @@ void ManyBattleLayer::showDialogOfActShortage()
     QOXHeaderInfo* info = header != nullptr ? header->getDataSource() : nullptr;
     const int coin = info != nullptr ? info->getCoin() : 0;
     const int items = _dataSource ? _dataSource->getRecoveryItemNum() : 0;
-    QOXRecoveryActDialog* dialog = QOXRecoveryActDialog::createFromCcbi(items, coin);
-    ModalCloseInTapLayer* modal = dialog != nullptr ? ModalCloseInTapLayer::create() : nullptr;
-    if (modal == nullptr) {
-        return;
+    if (QOXRecoveryActDialog* dialog = QOXRecoveryActDialog::createFromCcbi(items, coin)) {
+        dialog->setObserver(this);
+        QOXDialogParts::showInPlaceOfModal(scene, dialog, kRecoveryOpacity);
     }
-    dialog->setObserver(this);
-    modal->setCloseButtonEnable(false);
-    modal->setBGColor(engine::Color3B::BLACK, kRecoveryOpacity);
-    modal->addContentsNode(dialog);
-    scene->dismissAndDisplayModalLayer(modal);
 }
 
 void ManyBattleLayer::showDialogOfFullPossessionUnit(bool unitFull, bool equipmentFull)
@@ -653,15 +633,9 @@ void ManyBattleLayer::showDialogOfFullPossessionUnit(bool unitFull, bool equipme
     if (scene == nullptr || isShowingModal()) {
         return;
     }
-    QOXPossessionFullDialog* dialog = QOXPossessionFullDialog::createFromCcbi(unitFull, equipmentFull);
-    ModalCloseInTapLayer* modal = dialog != nullptr ? ModalCloseInTapLayer::create() : nullptr;
-    if (modal == nullptr) {
-        return;
+    if (QOXPossessionFullDialog* dialog = QOXPossessionFullDialog::createFromCcbi(unitFull, equipmentFull)) {
+        QOXDialogParts::showInPlaceOfModal(scene, dialog, kPossessionFullOpacity);
     }
-    modal->setCloseButtonEnable(false);
-    modal->setBGColor(engine::Color3B::BLACK, kPossessionFullOpacity);
-    modal->addContentsNode(dialog);
-    scene->dismissAndDisplayModalLayer(modal);
 }
 
 void ManyBattleLayer::showDialogOfUnitRanking()
@@ -691,17 +665,11 @@ void ManyBattleLayer::showUnitDetails(QOXUnit* unit)
     if (scene == nullptr || unit == nullptr || !_detail) {
         return;
     }
-    ModalCloseInTapLayer* modal = ModalCloseInTapLayer::create();
-    if (modal == nullptr) {
-        return;
-    }
-    modal->setCloseButtonEnable(false);
-    modal->setBGColor(engine::Color3B::BLACK, kDetailOpacity);
+    // One controller for the page's life: it leaves its last modal layer for the new one.
     if (_detail->getParent() != nullptr) {
         _detail->removeFromParent();
     }
     _detail->setTarget(unit);
     _detail->setEvoMateNum(_dataSource ? _dataSource->getEvoMateNum() : nullptr);
-    modal->addContentsNode(_detail.get());
-    scene->dismissAndDisplayModalLayer(modal);
+    QOXDialogParts::showInPlaceOfModal(scene, _detail.get(), kDetailOpacity);
 }

@@ -56,19 +56,8 @@ public:
     static std::string towerTextWith(const std::vector<std::pair<std::string, std::string>>& members,
                                      const std::string& file = kTowerFile)
     {
-        std::string text = engine::FileUtils::getInstance()->getStringFromFile(testData("ManyBattle/" + file));
-        const std::size_t open = text.find('{');
-        std::string extra;
-        for (const auto& [key, value] : members) {
-            const std::size_t at = text.find("\"" + key + "\"");
-            if (at != std::string::npos) {
-                text.replace(at, valueEnd(text, text.find(':', at)) - at, "\"" + key + "\": " + value);
-            } else {
-                extra += "\"" + key + "\": " + value + ",";
-            }
-        }
-        text.insert(open + 1, extra);
-        return text;
+        return replyTextWith(engine::FileUtils::getInstance()->getStringFromFile(testData("ManyBattle/" + file)),
+                             members);
     }
     void serveTowerWith(const std::vector<std::pair<std::string, std::string>>& members,
                         const std::string& file = kTowerFile)
