@@ -23,18 +23,18 @@ MBFloorData* MBFloorsData::getFloor(int index) const
 
 MBFloorData* MBFloorsData::getFloorByNumber(int number) const
 {
-    for (const auto& floor : _floors) {
-        if (floor->getFloorNumber() == number) {
-            return floor.get();
-        }
-    }
-    return nullptr;
+    return firstFloor([number](const MBFloorData& floor) { return floor.getFloorNumber() == number; });
 }
 
 MBFloorData* MBFloorsData::getFloorById(std::int64_t floorId) const
 {
+    return firstFloor([floorId](const MBFloorData& floor) { return floor.getFloorID() == floorId; });
+}
+
+MBFloorData* MBFloorsData::firstFloor(const std::function<bool(const MBFloorData&)>& matches) const
+{
     for (const auto& floor : _floors) {
-        if (floor->getFloorID() == floorId) {
+        if (matches(*floor)) {
             return floor.get();
         }
     }
@@ -90,23 +90,13 @@ void MBFloorsData::setSelectedFloor(MBFloorData* floor)
     }
 }
 
-MBFloorData* MBFloorsData::firstLastFloor() const
-{
-    for (const auto& floor : _floors) {
-        if (floor->isLast()) {
-            return floor.get();
-        }
-    }
-    return nullptr;
-}
-
 bool MBFloorsData::isExistLastFloor() const
 {
-    return firstLastFloor() != nullptr;
+    return firstFloor(&MBFloorData::isLast) != nullptr;
 }
 
 bool MBFloorsData::isLockedLastFloor() const
 {
-    const MBFloorData* last = firstLastFloor();
+    const MBFloorData* last = firstFloor(&MBFloorData::isLast);
     return last != nullptr && last->isLocked();
 }

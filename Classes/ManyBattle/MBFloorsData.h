@@ -5,6 +5,7 @@
 #include "engine/base/Ref.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 
@@ -53,7 +54,8 @@ public:
     std::vector<engine::RefPtr<MBFloorData>> getFloors() const { return _floors; }
 
 private:
-    MBFloorData* firstLastFloor() const;
+    // The first floor that matches; null when none does.
+    MBFloorData* firstFloor(const std::function<bool(const MBFloorData&)>& matches) const;
 
     std::vector<engine::RefPtr<MBFloorData>> _floors;
     int _selectedIndex = kNoSelection;

@@ -16,7 +16,7 @@
 
 #include <array>
 #include <climits>
-#include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -53,8 +53,8 @@ KWJSON* containerMember(KWJSON* json, const char* key, Kind wanted)
         return nullptr;
     }
     if (item->kind() != wanted) {
-        engine::Log::warning(kTag, std::string("the reply's \"") + key + "\" is " + kindName(item->kind()) +
-                                       ", not " + kindName(wanted) + "; it is left out");
+        engine::Log::warning(kTag, std::string("\"") + key + "\" is " + kindName(item->kind()) + ", not " +
+                                       kindName(wanted) + "; it is left out");
         return nullptr;
     }
     return KWJSON::createWithJSON(KWJSON::Node(node, item));
@@ -70,6 +70,23 @@ bool difficultyOfKey(const std::string& key, int& difficulty)
     }
     difficulty = static_cast<int>(value);
     return true;
+}
+
+// Calls `read` with each difficulty of an object keyed by difficulty numbers and the array it
+// holds, in key order; a key that is no number or a value that is no array is left out.
+void forEachDifficultyList(KWJSON* object, const std::function<void(int, KWJSON*)>& read)
+{
+    std::vector<std::string> keys;
+    object->getAllKeys(keys);
+    for (const std::string& key : keys) {
+        int difficulty = 0;
+        if (!difficultyOfKey(key, difficulty)) {
+            continue;
+        }
+        if (KWJSON* list = containerMember(object, key.c_str(), Kind::Array)) {
+            read(difficulty, list);
+        }
+    }
 }
 
 // The integers of an array, each element read leniently (0 when it is not a number).
@@ -98,6 +115,11 @@ bool ManyBattleDataSource::init()
 void ManyBattleDataSource::setup(KWJSON* json)
 {
     if (json == nullptr || !json->getJsonData()) {
+        return;
+    }
+    if (json->getJsonData()->kind() != Kind::Object) {
+        engine::Log::warning(kTag, std::string("the tower reply is ") + kindName(json->getJsonData()->kind()) +
+                                       ", not an object; nothing is read");
         return;
     }
     _costMax = json->getIntegerByKey("cost", 0);
@@ -131,29 +153,19 @@ void ManyBattleDataSource::setupForFloors(KWJSON* floors)
     if (floors == nullptr) {
         return;
     }
-    std::vector<std::string> keys;
-    floors->getAllKeys(keys);
-    for (const std::string& key : keys) {
-        int difficulty = 0;
-        if (!difficultyOfKey(key, difficulty)) {
-            continue;
-        }
-        KWJSON* list = containerMember(floors, key.c_str(), Kind::Array);
-        if (list == nullptr) {
-            continue;
-        }
+    forEachDifficultyList(floors, [this](int difficulty, KWJSON* list) {
         for (int index = 0; index < list->getDataSize(); ++index) {
             KWJSON* entry = list->getJSONByIndex(index);
             if (entry == nullptr || entry->getJsonData()->kind() != Kind::Object) {
-                engine::Log::warning(kTag, "floor " + std::to_string(index) + " of difficulty " + key +
-                                               " is not an object; it is left out");
+                engine::Log::warning(kTag, "floor " + std::to_string(index) + " of difficulty " +
+                                               std::to_string(difficulty) + " is not an object; it is left out");
                 continue;
             }
             MBFloorData* floor = MBFloorData::create();
             floor->setup(entry);
             addFloor(floor, difficulty);
         }
-    }
+    });
     if (!_floorsByDifficulty.empty()) {
         _selectedDifficulty = _floorsByDifficulty.begin()->first;
     }
@@ -197,18 +209,8 @@ void ManyBattleDataSource::setupForUnitRanking(KWJSON* rankingFloors)
         setupDefaultUnitRanking();
         return;
     }
-    std::vector<std::string> keys;
-    rankingFloors->getAllKeys(keys);
-    for (const std::string& key : keys) {
-        int difficulty = 0;
-        if (!difficultyOfKey(key, difficulty)) {
-            continue;
-        }
-        KWJSON* list = containerMember(rankingFloors, key.c_str(), Kind::Array);
-        if (list != nullptr) {
-            _rankingFloors[difficulty] = integersOf(list);
-        }
-    }
+    forEachDifficultyList(rankingFloors,
+                          [this](int difficulty, KWJSON* list) { _rankingFloors[difficulty] = integersOf(list); });
 }
 
 void ManyBattleDataSource::setupDefaultUnitRanking()

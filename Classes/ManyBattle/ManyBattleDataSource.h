@@ -35,7 +35,8 @@ public:
     virtual bool init();
 
     // Reads the reply, then selects the floor the reply names (applySpecifiedFloorId). A member
-    // of the wrong kind is left out with a warning and keeps what was there; null changes nothing.
+    // of the wrong kind is left out with a warning and keeps what was there; null, or a reply that
+    // is no object, changes nothing.
     void setup(KWJSON* json);
 
     // The steps of setup.
