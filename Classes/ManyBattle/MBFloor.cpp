@@ -12,7 +12,6 @@
 
 #include "engine/base/Dictionary.h"
 #include "engine/director/Director.h"
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/scene/Scale9Sprite.h"
@@ -50,7 +49,7 @@ MBFloor::MBFloor() = default;
 MBFloor::~MBFloor()
 {
     _observer = nullptr;
-    removeTouchListener();
+    _touchListener.remove(this);
 }
 
 bool MBFloor::init()
@@ -68,41 +67,18 @@ void MBFloor::onEnter()
 {
     engine::Layer::onEnter();
     scheduleUpdate();
-    removeTouchListener();
-    engine::EventListenerTouchOneByOne* listener = engine::EventListenerTouchOneByOne::create();
-    if (listener == nullptr) {
-        return;
-    }
-    // The finger also scrolls the tower and may tap the floor: the floor only watches it.
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
-    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
-    listener->onTouchCancelled = [this](engine::Touch* touch, engine::Event* event) {
-        onTouchCancelled(touch, event);
-    };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-    _touchListener = listener;
+    // The table under the floor scrolls with the same finger, so the floor only watches it.
+    _touchListener.watch(this);
 }
 
 void MBFloor::onExit()
 {
     unscheduleUpdate();
-    removeTouchListener();
+    _touchListener.remove(this);
     _touchedFriendId = 0;
     engine::Layer::onExit();
 }
 
-void MBFloor::removeTouchListener()
-{
-    if (!_touchListener) {
-        return;
-    }
-    if (getEventDispatcher() != nullptr) {
-        getEventDispatcher()->removeEventListener(_touchListener.get());
-    }
-    _touchListener.reset();
-}
 
 void MBFloor::update(float /*dt*/)
 {

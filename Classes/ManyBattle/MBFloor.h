@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Core/Touch/NodeTouchListener.h"
 #include "ManyBattle/MBFloorCcbObserver.h"
 #include "QOX/Unit/QOXUnitIconObserver.h"
 
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
-#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/scene/Layer.h"
 
 #include <string>
@@ -84,10 +84,10 @@ public:
     int getTouchedFriendId() const { return _touchedFriendId; }
 
     // The listener's handlers: the id of the friend icon under the finger is kept while it is down.
-    virtual bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    virtual void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
-    virtual void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
-    virtual void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
     // A floor tap, passed on unless a name plate shows.
     void onTappedFloorCcb(MBFloorCcb* ccb) override;
@@ -112,7 +112,6 @@ private:
     void addFriendIcon(MBFriendData* friendData, const engine::Vec2& position);
     void playTimeline(const std::string& name);
     bool isRunningTimeline(const std::string& name) const;
-    void removeTouchListener();
 
     MBFloorObserver* _observer = nullptr;
     engine::RefPtr<MBFloorData> _floorData;
@@ -120,5 +119,5 @@ private:
     engine::RefPtr<MBFloorCcb> _floorCcb;
     int _shownFriendId = 0;
     int _touchedFriendId = 0;
-    engine::RefPtr<engine::EventListenerTouchOneByOne> _touchListener;
+    NodeTouchListener _touchListener;
 };

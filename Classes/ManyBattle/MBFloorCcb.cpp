@@ -7,7 +7,6 @@
 #include "ManyBattle/MBFloorCcbObserver.h"
 #include "ManyBattle/MBFloorData.h"
 
-#include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/TextureCache.h"
@@ -37,7 +36,7 @@ void setText(engine::Label* label, const std::string& text)
 MBFloorCcb::~MBFloorCcb()
 {
     _observer = nullptr;
-    removeTouchListener();
+    _touchListener.remove(this);
 }
 
 MBFloorCcb* MBFloorCcb::createFromCcbi(const std::string& file)
@@ -67,40 +66,17 @@ void MBFloorCcb::onEnter()
     if (_touchUtils) {
         _touchUtils->setValidMoveDistanceAsTap(kTapDistance);
     }
-    removeTouchListener();
-    engine::EventListenerTouchOneByOne* listener = engine::EventListenerTouchOneByOne::create();
-    if (listener == nullptr) {
-        return;
-    }
-    // The table under the floor scrolls with the same finger, so the floor only listens.
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](engine::Touch* touch, engine::Event* event) { return onTouchBegan(touch, event); };
-    listener->onTouchMoved = [this](engine::Touch* touch, engine::Event* event) { onTouchMoved(touch, event); };
-    listener->onTouchEnded = [this](engine::Touch* touch, engine::Event* event) { onTouchEnded(touch, event); };
-    listener->onTouchCancelled = [this](engine::Touch* touch, engine::Event* event) {
-        onTouchCancelled(touch, event);
-    };
-    getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
-    _touchListener = listener;
+    // The table under the floor scrolls with the same finger, so the floor only watches it.
+    _touchListener.watch(this);
 }
 
 void MBFloorCcb::onExit()
 {
-    removeTouchListener();
+    _touchListener.remove(this);
     _selectionFlag = false;
     CCBCustomLayer::onExit();
 }
 
-void MBFloorCcb::removeTouchListener()
-{
-    if (!_touchListener) {
-        return;
-    }
-    if (getEventDispatcher() != nullptr) {
-        getEventDispatcher()->removeEventListener(_touchListener.get());
-    }
-    _touchListener.reset();
-}
 
 bool MBFloorCcb::onAssignMember(engine::Ref* target, const std::string& memberName, engine::Node* node)
 {

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "Core/Layout/CCBCustomLayer.h"
+#include "Core/Touch/NodeTouchListener.h"
 #include "Core/Touch/TouchUtils.h"
 #include "Core/Widget/CCBLabelTTFSharpShadow.h"
 
 #include "engine/base/Ref.h"
-#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/layout/MemberVariableAssigner.h"
 #include "engine/layout/SelectorResolver.h"
 #include "engine/scene/Layer.h"
@@ -98,11 +98,10 @@ public:
 private:
     // Whether the touch lies inside the touch layer's own rectangle; false without a touch layer.
     bool isInsideTouchLayer(const engine::Touch* touch) const;
-    void removeTouchListener();
 
     MBFloorCcbObserver* _observer = nullptr;
     engine::RefPtr<TouchUtils> _touchUtils;
-    engine::RefPtr<engine::EventListenerTouchOneByOne> _touchListener;
+    NodeTouchListener _touchListener;
     bool _selectionFlag = false;
 
     engine::RefPtr<engine::Label> _titleLabel;

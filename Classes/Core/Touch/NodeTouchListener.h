@@ -5,6 +5,7 @@
 namespace engine {
 class Event;
 class EventListener;
+class Layer;
 class Node;
 class Touch;
 } // namespace engine
@@ -19,6 +20,9 @@ public:
 
     // Nothing when one is registered already or the node has no event dispatcher.
     void add(engine::Node* node, Began began, Ended ended);
+    // A layer's own four touch handlers, for a layer that only watches the finger: the touch is not
+    // swallowed, so the nodes under the layer (a scrolling list, say) have it too. Nothing as above.
+    void watch(engine::Layer* layer);
     // Nothing when none is registered.
     void remove(engine::Node* node);
     bool isRegistered() const { return _listener != nullptr; }
