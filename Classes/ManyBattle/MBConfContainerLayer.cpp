@@ -3,6 +3,7 @@
 #include "Core/Layout/MemberBinding.h"
 #include "Core/Layout/SelectorTable.h"
 #include "Core/Widget/CCBLabelTTFSharpShadowLoader.h"
+#include "Core/Widget/NodeUtils.h"
 #include "ManyBattle/MBConfContainerLayerLoader.h"
 #include "ManyBattle/MBConfContainerLayerObserver.h"
 #include "ManyBattle/MBFloorData.h"
@@ -36,20 +37,6 @@ std::string formatted(const char* format, int value)
     char text[128];
     std::snprintf(text, sizeof text, format, value);
     return text;
-}
-
-void setText(engine::Label* label, const std::string& text)
-{
-    if (label != nullptr) {
-        label->setString(text);
-    }
-}
-
-void showIf(engine::Node* node, bool visible)
-{
-    if (node != nullptr) {
-        node->setVisible(visible);
-    }
 }
 
 const SelectorTable::Table<MBConfContainerLayer>& buttons()
@@ -169,9 +156,9 @@ void MBConfContainerLayer::updateReward(MBFloorData* floor)
         return;
     }
     QOXWidgetFill::show(_rewardSprite.get(), floor->getRewardPath());
-    setText(_rewardLabel.get(), floor->getRewardName());
-    showIf(_rewardClear.get(), floor->isCleared());
-    showIf(_rewardNotClear.get(), !floor->isCleared());
+    NodeUtils::setStringIfAny(_rewardLabel.get(), floor->getRewardName());
+    NodeUtils::setVisibleIfAny(_rewardClear.get(), floor->isCleared());
+    NodeUtils::setVisibleIfAny(_rewardNotClear.get(), !floor->isCleared());
 }
 
 void MBConfContainerLayer::updateBoss(MBFloorEnemyData* boss)
@@ -181,29 +168,29 @@ void MBConfContainerLayer::updateBoss(MBFloorEnemyData* boss)
     }
     QOXWidgetFill::show(_bossSprite.get(), ResourcesManager::sharedManager()->getUnitStandFileNameByID(boss->getMCardId()));
     QOXWidgetFill::show(_bossAttrSprite.get(), formatted(kAttributePlateFormat, boss->getAttr()));
-    setText(_bossNameLabel.get(), boss->getNickname());
+    NodeUtils::setStringIfAny(_bossNameLabel.get(), boss->getNickname());
 }
 
 void MBConfContainerLayer::updateClearMark(MBFloorData* floor)
 {
     if (floor != nullptr) {
-        showIf(_clearLayer.get(), floor->isCleared());
+        NodeUtils::setVisibleIfAny(_clearLayer.get(), floor->isCleared());
     }
 }
 
 void MBConfContainerLayer::updateAct(MBFloorData* floor)
 {
     if (floor != nullptr) {
-        setText(_actLabel.get(), formatted(kActFormat, floor->getAct()));
+        NodeUtils::setStringIfAny(_actLabel.get(), formatted(kActFormat, floor->getAct()));
     }
 }
 
 void MBConfContainerLayer::updateDeck(QOXDeck* deck)
 {
     QOXUnit* leader = deck != nullptr ? deck->getLeaderUnit() : nullptr;
-    setText(_lSkillNameLabel.get(),
+    NodeUtils::setStringIfAny(_lSkillNameLabel.get(),
             leader != nullptr ? QOXUnitHelper::generateSkillName(leader, kNoSkillText) : kNoSkillText);
-    setText(_lSkillDetailLabel.get(),
+    NodeUtils::setStringIfAny(_lSkillDetailLabel.get(),
             leader != nullptr ? QOXUnitHelper::generateSkillDesc(leader, kNoSkillText) : kNoSkillText);
     for (int slot = 1; slot <= kSlotCount; ++slot) {
         QOXUnit* unit = deck != nullptr ? deck->getUnit(slot) : nullptr;
@@ -217,8 +204,8 @@ void MBConfContainerLayer::updateDeck(QOXDeck* deck)
 
 void MBConfContainerLayer::updateBattleButton(ManyBattleDataSource* dataSource)
 {
-    showIf(_costoverSprite.get(), false);
-    showIf(_leaderAbsenceSprite.get(), false);
+    NodeUtils::setVisibleIfAny(_costoverSprite.get(), false);
+    NodeUtils::setVisibleIfAny(_leaderAbsenceSprite.get(), false);
     if (dataSource == nullptr || !_battleButton) {
         return;
     }
@@ -241,7 +228,7 @@ void MBConfContainerLayer::updateBattleButton(ManyBattleDataSource* dataSource)
     if (label) {
         _battleButton->addChild(label.get());
     }
-    showIf(hasLeader ? _costoverSprite.get() : _leaderAbsenceSprite.get(), true);
+    NodeUtils::setVisibleIfAny(hasLeader ? _costoverSprite.get() : _leaderAbsenceSprite.get(), true);
 }
 
 void MBConfContainerLayer::updateRankingButton(ManyBattleDataSource* dataSource)

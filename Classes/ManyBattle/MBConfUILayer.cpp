@@ -3,6 +3,7 @@
 #include "Core/Layout/MemberBinding.h"
 #include "Core/Layout/SelectorTable.h"
 #include "Core/Widget/KWScrollViewLoader.h"
+#include "Core/Widget/NodeUtils.h"
 #include "ManyBattle/MBConfContainerLayer.h"
 #include "ManyBattle/MBConfContainerLayerLoader.h"
 #include "ManyBattle/MBConfUILayerLoader.h"
@@ -67,9 +68,7 @@ void MBConfUILayer::update(ManyBattleDataSource* dataSource)
     }
     MBFloorsData* floors = dataSource->getFloors();
     if (MBFloorData* floor = floors != nullptr ? floors->getSelectedFloor() : nullptr) {
-        if (_titleLabel) {
-            _titleLabel->setString(floor->getFloorName());
-        }
+        NodeUtils::setStringIfAny(_titleLabel.get(), floor->getFloorName());
     }
     if (MBConfContainerLayer* container = getContainerLayer()) {
         container->update(dataSource);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Core/Layout/CCBCustomLayer.h"
+#include "ManyBattle/MBFloorObserver.h"
+#include "ManyBattle/MBTower.h"
 
 #include "engine/base/Ref.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
@@ -14,7 +16,6 @@
 
 class MBFloorData;
 class MBMapUILayerObserver;
-class MBTower;
 class ManyBattleDataSource;
 
 // The tower page's map: the scrolling tower of the selected difficulty over a background that
@@ -23,6 +24,7 @@ class ManyBattleDataSource;
 // buttons and the tower's floor taps go to the observer; while the tower plays its opening show
 // the map takes every touch, so nothing can be pressed half-way through it.
 class MBMapUILayer : public CCBCustomLayer,
+                     public MBFloorObserver,
                      public engine::MemberVariableAssigner,
                      public engine::SelectorResolver {
 public:
@@ -31,7 +33,7 @@ public:
     static constexpr const char* kAuroraFile = "ccbi/manyBattle/MBAurora.ccbi";
     static constexpr const char* kAuroraName = "AuroraCcb";
     // The tower's tag in the stage list.
-    static constexpr int kTowerTag = 100;
+    static constexpr int kTowerTag = MBTower::kTag;
     // The stage list is this much lower than the map, for the map's own bar.
     static constexpr float kStageListShortening = 90.0f;
     // The background moves this share of the tower's scroll.
@@ -74,7 +76,7 @@ public:
     float getGradientStartY() const { return _gradientStartY; }
 
     // The tower's floor observer: the floor goes to the observer.
-    virtual void onTappedFloor(MBFloorData* floor);
+    void onTappedFloor(MBFloorData* floor) override;
 
     // Claims the touch (so nothing else hears it) only while the map is shown and the tower's
     // opening show runs.

@@ -4,6 +4,7 @@
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Texture2D.h"
 #include "engine/scene/TextureCache.h"
+#include "engine/text/Label.h"
 #include "engine/ui/MenuItemImage.h"
 
 bool NodeUtils::isAncestorsVisible(const engine::Node* node)
@@ -53,4 +54,18 @@ bool NodeUtils::setMenuItemImageFrames(engine::MenuItemImage* item, const std::s
     item->setSelectedSpriteFrame(engine::SpriteFrame::createWithTexture(texture, whole));
     item->setDisabledSpriteFrame(engine::SpriteFrame::createWithTexture(texture, whole));
     return true;
+}
+
+void NodeUtils::setVisibleIfAny(engine::Node* node, bool visible)
+{
+    if (node != nullptr) {
+        node->setVisible(visible);
+    }
+}
+
+void NodeUtils::setStringIfAny(engine::Label* label, const std::string& text)
+{
+    if (label != nullptr) {
+        label->setString(text);
+    }
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 namespace engine {
+class Label;
 class MenuItemImage;
 class Touch;
 } // namespace engine
@@ -24,4 +25,7 @@ public:
     // The whole picture of the file becomes the item's normal, selected and disabled frame; false
     // (the item as it was) for no item or a picture that cannot be loaded.
     static bool setMenuItemImageFrames(engine::MenuItemImage* item, const std::string& file);
+    // For the screens whose layout members may be missing: each does nothing for no node.
+    static void setVisibleIfAny(engine::Node* node, bool visible);
+    static void setStringIfAny(engine::Label* label, const std::string& text);
 };

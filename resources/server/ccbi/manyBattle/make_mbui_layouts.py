@@ -81,9 +81,7 @@ def map_ui():
                     for tag, title in ((1, "Normal"), (2, "Hard"), (3, "Abyss"))]
     return {"root": {"class": "MBMapUILayer", "children": [
         sprite(TOWER + "bg_tower.png", [320, 0], "BGSprite", anchor=(0.5, 0)),
-        {"class": "LayerGradient", "size": {"width": 100, "height": 100, "widthUnit": "percent",
-                                            "heightUnit": "percent"},
-         "position": [0, 0], "startColor": [20, 10, 60], "endColor": [120, 80, 160], "startOpacity": 0,
+        {"class": "LayerGradient", "size": [640, 1000], "position": [0, -40], "startColor": [20, 10, 60], "endColor": [120, 80, 160], "startOpacity": 0,
          "endOpacity": 160, "vector": [0, 1], "member": {"name": "BGLayerGradient"}},
         {"class": "Node", "size": [640, 870], "position": [0, 0], "member": {"name": "StageList"}},
         {"class": "KWSwallowTouchLayerOfTesselBuilder", "size": [640, 90], "anchor": [0, 1],
