@@ -16,7 +16,8 @@ public:
     static constexpr const char* kFloorFont = "fonts/floor-number.fnt";
     static constexpr const char* kTextFont = "fonts/mplus-1c-bold.ttf";
     static constexpr const char* kClearMarkImage = "phtml/img/qox/common/sumi.png";
-    static constexpr const char* kClearLineFormat = "%s Clear Reward";
+    // The clear line is the floor name followed by this ("%s Clear Reward").
+    static constexpr const char* kClearLineSuffix = " Clear Reward";
     // The text size at a 640-point-wide design.
     static constexpr float kFontSize = 28.0f;
     static constexpr float kFloorNameX = -270.0f;

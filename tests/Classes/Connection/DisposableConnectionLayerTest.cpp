@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -215,11 +216,13 @@ TEST_F(DisposableConnectionLayerTest, TheUnitRankingIsFetchedForTheFull64BitStag
     _server.setRoute("manybattlej/getCardRanking",
                      R"({"error_cd":0,"ranking":[{"rank":1,"title":"a"},null,{"rank":2,"title":"b"}]})");
     std::vector<int> heard;
+    std::vector<std::int64_t> floors;
     engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
     engine::EventListenerCustom* listener = events->addCustomEventListener(
         MBUnitRankingConnectionLayer::S_CUSTOM_EVENT_NAME, [&](engine::EventCustom* event) {
             auto* data = static_cast<MBUnitRankingData*>(event->getUserData());
             heard.push_back(data != nullptr ? data->countRankingRecords() : -1);
+            floors.push_back(data != nullptr ? data->getFloorId() : -1);
         });
 
     MBUnitRankingConnectionLayer* layer = MBUnitRankingConnectionLayer::create();
@@ -232,6 +235,7 @@ TEST_F(DisposableConnectionLayerTest, TheUnitRankingIsFetchedForTheFull64BitStag
     EXPECT_EQ(sent[0].field("stage_id"), "4000000000");
     EXPECT_NE(sent[0].body.find("&stage_id=4000000000&"), std::string::npos);
     EXPECT_EQ(heard, std::vector<int>{2}) << "one record per entry that is not null";
+    EXPECT_EQ(floors, std::vector<std::int64_t>{4000000000LL}) << "the ranking names the floor asked for";
     EXPECT_FALSE(busy());
     _driver.stepFrames(1);
     for (engine::Node* child : _scene->getChildren()) {

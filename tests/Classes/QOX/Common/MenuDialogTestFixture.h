@@ -39,8 +39,9 @@ public:
     }
 
     // The content inside a close-on-tap modal layer as the running scene's modal layer, on the
-    // stage after one frame.
-    ModalCloseInTapLayer* showInModal(engine::Node* content)
+    // stage after one frame. The modal layer shown before goes, or, when asked, stays below on the
+    // scene's stack.
+    ModalCloseInTapLayer* showInModal(engine::Node* content, bool keepShownBelow = false)
     {
         auto* modal = engine::createWithInit<ModalCloseInTapLayer>();
         KWScene* scene = shownScene();
@@ -50,7 +51,11 @@ public:
         modal->setBGColor(engine::Color3B(0, 0, 0), 0);
         modal->setCloseButtonEnable(false);
         modal->addChild(content);
-        scene->dismissAndDisplayModalLayer(modal);
+        if (keepShownBelow) {
+            scene->displayModalLayer(modal);
+        } else {
+            scene->dismissAndDisplayModalLayer(modal);
+        }
         _driver.stepFrames(1);
         return modal;
     }
