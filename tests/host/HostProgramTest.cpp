@@ -1805,7 +1805,7 @@ TEST_F(HostProgramTest, TheTowerScriptShowsTheMapConfirmsAFloorAndStartsItsBattl
                                        "request POST manybattlej/index 200 fields ldata,",
                                        "request POST manybattlej/battleCheck 200 fields ldata,",
                                        "request POST manybattlej/battleCheck 200 fields ldata,",
-                                       "link followed: native://battle/1", "scene 8 ", "script passed:"}),
+                                       "request POST battle/start 200", "scene 8 BattleScene", "script passed:"}),
               std::vector<std::string>{});
     expectNoWarningOrError(run.err);
 
