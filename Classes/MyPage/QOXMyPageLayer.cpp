@@ -451,15 +451,7 @@ void QOXMyPageLayer::beforeUpdateMotionResourceCaches(engine::Array* units, Moti
 void QOXMyPageLayer::startUnitRequest(QOXUnit* unit, const char* path, const char* tag, bool bothWays)
 {
     QOXPageLayer::playSEClick();
-    QOXHttpConnection::RequestParam param;
-    param.path = path;
-    param.tag = tag;
-    param.appendPostData("cardId", QOXDecimalId::toText(unit->getParameter().t_member_card_id));
-    if (bothWays) {
-        startConnectionByBothDirection(param);
-    } else {
-        startConnectionByUniDirection(param);
-    }
+    sendUnitCardRequest(unit, path, tag, bothWays);
 }
 
 void QOXMyPageLayer::onSetUnitToLock(QOXUnit* unit)

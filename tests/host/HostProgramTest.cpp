@@ -14,6 +14,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <optional>
@@ -1790,6 +1791,41 @@ TEST_F(HostProgramTest, TheRewardsProfileScriptShowsEachRewardPageOpensABoxAndBe
     EXPECT_EQ(shownCount(profile.back(), "GardenImageSpine"), 4) << "the garden stays behind the new profile";
 }
 
+// The tower script, dumped every half second: the quest page's "Tower" link opens the tower page,
+// which asks for its tower and shows the map of floors; a tap on the open floor shows its
+// confirmation; the battle check answered with a stamina shortage brings the recovery dialog, and
+// answered normally posts the floor and starts the battle its link names; nothing amiss is logged.
+TEST_F(HostProgramTest, TheTowerScriptShowsTheMapConfirmsAFloorAndStartsItsBattle)
+{
+    const std::string script = std::string(DH_SOURCE_DIR) + "/host/scripts/tower.txt";
+    HostProcess run({"--writable", _writable, "--fixed-step", "--dump-every", "0.5", "--script", script}, _tmp);
+    ASSERT_TRUE(run.started());
+    EXPECT_EQ(run.finish(120s), 0) << run.out << run.err;
+    EXPECT_EQ(missingInOrder(run.out, {"link followed: native://page/manybattle/", "scene 21 QOXScene",
+                                       "request POST manybattlej/index 200 fields ldata,",
+                                       "request POST manybattlej/battleCheck 200 fields ldata,",
+                                       "request POST manybattlej/battleCheck 200 fields ldata,",
+                                       "request POST battle/start 200", "scene 8 BattleScene", "script passed:"}),
+              std::vector<std::string>{});
+    expectNoWarningOrError(run.err);
+
+    const std::size_t at = run.out.find("link followed: native://page/manybattle/");
+    ASSERT_NE(at, std::string::npos) << run.out;
+    const std::vector<testsupport::DumpTree> dumps = sceneDumps(run.out.substr(at), 21, "QOXScene");
+    ASSERT_FALSE(dumps.empty()) << run.out;
+    auto anyDump = [&](const std::function<bool(const testsupport::DumpTree&)>& holds) {
+        return std::any_of(dumps.begin(), dumps.end(), holds);
+    };
+    EXPECT_TRUE(anyDump([](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "ManyBattleLayer") && anyShown(tree, "MBTower") && anyShown(tree, "MBFloorCcb");
+    })) << "the map of floors";
+    EXPECT_TRUE(anyDump([](const testsupport::DumpTree& tree) { return anyShown(tree, "MBConfUILayer"); }))
+        << "the floor's confirmation";
+    EXPECT_TRUE(anyDump([](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "MBConfUILayer") && anyShown(tree, "QOXRecoveryActDialog");
+    })) << "the recovery dialog over the confirmation";
+}
+
 // Each bundled road as `scripts/run --script` plays it, from a fresh install of its own each time:
 // two runs give the same trace line for line (scenes with their times, requests, links, steps and
 // the closing figures), a run that dumps the tree every half second gives the same trace, two such
@@ -1836,7 +1872,7 @@ INSTANTIATE_TEST_SUITE_P(Bundled, HostProgramRoadTest,
                                          "evolution-limit-break-sell", "equipment",
                                          "direction-scenes", "party-page", "gacha-draw", "gardening",
                                          "home-page", "equipment-pages", "gacha-pages",
-                                         "rewards-profile"),
+                                         "rewards-profile", "tower"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              name.erase(std::remove(name.begin(), name.end(), '-'), name.end());

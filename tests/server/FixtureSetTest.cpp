@@ -124,7 +124,9 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
                                      "eqj/getList", "gachaj/index/", "gachaj/detail/*",
                                      "eventj/reward/*", "eventj/pointReward/*", "eventj/boxReward/*",
                                      "eventj/boxOpen/1/2", "eventj/pvpRankingReward/*", "profj/getData",
-                                     "profj/like/*", "profj/addFriend/7"}));
+                                     "profj/like/*", "profj/addFriend/7", "manybattlej/index",
+                                     "manybattlej/battleCheck", "manybattlej/actRecoveryCoin",
+                                     "manybattlej/actRecoveryItem"}));
 }
 
 // Each page of the set, as the web view shows it from the loopback server, has native links and

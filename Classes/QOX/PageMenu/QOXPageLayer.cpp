@@ -87,6 +87,23 @@ void QOXPageLayer::observeKeyEvents(bool observe)
     }
 }
 
+bool QOXPageLayer::sendUnitCardRequest(const QOXUnit* unit, const char* path, const char* tag, bool bothWays)
+{
+    if (unit == nullptr || unit->getParameter().t_member_card_id == 0) {
+        return false;
+    }
+    QOXHttpConnection::RequestParam param;
+    param.path = path;
+    param.tag = tag;
+    param.appendPostData("cardId", QOXDecimalId::toText(unit->getParameter().t_member_card_id));
+    if (bothWays) {
+        startConnectionByBothDirection(param);
+    } else {
+        startConnectionByUniDirection(param);
+    }
+    return true;
+}
+
 QOXBaseScene* QOXPageLayer::menuScene() const
 {
     return dynamic_cast<QOXBaseScene*>(managedScene());

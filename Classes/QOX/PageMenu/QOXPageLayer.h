@@ -75,6 +75,10 @@ protected:
     // stops hearing them; nothing outside a scene with one. A page left behind must neither keep
     // the keys nor be kept alive by the layer.
     void observeKeyEvents(bool observe);
+    // The unit card request of the path and tag ("mycardj/lock", "mycardj/setLeader") with the
+    // unit's owned id as "cardId", waiting for its reply (bothWays) or sent one way; false, with
+    // nothing sent, for null or a unit without an owned id.
+    bool sendUnitCardRequest(const QOXUnit* unit, const char* path, const char* tag, bool bothWays);
     // The menu scene that stacked the page; null for a page elsewhere.
     QOXBaseScene* menuScene() const;
     // The parameters of the link that opened the page; null outside a menu scene.

@@ -596,15 +596,7 @@ void QOXDeckLayer::onSetUnitToLock(QOXUnit* unit)
 
 void QOXDeckLayer::switchLock(engine::Ref* object)
 {
-    auto* unit = dynamic_cast<QOXUnit*>(object);
-    if (unit == nullptr || unit->getParameter().t_member_card_id == 0) {
-        return;
-    }
-    QOXHttpConnection::RequestParam param;
-    param.path = kPathUnitLock;
-    param.tag = kTagUnitLock;
-    param.appendPostData("cardId", QOXDecimalId::toText(unit->getParameter().t_member_card_id));
-    startOneWay(param);
+    sendUnitCardRequest(dynamic_cast<QOXUnit*>(object), kPathUnitLock, kTagUnitLock, false);
 }
 
 void QOXDeckLayer::onSetUnitToLeader(QOXUnit* unit)
@@ -620,11 +612,7 @@ void QOXDeckLayer::setLeader(engine::Ref* object)
         return;
     }
     QOXPageLayer::playSEClick();
-    QOXHttpConnection::RequestParam param;
-    param.path = kPathUnitSetLeader;
-    param.tag = kTagUnitSetLeader;
-    param.appendPostData("cardId", QOXDecimalId::toText(unit->getParameter().t_member_card_id));
-    startConnectionByBothDirection(param);
+    sendUnitCardRequest(unit, kPathUnitSetLeader, kTagUnitSetLeader, true);
 }
 
 void QOXDeckLayer::onSetEquipment(QOXUnit* unit, int category)
