@@ -2,6 +2,7 @@
 
 #include "Core/Layout/MemberBinding.h"
 #include "Core/Layout/SelectorTable.h"
+#include "Core/Text/StringTranslator.h"
 #include "Core/Widget/CCBLabelTTFSharpShadowLoader.h"
 #include "Core/Widget/NodeUtils.h"
 #include "ManyBattle/MBConfContainerLayerLoader.h"
@@ -25,19 +26,11 @@
 #include "engine/director/Director.h"
 #include "engine/scene/Scale9Sprite.h"
 
-#include <cstdio>
 #include <map>
 
 namespace {
 
 constexpr const char* kTag = "MBConfContainerLayer";
-
-std::string formatted(const char* format, int value)
-{
-    char text[128];
-    std::snprintf(text, sizeof text, format, value);
-    return text;
-}
 
 const SelectorTable::Table<MBConfContainerLayer>& buttons()
 {
@@ -167,7 +160,7 @@ void MBConfContainerLayer::updateBoss(MBFloorEnemyData* boss)
         return;
     }
     QOXWidgetFill::show(_bossSprite.get(), ResourcesManager::sharedManager()->getUnitStandFileNameByID(boss->getMCardId()));
-    QOXWidgetFill::show(_bossAttrSprite.get(), formatted(kAttributePlateFormat, boss->getAttr()));
+    QOXWidgetFill::show(_bossAttrSprite.get(), StringTranslator::withNumbers(kAttributePlateFormat, {boss->getAttr()}));
     NodeUtils::setStringIfAny(_bossNameLabel.get(), boss->getNickname());
 }
 
@@ -181,7 +174,7 @@ void MBConfContainerLayer::updateClearMark(MBFloorData* floor)
 void MBConfContainerLayer::updateAct(MBFloorData* floor)
 {
     if (floor != nullptr) {
-        NodeUtils::setStringIfAny(_actLabel.get(), formatted(kActFormat, floor->getAct()));
+        NodeUtils::setStringIfAny(_actLabel.get(), StringTranslator::withNumbers(kActFormat, {floor->getAct()}));
     }
 }
 
