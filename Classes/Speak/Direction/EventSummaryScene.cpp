@@ -1,5 +1,7 @@
 #include "Speak/Direction/EventSummaryScene.h"
 
+#include "engine/director/Director.h"
+
 std::string EventSummaryScene::_accessUrl;
 
 EventSummaryScene::~EventSummaryScene() = default;
@@ -8,3 +10,10 @@ KWLayer* EventSummaryScene::changeToContentsLayer()
 {
     return nullptr;
 }
+
+EventSummaryScene* EventSummaryScene::running()
+{
+    return dynamic_cast<EventSummaryScene*>(engine::Director::getInstance()->getRunningScene());
+}
+
+void EventSummaryScene::showContactAlert() {}

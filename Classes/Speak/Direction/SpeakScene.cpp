@@ -1,5 +1,9 @@
 #include "Speak/Direction/SpeakScene.h"
 
+#include "Speak/Direction/SpeakLayer.h"
+
+#include "engine/director/Director.h"
+
 std::string SpeakScene::_accessUrl;
 
 SpeakScene::~SpeakScene() = default;
@@ -8,3 +12,15 @@ KWLayer* SpeakScene::changeToContentsLayer()
 {
     return nullptr;
 }
+
+int SpeakScene::getTalkIndex() const
+{
+    return _speakLayer != nullptr ? _speakLayer->getTalkIndex() : 0;
+}
+
+SpeakScene* SpeakScene::running()
+{
+    return dynamic_cast<SpeakScene*>(engine::Director::getInstance()->getRunningScene());
+}
+
+void SpeakScene::showContactAlert() {}

@@ -1,0 +1,6 @@
+#include "Speak/Direction/EventSummaryMaskLayer.h"
+
+EventSummaryMaskLayer* EventSummaryMaskLayer::createFromCcbi()
+{
+    return create();
+}

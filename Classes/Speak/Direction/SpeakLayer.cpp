@@ -1,0 +1,3 @@
+#include "Speak/Direction/SpeakLayer.h"
+
+SpeakLayer::~SpeakLayer() = default;

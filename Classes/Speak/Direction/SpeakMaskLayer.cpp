@@ -1,0 +1,8 @@
+#include "Speak/Direction/SpeakMaskLayer.h"
+
+SpeakMaskLayer::~SpeakMaskLayer() = default;
+
+SpeakMaskLayer* SpeakMaskLayer::createFromCcbi()
+{
+    return create();
+}
