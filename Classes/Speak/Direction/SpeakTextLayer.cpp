@@ -102,11 +102,11 @@ SpeakData::textData SpeakTextLayer::validate(const SpeakData::textData& data) co
 void SpeakTextLayer::setupWithDataAfter()
 {
     if (_afterData.closeFirstFlg && !_afterData.jumpFlg) {
-        // The new window waits for the end of the old one's closing (completedAnimationSequenceNamed).
-        if (closeWindow(_beforeData.windowType, _beforeData.windowPosition)) {
-            return;
+        // The new window waits for the end of the old one's closing (completedAnimationSequenceNamed);
+        // a window with no closing timeline has no end to wait for.
+        if (!closeWindow(_beforeData.windowType, _beforeData.windowPosition)) {
+            showAfterData();
         }
-        showAfterData();
         return;
     }
     if (_afterData.openingFlg || _afterData.positionChangedFlg) {
