@@ -85,13 +85,14 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
         ASSERT_TRUE(bytes.has_value());
         auto json = engine::JsonParser::parse(std::string(bytes->begin(), bytes->end()));
         ASSERT_NE(json, nullptr);
-        const bool resultCode =
-            route.path == "battle/onset" || route.path == "vvv/con" || route.path.rfind("questj/", 0) == 0 ||
-            route.path.rfind("pvpj/", 0) == 0 || route.path.rfind("mixj/result/", 0) == 0 ||
-            route.path.rfind("evoj/result/", 0) == 0 || route.path.rfind("eqmakej/result/", 0) == 0 ||
-            route.path.rfind("eqrefinej/result/", 0) == 0 || route.path.rfind("bmj/result/", 0) == 0 ||
-            route.path.rfind("gachaj/draw/", 0) == 0 || route.path.rfind("speakj/index/", 0) == 0 ||
-            route.path.rfind("eventopj/index/", 0) == 0;
+        const bool resultCode = route.path == "battle/onset" || route.path == "vvv/con" ||
+                                route.path.rfind("questj/", 0) == 0 || route.path.rfind("pvpj/", 0) == 0 ||
+                                route.path.rfind("mixj/result/", 0) == 0 || route.path.rfind("evoj/result/", 0) == 0 ||
+                                route.path.rfind("eqmakej/result/", 0) == 0 ||
+                                route.path.rfind("eqrefinej/result/", 0) == 0 ||
+                                route.path.rfind("bmj/result/", 0) == 0 ||
+                                route.path.rfind("gachaj/draw/", 0) == 0 ||
+                                route.path.rfind("speakj/index/", 0) == 0 || route.path.rfind("eventopj/index/", 0) == 0;
         EXPECT_EQ(json->getInt("error_cd", -1), resultCode ? 100000 : 0);
         if (route.path == "entry/pre_entry") {
             for (const char* field : {"member_id", "user_data", "num_key", "str_key"}) {
@@ -99,85 +100,35 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
             }
         }
     }
-    EXPECT_EQ(apiPaths, (std::set<std::string>{"entry/pre_entry",
-                                               "ver/cf",
-                                               "elinej/isnew/*",
-                                               "native/bdel",
-                                               "dlj/state/*",
-                                               "ver/cdvCard",
-                                               "ver/cdvCommand",
-                                               "ver/cdvEq",
-                                               "battle/onset",
-                                               "battle/start",
-                                               "battle/tutobattle",
-                                               "questj/result/1",
-                                               "questj/result/auto",
-                                               "questj/autoStart",
-                                               "pvpj/result/1",
-                                               "vvv/con",
-                                               "mixj/result/1",
-                                               "evoj/result/1",
-                                               "mycardj/getCardData",
-                                               "mycardj/lock",
-                                               "mycardj/sort",
-                                               "mixj/base",
-                                               "mixj/mates",
-                                               "mixj/conf/",
-                                               "mycardj/getCardDataWithDeckAll/",
-                                               "mycardj/setAll",
-                                               "evoj/base",
-                                               "breakthroughj/base",
-                                               "breakthroughj/mates",
-                                               "mycardj/getCardDataWithSell",
-                                               "mycardj/sell",
-                                               "mycardj/getCardDataWithEquipCard/",
-                                               "mycardj/releasAllEquip/*",
-                                               "mycardj/getCardDataWithEquip/*",
-                                               "eqj/eqd/",
-                                               "mypagej/getData",
-                                               "gardeneditj/getData",
-                                               "gardeneditj/buyGardenItem",
-                                               "gardeneditj/buyGardenUnitNum",
-                                               "gardeneditj/updateGardenItems",
-                                               "mycardj/setLeader",
-                                               "eqmakej/result/1",
-                                               "eqrefinej/result/1",
-                                               "bmj/result/3",
-                                               "mycardj/getDeckData/*",
-                                               "mycardj/setDeck",
-                                               "mycardj/setBench",
-                                               "mycardj/setHomeDeck",
-                                               "mycardj/setDefenseDeck",
-                                               "mycardj/setDisplayUnitOfDeck/",
-                                               "mycardj/setAll/",
-                                               "gachaj/draw/1",
-                                               "gachaj/draw/3",
-                                               "gachaj/draw/retry",
-                                               "gardeningj/getData",
-                                               "gardeningj/save",
-                                               "eqj/set/*",
-                                               "eqj/set/5000000101",
-                                               "eqj/eqd",
-                                               "eqj/extension",
-                                               "eqj/sort",
-                                               "eqj/getList",
-                                               "gachaj/index/",
-                                               "gachaj/detail/*",
-                                               "eventj/reward/*",
-                                               "eventj/pointReward/*",
-                                               "eventj/boxReward/*",
-                                               "eventj/boxOpen/1/2",
-                                               "eventj/pvpRankingReward/*",
-                                               "profj/getData",
-                                               "profj/like/*",
-                                               "profj/addFriend/7",
-                                               "manybattlej/index",
-                                               "manybattlej/battleCheck",
-                                               "manybattlej/actRecoveryCoin",
-                                               "manybattlej/actRecoveryItem",
-                                               "speakj/index/1",
-                                               "speakj/index/2",
-                                               "eventopj/index/1"}));
+    EXPECT_EQ(apiPaths,
+              (std::set<std::string>{"entry/pre_entry",    "ver/cf",           "elinej/isnew/*",      "native/bdel",
+                                     "dlj/state/*",        "ver/cdvCard",      "ver/cdvCommand",      "ver/cdvEq",
+                                     "battle/onset",       "battle/start",     "battle/tutobattle",   "questj/result/1",
+                                     "questj/result/auto", "questj/autoStart", "pvpj/result/1",       "vvv/con",
+                                     "mixj/result/1",      "evoj/result/1",    "mycardj/getCardData", "mycardj/lock",
+                                     "mycardj/sort",       "mixj/base",        "mixj/mates",          "mixj/conf/",
+                                     "mycardj/getCardDataWithDeckAll/", "mycardj/setAll", "evoj/base",
+                                     "breakthroughj/base", "breakthroughj/mates",
+                                     "mycardj/getCardDataWithSell", "mycardj/sell",
+                                     "mycardj/getCardDataWithEquipCard/", "mycardj/releasAllEquip/*",
+                                     "mycardj/getCardDataWithEquip/*", "eqj/eqd/",
+                                     "mypagej/getData", "gardeneditj/getData", "gardeneditj/buyGardenItem",
+                                     "gardeneditj/buyGardenUnitNum", "gardeneditj/updateGardenItems",
+                                     "mycardj/setLeader",
+                                     "eqmakej/result/1", "eqrefinej/result/1", "bmj/result/3",
+                                     "mycardj/getDeckData/*", "mycardj/setDeck", "mycardj/setBench",
+                                     "mycardj/setHomeDeck", "mycardj/setDefenseDeck",
+                                     "mycardj/setDisplayUnitOfDeck/", "mycardj/setAll/",
+                                     "gachaj/draw/1", "gachaj/draw/3", "gachaj/draw/retry",
+                                     "gardeningj/getData", "gardeningj/save",
+                                     "eqj/set/*", "eqj/set/5000000101", "eqj/eqd", "eqj/extension", "eqj/sort",
+                                     "eqj/getList", "gachaj/index/", "gachaj/detail/*",
+                                     "eventj/reward/*", "eventj/pointReward/*", "eventj/boxReward/*",
+                                     "eventj/boxOpen/1/2", "eventj/pvpRankingReward/*", "profj/getData",
+                                     "profj/like/*", "profj/addFriend/7", "manybattlej/index",
+                                     "manybattlej/battleCheck", "manybattlej/actRecoveryCoin",
+                                     "manybattlej/actRecoveryItem", "speakj/index/1", "speakj/index/2",
+                                     "eventopj/index/1"}));
 }
 
 // Each page of the set, as the web view shows it from the loopback server, has native links and
@@ -230,9 +181,10 @@ TEST(FixtureSetTest, TheRepositorySetsPagesLinkToEachOtherAndToNativeActions)
         EXPECT_GT(native, 0);
         EXPECT_GT(ordinary, 0);
     }
-    EXPECT_EQ(visited, (std::set<std::string>{"mypage/index", "quest/index", "gacha/index", "battleend/start",
-                                              "quest/after", "unit/results", "equipment/detail/7000000001",
-                                              "direction/results", "party/index"}));
+    EXPECT_EQ(visited,
+              (std::set<std::string>{"mypage/index", "quest/index", "gacha/index", "battleend/start", "quest/after",
+                                     "unit/results", "equipment/detail/7000000001", "direction/results",
+                                     "party/index"}));
     view.destroy();
     client.shutdown();
 }
@@ -565,8 +517,9 @@ TEST(FixtureSetTest, TheRewardAndProfileRepliesNamePicturesRoutesAndRecordsOfThe
         }
         return rows;
     };
-    EXPECT_EQ(boxes("eventj/boxReward/*"), (std::vector<std::string>{"2 equipment 4002 open 1 eventj/boxOpen/1/2",
-                                                                     "1 unit 10011 open 0 ", "999 none 0 open 0 "}));
+    EXPECT_EQ(boxes("eventj/boxReward/*"),
+              (std::vector<std::string>{"2 equipment 4002 open 1 eventj/boxOpen/1/2", "1 unit 10011 open 0 ",
+                                        "999 none 0 open 0 "}));
     EXPECT_EQ(boxes("eventj/boxOpen/1/2"),
               (std::vector<std::string>{"2 equipment 4002 open 0 ", "1 unit 10011 open 0 ", "999 none 0 open 0 "}));
     EXPECT_EQ(replies.at("eventj/boxReward/*")->getItem("opened_text"), nullptr);

@@ -171,7 +171,8 @@ void ResultDirectionScene::requestResult()
         return;
     }
     Loading::show();
-    KWHttpConnectionExt* request = KWHttpConnectionExt::createWithCallback(this, &ResultDirectionScene::onResultReply);
+    KWHttpConnectionExt* request =
+        KWHttpConnectionExt::createWithCallback(this, &ResultDirectionScene::onResultReply);
     if (request == nullptr) {
         Loading::dismiss();
         showRetryAlert(ENGINE_CALLFUNCN_SELECTOR(ResultDirectionScene::retry));
