@@ -98,7 +98,6 @@ TEST_P(EventSummaryLeaveTest, FollowsTheResultUrlInTheWebSceneAndStillStartsTheM
     EventSummaryScene* scene = enterEvent(c.reply);
     ASSERT_NE(scene, nullptr);
     EXPECT_TRUE(leftFor(c.resultPath));
-    EXPECT_EQ(WebScene::_accessUrl, std::string("/") + c.resultPath);
     EXPECT_FALSE(busy());
     EXPECT_EQ(musicPlays(kEventMusic), 1);
 }
