@@ -1,6 +1,10 @@
 #include "Speak/Direction/EventSummaryMaskLayer.h"
 
+#include "Core/Layout/LayoutFileReader.h"
+#include "Speak/Direction/EventSummaryMaskLayerLoader.h"
+
 EventSummaryMaskLayer* EventSummaryMaskLayer::createFromCcbi()
 {
-    return create();
+    return LayoutFileReader::readAs<EventSummaryMaskLayer>(
+        kLayoutFile, kLoaderName, EventSummaryMaskLayerLoader::create(), kLoaderName, "createFromCcbi: no layer from ");
 }

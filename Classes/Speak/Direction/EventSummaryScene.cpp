@@ -1,14 +1,40 @@
 #include "Speak/Direction/EventSummaryScene.h"
 
+#include "Core/Audio/AudioManager.h"
+#include "Core/Json/KWJSON.h"
+#include "Core/Platform/Loading.h"
+#include "Speak/Direction/EventSummaryData.h"
+#include "Speak/Direction/EventSummaryLayer.h"
+#include "Speak/Direction/EventSummaryMaskLayer.h"
+
 #include "engine/director/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/Log.h"
 
 std::string EventSummaryScene::_accessUrl;
+KWJSON* EventSummaryScene::_json = nullptr;
 
 EventSummaryScene::~EventSummaryScene() = default;
 
-KWLayer* EventSummaryScene::changeToContentsLayer()
+bool EventSummaryScene::init()
 {
-    return nullptr;
+    return KWScene::init();
+}
+
+EventSummaryData* EventSummaryScene::getData() const
+{
+    return dynamic_cast<EventSummaryData*>(getRecord());
+}
+
+void EventSummaryScene::setData(EventSummaryData* data)
+{
+    if (data == getRecord()) {
+        return;
+    }
+    if (data != nullptr) {
+        data->retain();
+    }
+    setRecord(data);
 }
 
 EventSummaryScene* EventSummaryScene::running()
@@ -16,4 +42,57 @@ EventSummaryScene* EventSummaryScene::running()
     return dynamic_cast<EventSummaryScene*>(engine::Director::getInstance()->getRunningScene());
 }
 
-void EventSummaryScene::showContactAlert() {}
+std::string EventSummaryScene::resultUrl() const
+{
+    const EventSummaryData* data = getData();
+    return data != nullptr ? data->getResultUrl() : std::string();
+}
+
+engine::Ref* EventSummaryScene::createRecord(KWJSON* json)
+{
+    EventSummaryData* data = EventSummaryData::create();
+    if (data != nullptr) {
+        data->setup(json);
+    }
+    return data;
+}
+
+KWLayer* EventSummaryScene::createContentsLayer()
+{
+    const EventSummaryData* data = getData();
+    if (data == nullptr || data->getEventId() == kNoEvent) {
+        return nullptr;
+    }
+    EventSummaryLayer* layer = EventSummaryLayer::createFromCcbiWithEventId(data->getEventId());
+    if (layer == nullptr) {
+        engine::Log::error(logTag(), "no opening layout loads for event " + std::to_string(data->getEventId()) +
+                                         "; leaving through the result URL");
+    }
+    return layer;
+}
+
+engine::Node* EventSummaryScene::createMaskLayer()
+{
+    return EventSummaryMaskLayer::createFromCcbi();
+}
+
+void EventSummaryScene::contentsLayerMissing()
+{
+    followResultUrl();
+    Loading::dismiss();
+    startMusic();
+}
+
+int EventSummaryScene::bgmMappingNo() const
+{
+    const EventSummaryData* data = getData();
+    AudioManager* mapping = AudioManager::sharedManager();
+    if (data == nullptr || mapping == nullptr) {
+        return kFallbackBgmNo;
+    }
+    const std::string file = mapping->getFilenameWithMappingNo(data->getBgmNo());
+    if (file.empty() || !engine::FileUtils::getInstance()->isFileExist(file)) {
+        return kFallbackBgmNo;
+    }
+    return data->getBgmNo();
+}

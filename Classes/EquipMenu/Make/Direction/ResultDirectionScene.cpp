@@ -38,11 +38,11 @@ void ResultDirectionScene::onEnter()
 
 void ResultDirectionScene::onExit()
 {
+    KWScene::onExit();
     if (_record != nullptr) {
         _record->release();
         _record = nullptr;
     }
-    KWScene::onExit();
 }
 
 void ResultDirectionScene::setRecord(engine::Ref* record)
@@ -151,6 +151,13 @@ void ResultDirectionScene::playMusic(int mappingNo)
     audio->playSetBgm();
 }
 
+void ResultDirectionScene::startMusic()
+{
+    if (bgmMappingNo() != kKeepMusic) {
+        playMusic(bgmMappingNo());
+    }
+}
+
 // ---- the result document ----------------------------------------------------------------------
 
 void ResultDirectionScene::requestResult()
@@ -220,6 +227,23 @@ engine::Node* ResultDirectionScene::createMaskLayer()
     return nullptr;
 }
 
+void ResultDirectionScene::placeContentsLayer(KWLayer* layer)
+{
+    // The frame's own size and place for its contents: a square of the content scale at the
+    // origin, placed by its middle.
+    const float side = engine::Director::getInstance()->getContentScaleFactor();
+    layer->setContentSize(engine::Size(side, side));
+    layer->setPosition(engine::Vec2(0.0f, 0.0f));
+    layer->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+    layer->ignoreAnchorPointForPosition(false);
+}
+
+void ResultDirectionScene::contentsLayerMissing()
+{
+    engine::Log::error(logTag(), "the result's contents layer could not be made");
+    showContactAlert();
+}
+
 void ResultDirectionScene::initialize(KWJSON* json)
 {
     if (json == nullptr || _record != nullptr) {
@@ -235,23 +259,14 @@ void ResultDirectionScene::initialize(KWJSON* json)
     setRecord(record);
     KWLayer* layer = createContentsLayer();
     if (layer == nullptr) {
-        engine::Log::error(logTag(), "the result's contents layer could not be made");
-        showContactAlert();
+        contentsLayerMissing();
         return;
     }
-    // The frame's own size and place for its contents: a square of the content scale at the
-    // origin, placed by its middle.
-    const float side = engine::Director::getInstance()->getContentScaleFactor();
-    layer->setContentSize(engine::Size(side, side));
-    layer->setPosition(engine::Vec2(0.0f, 0.0f));
-    layer->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
-    layer->ignoreAnchorPointForPosition(false);
+    placeContentsLayer(layer);
     pushContentsLayer(layer);
     if (engine::Node* mask = createMaskLayer()) {
         addToFooterLayer(mask);
     }
     Loading::dismiss();
-    if (bgmMappingNo() != kKeepMusic) {
-        playMusic(bgmMappingNo());
-    }
+    startMusic();
 }

@@ -44,7 +44,8 @@ public:
 
     // Fetches the result document while none has been read.
     void onEnter() override;
-    // Releases the record, then the engine's exit.
+    // The engine's exit (the children leave first, and may still read the record), then the record
+    // is released.
     void onExit() override;
     // Plays the decide sound, then opens the title.
     void toTitle(engine::Node* sender) override;
@@ -89,6 +90,10 @@ protected:
     virtual KWLayer* createContentsLayer();
     // The footer mask, autoreleased; null for none.
     virtual engine::Node* createMaskLayer();
+    // Gives the contents layer its place in the frame before it is pushed.
+    virtual void placeContentsLayer(KWLayer* layer);
+    // What a kept record without a contents layer leads to: by default the contact alert.
+    virtual void contentsLayerMissing();
     // The sound mapping number of the music; kKeepMusic leaves the music that plays (and the one
     // waiting to be set) as it is.
     virtual int bgmMappingNo() const { return kBgmMappingNo; }
@@ -104,6 +109,8 @@ protected:
     void handOverToMaintenance(KWJSON* reply);
     // Makes the music of the mapping number the next background music and plays it.
     static void playMusic(int mappingNo);
+    // The scene's music (bgmMappingNo), unless it keeps the music that plays.
+    void startMusic();
 
 private:
     void onResultReply(engine::HttpClient* client, const engine::HttpResponse* response);
