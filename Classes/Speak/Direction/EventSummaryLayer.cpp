@@ -2,6 +2,7 @@
 
 #include "Battle/Result/Base/BattleResultLinks.h"
 #include "Core/Layout/LayoutFileReader.h"
+#include "Core/Layout/SelectorTable.h"
 #include "Core/Scene/KWScene.h"
 #include "Speak/Direction/EventSummaryData.h"
 #include "Speak/Direction/EventSummaryLayerLoader.h"
@@ -131,17 +132,10 @@ engine::ControlHandler EventSummaryLayer::onResolveControlSelector(engine::Ref* 
     if (target != this) {
         return {};
     }
-    if (selectorName == "onPressToNext") {
-        return [this](engine::Ref* sender, int event) {
-            onPressToNext(sender, static_cast<engine::Control::EventType>(event));
-        };
-    }
-    if (selectorName == "onPressToSkip") {
-        return [this](engine::Ref* sender, int event) {
-            onPressToSkip(sender, static_cast<engine::Control::EventType>(event));
-        };
-    }
-    return {};
+    return SelectorTable::controlWithEvent(
+        this,
+        {{"onPressToNext", &EventSummaryLayer::onPressToNext}, {"onPressToSkip", &EventSummaryLayer::onPressToSkip}},
+        selectorName);
 }
 
 engine::CallFuncHandler EventSummaryLayer::onResolveCallFuncSelector(engine::Ref*, const std::string&)

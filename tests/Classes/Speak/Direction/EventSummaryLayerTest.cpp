@@ -124,6 +124,18 @@ protected:
         return _driver.stepUntil([this] { return _layer->getNowLoopFlg(); }, kTimelineFrames);
     }
 
+    // Each of that many talks played to its end, then "Next".
+    bool pressNextAfterTalks(int talks)
+    {
+        for (int talk = 1; talk <= talks; ++talk) {
+            if (!untilWaiting()) {
+                return false;
+            }
+            press("Next");
+        }
+        return true;
+    }
+
     bool stillOnTheOpening() const { return shownScene() == _scene; }
 
     // The web scene shows, and has asked the server for the script's result page.
@@ -225,10 +237,7 @@ TEST_F(EventSummaryLayerTest, SkipDuringATalkDoesNothing)
 TEST_P(EventSummaryLayerSkipTest, SkipWhileWaitingPlaysTheSkipClosingAndTheNextPressLeavesAtOnce)
 {
     ASSERT_NE(open(kRoadEvent), nullptr);
-    for (int talk = 1; talk < GetParam(); ++talk) {
-        ASSERT_TRUE(untilWaiting());
-        press("Next");
-    }
+    ASSERT_TRUE(pressNextAfterTalks(GetParam() - 1));
     ASSERT_TRUE(untilWaiting());
     press("Skip");
     EXPECT_EQ(state(), (State{"last_skip", 0, false, true}));
@@ -242,10 +251,7 @@ INSTANTIATE_TEST_SUITE_P(AfterTalk, EventSummaryLayerSkipTest, ::testing::Values
 TEST_F(EventSummaryLayerTest, SkipAfterTheClosingLeavesToo)
 {
     ASSERT_NE(open(kRoadEvent), nullptr);
-    for (int talk = 1; talk <= 3; ++talk) {
-        ASSERT_TRUE(untilWaiting());
-        press("Next");
-    }
+    ASSERT_TRUE(pressNextAfterTalks(3));
     ASSERT_TRUE(untilWaiting());
     EXPECT_EQ(state(), (State{"last_loop", 4, true, true}));
     press("Skip");
