@@ -26,6 +26,8 @@ class EventSummaryScene;
 // number, or the closing "last" after the last number. "skip" while waiting plays "0" when the
 // layout has one, else the closing "last_skip". Once the closing is reached (the last flag), the
 // next press follows the script's result URL. The back key does nothing while the opening plays.
+// A timeline the layout lacks (the talk the layer enters at, a closing) counts as played to its
+// end, so a short layout never leaves the player on a screen without a way out.
 //
 // Only the layer's own timelines move the flags; every completion, its own or one a node below it
 // passes up, goes on unchanged to the nearest ancestor delegate.

@@ -2,6 +2,7 @@
 #include "Classes/EquipMenu/Make/Direction/DirectionSceneTestFixture.h"
 
 #include "Core/Json/KWJSON.h"
+#include "Core/Layout/ClassNodeLoader.h"
 #include "Core/Layout/KWCCBAnimationManagerDelegate.h"
 #include "Core/Scene/SceneManager.h"
 #include "Maintenance/KeyEventHandleLayer.h"
@@ -12,6 +13,7 @@
 
 #include "engine/base/Array.h"
 #include "engine/layout/AnimationManager.h"
+#include "engine/layout/LayerLoader.h"
 #include "engine/render/TreeDump.h"
 #include "engine/ui/ControlButton.h"
 #include "support/NodeSearch.h"
@@ -20,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -53,6 +56,31 @@ public:
     std::vector<std::pair<std::string, engine::Node*>> notices;
 };
 
+// A layer of its own on an event's layout, as a debug build's opening is: it counts the steps.
+class CountingLayer : public EventSummaryLayer {
+public:
+    ENGINE_CREATE_FUNC(CountingLayer)
+
+    static CountingLayer* createFromCcbiWithEventId(int eventId);
+
+    void nextTalk() override
+    {
+        ++steps;
+        EventSummaryLayer::nextTalk();
+    }
+    std::string getDumpClassName() const override { return "CountingLayer"; }
+
+    int steps = 0;
+};
+
+class CountingLayerLoader : public ClassNodeLoader<CountingLayerLoader, CountingLayer, engine::LayerLoader> {};
+
+CountingLayer* CountingLayer::createFromCcbiWithEventId(int eventId)
+{
+    return dynamic_cast<CountingLayer*>(
+        EventSummaryLayer::createFromCcbiWithEventId(eventId, CountingLayerLoader::create()));
+}
+
 class EventSummaryLayerTest : public DirectionSceneTestFixture {
 protected:
     void SetUp() override
@@ -75,6 +103,14 @@ protected:
     // nothing), and the layer of the event on its contents stack.
     EventSummaryLayer* open(int eventId, const std::string& resultUrl = "/mypage/index")
     {
+        return open(eventId, resultUrl, [](int id) { return EventSummaryLayer::createFromCcbiWithEventId(id); });
+    }
+
+    // The same with the layer that `make` reads for the event, set up by `prepare` before it enters.
+    EventSummaryLayer* open(int eventId, const std::string& resultUrl,
+                            const std::function<EventSummaryLayer*(int)>& make,
+                            const std::function<void(EventSummaryLayer*)>& prepare = {})
+    {
         _data = EventSummaryData::create();
         const std::string script =
             R"({"EVENT_ID": )" + std::to_string(eventId) + R"(, "BGM_NO": 7, "RESULT_URL": ")" + resultUrl + R"("})";
@@ -87,9 +123,12 @@ protected:
         _scene->setData(_data.get());
         director()->runWithScene(_scene);
         _driver.stepFrames(1);
-        _layer = EventSummaryLayer::createFromCcbiWithEventId(eventId);
+        _layer = make(eventId);
         if (!_layer) {
             return nullptr;
+        }
+        if (prepare) {
+            prepare(_layer.get());
         }
         _scene->pushContentsLayer(_layer.get());
         return _layer.get();
@@ -410,4 +449,38 @@ TEST_F(EventSummaryLayerTest, CompletionsGoUpToTheNearestAncestorDelegate)
     EXPECT_EQ(recorder->notices[1], (Notice{"1", _layer.get()}));
     EXPECT_EQ(recorder->notices[2], (Notice{"loop", _layer.get()}));
     EXPECT_EQ(state(), (State{"loop", 1, true, false}));
+}
+
+TEST_F(EventSummaryLayerTest, ALayerEnteringAtATalkTheLayoutLacksWaitsForTheNextStep)
+{
+    ASSERT_NE(open(
+                  kRoadEvent, "/mypage/index", [](int id) { return EventSummaryLayer::createFromCcbiWithEventId(id); },
+                  [](EventSummaryLayer* layer) { layer->setTalkIndex(7); }),
+              nullptr);
+    EXPECT_EQ(state(), (State{"", 7, true, false}));
+    EXPECT_TRUE(_log->contains("the layout has no talk \"7\""));
+    press("Next");
+    EXPECT_EQ(state(), (State{"last", 8, false, false}));
+}
+
+TEST_F(EventSummaryLayerTest, ADerivedLayerReadsTheEventsLayoutWithItsOwnLoader)
+{
+    ASSERT_NE(open(kRoadEvent, "/mypage/index",
+                   [](int id) -> EventSummaryLayer* { return CountingLayer::createFromCcbiWithEventId(id); }),
+              nullptr);
+    auto* counting = dynamic_cast<CountingLayer*>(_layer.get());
+    ASSERT_NE(counting, nullptr);
+    EXPECT_EQ(running(), "1");
+    EXPECT_EQ(counting->getAnimationManager()->getDelegate(), static_cast<engine::AnimationManagerDelegate*>(counting));
+    press("Next");
+    ASSERT_TRUE(untilWaiting());
+    press("Skip");
+    EXPECT_EQ(counting->steps, 2);
+    EXPECT_EQ(state(), (State{"last_skip", 0, false, true}));
+    const testsupport::DumpTree tree(engine::dumpTree(director()->getRunningScene()));
+    EXPECT_EQ(tree.ofKind("CountingLayer").size(), 1u);
+    // The loader is the read's own: the next plain read builds the plain layer again.
+    EventSummaryLayer* plain = EventSummaryLayer::createFromCcbiWithEventId(kRoadEvent);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(dynamic_cast<CountingLayer*>(plain), nullptr);
 }
