@@ -3,8 +3,9 @@
 
 EventSummaryLayer1.ccbi: the opening of event 1, as large as the window. A dusk backdrop, the
 event's title at the top, one line per talk (each fades in during its talk timeline), the closing
-line, the "next" prompt that blinks while the layer waits, and two control buttons above the
-footer: "Skip" (onPressToSkip) on the left and "Next" (onPressToNext) on the right.
+line, the "next" prompt that blinks while the layer waits over the wide "Next" control button
+(onPressToNext) in the lower middle (at 320, 300, where the road's script taps), and the "Skip"
+control button (onPressToSkip) at the top right, under the header.
 Timelines: the talks "1", "2" and "3" (half a second each, chaining to "loop"), "loop" (one
 second, chaining to itself), the closing "last" and the skip closing "last_skip" (half a second
 each, chaining to "last_loop", which holds the closing line and repeats, so a tree dump shows when
@@ -40,9 +41,13 @@ def label(text, position, size=26, visible=True, animations=None):
     return node
 
 
-def button(title, position, selector):
-    return {"class": "ControlButton", "title": title, "font": FONT, "fontSize": 24, "preferredSize": [160, 64],
+def button(title, position, selector, size=(160, 64)):
+    return {"class": "ControlButton", "title": title, "font": FONT, "fontSize": 24, "preferredSize": list(size),
             "anchor": [0.5, 0.5], "position": position, "backgrounds": BUTTON, "selector": selector}
+
+
+BUTTONS = [button("Skip", {"x": 560, "y": 100, "corner": "topLeft"}, "onPressToSkip", (140, 64)),
+           button("Next", [320, 300], "onPressToNext", (240, 80))]
 
 
 def fade_in(seconds):
@@ -81,9 +86,8 @@ def opening(title, talks, closing, skip_talk=None):
         label(closing, [320, 480], size=30, visible=False,
               animations={"last": fade_in(CLOSING_SECONDS), "last_skip": fade_in(CLOSING_SECONDS),
                           "last_loop": held()}),
-        label("Next >", [500, 220], size=20, visible=False, animations={"loop": blink(LOOP_SECONDS)}),
-        button("Skip", [140, 140], "onPressToSkip"),
-        button("Next", [500, 140], "onPressToNext"),
+        label("Next >", [320, 370], size=20, visible=False, animations={"loop": blink(LOOP_SECONDS)}),
+        *BUTTONS,
     ]
     timelines = [timeline(name, ids[name], TALK_SECONDS, ids["loop"]) for name in names]
     timelines += [timeline("loop", ids["loop"], LOOP_SECONDS, ids["loop"]),
@@ -107,8 +111,7 @@ def with_talk_zero():
 def talk_alone():
     return {"root": {"class": "EventSummaryLayer", "children": [
         label("The only talk.", [320, 560], visible=False, animations={"1": fade_in(TALK_SECONDS)}),
-        button("Skip", [140, 140], "onPressToSkip"),
-        button("Next", [500, 140], "onPressToNext"),
+        *BUTTONS,
     ]}, "timelines": [timeline("1", 0, TALK_SECONDS)]}
 
 

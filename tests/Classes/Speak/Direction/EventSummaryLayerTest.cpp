@@ -228,6 +228,10 @@ TEST_F(EventSummaryLayerTest, TheRoadsLayoutHasItsButtonsAndTimelines)
     EXPECT_EQ(_layer->getAnimationManager()->getDelegate(),
               static_cast<engine::AnimationManagerDelegate*>(_layer.get()));
     EXPECT_EQ(_layer->getDumpClassName(), "EventSummaryLayer");
+    // The road's script taps the lower middle of the screen for "next".
+    ASSERT_TRUE(untilWaiting());
+    _touches.tap(engine::Vec2(320.0f, 300.0f));
+    EXPECT_EQ(state(), (State{"2", 2, false, false}));
 }
 
 TEST_F(EventSummaryLayerTest, TalksStepByNumberThenTheClosingThenTheResultPage)
