@@ -12,6 +12,7 @@
 #include "engine/java/HeadlessGameActivityJava.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
 #include "support/JavaCalls.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,8 @@ TEST_F(SpeakLayerTest, TheStageIsBuiltInItsOrderAndDepths)
             << "position " << slot.position;
         EXPECT_EQ(slot.layer->getLocalZOrder(), slot.zOrder) << "position " << slot.position;
     }
+    ASSERT_NE(frame->getNameLayerNode(), nullptr);
+    ASSERT_NE(frame->getTextLayerNode(), nullptr);
     ASSERT_NE(player->getSpeakNameLayer(), nullptr);
     ASSERT_NE(player->getSpeakTextLayer(), nullptr);
     EXPECT_EQ(player->getSpeakNameLayer()->getParent(), standsOn(frame->getNameLayerNode(), frame));
@@ -137,6 +140,44 @@ TEST_P(SpeakLayerBackTest, TheBackKeyStepsBackOneMessageButNotBeforeTheFirst)
 INSTANTIATE_TEST_SUITE_P(Indexes, SpeakLayerBackTest,
                          ::testing::Values(BackCase{"AtTheFirst", 0, 0, 0}, BackCase{"AtTheFourth", 3, 2, 3}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SpeakLayerTest, TheFramesBackButtonStepsBackWithTheJumpFlagAndNeverAdvances)
+{
+    SpeakLayer* player = play(script(5));
+    ASSERT_NE(player, nullptr);
+    engine::Sprite* back = player->getSpeakUILayer()->getCCCBBackButton();
+    ASSERT_NE(back, nullptr);
+    // On the first message the button does nothing; above all it is no tap that advances.
+    ASSERT_TRUE(_touches.tap(back));
+    EXPECT_EQ(player->getTalkIndex(), 0);
+    for (int i = 0; i < 3; ++i) {
+        tap();
+    }
+    EXPECT_FALSE(player->getSpeakTextLayer()->getAfterData().jumpFlg);
+    ASSERT_TRUE(_touches.tap(back));
+    EXPECT_EQ(player->getTalkIndex(), 2);
+    EXPECT_EQ(player->getBeforeTalkIndex(), 3);
+    EXPECT_TRUE(player->getSpeakTextLayer()->getAfterData().jumpFlg);
+    EXPECT_EQ(player->getSpeakTextLayer()->getAfterData().text, "line 3");
+    tap();
+    EXPECT_EQ(player->getTalkIndex(), 3);
+    EXPECT_FALSE(player->getSpeakTextLayer()->getAfterData().jumpFlg);
+}
+
+TEST_F(SpeakLayerTest, TheTitleShowsTheScriptsTitleWithABlackShadow)
+{
+    SpeakLayer* player = play(script(2));
+    ASSERT_NE(player, nullptr);
+    engine::Label* title = player->getSpeakUILayer()->getTitleLabel();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), "Chapter 1");
+    EXPECT_TRUE(title->isShadowEnabled());
+    const engine::Color4B shadow = title->getShadowColor();
+    EXPECT_EQ(std::vector<int>({shadow.r, shadow.g, shadow.b, shadow.a}), std::vector<int>({0, 0, 0, 255}));
+    EXPECT_FLOAT_EQ(title->getShadowOffset().width, 2.0f);
+    EXPECT_FLOAT_EQ(title->getShadowOffset().height, -2.0f);
+    EXPECT_EQ(title->getShadowBlurRadius(), 0);
+}
 
 TEST_F(SpeakLayerTest, WithoutTheEndMenuATapOnTheLastMessageLeavesForTheResult)
 {
