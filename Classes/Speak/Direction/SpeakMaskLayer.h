@@ -3,9 +3,14 @@
 #include "Core/Scene/KWLayer.h"
 #include "Speak/Direction/SpeakData.h"
 
+#include <string>
+
 // The layer the story scene lays over its footer frame; what it shows is its layout's.
 class SpeakMaskLayer : public KWLayer {
 public:
+    static constexpr const char* kLoaderName = "SpeakMaskLayer";
+    static constexpr const char* kLayoutFile = "ccbi/speak/SpeakMaskLayer.ccbi";
+
     ENGINE_CREATE_FUNC(SpeakMaskLayer)
 
     ~SpeakMaskLayer() override;
