@@ -24,12 +24,6 @@ namespace {
 
 class SpeakLayerTest : public SpeakPlayerTestFixture {};
 
-// What a node stands on: the anchor the stage names, or the fallback when the layout has none.
-engine::Node* standsOn(engine::Node* anchor, engine::Node* fallback)
-{
-    return anchor != nullptr ? anchor : fallback;
-}
-
 TEST_F(SpeakLayerTest, TheStageIsBuiltInItsOrderAndDepths)
 {
     SpeakLayer* player = play(script(3, R"("DISP_END_FLG": true)"));
@@ -60,21 +54,25 @@ TEST_F(SpeakLayerTest, TheStageIsBuiltInItsOrderAndDepths)
          {Slot{player->getSpeakCharactorLayerLeft(), 1, 1100}, Slot{player->getSpeakCharactorLayerCenter(), 3, 1000},
           Slot{player->getSpeakCharactorLayerRight(), 2, 1200}}) {
         ASSERT_NE(slot.layer, nullptr);
-        EXPECT_EQ(slot.layer->getParent(), standsOn(background->getCharactorPositionNode(slot.position), background))
-            << "position " << slot.position;
+        engine::Node* anchor = background->getCharactorPositionNode(slot.position);
+        ASSERT_NE(anchor, nullptr) << "position " << slot.position;
+        EXPECT_EQ(slot.layer->getParent(), anchor) << "position " << slot.position;
         EXPECT_EQ(slot.layer->getLocalZOrder(), slot.zOrder) << "position " << slot.position;
     }
     ASSERT_NE(frame->getNameLayerNode(), nullptr);
     ASSERT_NE(frame->getTextLayerNode(), nullptr);
     ASSERT_NE(player->getSpeakNameLayer(), nullptr);
     ASSERT_NE(player->getSpeakTextLayer(), nullptr);
-    EXPECT_EQ(player->getSpeakNameLayer()->getParent(), standsOn(frame->getNameLayerNode(), frame));
-    EXPECT_EQ(player->getSpeakTextLayer()->getParent(), standsOn(frame->getTextLayerNode(), frame));
+    EXPECT_EQ(player->getSpeakNameLayer()->getParent(), frame->getNameLayerNode());
+    EXPECT_EQ(player->getSpeakTextLayer()->getParent(), frame->getTextLayerNode());
     EXPECT_EQ(player->getSpeakNameLayer()->getLocalZOrder(), 3000);
     EXPECT_EQ(player->getSpeakTextLayer()->getLocalZOrder(), 3000);
     EXPECT_EQ(player->getTalkIndex(), 0);
     EXPECT_FALSE(player->getSpeakEndLayer()->isVisible());
     EXPECT_EQ(player->getSpeakEndLayer()->getScale(), 0.0f);
+    // Every layout of the stage was read and had its anchors.
+    EXPECT_FALSE(logged("could not be read"));
+    EXPECT_FALSE(logged("anchor"));
 }
 
 TEST_F(SpeakLayerTest, AScriptWithoutTheEndFlagHasNoEndMenu)
