@@ -1826,6 +1826,48 @@ TEST_F(HostProgramTest, TheTowerScriptShowsTheMapConfirmsAFloorAndStartsItsBattl
     })) << "the recovery dialog over the confirmation";
 }
 
+// The story script, dumped every half second: the quest page's chapter link opens the story
+// scene, which posts for its script and builds the stage (background, character slots, name plate,
+// text window); taps walk the six messages and the last one leaves for the script's result page.
+// My page's event link then opens the event summary, whose taps walk the talks to the closing
+// timeline and back to the web scene; nothing amiss is logged.
+TEST_F(HostProgramTest, TheStoryScriptWalksAChapterAndAnEventOpeningBackToTheWebScene)
+{
+    const std::string script = std::string(DH_SOURCE_DIR) + "/host/scripts/story.txt";
+    HostProcess run({"--writable", _writable, "--fixed-step", "--dump-every", "0.5", "--script", script}, _tmp);
+    ASSERT_TRUE(run.started());
+    EXPECT_EQ(run.finish(120s), 0) << run.out << run.err;
+    EXPECT_EQ(missingInOrder(run.out, {"link followed: native://story/speakj%2Findex%2F2", "scene 13 SpeakScene",
+                                       "request POST speakj/index/2 200 fields ldata,", "scene 4 WebScene",
+                                       "request POST quest/index 200",
+                                       "link followed: native://eventop/eventopj%2Findex%2F1",
+                                       "scene 20 EventSummaryScene", "request POST eventopj/index/1 200 fields ldata,",
+                                       "scene 4 WebScene", "request POST mypage/index 200", "script passed:"}),
+              std::vector<std::string>{});
+    expectNoWarningOrError(run.err);
+
+    const std::vector<testsupport::DumpTree> story = sceneDumps(run.out, 13, "SpeakScene");
+    ASSERT_FALSE(story.empty()) << run.out;
+    EXPECT_TRUE(std::any_of(story.begin(), story.end(), [](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "SpeakBackgroundLayer") && anyShown(tree, "SpeakCharactorLayer") &&
+               anyShown(tree, "SpeakNameLayer") && anyShown(tree, "SpeakTextLayer");
+    })) << "the stage and the window";
+    for (const char* line : {"Dusk settles over the hollow.", "Together, then."}) {
+        EXPECT_TRUE(std::any_of(story.begin(), story.end(), [&](const testsupport::DumpTree& tree) {
+            return shownWith(tree, "text", line);
+        })) << line;
+    }
+
+    const std::vector<testsupport::DumpTree> opening = sceneDumps(run.out, 20, "EventSummaryScene");
+    ASSERT_FALSE(opening.empty()) << run.out;
+    EXPECT_TRUE(std::any_of(opening.begin(), opening.end(), [](const testsupport::DumpTree& tree) {
+        const std::vector<int> layers = tree.ofKind("EventSummaryLayer");
+        return std::any_of(layers.begin(), layers.end(), [&](int node) {
+            return tree.shown(node) && tree.nodes()[static_cast<std::size_t>(node)].field("timeline") == "last";
+        });
+    })) << "the opening reaches its closing timeline";
+}
+
 // Each bundled road as `scripts/run --script` plays it, from a fresh install of its own each time:
 // two runs give the same trace line for line (scenes with their times, requests, links, steps and
 // the closing figures), a run that dumps the tree every half second gives the same trace, two such
@@ -1872,7 +1914,7 @@ INSTANTIATE_TEST_SUITE_P(Bundled, HostProgramRoadTest,
                                          "evolution-limit-break-sell", "equipment",
                                          "direction-scenes", "party-page", "gacha-draw", "gardening",
                                          "home-page", "equipment-pages", "gacha-pages",
-                                         "rewards-profile", "tower"),
+                                         "rewards-profile", "tower", "story"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              name.erase(std::remove(name.begin(), name.end(), '-'), name.end());

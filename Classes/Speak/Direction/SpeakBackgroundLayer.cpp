@@ -1,8 +1,8 @@
 #include "Speak/Direction/SpeakBackgroundLayer.h"
 
 #include "Core/Layout/LayoutFileReader.h"
-#include "Core/Layout/MemberBinding.h"
 #include "Speak/Direction/SpeakBackgroundLayerLoader.h"
+#include "Speak/Direction/SpeakLayoutMember.h"
 
 #include "engine/scene/TextureCache.h"
 
@@ -75,5 +75,5 @@ bool SpeakBackgroundLayer::onAssignMember(engine::Ref* target, const std::string
     const std::map<std::string, engine::RefPtr<engine::Node>*> nodes = {{"charaPositionLeft", &_charaPositionLeft},
                                                                         {"charaPositionCenter", &_charaPositionCenter},
                                                                         {"charaPositionRight", &_charaPositionRight}};
-    return MemberBinding::bindListed(memberName, node, kLoaderName, sprites, nodes);
+    return SpeakLayoutMember::bind(kLoaderName, memberName, node, sprites, nodes);
 }

@@ -1,8 +1,8 @@
 #include "Speak/Direction/SpeakCharactorLayer.h"
 
 #include "Core/Layout/LayoutFileReader.h"
-#include "Core/Layout/MemberBinding.h"
 #include "Speak/Direction/SpeakCharactorLayerLoader.h"
+#include "Speak/Direction/SpeakLayoutMember.h"
 
 #include "engine/base/Geometry.h"
 #include "engine/scene/Texture2D.h"
@@ -176,5 +176,5 @@ bool SpeakCharactorLayer::onAssignMember(engine::Ref* target, const std::string&
     }
     const std::map<std::string, engine::RefPtr<engine::Sprite>*> sprites = {
         {"characterSprite", &_characterSprite}, {"characterFaceSprite", &_characterFaceSprite}};
-    return MemberBinding::bindListed(memberName, node, kLoaderName, sprites);
+    return SpeakLayoutMember::bind(kLoaderName, memberName, node, sprites);
 }

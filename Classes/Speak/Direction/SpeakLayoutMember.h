@@ -8,14 +8,11 @@
 #include <string>
 
 namespace engine {
-class AnimationManager;
-class AnimationManagerDelegate;
 class Node;
 } // namespace engine
 
-// What the story's window layers share about their layout files: members held retained by name
-// table, a name that arrives without a node reported as a fault of the file, and the file's
-// animation manager heard while the layer is on the stage.
+// How the story's layers bind their layout files' members: held retained by name table, and a
+// name that arrives without a node reported as a fault of the file.
 class SpeakLayoutMember {
 public:
     // Binds the node to the member the tables list under the name (a node of the wrong kind is
@@ -34,15 +31,6 @@ public:
         }
         return listed;
     }
-
-    // The animation manager of the layout whose root is `root`, with `delegate` as its completion
-    // delegate; null (nothing told) when the root has none.
-    static engine::AnimationManager* listen(engine::Node* root, engine::AnimationManagerDelegate* delegate);
-    // The manager forgets `delegate` when it is still the one it tells; nothing for a null manager.
-    static void stopListening(engine::AnimationManager* manager, engine::AnimationManagerDelegate* delegate);
-    // Runs the timeline of that name; false (one log line under the tag) without a manager or when
-    // the file has no timeline of that name.
-    static bool run(engine::AnimationManager* manager, const char* tag, const std::string& name);
 
 private:
     template <typename T>

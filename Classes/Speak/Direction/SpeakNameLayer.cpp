@@ -14,17 +14,12 @@ constexpr int kSideRight = 2;
 
 } // namespace
 
-SpeakNameLayer::~SpeakNameLayer()
-{
-    SpeakLayoutMember::stopListening(_animationManager, this);
-}
-
 SpeakNameLayer* SpeakNameLayer::createFromCcbi()
 {
     auto* layer = LayoutFileReader::readAs<SpeakNameLayer>(kLayoutFile, kLoaderName, SpeakNameLayerLoader::create(),
                                                            kTag, "createFromCcbi: no name plate from ");
     if (layer != nullptr) {
-        layer->_animationManager = SpeakLayoutMember::listen(layer, layer);
+        layer->keepAnimationManager();
     }
     return layer;
 }
@@ -55,31 +50,11 @@ void SpeakNameLayer::setupWithData(const SpeakData::nameData& data)
     if (_nameLabel) {
         _nameLabel->setString(data.name);
     }
-    SpeakLayoutMember::run(_animationManager, kTag, timelineForSide(data.side));
-}
-
-void SpeakNameLayer::completedAnimationSequenceNamed(const char* name)
-{
-    completedAnimationSequenceNamed(name, this);
+    runTimelineOrWarn(timelineForSide(data.side), kTag);
 }
 
 void SpeakNameLayer::completedAnimationSequenceNamed(const char* /*name*/, engine::Node* /*node*/)
 {
-}
-
-void SpeakNameLayer::onEnter()
-{
-    KWLayer::onEnter();
-    // A plate taken off the stage and put back hears its timelines again.
-    if (_animationManager != nullptr) {
-        SpeakLayoutMember::listen(this, this);
-    }
-}
-
-void SpeakNameLayer::onExit()
-{
-    SpeakLayoutMember::stopListening(_animationManager, this);
-    KWLayer::onExit();
 }
 
 void SpeakNameLayer::setNameLabel(engine::Label* label)

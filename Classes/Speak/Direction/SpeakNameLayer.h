@@ -1,8 +1,7 @@
 #pragma once
 
-#include "Core/Layout/KWCCBAnimationManagerDelegate.h"
-#include "Core/Scene/KWLayer.h"
 #include "Speak/Direction/SpeakData.h"
+#include "Speak/Direction/SpeakTimelineLayer.h"
 
 #include "engine/base/Ref.h"
 #include "engine/layout/MemberVariableAssigner.h"
@@ -10,21 +9,17 @@
 #include <string>
 
 namespace engine {
-class AnimationManager;
 class Label;
 } // namespace engine
 
 // The name plate of the speaker, placed by side through its layout's timelines "left", "right"
-// and "center". It keeps its layout's animation manager (not retained: it lives on the layer) and
-// is its delegate until the layer leaves the stage; the ends of its timelines need nothing.
-class SpeakNameLayer : public KWLayer, public engine::MemberVariableAssigner, public KWCCBAnimationManagerDelegate {
+// and "center"; the ends of those timelines need nothing, not even whoever holds the plate.
+class SpeakNameLayer : public SpeakTimelineLayer, public engine::MemberVariableAssigner {
 public:
     static constexpr const char* kLoaderName = "SpeakNameLayer";
     static constexpr const char* kLayoutFile = "ccbi/speak/SpeakNameLayer.ccbi";
 
     ENGINE_CREATE_FUNC(SpeakNameLayer)
-
-    ~SpeakNameLayer() override;
 
     // The layer read from "ccbi/speak/SpeakNameLayer.ccbi"; null when it cannot be read.
     static SpeakNameLayer* createFromCcbi();
@@ -37,19 +32,14 @@ public:
     // Shows the name and moves the plate to the speaker's side.
     void setupWithData(const SpeakData::nameData& data);
 
-    void completedAnimationSequenceNamed(const char* name) override;
+    using SpeakTimelineLayer::completedAnimationSequenceNamed;
     void completedAnimationSequenceNamed(const char* name, engine::Node* node) override;
-
-    void onEnter() override;
-    void onExit() override;
 
     engine::Label* getNameLabel() const { return _nameLabel.get(); }
     void setNameLabel(engine::Label* label);
-    engine::AnimationManager* getAnimationManager() const { return _animationManager; }
 
     std::string getDumpClassName() const override { return "SpeakNameLayer"; }
 
 private:
     engine::RefPtr<engine::Label> _nameLabel;
-    engine::AnimationManager* _animationManager = nullptr;
 };

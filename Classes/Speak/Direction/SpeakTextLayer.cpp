@@ -24,17 +24,14 @@ constexpr std::string_view kEndSuffix = "_end";
 
 } // namespace
 
-SpeakTextLayer::~SpeakTextLayer()
-{
-    SpeakLayoutMember::stopListening(_animationManager, this);
-}
+SpeakTextLayer::~SpeakTextLayer() = default;
 
 SpeakTextLayer* SpeakTextLayer::createFromCcbi()
 {
     auto* layer = LayoutFileReader::readAs<SpeakTextLayer>(kLayoutFile, kLoaderName, SpeakTextLayerLoader::create(),
                                                            kTag, "createFromCcbi: no text window from ");
     if (layer != nullptr) {
-        layer->_animationManager = SpeakLayoutMember::listen(layer, layer);
+        layer->keepAnimationManager();
     }
     return layer;
 }
@@ -136,12 +133,12 @@ void SpeakTextLayer::changeWindow(const SpeakData::textData& window)
         windowTimeline(window.windowType, window.windowPosition, window.openingFlg ? "start" : "loop");
     _beforeData.windowType = window.windowType;
     _beforeData.windowPosition = window.windowPosition;
-    SpeakLayoutMember::run(_animationManager, kTag, name);
+    runTimelineOrWarn(name, kTag);
 }
 
 bool SpeakTextLayer::closeWindow(int type, int position)
 {
-    return SpeakLayoutMember::run(_animationManager, kTag, windowTimeline(type, position, "end"));
+    return runTimelineOrWarn(windowTimeline(type, position, "end"), kTag);
 }
 
 void SpeakTextLayer::changeText(const char* text, int size)
@@ -180,11 +177,6 @@ void SpeakTextLayer::showAfterData()
     changeText(_afterData.text.c_str(), _afterData.fontSize);
 }
 
-void SpeakTextLayer::completedAnimationSequenceNamed(const char* name)
-{
-    completedAnimationSequenceNamed(name, this);
-}
-
 void SpeakTextLayer::completedAnimationSequenceNamed(const char* name, engine::Node* node)
 {
     // Whoever hears the notice above may let go of this layer; it stays until the notice is gone.
@@ -193,22 +185,7 @@ void SpeakTextLayer::completedAnimationSequenceNamed(const char* name, engine::N
     if (node == this && sequence.ends_with(kEndSuffix)) {
         showAfterData();
     }
-    passToAncestor(this, name, node);
-}
-
-void SpeakTextLayer::onEnter()
-{
-    KWLayer::onEnter();
-    // A window taken off the stage and put back hears its timelines again.
-    if (_animationManager != nullptr) {
-        SpeakLayoutMember::listen(this, this);
-    }
-}
-
-void SpeakTextLayer::onExit()
-{
-    SpeakLayoutMember::stopListening(_animationManager, this);
-    KWLayer::onExit();
+    SpeakTimelineLayer::completedAnimationSequenceNamed(name, node);
 }
 
 void SpeakTextLayer::setTextLabelTTF(engine::Label* label)

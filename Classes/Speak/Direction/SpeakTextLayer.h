@@ -1,8 +1,7 @@
 #pragma once
 
-#include "Core/Layout/KWCCBAnimationManagerDelegate.h"
-#include "Core/Scene/KWLayer.h"
 #include "Speak/Direction/SpeakData.h"
+#include "Speak/Direction/SpeakTimelineLayer.h"
 
 #include "engine/base/Ref.h"
 #include "engine/layout/MemberVariableAssigner.h"
@@ -10,7 +9,6 @@
 #include <string>
 
 namespace engine {
-class AnimationManager;
 class Label;
 } // namespace engine
 
@@ -28,7 +26,7 @@ class Label;
 // Each text is shown on a fresh label that takes over the previous label's font, colour, place,
 // anchor and scale; the label of the layout file is remembered as the first one. Completions of
 // the layout's timelines are passed on to the nearest ancestor delegate.
-class SpeakTextLayer : public KWLayer, public engine::MemberVariableAssigner, public KWCCBAnimationManagerDelegate {
+class SpeakTextLayer : public SpeakTimelineLayer, public engine::MemberVariableAssigner {
 public:
     static constexpr const char* kLoaderName = "SpeakTextLayer";
     static constexpr const char* kLayoutFile = "ccbi/speak/SpeakTextLayer.ccbi";
@@ -69,13 +67,10 @@ public:
     // less keeps the current label's size. Nothing without a label.
     void changeText(const char* text, int size);
 
-    void completedAnimationSequenceNamed(const char* name) override;
+    using SpeakTimelineLayer::completedAnimationSequenceNamed;
     // The end of a closing timeline of this layer shows the waiting window and text; every
     // completion then goes up to the nearest ancestor delegate.
     void completedAnimationSequenceNamed(const char* name, engine::Node* node) override;
-
-    void onEnter() override;
-    void onExit() override;
 
     SpeakData::textData getAfterData() const { return _afterData; }
     SpeakData::textData getBeforeData() const { return _beforeData; }
@@ -83,7 +78,6 @@ public:
     void setTextLabelTTF(engine::Label* label);
     // The layout file's label, once the text has changed; null before.
     engine::Label* getFirstTextLabelTTF() const { return _firstTextLabel.get(); }
-    engine::AnimationManager* getAnimationManager() const { return _animationManager; }
 
     std::string getDumpClassName() const override { return "SpeakTextLayer"; }
 
@@ -95,5 +89,4 @@ private:
     SpeakData::textData _afterData;
     engine::RefPtr<engine::Label> _textLabel;
     engine::RefPtr<engine::Label> _firstTextLabel;
-    engine::AnimationManager* _animationManager = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/layout/AnimationManager.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Node.h"
 
 SpeakTimelineLayer::~SpeakTimelineLayer()
@@ -59,4 +60,13 @@ void SpeakTimelineLayer::keepAnimationManager()
     if (_animationManager != nullptr) {
         _animationManager->setDelegate(this);
     }
+}
+
+bool SpeakTimelineLayer::runTimelineOrWarn(const std::string& name, const char* tag)
+{
+    if (runTimelineIfPresent(name)) {
+        return true;
+    }
+    engine::Log::warning(tag, "no timeline \"" + name + "\" to play");
+    return false;
 }

@@ -34,6 +34,9 @@ public:
     bool hasTimeline(const std::string& name) const;
     // Runs the layout's timeline of that name; false, with nothing changed, when it has none.
     bool runTimelineIfPresent(const std::string& name);
+    // The same, with a warning under the tag when the layout lacks the timeline: for layers whose
+    // files must hold every timeline the scripts can name.
+    bool runTimelineOrWarn(const std::string& name, const char* tag);
 
 protected:
     SpeakTimelineLayer() = default;

@@ -75,13 +75,14 @@ protected:
             ADD_FAILURE() << "scene 13 makes no story scene";
             return nullptr;
         }
+        // A scene that enters with its script already read fetches nothing.
+        scene->setSpeakData(_data.get());
         director()->runWithScene(scene);
         _driver.stepFrames(1);
         if (SpeakScene::running() != scene) {
             ADD_FAILURE() << "the story scene does not run";
             return nullptr;
         }
-        scene->setSpeakData(_data.get());
         _player = SpeakLayer::create();
         scene->setSpeakLayer(_player.get());
         scene->pushContentsLayer(_player.get());

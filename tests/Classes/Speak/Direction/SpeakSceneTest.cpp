@@ -33,8 +33,10 @@ TEST_F(SpeakSceneTest, AGoodReplyPutsThePlayerOnTheStackAndTheMaskOnTheFooterWit
     EXPECT_EQ(footerOf(scene), std::vector<std::string>{"SpeakMaskLayer"});
     EXPECT_FALSE(busy());
     EXPECT_EQ(SpeakScene::_json, nullptr);
-    // The player plays each message's music; the scene none of its own.
-    EXPECT_EQ(testsupport::audioCalls(_audio, "playBackgroundMusic").size(), 0u);
+    // The scene starts no music of its own: the one theme playing is the first message's, which the
+    // player starts.
+    EXPECT_EQ(testsupport::audioCalls(_audio, "playBackgroundMusic").size(), 1u);
+    EXPECT_EQ(testsupport::audioCallCount(_audio, "playBackgroundMusic", "sounds/bgm/bgm_event.mp3"), 1);
 }
 
 TEST_F(SpeakSceneTest, AReplyOfTheCodeAloneBuildsTheDefaultThirtyMessages)
