@@ -9,7 +9,6 @@
 #include "Speak/Direction/EventSummaryScene.h"
 
 #include "engine/director/Director.h"
-#include "engine/layout/AnimationManager.h"
 #include "engine/platform/Log.h"
 
 #include <cstdio>
@@ -20,10 +19,7 @@ constexpr const char* kTag = "EventSummaryLayer";
 
 } // namespace
 
-EventSummaryLayer::~EventSummaryLayer()
-{
-    detachAnimationManager();
-}
+EventSummaryLayer::~EventSummaryLayer() = default;
 
 std::string EventSummaryLayer::layoutFileOf(int eventId)
 {
@@ -45,55 +41,31 @@ EventSummaryLayer* EventSummaryLayer::createFromCcbiWithEventId(int eventId, eng
     if (layer == nullptr) {
         return nullptr;
     }
-    layer->_animationManager = engine::AnimationManager::getFromNode(layer);
-    layer->attachAnimationManager();
+    layer->keepAnimationManager();
     return layer;
-}
-
-void EventSummaryLayer::attachAnimationManager()
-{
-    if (_animationManager != nullptr) {
-        _animationManager->setDelegate(this);
-    }
-}
-
-void EventSummaryLayer::detachAnimationManager()
-{
-    if (_animationManager != nullptr && _animationManager->getDelegate() == this) {
-        _animationManager->setDelegate(nullptr);
-    }
-}
-
-bool EventSummaryLayer::hasTimeline(const std::string& name) const
-{
-    return _animationManager != nullptr && _animationManager->getSequenceNamed(name) != nullptr;
 }
 
 // ---- entering and leaving the stage -----------------------------------------------------------
 
 void EventSummaryLayer::onEnter()
 {
-    // The exit let go of the notices; a layer that comes back on the stage hears them again.
-    attachAnimationManager();
     if (EventSummaryScene::running() != nullptr) {
         const std::string talk = std::to_string(_talkIndex);
-        if (hasTimeline(talk)) {
-            _animationManager->runAnimationsForSequenceNamed(talk);
-        } else {
+        if (!runTimelineIfPresent(talk)) {
             // Nothing would ever end: the layer waits for the next step at once.
             engine::Log::warning(kTag, "the layout has no talk \"" + talk + "\"; waiting for the next step");
             _nowLoopFlg = true;
         }
     }
     takeKeys();
-    KWLayer::onEnter();
+    // Also makes the layer its layout's delegate again: the exit let go of the notices.
+    SpeakTimelineLayer::onEnter();
 }
 
 void EventSummaryLayer::onExit()
 {
-    detachAnimationManager();
     releaseKeys();
-    KWLayer::onExit();
+    SpeakTimelineLayer::onExit();
 }
 
 void EventSummaryLayer::takeKeys()
@@ -145,15 +117,8 @@ engine::CallFuncHandler EventSummaryLayer::onResolveCallFuncSelector(engine::Ref
 
 // ---- timelines --------------------------------------------------------------------------------
 
-void EventSummaryLayer::completedAnimationSequenceNamed(const char* name)
-{
-    completedAnimationSequenceNamed(name, this);
-}
-
 void EventSummaryLayer::completedAnimationSequenceNamed(const char* name, engine::Node* node)
 {
-    // An ancestor may take this layer off the tree; it stays alive until the notice has gone up.
-    engine::RefPtr<engine::Node> keep(this);
     const std::string completed = name != nullptr ? name : "";
     if (node == this && completed != kLoopTimeline) {
         _nowLoopFlg = true;
@@ -161,7 +126,7 @@ void EventSummaryLayer::completedAnimationSequenceNamed(const char* name, engine
             _lastFlg = true;
         }
     }
-    passToAncestor(this, name, node);
+    SpeakTimelineLayer::completedAnimationSequenceNamed(name, node);
 }
 
 void EventSummaryLayer::keyClick(int)
@@ -187,9 +152,10 @@ void EventSummaryLayer::nextTalk()
     _nowLoopFlg = false;
     ++_talkIndex;
     const std::string talk = std::to_string(_talkIndex);
-    if (hasTimeline(talk)) {
-        _animationManager->runAnimationsForSequenceNamed(talk);
-    } else if (_talkIndex >= kFirstTalkIndex) {
+    if (runTimelineIfPresent(talk)) {
+        return;
+    }
+    if (_talkIndex >= kFirstTalkIndex) {
         playClosing(kLastTimeline);
     } else {
         // A skipped opening may leave before its closing has played.
@@ -200,8 +166,7 @@ void EventSummaryLayer::nextTalk()
 
 void EventSummaryLayer::playClosing(const char* name)
 {
-    if (hasTimeline(name)) {
-        _animationManager->runAnimationsForSequenceNamed(name);
+    if (runTimelineIfPresent(name)) {
         return;
     }
     engine::Log::warning(kTag, std::string("the layout has no \"") + name + "\"; the opening ends here");

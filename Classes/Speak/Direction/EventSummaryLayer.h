@@ -1,9 +1,8 @@
 #pragma once
 
-#include "Core/Layout/KWCCBAnimationManagerDelegate.h"
-#include "Core/Scene/KWLayer.h"
 #include "Maintenance/KeyEventHandleLayer.h"
 #include "Maintenance/KeyEventHandleLayerObserver.h"
+#include "Speak/Direction/SpeakTimelineLayer.h"
 
 #include "engine/base/Ref.h"
 #include "engine/layout/CallFuncSelectorResolver.h"
@@ -13,7 +12,6 @@
 #include <string>
 
 namespace engine {
-class AnimationManager;
 class Node;
 class NodeLoader;
 } // namespace engine
@@ -31,10 +29,9 @@ class EventSummaryScene;
 //
 // Only the layer's own timelines move the flags; every completion, its own or one a node below it
 // passes up, goes on unchanged to the nearest ancestor delegate.
-class EventSummaryLayer : public KWLayer,
+class EventSummaryLayer : public SpeakTimelineLayer,
                           public engine::SelectorResolver,
                           public engine::CallFuncSelectorResolver,
-                          public KWCCBAnimationManagerDelegate,
                           public KeyEventHandleLayerObserver {
 public:
     static constexpr const char* kLoaderName = "EventSummaryLayer";
@@ -69,8 +66,7 @@ public:
     engine::ControlHandler onResolveControlSelector(engine::Ref* target, const std::string& selectorName) override;
     engine::CallFuncHandler onResolveCallFuncSelector(engine::Ref* target, const std::string& selectorName) override;
 
-    // The notice of the layer's own layout: the two-argument form with this layer as node.
-    void completedAnimationSequenceNamed(const char* name) override;
+    using SpeakTimelineLayer::completedAnimationSequenceNamed;
     // A timeline of this layer: "loop" changes nothing, "last" sets the loop and the last flags,
     // any other sets the loop flag. Then the notice goes up unchanged.
     void completedAnimationSequenceNamed(const char* name, engine::Node* node) override;
@@ -93,9 +89,6 @@ public:
     // While waiting (and before the closing) the next step is the skip's; then nextTalk().
     void onPressToSkip(engine::Ref* sender, engine::Control::EventType event);
 
-    // The layout's; null when the layer was not read from one.
-    engine::AnimationManager* getAnimationManager() const { return _animationManager; }
-
     std::string getDumpClassName() const override { return "EventSummaryLayer"; }
 
 protected:
@@ -107,22 +100,17 @@ protected:
     void setLastFlg(bool last) { _lastFlg = last; }
     void setNowLoopFlg(bool loop) { _nowLoopFlg = loop; }
 
-    bool hasTimeline(const std::string& name) const;
     // Follows the result URL of the scene's script, once; a link that may not be followed gets the
     // scene's contact alert.
     void leave(EventSummaryScene* scene);
 
 private:
-    void attachAnimationManager();
-    void detachAnimationManager();
     // Plays the closing timeline; a layout without it is taken as having played it, so the next
     // press leaves instead of waiting for a notice that never comes.
     void playClosing(const char* name);
     void takeKeys();
     void releaseKeys();
 
-    // The layout's, not counted: it lives with the layout's root, this layer.
-    engine::AnimationManager* _animationManager = nullptr;
     engine::RefPtr<KeyEventHandleLayer> _keys;
     int _talkIndex = kFirstTalkIndex;
     bool _lastFlg = false;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "Core/Layout/KWCCBAnimationManagerDelegate.h"
-
+#include "Classes/Speak/Direction/CompletionRecorder.h"
 #include "engine/base/Ref.h"
 #include "engine/layout/AnimationManager.h"
 #include "engine/scene/Node.h"
@@ -83,18 +82,4 @@ protected:
 
     engine::RefPtr<engine::Scene> _scene;
     testsupport::FrameDriver _driver;
-};
-
-// A node that hears the completions passed up to it, as the story player does.
-class CompletionRecorder : public engine::Node, public KWCCBAnimationManagerDelegate {
-public:
-    ENGINE_CREATE_FUNC(CompletionRecorder)
-
-    void completedAnimationSequenceNamed(const char* name) override { completedAnimationSequenceNamed(name, this); }
-    void completedAnimationSequenceNamed(const char* name, engine::Node* node) override
-    {
-        heard.emplace_back(name != nullptr ? name : "", node);
-    }
-
-    std::vector<std::pair<std::string, engine::Node*>> heard;
 };

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "Core/Json/KWJSON.h"
-#include "Core/Layout/KWCCBAnimationManagerDelegate.h"
 #include "Resource/ResourcesManager.h"
 #include "Speak/Direction/SpeakData.h"
 #include "Speak/Direction/SpeakLayer.h"
 #include "Speak/Direction/SpeakScene.h"
 
+#include "Classes/Speak/Direction/CompletionRecorder.h"
 #include "engine/base/Ref.h"
 #include "engine/director/Director.h"
 #include "engine/layout/AnimationManager.h"
@@ -21,29 +21,6 @@
 #include <string>
 #include <utility>
 #include <vector>
-
-// An ancestor that writes down every completion handed up to it, with the node that played it.
-class CompletionRecorder : public engine::Node, public KWCCBAnimationManagerDelegate {
-public:
-    ENGINE_CREATE_FUNC(CompletionRecorder)
-
-    void completedAnimationSequenceNamed(const char* name) override { completedAnimationSequenceNamed(name, this); }
-    void completedAnimationSequenceNamed(const char* name, engine::Node* node) override
-    {
-        heard.emplace_back(name != nullptr ? name : "", node);
-    }
-
-    std::vector<std::string> names() const
-    {
-        std::vector<std::string> all;
-        for (const auto& notice : heard) {
-            all.push_back(notice.first);
-        }
-        return all;
-    }
-
-    std::vector<std::pair<std::string, engine::Node*>> heard;
-};
 
 // The story's window layers on a running story scene at 1/60 s, their layouts read from the
 // downloaded half of the sample pack. The scene holds a recorder under which a test puts its
