@@ -27,7 +27,7 @@ for _ in range(3):
 ROOT = os.path.dirname(os.path.dirname(SERVER))
 sys.path.insert(0, os.path.join(ROOT, "tests", "data"))
 
-from pngwriter import png  # noqa: E402  (the fixture scripts' shared writer)
+from pngwriter import write_pictures  # noqa: E402  (the fixture scripts' shared writer)
 
 FONT = "fonts/mplus-1c-bold.ttf"
 BUTTON = "phtml/sp/image/com/blue-s-btn.png"
@@ -178,7 +178,4 @@ for name, layout in LAYOUTS.items():
         json.dump(layout, f, indent=1)
         f.write("\n")
 
-picture = os.path.join(SERVER, HIGHLIGHT)
-os.makedirs(os.path.dirname(picture), exist_ok=True)
-with open(picture, "wb") as out:
-    out.write(png(120, 56, (255, 240, 120, 160)))
+write_pictures(SERVER, [(HIGHLIGHT, 120, 56, (255, 240, 120, 160))])
