@@ -1,10 +1,16 @@
 #include "Core/Preview/Display.h"
 
+#include "Core/Json/KWJSONConverter.h"
 #include "Core/Preview/QOXCCBPreview.h"
+#include "Core/Scene/BackgroundLayer.h"
+#include "Core/Scene/KWScene.h"
 #include "Core/Widget/CCBLabelTTFSharpShadowLoader.h"
 #include "Core/Widget/MenuItemAnimationImageLoader.h"
+#include "Resource/ResourceNameCheck.h"
 
+#include "engine/base/ValueObjects.h"
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/platform/Log.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
@@ -73,9 +79,18 @@ void Display::playbackOnPreview(const std::vector<std::string>& paths)
     if (!_previewContainer) {
         return;
     }
+    std::vector<std::string> playable;
+    for (const std::string& path : paths) {
+        // A scheme (a URL, a drive) is no name inside the search paths either.
+        if (ResourceNameCheck::isSafeName(path) && path.find(':') == std::string::npos) {
+            playable.push_back(path);
+        } else {
+            engine::Log::warning("CCCB::Display", "skipped a preview file that is no plain resource name");
+        }
+    }
     _previewContainer->removeAllChildren();
-    setupPreview(static_cast<int>(paths.size()), _previewContainer.get());
-    playbackOnPreview(_previews.get(), paths);
+    setupPreview(static_cast<int>(playable.size()), _previewContainer.get());
+    playbackOnPreview(_previews.get(), playable);
 }
 
 void Display::playbackOnPreview(engine::Array* previews, const std::vector<std::string>& paths)
@@ -127,6 +142,35 @@ void Display::setupPreviewContainer()
     container->setPosition(engine::Vec2(0.0f, 0.0f));
     addChild(container);
     setPreviewContainer(container);
+}
+
+std::vector<std::string> Display::listedPaths(const engine::Array* listed)
+{
+    std::vector<std::string> paths;
+    KWJSONConverter* converter = KWJSONConverter::create();
+    if (listed == nullptr || converter == nullptr) {
+        return paths;
+    }
+    for (const engine::Ref* object : *listed) {
+        auto* path = dynamic_cast<const engine::String*>(object);
+        if (path != nullptr && !converter->isDefault(path)) {
+            paths.push_back(path->getString());
+        }
+    }
+    return paths;
+}
+
+void Display::hideSceneFrame() const
+{
+    KWScene* scene = pageScene();
+    if (scene == nullptr) {
+        return;
+    }
+    scene->hideHeader();
+    scene->hideFooter();
+    if (BackgroundLayer* background = scene->getBackgroundLayer()) {
+        background->setVisible(false);
+    }
 }
 
 void Display::setPreviews(engine::Array* previews)

@@ -51,7 +51,8 @@ public:
     static bool isFinishAll(const engine::Array* previews);
 
     // Replaces every preview of the container by one per path and plays path i on preview i;
-    // nothing before the container exists.
+    // nothing before the container exists. The paths come from server replies: a name that is no
+    // plain relative resource name (a URL, an absolute path, "..") is skipped with a log line.
     void playbackOnPreview(const std::vector<std::string>& paths);
     // Path i on preview i, as far as both go; nothing for no array.
     void playbackOnPreview(engine::Array* previews, const std::vector<std::string>& paths);
@@ -72,6 +73,13 @@ public:
     void unregisterUsedNodeLoader(const NodeLoaderMap& loaders);
 
     std::string getDumpClassName() const override { return "CCCB::Display"; }
+
+protected:
+    // The texts of a reply's list of files, in order, less other elements and the converter's
+    // marker; empty for no list.
+    static std::vector<std::string> listedPaths(const engine::Array* listed);
+    // The page plays full screen: the scene's header, footer and background go.
+    void hideSceneFrame() const;
 
 private:
     // Empties the array and forgets this page as the observer of its previews.

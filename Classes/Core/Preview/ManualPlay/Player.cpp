@@ -6,7 +6,6 @@
 #include "Core/Audio/AudioManager.h"
 #include "Core/Preview/ManualPlay/DataSource.h"
 #include "Core/Preview/ManualPlay/JsonConverter/PlayBack.h"
-#include "Core/Scene/BackgroundLayer.h"
 #include "Core/Scene/KWScene.h"
 #include "Core/Url/QOXURLTransition.h"
 #include "QOX/PageMenu/QOXBaseScene.h"
@@ -28,13 +27,7 @@ bool Player::init()
 void Player::onEnter()
 {
     Display::onEnter();
-    if (KWScene* scene = sceneOfLayer()) {
-        scene->hideHeader();
-        scene->hideFooter();
-        if (BackgroundLayer* background = scene->getBackgroundLayer()) {
-            background->setVisible(false);
-        }
-    }
+    hideSceneFrame();
     requestPlayBackInfo();
 }
 
@@ -104,18 +97,10 @@ void Player::setupBgm(DataSource* source)
 void Player::playback(DataSource* source)
 {
     engine::Array* listed = source != nullptr ? source->getPlayingFilePaths() : nullptr;
-    JsonConverter::PlayBack* converter = JsonConverter::PlayBack::create();
-    if (listed == nullptr || converter == nullptr) {
+    if (listed == nullptr) {
         return;
     }
-    std::vector<std::string> paths;
-    for (engine::Ref* object : *listed) {
-        auto* path = dynamic_cast<engine::String*>(object);
-        if (path != nullptr && !converter->isDefault(path)) {
-            paths.push_back(path->getString());
-        }
-    }
-    playbackOnPreview(paths);
+    playbackOnPreview(listedPaths(listed));
 }
 
 // ---- exit -------------------------------------------------------------------------------------

@@ -205,6 +205,10 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{"OtherElementsAndTheMarkerSkipped",
                   R"({"error_cd":0,"paths":[12,"none",null,"short.ccbi"],"url_exited":"quest/list"})", 1, kMusic2,
                   "quest/list", Fields{{"last_timeline", "short_end"}}},
+        ReplyCase{"NamesOutsideTheResourcesSkipped",
+                  R"({"error_cd":0,"paths":["https://example.invalid/short.ccbi","/tmp/short.ccbi","../short.ccbi",
+                      "short.ccbi"],"url_exited":"quest/list"})",
+                  1, kMusic2, "quest/list", Fields{{"last_timeline", "short_end"}}},
         ReplyCase{"NoUrlExited", R"({"error_cd":0,"paths":["short.ccbi"],"bgm":7})", 1, kMusic7, "", {}},
         ReplyCase{"NoPaths", R"({"error_cd":0,"url_exited":"quest/list"})", 0, kMusic2, "", {}}),
     [](const auto& info) { return std::string(info.param.label); });
