@@ -294,7 +294,7 @@ TEST_F(QOXUnitCollectionDetailLayerTest, TheCollectionLayoutBindsEveryMemberAndT
     EXPECT_EQ(card->getNextUnitButton()->getTag(), 104);
     EXPECT_EQ(card->getPrevUnitButton()->getTag(), 105);
     EXPECT_EQ(card->getCollectionUnit(), nullptr);
-    EXPECT_NE(dump().find("class=QOXUnitCollectionDetailLayer"), std::string::npos);
+    EXPECT_EQ(dump().ofKind("QOXUnitCollectionDetailLayer").size(), 1u);
 }
 
 TEST_F(QOXUnitCollectionDetailLayerTest, UpdateShowsTheMaximumValuesAndRunsTheUnitsTimeline)
@@ -336,6 +336,7 @@ TEST_F(QOXUnitCollectionDetailLayerTest, UpdateShowsTheMaximumValuesAndRunsTheUn
         // A unit that can be limit-broken fades in; the others stay still.
         EXPECT_EQ(runningTimeline(card), "fade");
         card->update(lancer());
+        _driver.stepFrames(1);
         EXPECT_EQ(card->getCCBAnimationManager()->getLastCompletedSequenceName(), "Default Timeline");
         card->removeFromParent();
     }
