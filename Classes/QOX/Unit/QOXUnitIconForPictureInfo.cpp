@@ -15,7 +15,7 @@ void QOXUnitIconForPictureInfo::updateTypeMark(QOXUnit* unit, bool enabled)
         return;
     }
     auto* collected = dynamic_cast<QOXCollectionUnit*>(unit);
-    const bool usable = collected != nullptr && collected->getPicUsableStatus() == 1;
+    const bool usable = collected != nullptr && collected->getPictureUsableStatus() == 1;
     if (engine::Sprite* mark = engine::Sprite::create(usable ? kUsablePictureMark : kPictureMark)) {
         mark->setAnchorPoint(engine::Vec2(1.0f, 1.0f));
         mark->setPosition(engine::Vec2(getContentSize().width, getContentSize().height));

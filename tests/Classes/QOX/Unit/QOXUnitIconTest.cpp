@@ -301,7 +301,7 @@ TEST_F(QOXUnitIconTest, PictureInfoIconMarksUnitsWithAPicture)
             auto* collected = QOXCollectionUnit::create(5);
             collected->getMaster().m_card_id = kUnitPicture;
             collected->getParameter().has = 1;
-            collected->setPicUsableStatus(c.usable);
+            collected->setPictureUsableStatus(c.usable);
             unit = collected;
         }
         unit->getMaster().pic_id = c.picId;
