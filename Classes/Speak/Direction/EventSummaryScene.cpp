@@ -1,6 +1,5 @@
 #include "Speak/Direction/EventSummaryScene.h"
 
-#include "Core/Audio/AudioManager.h"
 #include "Core/Json/KWJSON.h"
 #include "Core/Platform/Loading.h"
 #include "Speak/Direction/EventSummaryData.h"
@@ -8,7 +7,6 @@
 #include "Speak/Direction/EventSummaryMaskLayer.h"
 
 #include "engine/director/Director.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 
 std::string EventSummaryScene::_accessUrl;
@@ -86,13 +84,5 @@ void EventSummaryScene::contentsLayerMissing()
 int EventSummaryScene::bgmMappingNo() const
 {
     const EventSummaryData* data = getData();
-    AudioManager* mapping = AudioManager::sharedManager();
-    if (data == nullptr || mapping == nullptr) {
-        return kFallbackBgmNo;
-    }
-    const std::string file = mapping->getFilenameWithMappingNo(data->getBgmNo());
-    if (file.empty() || !engine::FileUtils::getInstance()->isFileExist(file)) {
-        return kFallbackBgmNo;
-    }
-    return data->getBgmNo();
+    return data != nullptr ? playableBgmNo(data->getBgmNo()) : kFallbackBgmNo;
 }

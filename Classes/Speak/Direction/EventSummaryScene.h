@@ -13,8 +13,6 @@ class KWJSON;
 // loads, goes straight on to its result URL; its music starts all the same.
 class EventSummaryScene : public ScriptDirectionScene {
 public:
-    // The music of a script whose own music has no file.
-    static constexpr int kFallbackBgmNo = 7;
     // The event id of a script without an opening to play.
     static constexpr int kNoEvent = -1;
 

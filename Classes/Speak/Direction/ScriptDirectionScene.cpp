@@ -1,8 +1,10 @@
 #include "Speak/Direction/ScriptDirectionScene.h"
 
 #include "Battle/Result/Base/BattleResultLinks.h"
+#include "Core/Audio/AudioManager.h"
 #include "Core/Json/KWJSON.h"
 
+#include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 
 void ScriptDirectionScene::initialize(KWJSON* json)
@@ -32,4 +34,14 @@ void ScriptDirectionScene::followResultUrl(engine::Node*)
 
 void ScriptDirectionScene::placeContentsLayer(KWLayer*)
 {
+}
+
+int ScriptDirectionScene::playableBgmNo(int mappingNo)
+{
+    AudioManager* mapping = AudioManager::sharedManager();
+    if (mapping == nullptr) {
+        return kFallbackBgmNo;
+    }
+    const std::string file = mapping->getFilenameWithMappingNo(mappingNo);
+    return !file.empty() && engine::FileUtils::getInstance()->isFileExist(file) ? mappingNo : kFallbackBgmNo;
 }

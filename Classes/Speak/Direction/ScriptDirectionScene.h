@@ -25,6 +25,12 @@ public:
     // the contact alert instead.
     void followResultUrl(engine::Node* sender = nullptr);
 
+    // The music a script falls back to when its own number has no file.
+    static constexpr int kFallbackBgmNo = 7;
+    // The mapping number itself when the sound mapping names a file for it that exists, else
+    // kFallbackBgmNo.
+    static int playableBgmNo(int mappingNo);
+
 protected:
     ScriptDirectionScene() = default;
 

@@ -21,7 +21,6 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/input/Touch.h"
-#include "engine/platform/FileUtils.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
@@ -256,6 +255,9 @@ void SpeakLayer::setupTalkWithSceneDataAndIndex(SpeakData* data, int index)
     playSound(data, index);
 }
 
+// A story's first theme and the event's fall-back are the same music.
+static_assert(SpeakLayer::kDefaultBgmNo == ScriptDirectionScene::kFallbackBgmNo);
+
 void SpeakLayer::playSound(const SpeakData* data, int index)
 {
     const SpeakData::soundData sound = data->getSoundDataWithIndex(index);
@@ -263,13 +265,9 @@ void SpeakLayer::playSound(const SpeakData* data, int index)
     if (sound.bgmNo == kBgmStop) {
         audio->stopBgm();
     } else if (sound.bgmNo > 0 || (sound.bgmNo == 0 && _talkIndex == 0)) {
-        const int number = sound.bgmNo > 0 ? sound.bgmNo : kDefaultBgmNo;
-        std::string file = audio->getFilenameWithMappingNo(number);
-        if (file.empty() || !engine::FileUtils::getInstance()->isFileExist(file)) {
-            file = audio->getFilenameWithMappingNo(kDefaultBgmNo);
-        }
+        const int number = ScriptDirectionScene::playableBgmNo(sound.bgmNo > 0 ? sound.bgmNo : kDefaultBgmNo);
         KWAudioEngine* engine = KWAudioEngine::sharedInstance();
-        engine->setBgmChangeFilePath(file);
+        engine->setBgmChangeFilePath(audio->getFilenameWithMappingNo(number));
         engine->playSetBgm();
     }
     if (sound.seNo > 0) {
