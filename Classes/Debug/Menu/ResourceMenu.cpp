@@ -1,0 +1,9 @@
+#include "Debug/Menu/ResourceMenu.h"
+
+namespace Debug {
+
+void ResourceMenu::setupItems() {}
+
+void ResourceMenu::chosenItem(const Item& /*item*/) {}
+
+} // namespace Debug

@@ -1,0 +1,9 @@
+#include "Debug/Menu/TestSubTutorialMenu.h"
+
+namespace Debug {
+
+void TestSubTutorialMenu::setupItems() {}
+
+void TestSubTutorialMenu::chosenItem(const Item& /*item*/) {}
+
+} // namespace Debug
