@@ -50,7 +50,8 @@ void MenuItemToggle::addSubItem(MenuItem* item)
         return;
     }
     if (item->getParent() != nullptr ||
-        std::any_of(_subItems.begin(), _subItems.end(), [item](const RefPtr<MenuItem>& held) { return held.get() == item; })) {
+        std::any_of(_subItems.begin(), _subItems.end(),
+                    [item](const RefPtr<MenuItem>& held) { return held.get() == item; })) {
         Log::error(kTag, "a menu item that already has a parent, or is a sub-item already, cannot be added");
         return;
     }

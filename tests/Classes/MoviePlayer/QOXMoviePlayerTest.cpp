@@ -568,7 +568,8 @@ TEST_F(QOXMoviePlayerTest, NormalSpeedAlsoShowsOnAToggleTaggedSix)
 TEST_F(QOXMoviePlayerTest, TheFastStateIsTheSpeedTogglesAndAnythingButAToggleGivesTheDefault)
 {
     open(replyWith(kTwoScenes, kDialogs));
-    controller()->setSelectedIndexByTag(QOXMoviePlayerController::kIndexFast, QOXMoviePlayerController::kTagToggleSpeed);
+    controller()->setSelectedIndexByTag(QOXMoviePlayerController::kIndexFast,
+                                        QOXMoviePlayerController::kTagToggleSpeed);
     EXPECT_TRUE(controller()->isFastPlaying());
     EXPECT_EQ(controller()->getPlaySpeed(), 1.0f);
 

@@ -51,10 +51,8 @@ protected:
         second = MenuItemImage::create("frame.png", "", countSub);
         third = MenuItemImage::create("thumb.png", "", countSub);
         toggle = MenuItemToggle::createWithCallback(
-            [this](Ref* sender) {
-                seen.push_back(sender == toggle ? toggle->getSelectedIndex() : -100);
-            },
-            first, second, third, nullptr);
+            [this](Ref* sender) { seen.push_back(sender == toggle ? toggle->getSelectedIndex() : -100); }, first,
+            second, third, nullptr);
         ASSERT_NE(toggle, nullptr);
         menu = Menu::create(toggle, nullptr);
         scene->addChild(menu);
@@ -158,8 +156,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, MenuItemToggleIndexTest,
 TEST_F(MenuItemToggleTest, ADisabledToggleKeepsItsStateLetsTouchesThroughAndDisablesItsPictures)
 {
     toggle->setEnabled(false);
-    for (MenuItem* item : {static_cast<MenuItem*>(first), static_cast<MenuItem*>(second),
-                           static_cast<MenuItem*>(third)}) {
+    for (MenuItem* item :
+         {static_cast<MenuItem*>(first), static_cast<MenuItem*>(second), static_cast<MenuItem*>(third)}) {
         EXPECT_FALSE(item->isEnabled());
     }
     EXPECT_EQ(first->getDisplayedImage(), first->getDisabledImage());
@@ -340,27 +338,26 @@ TEST_P(MenuItemToggleBadLayoutTest, IsRefusedWithTheFault)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MenuItemToggleBadLayoutTest,
-    ::testing::Values(
-        BadToggleCase{"AChildThatIsNoMenuItem",
-                      R"({"root": {"class": "MenuItemToggle", "children": [
+    ::testing::Values(BadToggleCase{"AChildThatIsNoMenuItem",
+                                    R"({"root": {"class": "MenuItemToggle", "children": [
                           {"class": "MenuItemImage", "normalImage": "thumb.png"},
                           {"class": "Sprite", "image": "thumb.png"}]}})",
-                      "must be a menu item"},
-        BadToggleCase{"AnIndexPastTheChildren",
-                      R"({"root": {"class": "MenuItemToggle", "selectedIndex": 2, "children": [
+                                    "must be a menu item"},
+                      BadToggleCase{"AnIndexPastTheChildren",
+                                    R"({"root": {"class": "MenuItemToggle", "selectedIndex": 2, "children": [
                           {"class": "MenuItemImage", "normalImage": "thumb.png"},
                           {"class": "MenuItemImage", "normalImage": "frame.png"}]}})",
-                      "'selectedIndex' must be the index of one of the toggle's children (0 to 1)"},
-        BadToggleCase{"AnIndexWithoutChildren", R"({"root": {"class": "MenuItemToggle", "selectedIndex": 0}})",
-                      "'selectedIndex'"},
-        BadToggleCase{"ANegativeIndex",
-                      R"({"root": {"class": "MenuItemToggle", "selectedIndex": -1, "children": [
+                                    "'selectedIndex' must be the index of one of the toggle's children (0 to 1)"},
+                      BadToggleCase{"AnIndexWithoutChildren",
+                                    R"({"root": {"class": "MenuItemToggle", "selectedIndex": 0}})", "'selectedIndex'"},
+                      BadToggleCase{"ANegativeIndex",
+                                    R"({"root": {"class": "MenuItemToggle", "selectedIndex": -1, "children": [
                           {"class": "MenuItemImage", "normalImage": "thumb.png"}]}})",
-                      "'selectedIndex'"},
-        BadToggleCase{"AnIndexThatIsNoNumber",
-                      R"({"root": {"class": "MenuItemToggle", "selectedIndex": "first", "children": [
+                                    "'selectedIndex'"},
+                      BadToggleCase{"AnIndexThatIsNoNumber",
+                                    R"({"root": {"class": "MenuItemToggle", "selectedIndex": "first", "children": [
                           {"class": "MenuItemImage", "normalImage": "thumb.png"}]}})",
-                      "'selectedIndex' must be a whole number"}),
+                                    "'selectedIndex' must be a whole number"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 } // namespace
