@@ -28,6 +28,7 @@
 #include "engine/platform/Log.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/MenuItemFont.h"
+#include "engine/ui/MenuItemToggle.h"
 
 namespace {
 
@@ -200,6 +201,8 @@ void QOXMoviePlayerController::pausePlaying()
     changePlaySpeed(0.0f);
     KWAudioEngine::sharedInstance()->suspend();
     _soundSuspended = true;
+    // A tap on the movie pauses too; the toggle must not offer pausing again then.
+    setSelectedIndexByTag(kIndexPaused, kTagTogglePlay);
 }
 
 void QOXMoviePlayerController::playback()
@@ -207,6 +210,7 @@ void QOXMoviePlayerController::playback()
     changePlaySpeed(_playSpeed);
     KWAudioEngine::sharedInstance()->resume();
     _soundSuspended = false;
+    setSelectedIndexByTag(kIndexPlaying, kTagTogglePlay);
 }
 
 void QOXMoviePlayerController::playFast()
@@ -215,6 +219,7 @@ void QOXMoviePlayerController::playFast()
     if (isPlaying()) {
         changePlaySpeed(_playSpeed);
     }
+    setSelectedIndexByTag(kIndexFast, kTagToggleSpeed);
 }
 
 void QOXMoviePlayerController::playNormal()
@@ -223,11 +228,14 @@ void QOXMoviePlayerController::playNormal()
     if (isPlaying()) {
         changePlaySpeed(_playSpeed);
     }
+    // A reset returns here too, so the speed toggle cannot go on showing fast.
+    setSelectedIndexByTag(kIndexNormal, kTagToggleSpeed);
 }
 
 bool QOXMoviePlayerController::isFastPlaying() const
 {
-    return _playSpeed == kFastSpeed;
+    const int fallback = _playSpeed == kFastSpeed ? kIndexFast : kIndexNormal;
+    return getSelectedItemIndexInToggle(getToggleByTag(kTagToggleSpeed), fallback) == kIndexFast;
 }
 
 // ---- the panel ----------------------------------------------------------------------------------
@@ -282,7 +290,16 @@ void QOXMoviePlayerController::reset()
 
 void QOXMoviePlayerController::SetupControlButton()
 {
-    if (!_menu || _menu->getChildByTag(kTagReplay) != nullptr) {
+    if (!_menu) {
+        return;
+    }
+    // The layout's toggles come without a handler of their own.
+    for (int tag : {kTagTogglePlay, kTagToggleSpeed}) {
+        if (engine::MenuItemToggle* toggle = getToggleByTag(tag)) {
+            toggle->setCallback([this](engine::Ref* sender) { onOperatedMenuItem(sender); });
+        }
+    }
+    if (_menu->getChildByTag(kTagReplay) != nullptr) {
         return;
     }
     engine::MenuItemFont::setFontName(kButtonFont);
@@ -324,6 +341,7 @@ void QOXMoviePlayerController::actionByUITag(int action)
 {
     switch (action) {
     case kActionPlay:
+        // playback and pausePlaying put the play/pause toggle on their own state.
         playback();
         break;
     case kActionPause:
@@ -334,6 +352,7 @@ void QOXMoviePlayerController::actionByUITag(int action)
         break;
     case kActionNormal:
         playNormal();
+        setSelectedIndexByTag(kIndexNormal, kTagToggleNormalSpeed);
         break;
     case kActionConfirmReplay:
         confirmReplay();
@@ -346,9 +365,34 @@ void QOXMoviePlayerController::actionByUITag(int action)
     }
 }
 
-int QOXMoviePlayerController::getSelectedItemIndexInToggle(engine::MenuItem* /*item*/, int defaultIndex) const
+engine::MenuItemToggle* QOXMoviePlayerController::getToggleByTag(int tag) const
 {
-    return defaultIndex;
+    if (!_menu) {
+        return nullptr;
+    }
+    for (engine::Node* child : _menu->getChildren()) {
+        auto* toggle = dynamic_cast<engine::MenuItemToggle*>(child);
+        if (toggle != nullptr && toggle->getTag() == tag) {
+            return toggle;
+        }
+    }
+    return nullptr;
+}
+
+void QOXMoviePlayerController::setSelectedIndexByTag(int index, int tag)
+{
+    if (engine::MenuItemToggle* toggle = getToggleByTag(tag)) {
+        toggle->setSelectedIndex(index);
+    }
+}
+
+int QOXMoviePlayerController::getSelectedItemIndexInToggle(engine::MenuItem* item, int defaultIndex) const
+{
+    auto* toggle = dynamic_cast<engine::MenuItemToggle*>(item);
+    if (toggle == nullptr || toggle->getSelectedIndex() == engine::MenuItemToggle::NO_SELECTION) {
+        return defaultIndex;
+    }
+    return toggle->getSelectedIndex();
 }
 
 // ---- the observer -------------------------------------------------------------------------------

@@ -20,6 +20,7 @@ class Array;
 class Dictionary;
 class Event;
 class MenuItem;
+class MenuItemToggle;
 class Touch;
 } // namespace engine
 
@@ -28,6 +29,10 @@ class Touch;
 // the sound while the control panel ("BGLayer", holding "Menu") shows "REPLAY" and "EXIT"; a
 // further tap slides the panel away and resumes. Replay and exit each ask for confirmation in an
 // information dialog the page shows; the choices go to the observer.
+//
+// The panel's menu may also hold, from the layout, a play/pause toggle (tag 1) and a speed toggle
+// (tag 2); the controller binds them to its menu handler and keeps them showing the state it is
+// in, whichever way that state was reached (a tap on the movie, a toggle, a reset).
 //
 // Freezing has a name of its own (pausePlaying): the engine node's pause() runs whenever a node
 // leaves the stage, and must not suspend the sound then. Leaving always puts the time scale back
@@ -54,6 +59,8 @@ public:
     // Tags.
     static constexpr int kTagTogglePlay = 1;
     static constexpr int kTagToggleSpeed = 2;
+    // A toggle that, besides the speed toggle, shows normal speed (index 1) once it is chosen.
+    static constexpr int kTagToggleNormalSpeed = 6;
     static constexpr int kTagReplay = 7;
     static constexpr int kTagExit = 8;
     static constexpr int kTagReplayDialog = 9;
@@ -61,6 +68,11 @@ public:
     static constexpr int kTagDialogYes = 11;
     static constexpr int kTagDialogNo = 12;
     static constexpr int kTagHideAction = 14;
+    // The toggles' states.
+    static constexpr int kIndexPlaying = 0;
+    static constexpr int kIndexPaused = 1;
+    static constexpr int kIndexFast = 0;
+    static constexpr int kIndexNormal = 1;
     // The actions of the menu items.
     static constexpr int kActionPlay = 3;
     static constexpr int kActionPause = 4;
@@ -101,13 +113,14 @@ public:
     // Whether the scheduler's time scale is not 0.
     bool isPlaying() const;
     void changePlaySpeed(float speed);
-    // Time scale 0, sound suspended.
+    // Time scale 0, sound suspended, the play/pause toggle showing paused.
     void pausePlaying();
-    // Time scale at the play speed, sound resumed.
+    // Time scale at the play speed, sound resumed, the play/pause toggle showing playing.
     void playback();
-    // The play speed; applied at once while playing.
+    // The play speed, applied at once while playing; the speed toggle follows.
     void playFast();
     void playNormal();
+    // Whether the speed toggle shows fast; without that toggle, whether the play speed is fast.
     bool isFastPlaying() const;
     float getPlaySpeed() const { return _playSpeed; }
 
@@ -119,11 +132,15 @@ public:
     // Panel hidden, normal speed, playing.
     void reset();
 
-    // "REPLAY" and "EXIT" in the menu, once.
+    // The toggles bound to onOperatedMenuItem; "REPLAY" and "EXIT" in the menu, once.
     void SetupControlButton();
     void onOperatedMenuItem(engine::Ref* sender);
     void actionByUITag(int action);
-    // The selected index of a toggle item; this engine has no toggle items, so always the default.
+    // The first toggle item with the tag among the menu's children; null without one.
+    engine::MenuItemToggle* getToggleByTag(int tag) const;
+    // Shows that sub-item on the toggle with the tag, when there is one.
+    void setSelectedIndexByTag(int index, int tag);
+    // The index a toggle item shows; the default for anything else (and a toggle showing nothing).
     int getSelectedItemIndexInToggle(engine::MenuItem* item, int defaultIndex) const;
 
     void confirmReplay();

@@ -529,6 +529,11 @@ RefPtr<Node> LayoutReader::buildNode(const JsonNode& description, Node* parent, 
         !readChildren(description, pending.loader->getChildParent(pending.node.get()), path)) {
         return {};
     }
+    LayoutProperties properties(description, *this, parentSize);
+    if (!pending.loader->onChildrenLoaded(pending.node.get(), properties) || !properties.ok()) {
+        fail("its loader refused its children");
+        return {};
+    }
     RefPtr<Node> node = pending.node;
     _pendingNodes.push_back(std::move(pending));
     return node;

@@ -58,4 +58,11 @@ Node* NodeLoader::getChildParent(Node* node)
     return node;
 }
 
+bool NodeLoader::onChildrenLoaded(Node* node, LayoutProperties& properties)
+{
+    (void)node;
+    (void)properties;
+    return true;
+}
+
 } // namespace engine

@@ -33,6 +33,11 @@ public:
     // corners refer to: the node itself, except for kinds that hold their content in a node of
     // their own (a scroll view's container).
     virtual Node* getChildParent(Node* node);
+
+    // Called once the file's children of `node` have been built and added (before any node is
+    // bound), for kinds that take their children over as parts of their own; false, with the
+    // reason recorded in the properties, fails the read. This base loader accepts any children.
+    virtual bool onChildrenLoaded(Node* node, LayoutProperties& properties);
 };
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/layout/LayoutFileLoader.h"
 #include "engine/layout/MenuItemImageLoader.h"
 #include "engine/layout/MenuItemLoader.h"
+#include "engine/layout/MenuItemToggleLoader.h"
 #include "engine/layout/MenuLoader.h"
 #include "engine/layout/ParticleSystemLoader.h"
 #include "engine/layout/Scale9SpriteLoader.h"
@@ -59,6 +60,7 @@ void NodeLoaderLibrary::registerDefaultNodeLoaders()
     registerNodeLoader("Menu", MenuLoader::create());
     registerNodeLoader("MenuItem", MenuItemLoader::create());
     registerNodeLoader("MenuItemImage", MenuItemImageLoader::create());
+    registerNodeLoader("MenuItemToggle", MenuItemToggleLoader::create());
     registerNodeLoader("ControlButton", ControlButtonLoader::create());
     registerNodeLoader("ScrollView", ScrollViewLoader::create());
 }

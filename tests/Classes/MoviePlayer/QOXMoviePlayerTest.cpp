@@ -20,6 +20,8 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/MenuItem.h"
+#include "engine/ui/MenuItemImage.h"
+#include "engine/ui/MenuItemToggle.h"
 
 #include <gtest/gtest.h>
 
@@ -117,6 +119,16 @@ protected:
         _touch.tap(kMiddle);
         ASSERT_EQ(timeScale(), 0.0f);
         ASSERT_TRUE(controller()->getBGLayer()->isVisible());
+    }
+
+    engine::MenuItemToggle* toggle(int tag) const { return controller()->getToggleByTag(tag); }
+    int shownIndex(int tag) const { return toggle(tag) != nullptr ? toggle(tag)->getSelectedIndex() : -100; }
+
+    // The movie runs out without a tap: the panel shows while playing.
+    void runToTheEnd()
+    {
+        ASSERT_TRUE(_driver.stepUntil([&] { return controller()->getBGLayer()->isVisible(); }));
+        ASSERT_GT(timeScale(), 0.0f);
     }
 
     testsupport::TouchInjector _touch{_driver};
@@ -395,5 +407,184 @@ INSTANTIATE_TEST_SUITE_P(Cases, QOXMoviePlayerNoExitTest,
                          ::testing::Values(NoExitCase{"LeftOut", ""}, NoExitCase{"Empty", R"(,"url_exited":"")"},
                                            NoExitCase{"Null", R"(,"url_exited":null)"}),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// ---- the toggles ------------------------------------------------------------------------------
+
+TEST_F(QOXMoviePlayerTest, TheLayoutsTogglesStartOnPlayingAndNormalSpeedAndAreBound)
+{
+    open(replyWith(kTwoScenes, kDialogs));
+    for (int tag : {QOXMoviePlayerController::kTagTogglePlay, QOXMoviePlayerController::kTagToggleSpeed}) {
+        SCOPED_TRACE(tag);
+        ASSERT_NE(toggle(tag), nullptr);
+        EXPECT_EQ(toggle(tag)->getSubItems().size(), 2u);
+        EXPECT_TRUE(toggle(tag)->hasCallback());
+    }
+    EXPECT_EQ(shownIndex(QOXMoviePlayerController::kTagTogglePlay), QOXMoviePlayerController::kIndexPlaying);
+    EXPECT_EQ(shownIndex(QOXMoviePlayerController::kTagToggleSpeed), QOXMoviePlayerController::kIndexNormal);
+    EXPECT_FALSE(controller()->isFastPlaying());
+    // The buttons are no toggles.
+    EXPECT_EQ(controller()->getToggleByTag(QOXMoviePlayerController::kTagReplay), nullptr);
+}
+
+TEST_F(QOXMoviePlayerTest, ThePlayPauseTogglePausesTimeAndSoundAndResumesWithThePanelStaying)
+{
+    open(replyWith(kTwoScenes, kDialogs));
+    runToTheEnd();
+    engine::MenuItem* playPause = panelButton(QOXMoviePlayerController::kTagTogglePlay);
+    const int pausesBefore = backendCalls("pauseBackgroundMusic");
+    const int resumesBefore = backendCalls("resumeBackgroundMusic");
+    const int clicksBefore = audioCalls("playEffect", QOXPageLayer::kClickSound);
+
+    ASSERT_TRUE(_touch.tap(playPause));
+    EXPECT_EQ(timeScale(), 0.0f);
+    EXPECT_FALSE(controller()->isPlaying());
+    EXPECT_EQ(backendCalls("pauseBackgroundMusic"), pausesBefore + 1);
+    EXPECT_EQ(shownIndex(QOXMoviePlayerController::kTagTogglePlay), QOXMoviePlayerController::kIndexPaused);
+    // The menu took the touch: the movie's own tap (which would hide the panel) did not run.
+    EXPECT_EQ(audioCalls("playEffect", QOXPageLayer::kClickSound), clicksBefore + 1);
+
+    ASSERT_TRUE(_touch.tap(playPause));
+    EXPECT_EQ(timeScale(), 1.0f);
+    EXPECT_EQ(backendCalls("resumeBackgroundMusic"), resumesBefore + 1);
+    EXPECT_EQ(shownIndex(QOXMoviePlayerController::kTagTogglePlay), QOXMoviePlayerController::kIndexPlaying);
+    _driver.stepSeconds(0.5);
+    EXPECT_TRUE(controller()->getBGLayer()->isVisible());
+    EXPECT_EQ(controller()->getBGLayer()->getPosition(), controller()->getHomePosition());
+}
+
+TEST_F(QOXMoviePlayerTest, AfterATapOnTheMovieOneTapOnThePlayPauseToggleResumes)
+{
+    open(replyWith(kTwoScenes, kDialogs));
+    pauseByTap();
+    EXPECT_EQ(shownIndex(QOXMoviePlayerController::kTagTogglePlay), QOXMoviePlayerController::kIndexPaused);
+    ASSERT_TRUE(_touch.tap(panelButton(QOXMoviePlayerController::kTagTogglePlay)));
+    EXPECT_EQ(timeScale(), 1.0f);
+    EXPECT_EQ(shownIndex(QOXMoviePlayerController::kTagTogglePlay), QOXMoviePlayerController::kIndexPlaying);
+}
+
+struct SpeedCase {
+    const char* label;
+    bool paused;
+};
+
+class QOXMoviePlayerSpeedTest : public QOXMoviePlayerTest, public ::testing::WithParamInterface<SpeedCase> {};
+
+TEST_P(QOXMoviePlayerSpeedTest, TheSpeedToggleSwitchesBetweenFastAndNormal)
+{
+    open(replyWith(kTwoScenes, kDialogs));
+    if (GetParam().paused) {
+        pauseByTap();
+    } else {
+        runToTheEnd();
+    }
+    engine::MenuItem* speed = panelButton(QOXMoviePlayerController::kTagToggleSpeed);
+    ASSERT_TRUE(_touch.tap(speed));
+    EXPECT_EQ(controller()->getPlaySpeed(), 2.0f);
+    EXPECT_TRUE(controller()->isFastPlaying());
+    EXPECT_EQ(shownIndex(QOXMoviePlayerController::kTagToggleSpeed), QOXMoviePlayerController::kIndexFast);
+    EXPECT_EQ(timeScale(), GetParam().paused ? 0.0f : 2.0f);
+
+    if (GetParam().paused) {
+        // Resuming plays at the speed chosen while paused.
+        ASSERT_TRUE(_touch.tap(panelButton(QOXMoviePlayerController::kTagTogglePlay)));
+        EXPECT_EQ(timeScale(), 2.0f);
+    }
+
+    ASSERT_TRUE(_touch.tap(speed));
+    EXPECT_EQ(controller()->getPlaySpeed(), 1.0f);
+    EXPECT_FALSE(controller()->isFastPlaying());
+    EXPECT_EQ(shownIndex(QOXMoviePlayerController::kTagToggleSpeed), QOXMoviePlayerController::kIndexNormal);
+    EXPECT_EQ(timeScale(), 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, QOXMoviePlayerSpeedTest,
+                         ::testing::Values(SpeedCase{"WhilePlaying", false}, SpeedCase{"WhilePaused", true}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(QOXMoviePlayerTest, ResumingByATapOnTheMovieKeepsTheFastSpeed)
+{
+    open(replyWith(kTwoScenes, kDialogs));
+    pauseByTap();
+    ASSERT_TRUE(_touch.tap(panelButton(QOXMoviePlayerController::kTagToggleSpeed)));
+    _touch.tap(kMiddle);
+    EXPECT_EQ(timeScale(), 2.0f);
+    EXPECT_TRUE(controller()->isFastPlaying());
+}
+
+TEST_F(QOXMoviePlayerTest, AResetReturnsBothTogglesToPlayingAtNormalSpeed)
+{
+    open(replyWith(kTwoScenes, kDialogs));
+    pauseByTap();
+    ASSERT_TRUE(_touch.tap(panelButton(QOXMoviePlayerController::kTagToggleSpeed)));
+    ASSERT_TRUE(controller()->isFastPlaying());
+    controller()->reset();
+    EXPECT_EQ(shownIndex(QOXMoviePlayerController::kTagToggleSpeed), QOXMoviePlayerController::kIndexNormal);
+    EXPECT_EQ(shownIndex(QOXMoviePlayerController::kTagTogglePlay), QOXMoviePlayerController::kIndexPlaying);
+    EXPECT_FALSE(controller()->isFastPlaying());
+    EXPECT_EQ(timeScale(), 1.0f);
+}
+
+struct ActionCase {
+    int action;
+    int playIndex;
+    int speedIndex;
+    float timeScale;
+};
+
+// Each action run from the state the one before it left.
+TEST_F(QOXMoviePlayerTest, ActionsPutTheTogglesOnTheirStates)
+{
+    open(replyWith(kTwoScenes, kDialogs));
+    const ActionCase steps[] = {
+        {QOXMoviePlayerController::kActionPause, 1, 1, 0.0f}, {QOXMoviePlayerController::kActionFast, 1, 0, 0.0f},
+        {QOXMoviePlayerController::kActionPlay, 0, 0, 2.0f},  {QOXMoviePlayerController::kActionNormal, 0, 1, 1.0f},
+        {QOXMoviePlayerController::kActionPause, 1, 1, 0.0f}, {QOXMoviePlayerController::kActionPlay, 0, 1, 1.0f},
+    };
+    for (const ActionCase& step : steps) {
+        SCOPED_TRACE(step.action);
+        controller()->actionByUITag(step.action);
+        EXPECT_EQ(shownIndex(QOXMoviePlayerController::kTagTogglePlay), step.playIndex);
+        EXPECT_EQ(shownIndex(QOXMoviePlayerController::kTagToggleSpeed), step.speedIndex);
+        EXPECT_EQ(timeScale(), step.timeScale);
+    }
+}
+
+TEST_F(QOXMoviePlayerTest, NormalSpeedAlsoShowsOnAToggleTaggedSix)
+{
+    open(replyWith(kTwoScenes, kDialogs));
+    engine::MenuItemToggle* six = engine::MenuItemToggle::createWithCallback(
+        nullptr, engine::MenuItemImage::create(QOXMoviePlayerController::kDialogYesPicture, ""),
+        engine::MenuItemImage::create(QOXMoviePlayerController::kDialogNoPicture, ""));
+    ASSERT_NE(six, nullptr);
+    six->setTag(QOXMoviePlayerController::kTagToggleNormalSpeed);
+    controller()->getMenu()->addChild(six);
+    controller()->actionByUITag(QOXMoviePlayerController::kActionFast);
+    EXPECT_EQ(six->getSelectedIndex(), 0);
+    controller()->actionByUITag(QOXMoviePlayerController::kActionNormal);
+    EXPECT_EQ(six->getSelectedIndex(), 1);
+    EXPECT_EQ(shownIndex(QOXMoviePlayerController::kTagToggleSpeed), QOXMoviePlayerController::kIndexNormal);
+}
+
+TEST_F(QOXMoviePlayerTest, TheFastStateIsTheSpeedTogglesAndAnythingButAToggleGivesTheDefault)
+{
+    open(replyWith(kTwoScenes, kDialogs));
+    controller()->setSelectedIndexByTag(QOXMoviePlayerController::kIndexFast,
+                                        QOXMoviePlayerController::kTagToggleSpeed);
+    EXPECT_TRUE(controller()->isFastPlaying());
+    EXPECT_EQ(controller()->getPlaySpeed(), 1.0f);
+
+    EXPECT_EQ(controller()->getSelectedItemIndexInToggle(toggle(QOXMoviePlayerController::kTagToggleSpeed), -1), 0);
+    EXPECT_EQ(controller()->getSelectedItemIndexInToggle(panelButton(QOXMoviePlayerController::kTagReplay), 7), 7);
+    EXPECT_EQ(controller()->getSelectedItemIndexInToggle(nullptr, 3), 3);
+    engine::RefPtr<engine::MenuItemToggle> empty(engine::MenuItemToggle::create());
+    EXPECT_EQ(controller()->getSelectedItemIndexInToggle(empty.get(), 5), 5);
+
+    // Without the toggle, the play speed answers.
+    engine::RefPtr<engine::MenuItemToggle> kept(toggle(QOXMoviePlayerController::kTagToggleSpeed));
+    kept->removeFromParent();
+    EXPECT_FALSE(controller()->isFastPlaying());
+    controller()->playFast();
+    EXPECT_TRUE(controller()->isFastPlaying());
+}
 
 } // namespace
