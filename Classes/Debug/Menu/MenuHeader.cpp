@@ -29,6 +29,7 @@ constexpr engine::Color3B kBackColor{255, 140, 25};
 // The button is a little wider than its word, so a thumb that lands just beside it still counts.
 constexpr float kBackWidthRatio = 1.2f;
 constexpr float kEntryEaseRate = 2.0f;
+constexpr int kEntryActionTag = 0x0E17;
 } // namespace
 
 MenuHeader* MenuHeader::create(const engine::Rect& rect, const std::string& title)
@@ -120,6 +121,7 @@ void MenuHeader::startEntry()
     // A bar that left the stage during its entry kept the title where the entry stopped; it starts
     // again from the title's resting state, so the title does not drift off the bar.
     if (_entering) {
+        _titleLabel->stopActionByTag(kEntryActionTag);
         _titleLabel->setScale(_restScale.x, _restScale.y);
         _titleLabel->setPosition(_restPosition);
         _titleLabel->setOpacity(_restOpacity);
@@ -137,6 +139,7 @@ void MenuHeader::startEntry()
                                                        engine::CallFunc::create([this] { _entering = false; }));
     if (entry != nullptr) {
         _entering = true;
+        entry->setTag(kEntryActionTag);
         _titleLabel->runAction(entry);
         return;
     }
