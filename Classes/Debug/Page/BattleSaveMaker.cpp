@@ -1,0 +1,7 @@
+#include "Debug/Page/BattleSaveMaker.h"
+
+namespace Debug {
+
+BattleSaveMaker::~BattleSaveMaker() = default;
+
+} // namespace Debug

@@ -1,0 +1,7 @@
+#include "Debug/Page/MasterModified.h"
+
+namespace Debug {
+
+MasterModified::~MasterModified() = default;
+
+} // namespace Debug

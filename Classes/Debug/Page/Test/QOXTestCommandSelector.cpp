@@ -1,0 +1,3 @@
+#include "Debug/Page/Test/QOXTestCommandSelector.h"
+
+QOXTestCommandSelector::~QOXTestCommandSelector() = default;

@@ -1,0 +1,3 @@
+#include "Debug/Page/Test/QOXTestConnection.h"
+
+QOXTestConnection::~QOXTestConnection() = default;

@@ -1,0 +1,3 @@
+#include "Debug/Page/Test/QOXTestCustomLabel.h"
+
+QOXTestCustomLabel::~QOXTestCustomLabel() = default;

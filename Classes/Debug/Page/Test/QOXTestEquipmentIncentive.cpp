@@ -1,0 +1,3 @@
+#include "Debug/Page/Test/QOXTestEquipmentIncentive.h"
+
+QOXTestEquipmentIncentive::~QOXTestEquipmentIncentive() = default;

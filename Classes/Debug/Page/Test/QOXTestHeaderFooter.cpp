@@ -1,0 +1,3 @@
+#include "Debug/Page/Test/QOXTestHeaderFooter.h"
+
+QOXTestHeaderFooter::~QOXTestHeaderFooter() = default;

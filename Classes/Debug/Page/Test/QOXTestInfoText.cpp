@@ -1,0 +1,3 @@
+#include "Debug/Page/Test/QOXTestInfoText.h"
+
+QOXTestInfoText::~QOXTestInfoText() = default;

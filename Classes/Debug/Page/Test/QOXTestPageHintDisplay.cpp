@@ -1,0 +1,3 @@
+#include "Debug/Page/Test/QOXTestPageHintDisplay.h"
+
+QOXTestPageHintDisplay::~QOXTestPageHintDisplay() = default;

@@ -1,0 +1,3 @@
+#include "Debug/Page/Test/QOXTestPageTop.h"
+
+QOXTestPageTop::~QOXTestPageTop() = default;

@@ -1,0 +1,3 @@
+#include "Debug/Page/Test/QOXTestUnitAddList.h"
+
+QOXTestUnitAddList::~QOXTestUnitAddList() = default;

@@ -1,0 +1,3 @@
+#include "Debug/Page/Test/QOXTestUnitDetail.h"
+
+QOXTestUnitDetail::~QOXTestUnitDetail() = default;

@@ -1,0 +1,3 @@
+#include "Debug/Page/Test/QOXTestUnitIcon.h"
+
+QOXTestUnitIcon::~QOXTestUnitIcon() = default;

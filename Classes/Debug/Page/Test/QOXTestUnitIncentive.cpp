@@ -1,0 +1,3 @@
+#include "Debug/Page/Test/QOXTestUnitIncentive.h"
+
+QOXTestUnitIncentive::~QOXTestUnitIncentive() = default;

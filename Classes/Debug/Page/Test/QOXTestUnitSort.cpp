@@ -1,0 +1,3 @@
+#include "Debug/Page/Test/QOXTestUnitSort.h"
+
+QOXTestUnitSort::~QOXTestUnitSort() = default;

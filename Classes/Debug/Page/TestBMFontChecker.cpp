@@ -1,0 +1,7 @@
+#include "Debug/Page/TestBMFontChecker.h"
+
+namespace Debug {
+
+TestBMFontChecker::~TestBMFontChecker() = default;
+
+} // namespace Debug

@@ -1,0 +1,3 @@
+#include "Debug/Page/TestDataImportLayer.h"
+
+TestDataImportLayer::~TestDataImportLayer() = default;

@@ -1,0 +1,3 @@
+#include "Debug/Page/TestSpeakCharaCheckLayer.h"
+
+TestSpeakCharaCheckLayer::~TestSpeakCharaCheckLayer() = default;

@@ -1,0 +1,7 @@
+#include "Debug/Page/TitleUnitViewer.h"
+
+namespace Debug {
+
+TitleUnitViewer::~TitleUnitViewer() = default;
+
+} // namespace Debug
