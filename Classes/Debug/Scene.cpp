@@ -73,6 +73,10 @@ QOXPageLayer* Scene::createPageLayer(int pageId)
 
 void Scene::setupTitleButton()
 {
+    // A scene pushed over this one and popped enters it again: one button is enough.
+    if (_titleButton != nullptr) {
+        return;
+    }
     engine::ControlButton* button = ResourcesManager::createButton("X", 0, kTitleButtonFontSize);
     if (button == nullptr) {
         engine::Log::error(kTag, "the \"X\" button cannot be made; the scene has no way to the title");
@@ -85,6 +89,7 @@ void Scene::setupTitleButton()
     button->addTargetWithActionForControlEvents(this, ENGINE_CONTROL_SELECTOR(Scene::onPressButtonToTitle),
                                                 engine::Control::EventType::TOUCH_UP_INSIDE);
     addChild(button);
+    _titleButton = button;
 }
 
 void Scene::onPressButtonToTitle(engine::Ref* /*sender*/, engine::Control::EventType /*event*/)

@@ -4,6 +4,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/ControlButton.h"
 
 #include <string>
 
@@ -40,6 +41,10 @@ public:
     void setupTitleButton();
 
     std::string getDumpClassName() const override { return "Debug::Scene"; }
+
+private:
+    // A child of the scene, so not retained here.
+    engine::ControlButton* _titleButton = nullptr;
 };
 
 } // namespace Debug

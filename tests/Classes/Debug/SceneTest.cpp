@@ -245,6 +245,20 @@ TEST_P(TitleButtonTest, TheSquareXSitsInTheLowerRightCornerAboveThePageAndLeadsT
     EXPECT_TRUE(_driver.stepUntil([] { return shownSceneId() == scene_def::SCENE_TITLE; }));
 }
 
+TEST_F(DebugSceneTest, EnteringTheSceneAgainKeepsOneXButton)
+{
+    ASSERT_NE(openDebugPage(TitleDebugMenuLayer::kPageId), nullptr);
+    Debug::Scene* scene = debugScene();
+    // As when a scene pushed over it is popped again.
+    scene->onExit();
+    scene->onEnter();
+    int buttons = 0;
+    for (engine::Node* child : scene->getChildren()) {
+        buttons += dynamic_cast<engine::ControlButton*>(child) != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(buttons, 1);
+}
+
 // A menu page, an empty page and a page of its own create().
 INSTANTIATE_TEST_SUITE_P(Pages, TitleButtonTest, ::testing::Values(14, 1, 30),
                          [](const ::testing::TestParamInfo<int>& info) { return "Page" + std::to_string(info.param); });
