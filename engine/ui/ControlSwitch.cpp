@@ -3,6 +3,7 @@
 #include "engine/input/Touch.h"
 #include "engine/platform/Log.h"
 #include "engine/scene/DumpText.h"
+#include "engine/ui/ScrollView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +18,20 @@ constexpr std::uint8_t kDisabledOpacity = 128;
 bool isFree(const Node* node)
 {
     return node == nullptr || node->getParent() == nullptr;
+}
+
+// False when the touch falls outside the window of a scroll view the node lies in: there the node
+// is clipped away, and a finger on whatever shows at that place (a title bar over the list, say)
+// must not reach it.
+bool isShownWhereTouched(const Node* node, const Touch* touch)
+{
+    for (const Node* ancestor = node->getParent(); ancestor != nullptr; ancestor = ancestor->getParent()) {
+        const auto* view = dynamic_cast<const ScrollView*>(ancestor);
+        if (view != nullptr && view->isClippingToBounds() && !view->getViewRect().containsPoint(touch->getLocation())) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -178,7 +193,8 @@ void ControlSwitch::needsLayout()
 
 bool ControlSwitch::onTouchBegan(Touch* touch, Event*)
 {
-    if (_tracking || !isEnabled() || !hasVisibleParents() || !isTouchInside(touch)) {
+    if (_tracking || !isEnabled() || !hasVisibleParents() || !isTouchInside(touch) ||
+        !isShownWhereTouched(this, touch)) {
         return false;
     }
     const Vec2 local = convertTouchToNodeSpace(touch);

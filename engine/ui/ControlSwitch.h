@@ -21,7 +21,8 @@ class Touch;
 // width less that (on); a renderer draws the strip where needsLayout puts it and clips it to the
 // mask's opaque pixels (alpha above one half).
 //
-// Touches: a finger that goes down on an enabled, visible switch is claimed and the switch is
+// Touches: a finger that goes down on an enabled, visible switch (and, in a scroll view, inside the
+// view's window) is claimed and the switch is
 // highlighted (the thumb turns grey). A finger that moves more than DRAG_THRESHOLD points along x
 // drags the thumb, keeping the distance it had from the thumb's middle when it went down; when it
 // lifts, the switch is on if the thumb's middle is right of the switch's middle, off if left of it,

@@ -100,9 +100,13 @@ protected:
     // The debug scene's page once the scene change has run; -1 while another scene shows.
     int debugPageShown()
     {
-        _driver.stepUntil([] { return dynamic_cast<Debug::Scene*>(director()->getRunningScene()) != nullptr; }, 120);
-        auto* debug = dynamic_cast<Debug::Scene*>(director()->getRunningScene());
-        return debug != nullptr ? debug->getPageId() : -1;
+        auto shown = [] {
+            auto* debug = dynamic_cast<Debug::Scene*>(director()->getRunningScene());
+            return debug != nullptr ? debug->getPageId() : -1;
+        };
+        // The page may follow the scene change by a frame or two; a wrong page shows as it is.
+        _driver.stepUntil([&] { return shown() == DebugConfigScene::DEBUG_MENU_PAGE; }, 120);
+        return shown();
     }
 
     testsupport::TouchInjector _touches{_driver};
@@ -218,6 +222,18 @@ TEST_F(DebugConfigSceneTest, TheListOpensOnTheTopRowWithBackBelowTheLast)
     ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->getListener(), scene);
     EXPECT_EQ(header->getBoundingBox(), engine::Rect(0.0f, 860.0f, 640.0f, 100.0f));
+}
+
+TEST_F(DebugConfigSceneTest, ARowScrolledUnderTheTitleBarIsNotToggledThroughIt)
+{
+    DebugConfigScene* scene = open();
+    ASSERT_NE(scene, nullptr);
+    // Row 0 (1465 in the list) at 910 on screen, in the bar (860 to 960).
+    scene->getScrollView()->setContentOffset(engine::Vec2(0.0f, -555.0f));
+    _touches.tap(engine::Vec2(572.0f, 910.0f));
+    _driver.stepFrames(20);
+    EXPECT_FALSE(scene->getSwitch(0)->isOn());
+    EXPECT_FALSE(engine::UserDefault::getInstance()->getBoolForKey(keyOf(0), false));
 }
 
 TEST_F(DebugConfigSceneTest, TheBackButtonReturnsToTheDebugMenu)

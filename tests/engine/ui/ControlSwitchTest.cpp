@@ -1,6 +1,7 @@
 #include "UiFixture.h"
 
 #include "engine/ui/ControlSwitch.h"
+#include "engine/ui/ScrollView.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,33 @@ TEST_F(ControlSwitchTest, TouchesItDoesNotTake)
     EXPECT_EQ(below, 3);
     EXPECT_FALSE(control->isOn());
     EXPECT_TRUE(states.empty());
+}
+
+TEST_F(ControlSwitchTest, InAScrollViewOnlyItsShownPartTakesTouches)
+{
+    // A 200 x 100 window at (100, 100) on a 200 x 300 list; the switch's middle is at (100, 50) of
+    // the list, so at (200, 150) on screen until the list moves up by 100.
+    engine::Node* list = engine::Node::create();
+    engine::ScrollView* view = engine::ScrollView::create(engine::Size(200.0f, 100.0f), list);
+    ASSERT_NE(view, nullptr);
+    view->setContentSize(engine::Size(200.0f, 300.0f));
+    view->setPosition(100.0f, 100.0f);
+    ControlSwitch* inList = makeSwitch();
+    ASSERT_NE(inList, nullptr);
+    inList->setPosition(100.0f, 50.0f);
+    list->addChild(inList);
+    scene->addChild(view);
+    int below = 0;
+    addTouchCounter(&below);
+
+    view->setContentOffset(Vec2(0.0f, 100.0f));
+    touches.tap(Vec2(200.0f, 250.0f));
+    EXPECT_FALSE(inList->isOn()) << "clipped away, it takes no touch";
+    EXPECT_EQ(below, 1);
+
+    view->setContentOffset(Vec2::ZERO);
+    touches.tap(Vec2(200.0f, 150.0f));
+    EXPECT_TRUE(inList->isOn());
 }
 
 TEST_F(ControlSwitchTest, DisablingItUnderTheFingerEndsTheTouch)
