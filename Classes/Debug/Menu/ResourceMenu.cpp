@@ -1,9 +1,72 @@
 #include "Debug/Menu/ResourceMenu.h"
 
+#include "Core/Scene/SceneManager.h"
+#include "Debug/DebugDataVersionDown/Layer.h"
+#include "Debug/Menu/MenuRow.h"
+#include "Debug/Scene.h"
+
 namespace Debug {
 
-void ResourceMenu::setupItems() {}
+namespace {
 
-void ResourceMenu::chosenItem(const Item& /*item*/) {}
+using Row = MenuRow<ResourceMenu>;
+
+constexpr Row kRows[] = {
+    {64, "バージョン変更", [](ResourceMenu& menu) { menu.changeVersion(); }},
+    {65, "マスタデータ更新", [](ResourceMenu& menu) { menu.updateMasterData(); }},
+    {66, "マスタデータ 更新日時 調整", [](ResourceMenu& menu) { menu.updateMasterModified(); }},
+    {67, "URLでダウンロード", [](ResourceMenu& menu) { menu.byURL(); }},
+    {68, "バトル テストセーブデータ作成", [](ResourceMenu& menu) { menu.makeBattleTestSave(); }},
+    {69, "タイトルユニット ウォッチング", [](ResourceMenu& menu) { menu.titleUnitViewer(); }},
+};
+
+} // namespace
+
+void ResourceMenu::setupItems()
+{
+    Row::listIn(*this, kRows);
+}
+
+void ResourceMenu::chosenItem(const Item& item)
+{
+    Row::runIn(*this, kRows, item);
+}
+
+void ResourceMenu::backToPrevPage()
+{
+    Scene::changePageById(kBackPageId);
+}
+
+void ResourceMenu::changeVersion()
+{
+    if (DebugDataVersionDown::Layer* tool = DebugDataVersionDown::Layer::create()) {
+        addChild(tool);
+    }
+}
+
+void ResourceMenu::updateMasterData()
+{
+    Scene::changePageById(29);
+}
+
+void ResourceMenu::updateMasterModified()
+{
+    Scene::changePageById(30);
+}
+
+void ResourceMenu::byURL()
+{
+    SceneManager::sharedManager()->replace(scene_def::SCENE_DEBUG_DL);
+}
+
+void ResourceMenu::makeBattleTestSave()
+{
+    Scene::changePageById(31);
+}
+
+void ResourceMenu::titleUnitViewer()
+{
+    Scene::changePageById(32);
+}
 
 } // namespace Debug

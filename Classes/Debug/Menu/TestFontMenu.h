@@ -6,14 +6,20 @@
 
 namespace Debug {
 
-// Debug page 25, the font test menu.
-// (Skeleton interface: its rows are being built.)
+// Debug page 25, the font test menu: the bitmap-font checker and the font list.
 class TestFontMenu : public MenuLayer {
 public:
     static constexpr int kPageId = 25;
+    // Where "BACK" leads: the test menu.
+    static constexpr int kBackPageId = 15;
 
     void setupItems() override;
     void chosenItem(const Item& item) override;
+    void backToPrevPage() override;
+    std::string getPageTitle() const override { return "テスト Font"; }
+
+    // The font list goes over the debug scene, which stays underneath (the list has no way back).
+    void fontList();
 
     std::string getDumpClassName() const override { return "Debug::TestFontMenu"; }
 };

@@ -6,14 +6,17 @@
 
 namespace Debug {
 
-// Debug page 15, the test menu.
-// (Skeleton interface: its rows are being built.)
+// Debug page 15, the test menu: the way to the test scenes and to the test menus below it.
 class TestMenu : public MenuLayer {
 public:
     static constexpr int kPageId = 15;
+    // Where "BACK" leads: the root debug menu.
+    static constexpr int kBackPageId = 14;
 
     void setupItems() override;
     void chosenItem(const Item& item) override;
+    void backToPrevPage() override;
+    std::string getPageTitle() const override { return "テスト"; }
 
     std::string getDumpClassName() const override { return "Debug::TestMenu"; }
 };
