@@ -1,38 +1,19 @@
 #include "Debug/Menu/DataResetMenu.h"
 
-#include "Debug/Menu/MenuRow.h"
-#include "Debug/Scene.h"
 #include "Web/NativeSchemeActionInit.h"
 
 #include "engine/platform/UserDefault.h"
 
 namespace Debug {
 
-namespace {
-
-using Row = MenuRow<DataResetMenu>;
-
-constexpr Row kRows[] = {
-    {70, "ALL", [](DataResetMenu& menu) { menu.all(); }},
-    {71, "データのみ\n(リソースはそのまま)", [](DataResetMenu& menu) { menu.nonResources(); }},
-    {72, "バトル\n(バトルデータ削除を実行してください)", [](DataResetMenu& menu) { menu.battle(); }},
-};
-
-} // namespace
-
-void DataResetMenu::setupItems()
+std::span<const DataResetMenu::Row> DataResetMenu::rows()
 {
-    Row::listIn(*this, kRows);
-}
-
-void DataResetMenu::chosenItem(const Item& item)
-{
-    Row::runIn(*this, kRows, item);
-}
-
-void DataResetMenu::backToPrevPage()
-{
-    Scene::changePageById(kBackPageId);
+    static constexpr Row kRows[] = {
+        {70, "ALL", [](DataResetMenu& menu) { menu.all(); }},
+        {71, "データのみ\n(リソースはそのまま)", [](DataResetMenu& menu) { menu.nonResources(); }},
+        {72, "バトル\n(バトルデータ削除を実行してください)", [](DataResetMenu& menu) { menu.battle(); }},
+    };
+    return kRows;
 }
 
 bool DataResetMenu::runFullReset()

@@ -1,14 +1,15 @@
 #pragma once
 
-#include "Debug/Menu/MenuLayer.h"
+#include "Debug/Menu/RowMenu.h"
 
+#include <span>
 #include <string>
 
 namespace Debug {
 
 // Debug page 33, the data reset menu: wipes the user state stored on the device, as a fresh
 // install would have it, with or without the downloaded resources counting as present.
-class DataResetMenu : public MenuLayer {
+class DataResetMenu : public RowMenu<DataResetMenu> {
 public:
     static constexpr int kPageId = 33;
     // Where "BACK" leads: the root debug menu.
@@ -17,9 +18,7 @@ public:
     static constexpr const char* kDataVersionKey = "dataVersion";
     static constexpr const char* kNoDataVersion = "0.0.0";
 
-    void setupItems() override;
-    void chosenItem(const Item& item) override;
-    void backToPrevPage() override;
+    static std::span<const Row> rows();
     std::string getPageTitle() const override { return "データリセット"; }
 
     // The game's own reset (the "init" native action), which ends on the title scene.

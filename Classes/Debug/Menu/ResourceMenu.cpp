@@ -1,40 +1,20 @@
 #include "Debug/Menu/ResourceMenu.h"
 
-#include "Core/Scene/SceneManager.h"
 #include "Debug/DebugDataVersionDown/Layer.h"
-#include "Debug/Menu/MenuRow.h"
-#include "Debug/Scene.h"
 
 namespace Debug {
 
-namespace {
-
-using Row = MenuRow<ResourceMenu>;
-
-constexpr Row kRows[] = {
-    {64, "バージョン変更", [](ResourceMenu& menu) { menu.changeVersion(); }},
-    {65, "マスタデータ更新", [](ResourceMenu& menu) { menu.updateMasterData(); }},
-    {66, "マスタデータ 更新日時 調整", [](ResourceMenu& menu) { menu.updateMasterModified(); }},
-    {67, "URLでダウンロード", [](ResourceMenu& menu) { menu.byURL(); }},
-    {68, "バトル テストセーブデータ作成", [](ResourceMenu& menu) { menu.makeBattleTestSave(); }},
-    {69, "タイトルユニット ウォッチング", [](ResourceMenu& menu) { menu.titleUnitViewer(); }},
-};
-
-} // namespace
-
-void ResourceMenu::setupItems()
+std::span<const ResourceMenu::Row> ResourceMenu::rows()
 {
-    Row::listIn(*this, kRows);
-}
-
-void ResourceMenu::chosenItem(const Item& item)
-{
-    Row::runIn(*this, kRows, item);
-}
-
-void ResourceMenu::backToPrevPage()
-{
-    Scene::changePageById(kBackPageId);
+    static constexpr Row kRows[] = {
+        {64, "バージョン変更", [](ResourceMenu& menu) { menu.changeVersion(); }},
+        {65, "マスタデータ更新", [](ResourceMenu& menu) { menu.updateMasterData(); }},
+        {66, "マスタデータ 更新日時 調整", [](ResourceMenu& menu) { menu.updateMasterModified(); }},
+        {67, "URLでダウンロード", [](ResourceMenu& menu) { menu.byURL(); }},
+        {68, "バトル テストセーブデータ作成", [](ResourceMenu& menu) { menu.makeBattleTestSave(); }},
+        {69, "タイトルユニット ウォッチング", [](ResourceMenu& menu) { menu.titleUnitViewer(); }},
+    };
+    return kRows;
 }
 
 void ResourceMenu::changeVersion()

@@ -1,43 +1,23 @@
 #include "Debug/Menu/TestMenu.h"
 
-#include "Debug/Menu/MenuRow.h"
-#include "Debug/Scene.h"
-
 namespace Debug {
 
-namespace {
-
-using Row = MenuRow<TestMenu>;
-using namespace scene_def;
-
-constexpr Row kRows[] = {
-    {1, "コマンド", Row::showScene<SCENE_TEST_BATTLE>},
-    {2, "ユニット", Row::showScene<SCENE_TEST_BATTLE_CHARACTER>},
-    {3, "ストーリー", Row::showDebugPage<24>},
-    {4, "イベント OP", Row::showScene<SCENE_DEBUG_EVENT_SUMMARY_SELECT>},
-    {6, "バトル", Row::showDebugPage<16>},
-    {7, "バトル結果", Row::showDebugPage<18>},
-    {9, "サブ チュートリアル", Row::showDebugPage<23>},
-    {5, "ネイティブ ページ", Row::showDebugPage<21>},
-    {10, "サウンド", Row::showScene<SCENE_TEST_SOUND>},
-    {14, "Crash", Row::showScene<SCENE_TEST_CRASH>},
-};
-
-} // namespace
-
-void TestMenu::setupItems()
+std::span<const TestMenu::Row> TestMenu::rows()
 {
-    Row::listIn(*this, kRows);
-}
-
-void TestMenu::chosenItem(const Item& item)
-{
-    Row::runIn(*this, kRows, item);
-}
-
-void TestMenu::backToPrevPage()
-{
-    Scene::changePageById(kBackPageId);
+    using namespace scene_def;
+    static constexpr Row kRows[] = {
+        {1, "コマンド", showScene<SCENE_TEST_BATTLE>},
+        {2, "ユニット", showScene<SCENE_TEST_BATTLE_CHARACTER>},
+        {3, "ストーリー", showDebugPage<24>},
+        {4, "イベント OP", showScene<SCENE_DEBUG_EVENT_SUMMARY_SELECT>},
+        {6, "バトル", showDebugPage<16>},
+        {7, "バトル結果", showDebugPage<18>},
+        {9, "サブ チュートリアル", showDebugPage<23>},
+        {5, "ネイティブ ページ", showDebugPage<21>},
+        {10, "サウンド", showScene<SCENE_TEST_SOUND>},
+        {14, "Crash", showScene<SCENE_TEST_CRASH>},
+    };
+    return kRows;
 }
 
 } // namespace Debug

@@ -1,39 +1,20 @@
 #include "Debug/Menu/TestSubTutorialMenu.h"
 
 #include "Core/Url/QOXURLTransition.h"
-#include "Debug/Menu/MenuRow.h"
-#include "Debug/Scene.h"
 #include "QOX/PageMenu/QOXPageCreator.h"
 
 namespace Debug {
 
-namespace {
-
-using Row = MenuRow<TestSubTutorialMenu>;
-
-constexpr Row kRows[] = {
-    {55, "パーティ編成", [](TestSubTutorialMenu& menu) { menu.openSubTutorial("native://page/%s/?id=party"); }},
-    {56, "進化 其の一", [](TestSubTutorialMenu& menu) { menu.openSubTutorial("native://page/%s/?id=evo1"); }},
-    {57, "進化 其の二", [](TestSubTutorialMenu& menu) { menu.openSubTutorial("native://page/%s/?id=evo2"); }},
-    {58, "強化 其の一", [](TestSubTutorialMenu& menu) { menu.openSubTutorial("native://page/%s/?id=mix1"); }},
-    {59, "強化 其の二", [](TestSubTutorialMenu& menu) { menu.openSubTutorial("native://page/%s/?id=mix2"); }},
-};
-
-} // namespace
-
-void TestSubTutorialMenu::setupItems()
+std::span<const TestSubTutorialMenu::Row> TestSubTutorialMenu::rows()
 {
-    Row::listIn(*this, kRows);
-}
-
-void TestSubTutorialMenu::chosenItem(const Item& item)
-{
-    Row::runIn(*this, kRows, item);
-}
-
-void TestSubTutorialMenu::backToPrevPage()
-{
-    Scene::changePageById(kBackPageId);
+    static constexpr Row kRows[] = {
+        {55, "パーティ編成", [](TestSubTutorialMenu& menu) { menu.openSubTutorial("native://page/%s/?id=party"); }},
+        {56, "進化 其の一", [](TestSubTutorialMenu& menu) { menu.openSubTutorial("native://page/%s/?id=evo1"); }},
+        {57, "進化 其の二", [](TestSubTutorialMenu& menu) { menu.openSubTutorial("native://page/%s/?id=evo2"); }},
+        {58, "強化 其の一", [](TestSubTutorialMenu& menu) { menu.openSubTutorial("native://page/%s/?id=mix1"); }},
+        {59, "強化 其の二", [](TestSubTutorialMenu& menu) { menu.openSubTutorial("native://page/%s/?id=mix2"); }},
+    };
+    return kRows;
 }
 
 std::string TestSubTutorialMenu::linkOf(const std::string& format)

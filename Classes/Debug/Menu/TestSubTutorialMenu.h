@@ -1,14 +1,15 @@
 #pragma once
 
-#include "Debug/Menu/MenuLayer.h"
+#include "Debug/Menu/RowMenu.h"
 
+#include <span>
 #include <string>
 
 namespace Debug {
 
 // Debug page 23, the sub-tutorial test menu: each row plays one sub-tutorial in the menu scene's
 // scene-layout player (menu page 18), reached by the same native page link the game follows.
-class TestSubTutorialMenu : public MenuLayer {
+class TestSubTutorialMenu : public RowMenu<TestSubTutorialMenu> {
 public:
     static constexpr int kPageId = 23;
     // Where "BACK" leads: the test menu.
@@ -16,9 +17,7 @@ public:
     // The menu page of the scene-layout player.
     static constexpr int kPlayerPageId = 18;
 
-    void setupItems() override;
-    void chosenItem(const Item& item) override;
-    void backToPrevPage() override;
+    static std::span<const Row> rows();
     std::string getPageTitle() const override { return "テスト サブ チュートリアル"; }
 
     // The link of a row: the format's "%s" becomes the player page's key.
