@@ -21,6 +21,9 @@
 namespace {
 
 constexpr const char* kBattleData = R"({"error_cd":0,"stage":{"id":12}})";
+constexpr const char* kRegistrationPath = "entry/pre_entry";
+constexpr const char* kRegistered =
+    R"({"error_cd": 0, "user_data": "ud-1", "num_key": "nk-2", "str_key": "sk-3", "member_id": "10042"})";
 constexpr const char* kCredentials[] = {"preRequestData", "userData", "numKey", "strKey", "userId"};
 
 class DataResetMenuTest : public DebugMenuTestFixture {
@@ -86,6 +89,7 @@ public:
 
 TEST_F(DataResetMenuTest, AllLeavesAFirstRunForTheTitle)
 {
+    _server.setRoute(kRegistrationPath, kRegistered);
     playerWith("1.2.3");
     chooseAndWaitForTitle(70);
     restart();
@@ -93,6 +97,10 @@ TEST_F(DataResetMenuTest, AllLeavesAFirstRunForTheTitle)
     EXPECT_EQ(KWHttpConnection::dataVersion(), "0.0.0");
     EXPECT_EQ(ResourcesManager::sharedManager()->getMasterVersion(), "0000.0000");
     EXPECT_FALSE(battleFileExists());
+
+    // The title that follows registers the device as on its first start, with no old login.
+    ASSERT_TRUE(runUntil([&] { return !requestsOn(kRegistrationPath).empty(); }));
+    EXPECT_FALSE(requestsOn(kRegistrationPath).front().field("ldata").has_value());
 }
 
 struct KeptVersionCase {
