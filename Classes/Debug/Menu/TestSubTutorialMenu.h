@@ -20,12 +20,14 @@ public:
     static std::span<const Row> rows();
     std::string getPageTitle() const override { return "テスト サブ チュートリアル"; }
 
-    // The link of a row: the format's "%s" becomes the player page's key.
-    static std::string linkOf(const std::string& format);
     // Follows the row's link as a native screen follows one.
     void openSubTutorial(const std::string& format);
 
     std::string getDumpClassName() const override { return "Debug::TestSubTutorialMenu"; }
+
+private:
+    // The link of a row: the format's "%s" becomes the player page's key.
+    static std::string linkOf(const std::string& format);
 };
 
 } // namespace Debug

@@ -2,6 +2,7 @@
 // against what choosing the row shows, on the debug scene.
 #include "Classes/Debug/Menu/DebugMenuTestFixture.h"
 
+#include "Core/Preview/ManualPlay/Player.h"
 #include "Core/Scene/SceneDef.h"
 #include "Debug/DebugDataVersionDown/Layer.h"
 #include "Debug/Menu/DangerousMenu.h"
@@ -134,9 +135,13 @@ public:
         case Effect::LinkedPage:
             ASSERT_TRUE(runUntilScene(SCENE_MENU_PAGE)) << "the menu scene never showed";
             EXPECT_EQ(menuScene()->getPageId(), effect.target);
+            EXPECT_NE(waitForPage(effect.target), nullptr);
             EXPECT_FALSE(director()->isSceneInStack(_debugScene.get())) << "the debug scene is gone";
             if (effect.kind == Effect::LinkedPage) {
                 EXPECT_EQ(keptId(effect.target), effect.query);
+                // The player asks for the sub-tutorial the link names.
+                ASSERT_TRUE(runUntil([&] { return !requestsOn(CCCB::ManualPlay::Player::kApiPath).empty(); }));
+                EXPECT_EQ(requestsOn(CCCB::ManualPlay::Player::kApiPath).front().field("id"), effect.query);
             }
             return;
         case Effect::VersionTool:
@@ -387,12 +392,6 @@ TEST_F(DebugMenusTest, EachUseOfTheVersionRowAddsAnotherToolOverTheList)
     _driver.stepFrames(3);
     EXPECT_TRUE(debugSceneShown());
     EXPECT_EQ(_debugScene->getPageId(), Debug::ResourceMenu::kPageId);
-}
-
-TEST_F(DebugMenusTest, TheSubTutorialLinkNamesThePlayerPageByItsKey)
-{
-    EXPECT_EQ(Debug::TestSubTutorialMenu::linkOf("native://page/%s/?id=party"),
-              "native://page/ccb_manual_player/?id=party");
 }
 
 TEST_F(DebugMenusTest, AfterAMenuPageOnlyANewDebugPageRequestBringsTheDebugSceneBack)
