@@ -2,8 +2,17 @@
 
 namespace Debug {
 
-void DangerousMenu::setupItems() {}
+std::span<const DangerousMenu::Row> DangerousMenu::rows()
+{
+    static constexpr Row kRows[] = {
+        {73, "なりすまし", [](DangerousMenu& menu) { menu.impersonate(); }},
+    };
+    return kRows;
+}
 
-void DangerousMenu::chosenItem(const Item& /*item*/) {}
+void DangerousMenu::impersonate()
+{
+    SceneManager::sharedManager()->replace(scene_def::SCENE_IMPERSONATE);
+}
 
 } // namespace Debug

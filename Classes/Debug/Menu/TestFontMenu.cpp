@@ -2,8 +2,18 @@
 
 namespace Debug {
 
-void TestFontMenu::setupItems() {}
+std::span<const TestFontMenu::Row> TestFontMenu::rows()
+{
+    static constexpr Row kRows[] = {
+        {63, "入力してチェック", showDebugPage<26>},
+        {62, "List up. but not return.", [](TestFontMenu& menu) { menu.fontList(); }},
+    };
+    return kRows;
+}
 
-void TestFontMenu::chosenItem(const Item& /*item*/) {}
+void TestFontMenu::fontList()
+{
+    SceneManager::sharedManager()->push(scene_def::SCENE_TEST_FONT);
+}
 
 } // namespace Debug

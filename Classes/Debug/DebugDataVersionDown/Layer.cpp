@@ -1,0 +1,7 @@
+#include "Debug/DebugDataVersionDown/Layer.h"
+
+namespace DebugDataVersionDown {
+
+Layer::~Layer() = default;
+
+} // namespace DebugDataVersionDown
