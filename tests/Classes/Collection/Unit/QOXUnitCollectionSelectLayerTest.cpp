@@ -125,6 +125,14 @@ protected:
         return nullptr;
     }
 
+    // A tap on a grid place, and the frames until the icon has decided it was no double tap.
+    bool tapIcon(QOXUnitIcon* icon)
+    {
+        const bool tapped = _fingers.tap(icon);
+        _driver.stepFrames(static_cast<int>(QOXUnitIcon::kDoubleTapSeconds * 60.0f) + 2);
+        return tapped;
+    }
+
     int clicks() const { return audioCalls("playEffect", QOXPageLayer::kClickSound); }
     static int storedAttribute()
     {
@@ -243,8 +251,9 @@ TEST_F(QOXUnitCollectionSelectLayerTest, TapsOnUnitsAndTabsReachThePageOnlyOnceI
     ASSERT_NE(picker, nullptr);
     listAttribute(layer, QOXUnitPickerByAttribute::kAttributeFlame);
 
-    // Before the page is set: silence, and nothing remembered.
-    ASSERT_TRUE(_fingers.tap(iconOf(picker, 1, 1)));
+    // Before the page is set: silence, and nothing remembered. Place 0 of row 1 is the owned
+    // sixth flame unit.
+    ASSERT_TRUE(tapIcon(iconOf(picker, 1, 0)));
     ASSERT_TRUE(_fingers.tap(picker->getIceButton()));
     EXPECT_EQ(clicks(), 0);
     EXPECT_EQ(storedAttribute(), -1);
@@ -255,11 +264,12 @@ TEST_F(QOXUnitCollectionSelectLayerTest, TapsOnUnitsAndTabsReachThePageOnlyOnceI
     EXPECT_EQ(layer->getCollectionLayer(), page.get());
 
     // A unit: the click.
-    ASSERT_TRUE(_fingers.tap(iconOf(picker, 1, 1)));
+    ASSERT_TRUE(tapIcon(iconOf(picker, 1, 0)));
     EXPECT_EQ(clicks(), 1);
     EXPECT_EQ(storedAttribute(), -1);
-    // An empty place of the grid is no unit.
-    ASSERT_TRUE(_fingers.tap(iconOf(picker, 1, 3)));
+    // A unit never owned, and an empty place of the grid, send nothing.
+    ASSERT_TRUE(tapIcon(iconOf(picker, 1, 1)));
+    ASSERT_TRUE(tapIcon(iconOf(picker, 1, 3)));
     EXPECT_EQ(clicks(), 1);
 
     // A tab: the click, and the attribute kept for the next visit.
