@@ -147,7 +147,10 @@ void LocalIpScene::editBoxEditingDidEnd(engine::EditBox* box)
     }
 }
 
-void LocalIpScene::editBoxReturn(engine::EditBox*) {}
+void LocalIpScene::editBoxReturn(engine::EditBox*)
+{
+    // The box has already been left, and the address stored, when the return key is heard.
+}
 
 void LocalIpScene::touchUpIPPattern(engine::Ref* sender, engine::Control::EventType)
 {

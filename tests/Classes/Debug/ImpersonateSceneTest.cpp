@@ -29,9 +29,11 @@ constexpr const char* kPath = "devj/impersonate/";
 // The login the device has before the test; each value is one no reply uses.
 constexpr const char* kOldBlob = "T0xELUJMT0I=";
 constexpr const char* kOldUserId = "31337";
-const std::vector<std::pair<const char*, const char*>> kOldLogin = {
-    {"preRequestData", kOldBlob}, {"userData", "OLD-UD"}, {"numKey", "OLD-NK"}, {"strKey", "OLD-SK"},
-    {"userId", kOldUserId}};
+const std::vector<std::pair<const char*, const char*>> kOldLogin = {{"preRequestData", kOldBlob},
+                                                                    {"userData", "OLD-UD"},
+                                                                    {"numKey", "OLD-NK"},
+                                                                    {"strKey", "OLD-SK"},
+                                                                    {"userId", kOldUserId}};
 
 constexpr const char* kSuccess =
     R"({"error_cd":0,"user_data":"UD-4d2f","num_key":"NK-88e1","str_key":"SK-19c7","member_id":"804211"})";
@@ -227,9 +229,9 @@ TEST_F(ImpersonateSceneTest, ASuccessPutsTheNewLoginInTheProtectedStoreOnlyAndFo
     EXPECT_TRUE(settings()->hasKey("homeGuestHistory"));
     EXPECT_EQ(settings()->getStringForKey("homeGuestHistory", "x"), "");
 
-    for (int id : {BattleDataManager::SAVE_DATA_STAGE, BattleDataManager::SAVE_DATA_UNITS,
-                   BattleDataManager::SAVE_DATA_BATTLES, BattleDataManager::SAVE_DATA_COMMANDS,
-                   BattleDataManager::SAVE_DATA_PARTY}) {
+    for (int id :
+         {BattleDataManager::SAVE_DATA_STAGE, BattleDataManager::SAVE_DATA_UNITS, BattleDataManager::SAVE_DATA_BATTLES,
+          BattleDataManager::SAVE_DATA_COMMANDS, BattleDataManager::SAVE_DATA_PARTY}) {
         EXPECT_FALSE(battleFileExists(BattleDataManager::fileNameOfDataID(id))) << id;
     }
     EXPECT_FALSE(battleFileExists(BattleDataManager::kBattleJsonFileName)) << "no battle can be resumed";
@@ -253,12 +255,25 @@ TEST_F(ImpersonateSceneTest, NoLogLineCarriesTheReplyOrAnyCredential)
     const std::vector<std::string> lines = _log->lines();
     EXPECT_FALSE(lines.empty()) << "the requests are logged";
     for (const std::string& line : lines) {
-        for (const std::string& secret : {std::string("UD-4d2f"), std::string("NK-88e1"), std::string("SK-19c7"),
-                                          std::string("804211"), std::string(kOldUserId), std::string("OLD-"),
-                                          engine::Base64::encode(kSuccess), std::string(kOldBlob)}) {
+        for (const std::string& secret :
+             {std::string("UD-4d2f"), std::string("NK-88e1"), std::string("SK-19c7"), std::string("804211"),
+              std::string(kOldUserId), std::string("OLD-"), engine::Base64::encode(kSuccess), std::string(kOldBlob)}) {
             EXPECT_EQ(line.find(secret), std::string::npos) << line;
         }
     }
+}
+
+// The server may send the keys as numbers; they are stored as their text.
+TEST_F(ImpersonateSceneTest, NumericKeysAreStoredAsTheirText)
+{
+    _server.setRoute(kPath, R"({"error_cd":0,"user_data":"UD","num_key":7301,"str_key":"SK","member_id":804211})");
+    ASSERT_NE(openScene(), nullptr);
+    ASSERT_TRUE(execUntilToast());
+    EXPECT_EQ(toast()->getString(), "なりすましに成功しました！");
+    engine::SecureStore::destroyInstance();
+    EXPECT_EQ(credentials()->getStringForKey("numKey"), "7301");
+    EXPECT_EQ(credentials()->getStringForKey("userId"), "804211");
+    EXPECT_EQ(userIdLabel()->getString(), "804211");
 }
 
 // The id shows in its label and nowhere else on the screen.
