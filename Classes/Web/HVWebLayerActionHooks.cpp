@@ -20,6 +20,7 @@
 #include "Core/Platform/TwitterSupport.h"
 #include "Core/Scene/SceneManager.h"
 #include "Core/Url/KWUriParser.h"
+#include "Web/AccountSwitch.h"
 #include "Web/HVWebLayerSupport.h"
 #include "Web/NativeSchemeAction.h"
 
@@ -290,24 +291,7 @@ void HVWebLayer::onHttpRequestCompletedFromHandover(engine::HttpClient*, const e
 
 void HVWebLayer::finishTakeOver(const std::string& replyBody, const KWJSON& reply)
 {
-    // The account's credentials stay in the protected store only; the blob is kept as the server
-    // sent it (still Base64), as every request sends it back.
-    engine::SecureStore* credentials = engine::SecureStore::getInstance();
-    credentials->setStringForKey("preRequestData", replyBody);
-    credentials->setStringForKey("userData", reply.getStringByKey("user_data", ""));
-    credentials->setStringForKey("numKey", reply.getStringByKey("num_key", ""));
-    credentials->setStringForKey("strKey", reply.getStringByKey("str_key", ""));
-    credentials->setStringForKey("userId", reply.getStringByKey("member_id", ""));
-    if (!credentials->flush()) {
-        engine::Log::warning(kTag, "the new account's credentials could not be written; they are kept for this run");
-    }
-    engine::UserDefault* settings = engine::UserDefault::getInstance();
-    settings->setIntegerForKey("battleContinueCount", 0);
-    settings->setBoolForKey("tutoBattleFLg", false);
-    settings->setStringForKey("homeGuestHistory", "");
-    settings->flush();
-    // Nothing of the old account's battle may reach the new one.
-    HVWebLayerSupport::renewBattleData();
+    AccountSwitch::switchTo(AccountSwitch::Login::fromReply(replyBody, reply));
     if (auto* request =
             KWHttpConnectionHandover2::createWithCallback(this, &HVWebLayer::onHttpRequestCompletedFromHandover2)) {
         request->setHandKey(_handKey);

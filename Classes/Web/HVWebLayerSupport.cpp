@@ -8,6 +8,7 @@
 #include "Connection/ServerSettings.h"
 #include "Core/Json/KWJSON.h"
 #include "Core/Text/StringTranslator.h"
+#include "Web/AccountSwitch.h"
 
 #include "engine/base/Base64.h"
 #include "engine/json/JsonNode.h"
@@ -27,10 +28,7 @@ void HVWebLayerSupport::deleteAllBattleData()
 
 BattleDataManager* HVWebLayerSupport::renewBattleData()
 {
-    if (Battle::System* old = Battle::System::sharedSystem(); old != nullptr && old->getDataManager() != nullptr) {
-        old->getDataManager()->deleteAll();
-    }
-    Battle::System::Destroy();
+    AccountSwitch::forgetBattles();
     Battle::System* system = Battle::System::sharedSystem();
     return system != nullptr ? system->getDataManager() : nullptr;
 }
