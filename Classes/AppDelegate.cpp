@@ -7,6 +7,7 @@
 #include "Core/Platform/PlatformSupport.h"
 #include "Core/Platform/ScreenFrame.h"
 #include "Core/Platform/UriSchemeManagerSupport.h"
+#include "Core/Save/DebugSwitch.h"
 #include "Core/Save/SaveDataManager.h"
 #include "Core/Scene/SceneManager.h"
 #include "Core/Text/MultiResorutionManager.h"
@@ -183,7 +184,7 @@ void AppDelegate::setupFPS()
     } else {
         engine::Log::writef(engine::LogLevel::Warning, kTag, "stored frame rate %d ignored", fps);
     }
-    _displayStats = engine::UserDefault::getInstance()->getBoolForKey(kDisplayFpsKey, false);
+    _displayStats = DebugSwitch::isOn(kDisplayFpsKey);
 }
 
 void AppDelegate::setupSound()

@@ -5,8 +5,9 @@ function(dh_glob_sources out dir)
     set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# One test program per folder under tests/ (except support/ and data/): tests/engine/base/*Test.cpp
-# becomes test_engine_base, so a change rebuilds and relinks only the suites it touches.
+# One test program per folder under tests/ (except support/ and data/, and tests/Classes/Debug without
+# the debug tools): tests/engine/base/*Test.cpp becomes test_engine_base, so a change rebuilds and
+# relinks only the suites it touches.
 function(dh_add_test_suites)
     file(GLOB_RECURSE test_files CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*Test.cpp)
     set(dirs "")
@@ -18,6 +19,10 @@ function(dh_add_test_suites)
     foreach(d ${dirs})
         file(RELATIVE_PATH rel ${CMAKE_CURRENT_SOURCE_DIR}/tests ${d})
         if(rel MATCHES "^(support|data)(/|$)")
+            continue()
+        endif()
+        # The debug tools' tests need the code that only a build with them has.
+        if(NOT DH_DEBUG_TOOLS AND rel MATCHES "^Classes/Debug(/|$)")
             continue()
         endif()
         string(REPLACE "/" "_" name "test_${rel}")

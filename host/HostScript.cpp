@@ -19,7 +19,7 @@ constexpr double kMaxCoordinate = 100000.0;
 constexpr long long kMaxFrames = 100000000;
 
 const char* const kStepWords =
-    "wait, tap, drag, type, key, follow, background, foreground, open, expect, serve, random";
+    "wait, tap, drag, type, key, follow, background, foreground, open, expect, serve, random, show";
 // The login blob: a script never names it, so no step can be made to tell anything of it.
 constexpr std::string_view kLoginBlobField = "ldata";
 // The ways of naming a node, for the reasons of steps that need one.
@@ -466,6 +466,27 @@ bool readStep(const std::vector<Word>& words, ScriptStep& step, std::string& why
         if (!in.takeIf("middle")) {
             return in.fail("random needs middle" + in.found());
         }
+    } else if (word == "show") {
+        withinAllowed = false;
+        long long id = 0;
+        if (in.takeIf("scene")) {
+            step.kind = Kind::ShowScene;
+            if (!in.count("show scene", INT_MAX, id)) {
+                return false;
+            }
+            step.sceneId = static_cast<int>(id);
+        } else if (in.takeIf("debug")) {
+            step.kind = Kind::ShowDebugPage;
+            if (!in.takeIf("page")) {
+                return in.fail("show debug needs page N" + in.found());
+            }
+            if (!in.count("show debug page", INT_MAX, id)) {
+                return false;
+            }
+            step.pageId = static_cast<int>(id);
+        } else {
+            return in.fail("show needs scene N or debug page N" + in.found());
+        }
     } else {
         return in.fail("unknown step " + inQuotes(word) + " (steps: " + kStepWords + ")");
     }
@@ -611,6 +632,9 @@ const char* hostScriptUsage()
            "                               of its fixture manifest would (FILE in its folder)\n"
            "  random middle                every lrand48 and drand48 draw from then on is the middle\n"
            "                               of its range (every prepared battle number 0.5)\n"
+           "  show scene N                 the scene manager replaces the running scene with scene N\n"
+           "  show debug page N            the debug scene shows its page N (only a build with the\n"
+           "                               debug tools has it; without them the step fails)\n"
            "NODE is one or more of class=NAME, tag=N, text=TEXT and timeline=NAME (the timeline\n"
            "running on a layout's root), matched whole against the tree dump (--dump-every); a finger\n"
            "goes to the first visible match. Steps that look for a node, a link, a scene or a request\n"

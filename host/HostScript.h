@@ -59,6 +59,8 @@ struct ScriptStep {
         ExpectPost,
         Serve,
         RandomMiddle,
+        ShowScene,
+        ShowDebugPage,
     };
 
     Kind kind = Kind::WaitSeconds;
@@ -74,7 +76,8 @@ struct ScriptStep {
     std::string text;
     std::optional<NodeQuery> into; // Type: the edit box; none: the one being edited, else the first
     ScriptKey key = ScriptKey::Back;
-    int sceneId = 0; // ExpectScene
+    int sceneId = 0; // ExpectScene, ShowScene
+    int pageId = 0;  // ShowDebugPage
     NodeQuery node;  // ExpectNode
     // ExpectPost: each field's name and the value it must have, in the script's order
     std::vector<std::pair<std::string, std::string>> fields;

@@ -22,6 +22,7 @@ constexpr double kSlack = 1e-6;
 // One finger is enough for every step; the id keeps it apart from nothing else.
 constexpr int kFinger = 0;
 constexpr const char* kNoEmbeddedServer = "the run has no embedded game server (--server was given)";
+constexpr const char* kNoShow = "the program around the player shows no scene on a script's asking";
 
 bool matches(const engine::Node* node, const NodeQuery& query)
 {
@@ -198,6 +199,9 @@ HostScriptPlayer::Progress HostScriptPlayer::run(const ScriptStep& step, double 
     case Kind::RandomMiddle:
         engine::Random::holdAtMiddle(true);
         return Progress::Done;
+    case Kind::ShowScene:
+    case Kind::ShowDebugPage:
+        return runShow(step);
     }
     return fail(step, "the step cannot be run");
 }
@@ -336,6 +340,25 @@ HostScriptPlayer::Progress HostScriptPlayer::runServe(const ScriptStep& step)
         return fail(step, error);
     }
     return Progress::Done;
+}
+
+// The scene asked for takes the stage at the next frame (a replaced scene is switched between frames),
+// so the step ends after one: the next step finds its nodes.
+HostScriptPlayer::Progress HostScriptPlayer::runShow(const ScriptStep& step)
+{
+    if (_phase > 0) {
+        return Progress::Done;
+    }
+    if (!_hooks.show) {
+        return fail(step, kNoShow);
+    }
+    std::string error;
+    const int id = step.kind == ScriptStep::Kind::ShowScene ? step.sceneId : step.pageId;
+    if (!_hooks.show(step.kind, id, error)) {
+        return fail(step, error);
+    }
+    _phase = 1;
+    return Progress::NextFrame;
 }
 
 HostScriptPlayer::Progress HostScriptPlayer::waitOrFail(const ScriptStep& step, double frameTime,

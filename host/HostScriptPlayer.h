@@ -37,6 +37,11 @@ struct HostScriptHooks {
     // Answers as the fixture manifest's line says from now on; false with the reason when the line
     // does not read.
     std::function<bool(const std::string& manifestLine, std::string& error)> serve;
+
+    // The game's part of the show steps: for ShowScene the scene manager replaces the running scene
+    // with scene `id`, for ShowDebugPage the debug scene shows its page `id`. False with the reason
+    // when it cannot (no scene of that id; a build without the debug tools has no debug scene).
+    std::function<bool(ScriptStep::Kind kind, int id, std::string& error)> show;
 };
 
 // Plays a script's steps into the running engine, between frames. Fingers and keys are queued on
@@ -74,6 +79,7 @@ private:
     Progress runFollow(const ScriptStep& step, double frameTime);
     Progress runExpectPost(const ScriptStep& step, double frameTime);
     Progress runServe(const ScriptStep& step);
+    Progress runShow(const ScriptStep& step);
     // NextFrame while the step's within bound lasts, else fails with the reason.
     Progress waitOrFail(const ScriptStep& step, double frameTime, const std::string& reason);
     Progress fail(const ScriptStep& step, const std::string& reason);

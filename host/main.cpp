@@ -22,6 +22,7 @@
 #include "Core/Platform/PlatformSupportJni.h"
 #include "Core/Save/SaveDataManager.h"
 #include "Core/Scene/KWScene.h"
+#include "Core/Scene/SceneManager.h"
 #include "Download/Download.h"
 #include "Resource/Update/DownloadTask.h"
 #include "Resource/Update/UpdateLayer.h"
@@ -43,6 +44,10 @@
 #include "jni/ApplicationLifecycle.h"
 #include "server/FixtureSet.h"
 #include "server/LoopbackGameServer.h"
+
+#if DH_DEBUG_TOOLS
+#include "Debug/Scene.h"
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -179,6 +184,30 @@ private:
     std::size_t _seen = 0;
 };
 
+// The show steps: scene N through the scene manager, as the game changes scenes; a debug page through
+// the debug scene, which only a build with the debug tools has.
+bool showForScript(host::ScriptStep::Kind kind, int id, std::string& error)
+{
+    if (kind == host::ScriptStep::Kind::ShowScene) {
+        if (SceneManager::sharedManager()->replace(static_cast<scene_def::SceneId>(id)) == nullptr) {
+            error = "the scene manager makes no scene " + std::to_string(id);
+            return false;
+        }
+        return true;
+    }
+#if DH_DEBUG_TOOLS
+    if (Debug::Scene::changePageById(id) == nullptr) {
+        error = "the debug scene does not start";
+        return false;
+    }
+    return true;
+#else
+    (void)id;
+    error = "the build has no debug scene";
+    return false;
+#endif
+}
+
 host::HostScriptHooks scriptHooks()
 {
     host::HostScriptHooks hooks;
@@ -192,6 +221,7 @@ host::HostScriptHooks scriptHooks()
     hooks.enterForeground = [] { Java_org_kw_engine_EngineRenderer_nativeOnResume(nullptr, nullptr); };
     hooks.openUrl = [](const std::string& url) { deliverOpenedUrl(url); };
     hooks.print = printLine;
+    hooks.show = showForScript;
     return hooks;
 }
 

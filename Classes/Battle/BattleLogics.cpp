@@ -19,13 +19,13 @@
 #include "Battle/PartyStatus/CommandSelector.h"
 #include "Battle/Stage/BattleCombo.h"
 #include "Battle/System.h"
+#include "Core/Save/DebugSwitch.h"
 #include "Core/Save/PreparedRandom.h"
 #include "Core/Save/PreparedRandomAccessor.h"
 #include "engine/base/Array.h"
 #include "engine/base/ValueObjects.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Random.h"
-#include "engine/platform/UserDefault.h"
 
 #include <algorithm>
 #include <climits>
@@ -1194,11 +1194,6 @@ float comboRate()
     return combo != nullptr ? combo->getDamageRateFromCount() : 100.0f;
 }
 
-bool debugSwitch(const char* key)
-{
-    return engine::UserDefault::getInstance()->getBoolForKey(key, false);
-}
-
 // A result's total of one kind, 0 when the result holds none of that kind (its getters give -1).
 int totalOrZero(int total)
 {
@@ -1344,7 +1339,7 @@ int BattleLogics::applyDamageForBuffEffect(int base, int buffId, BattleCharacter
 
 bool BattleLogics::judgeCritical(Character* record, PreparedRandomAccessor* accessor)
 {
-    if (debugSwitch(kAlwaysCriticalKey)) {
+    if (DebugSwitch::isOn(kAlwaysCriticalKey)) {
         return true;
     }
     if (record == nullptr) {
@@ -1522,7 +1517,7 @@ bool BattleLogics::judgeSuccessWithCommandEffect(int rate, int resist, PreparedR
 bool BattleLogics::judgeBuffEffect(const CharacterCommand::Effect& effect, Character* target,
                                    PreparedRandomAccessor* accessor)
 {
-    if (debugSwitch(kAlwaysBuffEffectKey)) {
+    if (DebugSwitch::isOn(kAlwaysBuffEffectKey)) {
         return true;
     }
     if (effect.typeId == 0 || target == nullptr) {
@@ -1539,7 +1534,7 @@ bool BattleLogics::judgeBuffEffect(const CharacterCommand::Effect& effect, Chara
 bool BattleLogics::judgeAbnormalEffect(const CharacterCommand::Effect& effect, Character* target,
                                        PreparedRandomAccessor* accessor)
 {
-    if (debugSwitch(kAlwaysAbnormalEffectKey)) {
+    if (DebugSwitch::isOn(kAlwaysAbnormalEffectKey)) {
         return true;
     }
     if (effect.typeId == 0 || target == nullptr) {

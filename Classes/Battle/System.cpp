@@ -22,6 +22,7 @@
 #include "Connection/PostData.h"
 #include "Core/Audio/AudioManager.h"
 #include "Core/Platform/Loading.h"
+#include "Core/Save/DebugSwitch.h"
 #include "Core/Save/PreparedRandom.h"
 #include "Core/Scene/SceneManager.h"
 #include "Core/Timer/StopWatch.h"
@@ -351,7 +352,7 @@ float System::getPlaySpeed(int mode)
     if (mode >= PLAY_MODE_NORMAL && mode <= PLAY_MODE_STOP) {
         speed = kPlaySpeeds[static_cast<std::size_t>(mode - 1)];
     }
-    if (settings()->getBoolForKey(kKeyHighSpeed, false)) {
+    if (DebugSwitch::isOn(kKeyHighSpeed)) {
         speed *= kHighSpeedFactor;
     }
     return speed;

@@ -18,9 +18,10 @@
 #include "engine/network/HttpClient.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/PropertyList.h"
-#include "support/ZipBuilder.h"
 #include "engine/platform/SecureStore.h"
 #include "engine/scene/DumpText.h"
+#include "support/DebugTools.h"
+#include "support/ZipBuilder.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -125,10 +126,10 @@ TEST_F(AppDelegateTest, TheStoredFrameRateSetsTheIntervalAndABadOneIsIgnored)
     engine::UserDefault* store = engine::UserDefault::getInstance();
     AppDelegate delegate;
     store->setIntegerForKey("fpsSetting", 30);
-    store->setBoolForKey("def_display_fps", true);
+    testsupport::storeEveryDebugSwitch(true);
     delegate.setupFPS();
     EXPECT_DOUBLE_EQ(director()->getAnimationInterval(), 1.0 / 30.0);
-    EXPECT_TRUE(delegate.isDisplayStats());
+    EXPECT_EQ(delegate.isDisplayStats(), testsupport::kDebugTools) << "the frame statistics follow their debug switch";
 
     for (int rate : {0, -5}) {
         store->setIntegerForKey("fpsSetting", rate);

@@ -1,4 +1,5 @@
 // The built host program, run as a child process: what a user sees of it on the command line.
+#include "support/DebugTools.h"
 #include "support/ResourcePack.h"
 #include "support/TempAppDir.h"
 #include "support/TreeDumpReader.h"
@@ -394,6 +395,40 @@ TEST_F(HostProgramTest, AFailedStepOrARunEndedFirstGivesStatusTwoWithTheLine)
                                ": line 3: expect scene 4 within 1.5s: the run ended (--seconds) before the step was "
                                "done\n");
     EXPECT_EQ(entriesOf(_tmp), std::vector<std::string>{});
+}
+
+// The show steps reach the game's scene manager and debug scene; a build without the debug tools has
+// no scene 22 to 48 and refuses the debug page step with the reason, as a failed step.
+TEST_F(HostProgramTest, ShowStepsOpenTheSceneAndTheDebugPageOnlyWithTheDebugTools)
+{
+    struct Run {
+        const char* file;
+        const char* script;
+        const char* shown;   // the trace's scene line with the debug tools
+        const char* refused; // the reason without them; null when the run passes either way
+    };
+    const Run runs[] = {
+        {"show-scene.txt", "expect scene 1\nshow scene 3\nexpect scene 3 within 1s\n", "scene 3 TitleScene", nullptr},
+        {"show-debug.txt", "expect scene 1\nshow debug page 14\nexpect scene 22 within 1s\n", "scene 22 Debug::Scene",
+         "line 2: show debug page 14: the build has no debug scene"},
+        {"show-config.txt", "expect scene 1\nshow scene 23\nexpect scene 23 within 1s\n", "scene 23 DebugConfigScene",
+         "line 2: show scene 23: the scene manager makes no scene 23"},
+    };
+    for (const Run& r : runs) {
+        const std::string script = _dir.file(r.file);
+        std::ofstream(script) << r.script;
+        HostProcess run({"--writable", _writable, "--fixed-step", "--script", script}, _tmp);
+        ASSERT_TRUE(run.started()) << r.file;
+        const int status = run.finish(60s);
+        if (r.refused == nullptr || testsupport::kDebugTools) {
+            EXPECT_EQ(status, 0) << r.file << "\n" << run.out << run.err;
+            EXPECT_NE(run.out.find(r.shown), std::string::npos) << r.file << "\n" << run.out;
+            continue;
+        }
+        EXPECT_EQ(status, 2) << r.file << "\n" << run.out << run.err;
+        EXPECT_EQ(run.err, "duskhollow-host: " + script + ": " + r.refused + "\n");
+        EXPECT_EQ(run.out.find("script passed"), std::string::npos) << run.out;
+    }
 }
 
 // The main road as scripts/run plays it, on the embedded server's fixture set, from a fresh

@@ -112,6 +112,21 @@ protected:
         hooks.lastRequestFields = [this](const std::string& path) {
             return path == "battleend/start" ? _posted : std::nullopt;
         };
+        hooks.show = [this](host::ScriptStep::Kind kind, int id, std::string& error) {
+            const bool scene = kind == host::ScriptStep::Kind::ShowScene;
+            _events.push_back((scene ? "show scene " : "show debug page ") + std::to_string(id));
+            if (!scene && !_debugPages) {
+                error = "the build has no debug scene";
+                return false;
+            }
+            // As the scene manager does: the new scene takes the stage between frames.
+            engine::Scene* shown = engine::Scene::create();
+            engine::Node* marker = engine::Node::create();
+            marker->setTag(1000 + id);
+            shown->addChild(marker);
+            engine::Director::getInstance()->replaceScene(shown);
+            return true;
+        };
         return hooks;
     }
 
@@ -162,6 +177,7 @@ protected:
     std::vector<std::string> _events;
     std::vector<std::string> _printed;
     int _sceneId = 3;
+    bool _debugPages = true;
     std::optional<host::HostScriptHooks::Fields> _posted;
     std::unique_ptr<HostScriptPlayer> _player;
     server::LoopbackGameServer _server;
@@ -280,6 +296,34 @@ TEST_F(HostScriptPlayerTest, PlatformStepsCallTheirHooksInOrder)
 {
     EXPECT_EQ(play("background\nwait 1 frame\nforeground\nopen duskhollow://x?redirect=a"), 1);
     EXPECT_EQ(_events, (std::vector<std::string>{"background", "foreground", "open duskhollow://x?redirect=a"}));
+}
+
+// A show step hands its id to the program's hook and takes one frame, so the next step already finds
+// the nodes of the scene shown; a refusal fails the step with the hook's reason.
+TEST_F(HostScriptPlayerTest, ShowStepsAskTheProgramForTheSceneAndWaitOneFrame)
+{
+    EXPECT_EQ(play("show scene 23\nexpect node tag=1023 within 0s\nshow debug page 14\nexpect node tag=1014 within 0s"),
+              2);
+    EXPECT_FALSE(_player->hasFailed()) << _player->failure();
+    EXPECT_EQ(_events, (std::vector<std::string>{"show scene 23", "show debug page 14"}));
+
+    _debugPages = false;
+    EXPECT_EQ(play("show debug page 14\nwait 1s"), 0);
+    EXPECT_EQ(_player->failure(), "line 1: show debug page 14: the build has no debug scene");
+    EXPECT_EQ(_player->stepsDone(), 0u);
+}
+
+TEST_F(HostScriptPlayerTest, WithoutTheProgramsHookAShowStepFails)
+{
+    std::string error;
+    auto steps = host::parseHostScript("show scene 3", error);
+    ASSERT_TRUE(steps.has_value()) << error;
+    host::HostScriptHooks none;
+    HostScriptPlayer player(std::move(*steps), none);
+    player.update(0.0);
+    EXPECT_TRUE(player.hasFailed());
+    EXPECT_EQ(player.failure(),
+              "line 1: show scene 3: the program around the player shows no scene on a script's asking");
 }
 
 // An expectation holds as soon as the scene or node is there, and fails after its bound otherwise.

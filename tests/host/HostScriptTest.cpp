@@ -56,6 +56,10 @@ std::string summary(const ScriptStep& step)
         return "serve [" + step.text + "]";
     case Kind::RandomMiddle:
         return "random middle";
+    case Kind::ShowScene:
+        return "show scene " + std::to_string(step.sceneId);
+    case Kind::ShowDebugPage:
+        return "show debug page " + std::to_string(step.pageId);
     }
     return "?";
 }
@@ -116,7 +120,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "expect post [mycardj/lock] cardId [3000000042] within 5000ms"},
         ReadCase{"Serve", "serve POST battle/start api/battle_road_start.json \"text/html; charset=utf-8\"",
                  "serve [POST battle/start api/battle_road_start.json text/html; charset=utf-8]"},
-        ReadCase{"RandomMiddle", "random middle", "random middle"}),
+        ReadCase{"RandomMiddle", "random middle", "random middle"},
+        ReadCase{"ShowScene", "show scene 23", "show scene 23"},
+        ReadCase{"ShowDebugPage", "show\tdebug page 14 ", "show debug page 14"}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 struct RefusedCase {
@@ -144,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RefusedCase{"UnknownStep", "tapp 1 2",
                     "unknown step \"tapp\" (steps: wait, tap, drag, type, key, follow, background, foreground, "
-                    "open, expect, serve, random)"},
+                    "open, expect, serve, random, show)"},
         RefusedCase{"WaitNothing", "wait", "wait needs seconds (wait 2s) or frames (wait 30 frames)"},
         RefusedCase{"WaitZero", "wait 0s", "wait needs seconds such as 2s or 0.5s (above 0 to 86400), not \"0s\""},
         RefusedCase{"WaitExponent", "wait 1e3s",
@@ -189,6 +195,16 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"ServeWithin", "serve POST a api/a.json base64-json within 1s",
                     "within is for steps that look for a node, a link, a scene or a request"},
         RefusedCase{"RandomWhat", "random 0.5", "random needs middle, not \"0.5\""},
+        RefusedCase{"ShowNothing", "show", "show needs scene N or debug page N"},
+        RefusedCase{"ShowPage", "show page 14", "show needs scene N or debug page N, not \"page\""},
+        RefusedCase{"ShowSceneNothing", "show scene", "show scene needs a whole number from 1 to 2147483647"},
+        RefusedCase{"ShowSceneZero", "show scene 0", "show scene needs a whole number from 1 to 2147483647, not \"0\""},
+        RefusedCase{"ShowDebugWithoutPage", "show debug 14", "show debug needs page N, not \"14\""},
+        RefusedCase{"ShowDebugPageWord", "show debug page menu",
+                    "show debug page needs a whole number from 1 to 2147483647, not \"menu\""},
+        RefusedCase{"ShowSceneWithin", "show scene 3 within 1s",
+                    "within is for steps that look for a node, a link, a scene or a request"},
+        RefusedCase{"ShowTwoScenes", "show scene 3 4", "unexpected \"4\" after the step"},
         RefusedCase{"ExpectNodeNothing", "expect node",
                     "expect node needs a node (class=NAME, tag=N, text=TEXT, timeline=NAME)"},
         RefusedCase{"QuoteOpen", "tap text=\"a", "a quote is not closed"},

@@ -24,6 +24,7 @@
 #include "Battle/System.h"
 #include "Core/Audio/KWAudioEngine.h"
 #include "Core/Json/DataConverter.h"
+#include "Core/Save/DebugSwitch.h"
 #include "Core/Widget/KWLabel.h"
 #include "Core/Widget/SpectrumGenerator.h"
 #include "Core/Widget/SpriteBar.h"
@@ -367,7 +368,7 @@ bool BattleCharacterLayer::getVisibleOfAppliedDisplayTypeToForce(bool visible)
 
 bool BattleCharacterLayer::showsEnemyParameters()
 {
-    if (engine::UserDefault::getInstance()->getBoolForKey("def_battle_enemy_parameters", false)) {
+    if (DebugSwitch::isOn("def_battle_enemy_parameters")) {
         return true;
     }
     Battle::System* system = Battle::System::sharedSystem();

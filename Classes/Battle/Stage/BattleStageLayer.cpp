@@ -24,14 +24,15 @@
 #include "Battle/Stage/BattleClearTimeRecord.h"
 #include "Battle/Stage/BattleComboLayer.h"
 #include "Battle/Stage/BattleEnemyLayer.h"
+#include "Battle/Stage/BattleHeaderItem.h"
 #include "Battle/Stage/BattlePartyStatusEffectLayer.h"
 #include "Battle/Stage/BattleStageEffectLayer.h"
-#include "Battle/Stage/BattleHeaderItem.h"
 #include "Battle/Stage/BattleStageHeaderLayer.h"
 #include "Battle/Stage/BattleUnitLayer.h"
 #include "Battle/Stage/PartyEffectController.h"
 #include "Battle/System.h"
 #include "Core/Json/DataConverter.h"
+#include "Core/Save/DebugSwitch.h"
 #include "Core/Scene/KWScene.h"
 #include "Core/Widget/KWLabel.h"
 #include "Resource/ResourceNameCheck.h"
@@ -40,7 +41,6 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/ValueObjects.h"
 #include "engine/platform/Log.h"
-#include "engine/platform/UserDefault.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -1158,20 +1158,22 @@ void BattleStageLayer::playClearTimeRecordEffect()
 
 void BattleStageLayer::setupBattleEndParameters(engine::Node* node)
 {
-    if (node == nullptr || !engine::UserDefault::getInstance()->getBoolForKey("def_battle_end_parameters", false)) {
+    if (node == nullptr || !DebugSwitch::isOn("def_battle_end_parameters")) {
         return;
     }
     node->removeChildByTag(kTurnCounterTag, true);
     node->removeChildByTag(kWaitCounterTag, true);
-    const int size = static_cast<int>(20.0f * BattleCharacterLayer::designFontScale());
+    const float scale = BattleCharacterLayer::designFontScale();
     const float x = getContentSize().width * 0.5f;
     const float y = getVisibleSizeForFitTop().height - 80.0f;
     const struct {
         const char* text;
         int tag;
         float y;
-    } counters[] = {{"0/0", kTurnCounterTag, y}, {"000", kWaitCounterTag, y - 20.0f}};
+        float size;
+    } counters[] = {{"0/0", kTurnCounterTag, y, 20.0f}, {"000", kWaitCounterTag, y - 20.0f, 16.0f}};
     for (const auto& counter : counters) {
+        const int size = static_cast<int>(counter.size * scale);
         if (KWLabel* label = KWLabel::createWithBMFont(counter.text, "fonts/gsan-serif2.fnt", size)) {
             label->setColor(engine::Color3B(255, 0, 0));
             label->setPosition(engine::Vec2(x, counter.y));

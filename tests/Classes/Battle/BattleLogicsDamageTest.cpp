@@ -13,6 +13,7 @@
 #include "Core/Save/PreparedRandomAccessor.h"
 #include "engine/base/Array.h"
 #include "engine/platform/UserDefault.h"
+#include "support/DebugTools.h"
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,15 @@ protected:
         return result;
     }
 
-    static void setSwitch(const char* key, bool on) { engine::UserDefault::getInstance()->setBoolForKey(key, on); }
+    // Stores the debug switch. A build without the debug tools, where no switch may change a roll,
+    // gets every switch on with it.
+    static void setSwitch(const char* key, bool on)
+    {
+        if (on && !testsupport::kDebugTools) {
+            testsupport::storeEveryDebugSwitch(true);
+        }
+        engine::UserDefault::getInstance()->setBoolForKey(key, on);
+    }
 
     // A one-target attack of 100 of the type with one absorption entry.
     static CharacterCommand* absorbing(const char* type, const char* code, const char* percentage)
@@ -201,6 +210,7 @@ struct CriticalCase {
     const char* critical;
     const char* random;
     bool alwaysOn;
+    // Without the switch's effect; the switch makes every roll critical with the debug tools.
     bool expected;
 };
 
@@ -212,7 +222,8 @@ TEST_P(CriticalTest, TheRecordsCriticalAgainstARollOf1To100)
     setUpDuel({{"cri", c.critical}}, {}, c.random);
     setSwitch(BattleLogics::kAlwaysCriticalKey, c.alwaysOn);
 
-    EXPECT_EQ(BattleLogics::judgeCritical(unit(), command({{"type", "1"}})), c.expected);
+    EXPECT_EQ(BattleLogics::judgeCritical(unit(), command({{"type", "1"}})),
+              c.expected || (c.alwaysOn && testsupport::kDebugTools));
 }
 
 // The roll is 1 + int(100 r), at most 100.
@@ -222,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CriticalTest,
                                            CriticalCase{"TopRoll", "99", "1", false, false},
                                            CriticalCase{"Certain", "100", "1", false, true},
                                            CriticalCase{"NoCritical", "0", "0", false, false},
-                                           CriticalCase{"SwitchedOn", "0", "1", true, true}),
+                                           CriticalCase{"SwitchedOn", "0", "1", true, false}),
                          [](const ::testing::TestParamInfo<CriticalCase>& info) {
                              return std::string(info.param.name);
                          });
@@ -233,7 +244,8 @@ TEST_F(BattleLogicsDamageTest, AFixedDamageCommandIsNeverCritical)
     setSwitch(BattleLogics::kAlwaysCriticalKey, true);
     EXPECT_FALSE(BattleLogics::judgeCritical(unit(), command({{"type", "1"}, {"damage", "50"}})));
     EXPECT_FALSE(BattleLogics::judgeCritical(nullptr, command({{"type", "1"}})));
-    EXPECT_TRUE(BattleLogics::judgeCritical(static_cast<Character*>(nullptr), nullptr)) << "the switch goes first";
+    EXPECT_EQ(BattleLogics::judgeCritical(static_cast<Character*>(nullptr), nullptr), testsupport::kDebugTools)
+        << "the switch goes first, with the debug tools";
     setSwitch(BattleLogics::kAlwaysCriticalKey, false);
     EXPECT_FALSE(BattleLogics::judgeCritical(static_cast<Character*>(nullptr), nullptr));
 }
@@ -518,7 +530,7 @@ TEST_F(BattleLogicsDamageTest, BuffEntriesLandByTheirSignAndTheTargetsDebuffWait
     setSwitch(BattleLogics::kAlwaysBuffEffectKey, true);
     Result* forced = resultFor(enemy());
     BattleLogics::addBuffEffectToResult(forced, lowering, unit(), enemy());
-    EXPECT_EQ(forced->getAddedBuffs().size(), 2u);
+    EXPECT_EQ(forced->getAddedBuffs().size(), testsupport::kDebugTools ? 2u : 1u);
     setSwitch(BattleLogics::kAlwaysBuffEffectKey, false);
 
     // A raising entry always lands, one turn longer on the caster itself.
@@ -554,7 +566,7 @@ TEST_F(BattleLogicsDamageTest, AbnormalEntriesEachRollAgainstTheTargetsDefence)
     setSwitch(BattleLogics::kAlwaysAbnormalEffectKey, true);
     Result* forced = resultFor(enemy());
     _logics->executeStatusCommand(forced, status, unit(), enemy());
-    EXPECT_EQ(forced->getAddedAbnormals().size(), 3u);
+    EXPECT_EQ(forced->getAddedAbnormals().size(), testsupport::kDebugTools ? 3u : 2u);
 }
 
 TEST_F(BattleLogicsDamageTest, RemovalCommandsListWhatTheyRemove)

@@ -8,6 +8,7 @@
 #include "Battle/Step/BattleStepProgressors.h"
 #include "Connection/PostData.h"
 #include "Core/Audio/AudioManager.h"
+#include "support/DebugTools.h"
 #include "support/FrameDriver.h"
 #include "support/TempAppDir.h"
 
@@ -211,11 +212,17 @@ struct SpeedCase {
 
 class SystemSpeedTest : public SystemTest, public ::testing::WithParamInterface<std::tuple<SpeedCase, bool>> {};
 
+// Only a build with the debug tools follows the setting; without them every stored switch on
+// changes no speed.
 TEST_P(SystemSpeedTest, EachModeHasItsTimeScaleTripledByTheHighSpeedSetting)
 {
     const auto& [entry, highSpeed] = GetParam();
+    if (highSpeed && !testsupport::kDebugTools) {
+        testsupport::storeEveryDebugSwitch(true);
+    }
     settings()->setBoolForKey("def_high_speed", highSpeed);
-    EXPECT_FLOAT_EQ(Battle::System::getPlaySpeed(entry.mode), entry.speed * (highSpeed ? 3.0f : 1.0f));
+    const bool tripled = highSpeed && testsupport::kDebugTools;
+    EXPECT_FLOAT_EQ(Battle::System::getPlaySpeed(entry.mode), entry.speed * (tripled ? 3.0f : 1.0f));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, SystemSpeedTest,

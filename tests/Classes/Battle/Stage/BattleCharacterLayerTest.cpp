@@ -15,12 +15,14 @@
 #include "Core/Widget/KWLabel.h"
 #include "Core/Widget/SpriteBar.h"
 #include "support/BattleStageFixture.h"
+#include "support/DebugTools.h"
 #include "support/TouchInjector.h"
 
 #include "engine/platform/PropertyList.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -111,6 +113,8 @@ struct VisibilityCase {
     const char* hpType;
     bool barShown;
     bool numberShown;
+    // Where it differs, without the debug tools, which read the debug switch as off.
+    std::optional<bool> numberShownWithoutTools = std::nullopt;
 };
 
 class BattleCharacterVisibilityTest : public BattleCharacterLayerTest,
@@ -122,6 +126,9 @@ TEST_P(BattleCharacterVisibilityTest, TheHPDisplayFollowsTheSettingsOfItsSide)
     engine::UserDefault* settings = engine::UserDefault::getInstance();
     settings->setIntegerForKey("hpDisplayPlayer", c.hpDisplayPlayer);
     settings->setBoolForKey("hpDisplayEnemy", c.hpDisplayEnemy);
+    if (c.enemyDebug && !testsupport::kDebugTools) {
+        testsupport::storeEveryDebugSwitch(true);
+    }
     settings->setBoolForKey("def_battle_enemy_parameters", c.enemyDebug);
     setUpBattle(1, {1}, {{"battle_type", c.pvp ? "1" : "0"}}, {{"vs_hp_type", c.hpType}});
     buildStage();
@@ -129,7 +136,9 @@ TEST_P(BattleCharacterVisibilityTest, TheHPDisplayFollowsTheSettingsOfItsSide)
     layer->updateVisibleOfHP();
     EXPECT_EQ(layer->getHpBar()->isVisible(), c.barShown);
     EXPECT_EQ(layer->getAttrIcon()->isVisible(), c.barShown);
-    EXPECT_EQ(layer->getHPLabel()->isVisible(), c.numberShown);
+    const bool numberShown =
+        testsupport::kDebugTools ? c.numberShown : c.numberShownWithoutTools.value_or(c.numberShown);
+    EXPECT_EQ(layer->getHPLabel()->isVisible(), numberShown);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -138,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                       VisibilityCase{"UnitHidden", true, 0, true, false, false, "0", false, false},
                       VisibilityCase{"EnemyNumberHiddenInNormalBattle", false, 1, true, false, false, "0", true, false},
                       VisibilityCase{"EnemyNumberShownInPvP", false, 1, true, false, true, "0", true, true},
-                      VisibilityCase{"EnemyNumberShownWithDebugFlag", false, 1, true, true, false, "0", true, true},
+                      VisibilityCase{"EnemyNumberShownWithDebugFlag", false, 1, true, true, false, "0", true, true,
+                                     false},
                       VisibilityCase{"EnemyHiddenBySetting", false, 1, false, true, false, "0", false, false},
                       VisibilityCase{"EnemyNeverShowsHP", false, 1, true, true, true, "1", false, false},
                       VisibilityCase{"UnitIgnoresEnemySetting", true, 1, false, false, false, "0", true, true}),

@@ -1,5 +1,6 @@
 #include "Battle/Stage/BattleStageLayer.h"
 
+#include "Battle/AT/BattleEndMonitor.h"
 #include "Battle/AT/BenchWarmerDisplay.h"
 #include "Battle/Action/BattleCharacterMotionCreator.h"
 #include "Battle/BattleFormationDummy.h"
@@ -11,8 +12,10 @@
 #include "Battle/Stage/BattleEnemyLayer.h"
 #include "Battle/Stage/BattleHeaderItem.h"
 #include "Battle/Stage/BattleStageHeaderLayer.h"
+#include "Core/Widget/KWLabel.h"
 #include "Core/Widget/ScrolledSpriteLayer.h"
 #include "support/BattleStageFixture.h"
+#include "support/DebugTools.h"
 
 #include "engine/base/Value.h"
 #include "engine/render/TreeDump.h"
@@ -20,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -328,6 +332,65 @@ TEST_F(BattleStageLayerTest, AHeadlessBattleShowsItsViewsEnteringAndTheirHPFollo
     _stage->updateHpLayersAllCharacter(0.0f);
     EXPECT_EQ(view(12)->getHPLabel()->getString(), "60");
     EXPECT_FLOAT_EQ(view(12)->getHpBar()->getCurrentValue(), 60.0f);
+}
+
+// ---- the battle-end counters ----------------------------------------------------------------------
+
+TEST_F(BattleStageLayerTest, WithoutTheirDebugSwitchTheStageHasNoBattleEndCounters)
+{
+    setUpBattle(1, {1});
+    buildStage();
+    engine::Layer* info = _stage->getCharacterInfoLayer();
+    EXPECT_EQ(info->getChildByTag(BattleStageLayer::kTurnCounterTag), nullptr);
+    EXPECT_EQ(info->getChildByTag(BattleStageLayer::kWaitCounterTag), nullptr);
+}
+
+// With the debug tools the switch adds two red counters at the top centre that the frames fill from
+// the end monitor; without them every stored switch on adds nothing.
+TEST_F(BattleStageLayerTest, TheBattleEndCountersFollowTheirDebugSwitch)
+{
+    if (!testsupport::kDebugTools) {
+        testsupport::storeEveryDebugSwitch(true);
+    }
+    engine::UserDefault::getInstance()->setBoolForKey("def_battle_end_parameters", true);
+    setUpBattle(1, {1});
+    buildStage();
+    engine::Layer* info = _stage->getCharacterInfoLayer();
+    auto* turns = info->getChildByTag<KWLabel>(BattleStageLayer::kTurnCounterTag);
+    auto* waits = info->getChildByTag<KWLabel>(BattleStageLayer::kWaitCounterTag);
+    if (!testsupport::kDebugTools) {
+        EXPECT_EQ(turns, nullptr);
+        EXPECT_EQ(waits, nullptr);
+        return;
+    }
+    ASSERT_NE(turns, nullptr);
+    ASSERT_NE(waits, nullptr);
+    const engine::Size fitTop = _stage->getVisibleSizeForFitTop();
+    EXPECT_EQ(turns->getPosition(), engine::Vec2(320.0f, fitTop.height - 80.0f));
+    EXPECT_EQ(waits->getPosition(), engine::Vec2(320.0f, fitTop.height - 100.0f));
+    EXPECT_EQ(turns->getColor(), engine::Color3B(255, 0, 0));
+    EXPECT_EQ(waits->getColor(), engine::Color3B(255, 0, 0));
+    EXPECT_FLOAT_EQ(turns->getScale() / waits->getScale(), 20.0f / 16.0f) << "sizes 20 and 16";
+
+    BattleEndMonitor* monitor = _system->getEndMonitor();
+    ASSERT_NE(monitor, nullptr);
+    monitor->updateCurrentTurn(3);
+    _driver.stepFrames(1);
+    char wait[96];
+    std::snprintf(wait, sizeof wait, "%.1f/%.1f (%.1f) [%d]", static_cast<double>(monitor->getCurrentWait()),
+                  static_cast<double>(monitor->getLimitWait()),
+                  static_cast<double>(monitor->getParcentageOfRemainingWait()), monitor->getCountOfRemainingWait());
+    EXPECT_EQ(turns->getString(), "3/" + std::to_string(monitor->getLimitTurn()));
+    EXPECT_EQ(waits->getString(), wait);
+
+    // A second set-up replaces the counters rather than adding more.
+    _stage->setupBattleEndParameters(info);
+    int counters = 0;
+    for (engine::Node* child : info->getChildren()) {
+        counters += child->getTag() == BattleStageLayer::kTurnCounterTag ||
+                    child->getTag() == BattleStageLayer::kWaitCounterTag;
+    }
+    EXPECT_EQ(counters, 2);
 }
 
 } // namespace

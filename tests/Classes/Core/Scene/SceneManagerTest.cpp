@@ -29,8 +29,12 @@ namespace {
 using scene_def::SceneId;
 using scene_def::SceneTransitionType;
 
-// A production scene that is still the bare scene frame, for tests that need any scene at all.
-constexpr SceneId kPlainScene = scene_def::SCENE_GACHA;
+// A bare in-house scene of the test's own, for tests that need any scene at all: no id of its own
+// (the manager did not make it), and nothing of a production scene that a later change could add.
+class PlainScene : public KWScene {
+public:
+    static PlainScene* create() { return engine::createWithInit<PlainScene>(); }
+};
 
 class SceneManagerTest : public SceneTestFixture {
 protected:
@@ -43,6 +47,15 @@ protected:
         if (scene == nullptr) {
             return nullptr;
         }
+        director()->runWithScene(scene);
+        _driver.stepFrames(1);
+        return scene;
+    }
+
+    // Runs a plain scene and lets it enter.
+    KWScene* runPlainScene()
+    {
+        KWScene* scene = PlainScene::create();
         director()->runWithScene(scene);
         _driver.stepFrames(1);
         return scene;
@@ -102,7 +115,7 @@ TEST_F(SceneManagerTest, DebugSceneIdsBuildTheirScenesOnlyWithTheDebugTools)
         {47, "DebugEventSummarySelectScene"},
         {48, "TestEventSummaryScene"},
     };
-    KWScene* running = runScene(kPlainScene);
+    KWScene* running = runPlainScene();
     ASSERT_NE(running, nullptr);
     std::vector<int> named;
     for (const SceneCase& c : cases) {
@@ -174,7 +187,7 @@ TEST_F(SceneManagerTest, EachTransitionEndsOnTheNewScene)
     };
     for (const TransitionCase& c : cases) {
         engine::Director::resetForTests();
-        runScene(kPlainScene);
+        runPlainScene();
         KWScene* title = manager()->replace(scene_def::SCENE_TITLE, static_cast<SceneTransitionType>(c.type), 0.5f);
         ASSERT_NE(title, nullptr) << c.type;
         _driver.stepFrames(1);
@@ -222,7 +235,7 @@ TEST_F(SceneManagerTest, TransitionsKeepTheirDirectionAndColour)
 
 TEST_F(SceneManagerTest, AnInvalidTransitionChangesNothing)
 {
-    KWScene* running = runScene(kPlainScene);
+    KWScene* running = runPlainScene();
     for (int type : {0, 12, 13, -1}) {
         EXPECT_EQ(manager()->replace(scene_def::SCENE_TITLE, static_cast<SceneTransitionType>(type), 0.5f), nullptr);
         EXPECT_EQ(manager()->push(scene_def::SCENE_TITLE, static_cast<SceneTransitionType>(type), 0.5f), nullptr);
@@ -234,7 +247,7 @@ TEST_F(SceneManagerTest, AnInvalidTransitionChangesNothing)
 
 TEST_F(SceneManagerTest, PushAndPopWalkTheEngineSceneStack)
 {
-    KWScene* bottom = runScene(kPlainScene);
+    KWScene* bottom = runPlainScene();
     KWScene* middle = manager()->push(scene_def::SCENE_TITLE);
     _driver.stepFrames(1);
     KWScene* top = manager()->push(scene_def::SCENE_LOGO, scene_def::TRANSITION_FADE_BLACK, 0.5f);
@@ -277,7 +290,7 @@ TEST_F(SceneManagerTest, SuspensionAndUrlsReachTheRunningScene)
 {
     manager()->suspend();
     manager()->handleOpenURL("dh://nothing");
-    KWScene* scene = runScene(kPlainScene);
+    KWScene* scene = runPlainScene();
     ForwardedLayer* layer = ForwardedLayer::create();
     scene->pushContentsLayer(layer);
     manager()->suspend();
@@ -310,8 +323,8 @@ TEST_F(SceneManagerTest, ReloadSceneMakesAFreshCopyOfAPlainScene)
     EXPECT_EQ(className(copy), "TitleScene");
 
     // A scene the manager did not make (id 0) is left alone.
-    KWScene* unmade = manager()->create(kPlainScene);
-    unmade->setSceneId(scene_def::SCENE_NONE);
+    KWScene* unmade = PlainScene::create();
+    ASSERT_EQ(unmade->getSceneId(), scene_def::SCENE_NONE);
     director()->replaceScene(unmade);
     _driver.stepFrames(1);
     manager()->reloadScene();
