@@ -2,6 +2,7 @@
 
 #include "Collection/MotionPlayer/QOXMotionPlayerPreviewObserver.h"
 #include "Collection/Unit/QOXUnitCollectionDataSource.h"
+#include "Collection/Unit/QOXUnitCollectionDetail.h"
 #include "Collection/Unit/QOXUnitCollectionSelectLayer.h"
 #include "Connection/QOXHttpConnection.h"
 #include "Maintenance/KeyEventHandleLayerObserver.h"
@@ -15,7 +16,6 @@ class ContainerUser;
 class HttpConnector;
 class KWJSON;
 class QOXUnit;
-class QOXUnitCollectionDetail;
 
 namespace engine {
 class Dictionary;

@@ -25,12 +25,13 @@ TEST_F(QOXUnitCollectionLayerTest, TheRequestPostsEachMasterStampOnlyWhenTheLoca
         const char* name;
         bool freshInstall;
     };
-    // The fresh install first: the first reply saves its records, which a later start reads back.
     for (const Case& c : {Case{"fresh install", true}, Case{"after the first reply", false}}) {
         SCOPED_TRACE(c.name);
         leaveMenu();
         if (c.freshInstall) {
-            QOXStaticDataCollection::destroy();
+            // Tables never filled by a reply carry no stamp.
+            QOXStaticDataCollection::sharedInstance()->getUnitMaster()->updateLastModified("");
+            QOXStaticDataCollection::sharedInstance()->getCommandMaster()->updateLastModified("");
         }
         _server.clearRequests();
         QOXUnitCollectionLayer* page = openCollection();
