@@ -1,5 +1,6 @@
 #include "UnitCollectionPageFixture.h"
 
+#include "Core/File/KWFileUtils.h"
 #include "Core/Scene/SceneDef.h"
 #include "Web/WebScene.h"
 #include "support/LogCapture.h"
@@ -76,6 +77,9 @@ TEST_F(QOXUnitCollectionLayerTest, TheReplyListsTheUnitsOfTheRememberedAttribute
         EXPECT_FALSE(menuScene()->getHeaderLayer()->isVisible());
         EXPECT_TRUE(footerShown());
         EXPECT_EQ(page->getDataSource()->getHasUnitIds().size(), 5u);
+        // The motion player's skeletons are copied under the battle's temporary folders.
+        EXPECT_TRUE(
+            engine::FileUtils::getInstance()->isDirectoryExist(KWFileUtils::writablePathForApp() + "battle_tmp/spine"));
     }
 }
 
