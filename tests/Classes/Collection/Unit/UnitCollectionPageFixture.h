@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -37,6 +39,18 @@ public:
     static constexpr int kStone = 20312;
     static constexpr const char* kPath = QOXUnitCollectionLayer::kRequestPath;
     static constexpr const char* kReplyFile = "collej_cards.json";
+
+    void SetUp() override
+    {
+        UnitListPageFixture::SetUp();
+        // The reply saves the command table where the search paths find it: a copy in the test's
+        // own pack, so the repository's file is never written.
+        const std::string own = _dir.file("pack/save/qox/mst_command.plist");
+        std::filesystem::create_directories(std::filesystem::path(own).parent_path());
+        std::filesystem::copy_file(testsupport::serverResourcesPath() + "save/qox/mst_command.plist", own,
+                                   std::filesystem::copy_options::overwrite_existing);
+        ASSERT_EQ(QOXStaticDataCollection::sharedInstance()->getCommandMaster()->getDefaultPath(), own);
+    }
 
     // The collection reply with some top-level members replaced (values as JSON text).
     void serveCollectionWith(const std::vector<std::pair<std::string, std::string>>& members)
