@@ -353,17 +353,11 @@ TEST_F(QOXUnitCollectionLayerTest, TheBackKeyClosesThePlayerThenTheCardThenLeave
     page->keyClick(KeyEventHandleLayerObserver::KEY_MENU);
     EXPECT_EQ(shownSceneId(), scene_def::SCENE_MENU_PAGE);
 
-    // Then the list's way back.
-    testsupport::LogCapture logs;
+    // Then the list's way back, which leaves the page.
+    ASSERT_NE(page->getSelectLayer(), nullptr);
     _fingers.pressKey(engine::KeyCode::Back);
-    _driver.stepFrames(4);
-    if (page->getSelectLayer() == nullptr) {
-        EXPECT_TRUE(logs.contains("no unit list")) << "without a list the key is logged, nothing else";
-        EXPECT_EQ(shownSceneId(), scene_def::SCENE_MENU_PAGE);
-    } else {
-        EXPECT_TRUE(_driver.stepUntil([] { return shownSceneId() == scene_def::SCENE_WEB; }));
-        EXPECT_EQ(WebScene::_accessUrl, QOXUnitCollectionSelectLayer::kDefaultBackUrl);
-    }
+    EXPECT_TRUE(_driver.stepUntil([] { return shownSceneId() == scene_def::SCENE_WEB; }));
+    EXPECT_EQ(WebScene::_accessUrl, QOXUnitCollectionSelectLayer::kDefaultBackUrl);
 }
 
 } // namespace

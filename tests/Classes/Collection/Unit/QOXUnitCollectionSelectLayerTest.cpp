@@ -6,6 +6,7 @@
 #include "Collection/Unit/QOXUnitCollectionDataSource.h"
 #include "Collection/Unit/QOXUnitCollectionLayer.h"
 #include "Core/Json/KWJSON.h"
+#include "Core/Scene/KWScene.h"
 #include "Core/Scene/SceneManager.h"
 #include "Core/Widget/QOXIconList.h"
 #include "QOX/Common/QOXStaticDataCollection.h"
@@ -17,6 +18,7 @@
 #include "Web/WebScene.h"
 
 #include "engine/base/Array.h"
+#include "engine/director/Director.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableView.h"
 #include "support/TouchInjector.h"
@@ -263,10 +265,15 @@ TEST_F(QOXUnitCollectionSelectLayerTest, TapsOnUnitsAndTabsReachThePageOnlyOnceI
     layer->setCollectionLayer(page.get());
     EXPECT_EQ(layer->getCollectionLayer(), page.get());
 
-    // A unit: the click.
+    // A unit: the click, and the page opens its card.
     ASSERT_TRUE(tapIcon(iconOf(picker, 1, 0)));
     EXPECT_EQ(clicks(), 1);
     EXPECT_EQ(storedAttribute(), -1);
+    auto* scene = dynamic_cast<KWScene*>(engine::Director::getInstance()->getRunningScene());
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(scene->getDisplayedModalLayer(), nullptr);
+    scene->dismissModalLayer();
+    _driver.stepFrames(2);
     // A unit never owned, and an empty place of the grid, send nothing.
     ASSERT_TRUE(tapIcon(iconOf(picker, 1, 1)));
     ASSERT_TRUE(tapIcon(iconOf(picker, 1, 3)));
