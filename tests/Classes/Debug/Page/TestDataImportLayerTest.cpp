@@ -198,6 +198,9 @@ TEST_F(TestDataImportLayerTest, EachRowAsksForItsTableAndWritesItsFile)
     EXPECT_NE(commands->objectForKey("101"), nullptr);
     EXPECT_NE(commands->objectForKey("205"), nullptr);
     EXPECT_EQ(commands->objectForKey("10011"), nullptr);
+    // The reply's error_cd beside the commands is no command.
+    EXPECT_EQ(commands->objectForKey("def"), nullptr);
+    EXPECT_EQ(commands->count(), 5u);
     engine::Dictionary* units = engine::PropertyList::readDictionaryFromFile(fileOf(kRows[2]));
     ASSERT_NE(units, nullptr);
     EXPECT_EQ(QOXStaticDataCollection::sharedInstance()->getUnitMaster()->getLastModified(), "2026-12-30 10:00:00");
