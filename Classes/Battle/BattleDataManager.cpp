@@ -286,6 +286,11 @@ template <typename Fill> engine::Dictionary* masterDictionary(KWJSON* json, Fill
     }
     engine::Dictionary* master = engine::Dictionary::create();
     forEachMember(json, [&](KWJSON* member, int) {
+        // A reply's own fields beside the records ("error_cd") are no record: one would become an
+        // entry of defaults under "def".
+        if (!member->getJsonData() || member->getJsonData()->kind() != engine::JsonNode::Kind::Object) {
+            return;
+        }
         engine::Dictionary* entry = engine::Dictionary::create();
         fill(entry, member);
         master->setObject(entry, DataConverter::toString(entry->objectForKey("id"), "def"));

@@ -128,7 +128,8 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
                                      "profj/like/*", "profj/addFriend/7", "manybattlej/index",
                                      "manybattlej/battleCheck", "manybattlej/actRecoveryCoin",
                                      "manybattlej/actRecoveryItem", "speakj/index/1", "speakj/index/2",
-                                     "eventopj/index/1", "moviej/playback", "collej/cards"}));
+                                     "eventopj/index/1", "moviej/playback", "collej/cards",
+                                     "battle/out_datalist/2"}));
 }
 
 // Each page of the set, as the web view shows it from the loopback server, has native links and
