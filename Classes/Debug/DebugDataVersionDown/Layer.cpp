@@ -75,9 +75,9 @@ void Layer::createUIBySet(Set& set)
 {
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     const float top = window.height + set.yOffset;
-    set.editBox = createEditBox(
-        engine::Rect(set.xOffset + kBoxSideMargin, top, window.width - 2.0f * kBoxSideMargin, kBoxHeight), set.id,
-        set.title);
+    set.editBox =
+        createEditBox(engine::Rect(set.xOffset + kBoxSideMargin, top, window.width - 2.0f * kBoxSideMargin, kBoxHeight),
+                      set.id, set.title);
     if (set.editBox != nullptr) {
         set.editBox->setBoxString(set.currentValue);
         if (engine::EditBox* field = set.editBox->getEditBox()) {
@@ -171,6 +171,10 @@ void Layer::onResetButton(engine::Ref* sender, engine::Control::EventType /*even
 
 void Layer::onBackButton(engine::Ref* /*sender*/, engine::Control::EventType /*event*/)
 {
+    // The parent may hold the last reference, and the pressed button is still handling its touch:
+    // the layer lives to the end of the frame.
+    retain();
+    autorelease();
     removeFromParent();
 }
 

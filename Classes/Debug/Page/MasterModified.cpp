@@ -129,10 +129,9 @@ void MasterModified::createUI(std::vector<Item>& items)
             addChild(box);
             item.editBox = box;
         }
-        addButton(" RUN ", item.id, kRunFontSize, ENGINE_CONTROL_SELECTOR(MasterModified::onRunning),
-                  [&](const engine::Size& button) {
-                      return engine::Vec2(size.width - button.width / 2.0f - 20.0f, y);
-                  });
+        addButton(
+            " RUN ", item.id, kRunFontSize, ENGINE_CONTROL_SELECTOR(MasterModified::onRunning),
+            [&](const engine::Size& button) { return engine::Vec2(size.width - button.width / 2.0f - 20.0f, y); });
         addButton(" MONTH ", item.id, kResetFontSize, ENGINE_CONTROL_SELECTOR(MasterModified::onMonthReset),
                   [&](const engine::Size&) { return engine::Vec2(0.2f * size.width, y - 50.0f); });
         addButton(" DAY ", item.id, kResetFontSize, ENGINE_CONTROL_SELECTOR(MasterModified::onDayReset),
@@ -141,19 +140,18 @@ void MasterModified::createUI(std::vector<Item>& items)
                   [&](const engine::Size&) { return engine::Vec2(0.6f * size.width, y - 50.0f); });
     }
 
-    if (engine::Label* label = engine::Label::createWithSystemFont("リソース&マスタ", "Helvetica-Bold",
-                                                                    kFlagLabelSize * scale)) {
+    if (engine::Label* label =
+            engine::Label::createWithSystemFont("リソース&マスタ", "Helvetica-Bold", kFlagLabelSize * scale)) {
         label->setAnchorPoint(engine::Vec2(0.0f, 0.5f));
         label->setPosition(engine::Vec2(0.2f * size.width, kFlagRowY));
         addChild(label);
     }
     // Opening the page already raises the flag: the row only shows that it is up.
-    if (engine::ControlButton* flag = addButton("アクション", 0, kFlagButtonSize,
-                                                ENGINE_CONTROL_SELECTOR(MasterModified::onUpdateFlag),
-                                                [&](const engine::Size& button) {
-                                                    return engine::Vec2(size.width - button.width / 2.0f - 30.0f,
-                                                                        kFlagRowY);
-                                                })) {
+    if (engine::ControlButton* flag =
+            addButton("アクション", 0, kFlagButtonSize, ENGINE_CONTROL_SELECTOR(MasterModified::onUpdateFlag),
+                      [&](const engine::Size& button) {
+                          return engine::Vec2(size.width - button.width / 2.0f - 30.0f, kFlagRowY);
+                      })) {
         changeUpdateFlag(flag);
     }
 
@@ -309,8 +307,9 @@ void MasterModified::startWaiting()
     }
     addChild(curtain, kCurtainZOrder, kCurtainTag);
     engine::GridEffect* split = engine::GridEffect::createSplitRows(kWaitingDuration, kCurtainRows);
-    if (split != nullptr) {
-        curtain->runAction(split->reverse());
+    if (engine::GridEffect* closing = split != nullptr ? split->reverse() : nullptr) {
+        closing->setTag(kCurtainActionTag);
+        curtain->runAction(closing);
     }
 }
 

@@ -33,6 +33,8 @@ public:
     static constexpr int kCurtainTag = 104;
     static constexpr int kBackTag = 105;
     static constexpr int kCurtainZOrder = 1000;
+    // The tag of the curtain's closing effect.
+    static constexpr int kCurtainActionTag = 1;
     static constexpr unsigned int kCurtainRows = 100;
     static constexpr float kWaitingDuration = 0.5f;
     static constexpr const char* kUpdateTitle = "更新します";

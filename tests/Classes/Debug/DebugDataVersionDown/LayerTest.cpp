@@ -131,14 +131,18 @@ TEST_F(DataVersionLayerTest, BackTakesTheLayerAwayAndLeavesTheSceneBelow)
 {
     ASSERT_NE(openLayer("1.2.34", "2015.0123"), nullptr);
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    engine::ControlButton* back = dynamic_cast<engine::ControlButton*>(testsupport::findNode(
-        _layer.get(), [](engine::Node* node) {
+    engine::ControlButton* back =
+        dynamic_cast<engine::ControlButton*>(testsupport::findNode(_layer.get(), [](engine::Node* node) {
             auto* control = dynamic_cast<engine::ControlButton*>(node);
             return control != nullptr && control->getTitleForState(engine::Control::State::NORMAL) == "Back";
         }));
     ASSERT_NE(back, nullptr);
+    // Only the scene holds the layer, as when the resource menu lays it over itself.
+    Layer* layer = _layer.get();
+    _layer.reset();
     ASSERT_TRUE(_touches.tap(back));
-    EXPECT_EQ(_layer->getParent(), nullptr);
+    _driver.stepFrames(1);
+    EXPECT_EQ(testsupport::findNode(scene, [&](engine::Node* node) { return node == layer; }), nullptr);
     EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), scene);
     EXPECT_EQ(storedDataVersion(), "1.2.34");
 }

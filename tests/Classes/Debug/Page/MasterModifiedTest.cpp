@@ -6,6 +6,7 @@
 #include "QOX/Common/QOXStaticDataCollection.h"
 #include "Resource/ResourcesManager.h"
 
+#include "engine/actions/GridEffect.h"
 #include "engine/base/Color.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/ui/ControlButton.h"
@@ -76,7 +77,13 @@ TEST_F(MasterModifiedTest, TheRowsComeBehindTheCurtainWithEachTablesStampAndOpen
     MasterModified* page = openDebugPageAs<MasterModified>(MasterModified::kPageId);
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(page->getItems().empty());
-    EXPECT_NE(page->getChildByTag(MasterModified::kCurtainTag), nullptr);
+    engine::Node* curtain = page->getChildByTag(MasterModified::kCurtainTag);
+    ASSERT_NE(curtain, nullptr);
+    auto* closing = dynamic_cast<engine::GridEffect*>(curtain->getActionByTag(MasterModified::kCurtainActionTag));
+    ASSERT_NE(closing, nullptr);
+    EXPECT_EQ(closing->getKind(), engine::GridEffect::Kind::SplitRows);
+    EXPECT_EQ(closing->getParameters().count, MasterModified::kCurtainRows);
+    EXPECT_FLOAT_EQ(closing->getDuration(), MasterModified::kWaitingDuration);
 
     ASSERT_TRUE(_driver.stepUntil([&] { return page->getItems().size() == 4; }, 600));
     const std::vector<std::pair<int, std::string>> expected = {
@@ -132,15 +139,15 @@ TEST_P(MasterModifiedEditTest, ResetRewritesOnlyThatPartOfTheBoxAndNothingOnDisk
     EXPECT_EQ(stampOnDisk(), onDisk);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Parts, MasterModifiedEditTest,
-    ::testing::Values(EditCase{"MONTH", kStamp, "2015-01-06 12:34:56"}, EditCase{"MONTH", "2015-0", "2015-01"},
-                      EditCase{"MONTH", "2015", "2015"}, EditCase{"MONTH", "", ""},
-                      EditCase{"DAY", kStamp, "2015-04-01 12:34:56"}, EditCase{"DAY", "2015-04-3", "2015-04-01"},
-                      EditCase{"DAY", "2015-04", "2015-04"}, EditCase{"DAY", "", ""},
-                      EditCase{"TIME", kStamp, "2015-04-06 00:00:00"},
-                      EditCase{"TIME", "2015-04-06 12:3", "2015-04-06 00:00:00"},
-                      EditCase{"TIME", "2015-04-06", "2015-04-06"}, EditCase{"TIME", "", ""}));
+INSTANTIATE_TEST_SUITE_P(Parts, MasterModifiedEditTest,
+                         ::testing::Values(EditCase{"MONTH", kStamp, "2015-01-06 12:34:56"},
+                                           EditCase{"MONTH", "2015-0", "2015-01"}, EditCase{"MONTH", "2015", "2015"},
+                                           EditCase{"MONTH", "", ""}, EditCase{"DAY", kStamp, "2015-04-01 12:34:56"},
+                                           EditCase{"DAY", "2015-04-3", "2015-04-01"},
+                                           EditCase{"DAY", "2015-04", "2015-04"}, EditCase{"DAY", "", ""},
+                                           EditCase{"TIME", kStamp, "2015-04-06 00:00:00"},
+                                           EditCase{"TIME", "2015-04-06 12:3", "2015-04-06 00:00:00"},
+                                           EditCase{"TIME", "2015-04-06", "2015-04-06"}, EditCase{"TIME", "", ""}));
 
 TEST_F(MasterModifiedTest, RunWritesTheTypedStampWhileTheCurtainIsClosed)
 {
