@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -63,6 +64,11 @@ struct ResetCase {
     std::string masterVersion;
     std::string masterReset;
 };
+
+void PrintTo(const ResetCase& values, std::ostream* out)
+{
+    *out << "\"" << values.dataVersion << "\" and \"" << values.masterVersion << "\"";
+}
 
 class DataVersionResetTest : public DataVersionLayerTest, public ::testing::WithParamInterface<ResetCase> {};
 

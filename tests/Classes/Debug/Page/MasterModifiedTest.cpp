@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -115,6 +116,11 @@ struct EditCase {
     std::string before;
     std::string after;
 };
+
+void PrintTo(const EditCase& edit, std::ostream* out)
+{
+    *out << edit.part << " on \"" << edit.before << "\"";
+}
 
 class MasterModifiedEditTest : public MasterModifiedTest, public ::testing::WithParamInterface<EditCase> {};
 
