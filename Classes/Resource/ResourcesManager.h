@@ -114,6 +114,12 @@ public:
     // Stores it and flushes the key-value store.
     void setMasterVersion(const std::string& version);
 
+    // ---- update flag ------------------------------------------------------------------------
+    // Raised by the debug tools that move the local data back, so the next update fetches again;
+    // nothing reads it yet.
+    void setUpdateFlag(bool flag) { _updateFlag = flag; }
+    bool getUpdateFlag() const { return _updateFlag; }
+
     // ---- attack-type configurations --------------------------------------------------------
     void initAttackTypeConfigs();
     void cleanAttackTypeConfigs();
@@ -139,4 +145,5 @@ private:
     engine::Array* _selfHandledTextures = nullptr;
     MotionResources* _motionResources = nullptr;
     engine::Array* _attackTypeConfigs = nullptr;
+    bool _updateFlag = false;
 };
