@@ -1903,6 +1903,62 @@ TEST_F(HostProgramTest, TheStoryScriptWalksAChapterAndAnEventOpeningBackToTheWeb
     })) << "the opening reaches its closing timeline";
 }
 
+// The collection script, dumped every half second: my page's collection link opens the unit
+// collection, which posts for the units and lists the flame ones; a tap on the Ember Lancer shows its
+// card, the card's motion button the motion player on the unit's skeleton, and the back key the card
+// again. The movie link then plays the movie; a tap shows its panel, whose "EXIT" asks in a dialog,
+// and leaving returns to the web scene; nothing amiss is logged.
+TEST_F(HostProgramTest, TheCollectionScriptOpensACardItsMotionPlayerAndTheMovieBackToTheWebScene)
+{
+    const std::string script = std::string(DH_SOURCE_DIR) + "/host/scripts/collection.txt";
+    HostProcess run({"--writable", _writable, "--fixed-step", "--dump-every", "0.5", "--script", script}, _tmp);
+    ASSERT_TRUE(run.started());
+    EXPECT_EQ(run.finish(120s), 0) << run.out << run.err;
+    EXPECT_EQ(missingInOrder(run.out, {"link followed: native://page/collecard/", "scene 21 QOXScene",
+                                       "request POST collej/cards 200 fields ldata,", "scene 4 WebScene",
+                                       "request POST colle/index 200", "link followed: native://page/movie_player/",
+                                       "scene 21 QOXScene", "request POST moviej/playback 200 fields ldata,",
+                                       "scene 4 WebScene", "request POST mypage/index 200", "script passed:"}),
+              std::vector<std::string>{});
+    expectNoWarningOrError(run.err);
+
+    const std::vector<testsupport::DumpTree> menu = sceneDumps(run.out, 21, "QOXScene");
+    ASSERT_FALSE(menu.empty()) << run.out;
+    // The steps come in this order: each is looked for after the one before.
+    const auto firstFrom = [&](std::size_t from, const std::function<bool(const testsupport::DumpTree&)>& holds) {
+        for (std::size_t i = from; i < menu.size(); ++i) {
+            if (holds(menu[i])) {
+                return i;
+            }
+        }
+        return menu.size();
+    };
+    const std::size_t list = firstFrom(0, [](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "QOXUnitCollectionLayer") && shownWith(tree, "text", "2 / 2");
+    });
+    ASSERT_LT(list, menu.size()) << "the flame units listed";
+    const std::size_t card = firstFrom(list, [](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "QOXUnitCollectionDetailLayer") && shownWith(tree, "text", "Ember Lancer");
+    });
+    ASSERT_LT(card, menu.size()) << "the Ember Lancer's card";
+    const std::size_t player = firstFrom(card, [](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "QOXMotionPlayerPreview") && anyShown(tree, "SkeletonAnimation") &&
+               !anyShown(tree, "QOXUnitCollectionDetailLayer");
+    });
+    ASSERT_LT(player, menu.size()) << "the motion player on the unit's skeleton, the card gone";
+    const std::size_t again = firstFrom(player, [](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "QOXUnitCollectionDetailLayer") && !anyShown(tree, "QOXMotionPlayerPreview");
+    });
+    ASSERT_LT(again, menu.size()) << "the card again after the player";
+    const std::size_t movie = firstFrom(again, [](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "QOXMoviePlayer");
+    });
+    ASSERT_LT(movie, menu.size()) << "the movie";
+    EXPECT_LT(firstFrom(movie, [](const testsupport::DumpTree& tree) { return anyShown(tree, "QOXInfoDialog"); }),
+              menu.size())
+        << "the exit dialog";
+}
+
 // Each bundled road as `scripts/run --script` plays it, from a fresh install of its own each time:
 // two runs give the same trace line for line (scenes with their times, requests, links, steps and
 // the closing figures), a run that dumps the tree every half second gives the same trace, two such
@@ -1949,7 +2005,7 @@ INSTANTIATE_TEST_SUITE_P(Bundled, HostProgramRoadTest,
                                          "evolution-limit-break-sell", "equipment",
                                          "direction-scenes", "party-page", "gacha-draw", "gardening",
                                          "home-page", "equipment-pages", "gacha-pages",
-                                         "rewards-profile", "tower", "story"),
+                                         "rewards-profile", "tower", "story", "collection"),
                          [](const testing::TestParamInfo<const char*>& info) {
                              std::string name = info.param;
                              name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
