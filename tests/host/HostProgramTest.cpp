@@ -336,7 +336,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadStartCase{"ScriptThatDoesNotRead",
                      {"--writable", "{dir}w", "--script", "{dir}file"},
                      "{dir}file: line 1: unknown step \"x\" (steps: wait, tap, drag, type, key, follow, background, "
-                     "foreground, open, expect, serve, random)"},
+                     "foreground, open, expect, serve, random, show)"},
         BadStartCase{"ScriptWithoutSteps", {"--script", "{dir}empty.txt"}, "{dir}empty.txt: the script has no steps"},
         // A serve step's file is read with the script, before the run starts.
         BadStartCase{"ServeAMissingFile",
@@ -426,7 +426,11 @@ TEST_F(HostProgramTest, ShowStepsOpenTheSceneAndTheDebugPageOnlyWithTheDebugTool
             continue;
         }
         EXPECT_EQ(status, 2) << r.file << "\n" << run.out << run.err;
-        EXPECT_EQ(run.err, "duskhollow-host: " + script + ": " + r.refused + "\n");
+        // The game's own log lines (the scene manager's on the debug scene it leaves out) come before it.
+        const std::string line = "duskhollow-host: " + script + ": " + r.refused + "\n";
+        EXPECT_TRUE(run.err.size() >= line.size() &&
+                    run.err.compare(run.err.size() - line.size(), line.size(), line) == 0)
+            << run.err;
         EXPECT_EQ(run.out.find("script passed"), std::string::npos) << run.out;
     }
 }

@@ -370,7 +370,9 @@ TEST_F(BattleStageLayerTest, TheBattleEndCountersFollowTheirDebugSwitch)
     EXPECT_EQ(waits->getPosition(), engine::Vec2(320.0f, fitTop.height - 100.0f));
     EXPECT_EQ(turns->getColor(), engine::Color3B(255, 0, 0));
     EXPECT_EQ(waits->getColor(), engine::Color3B(255, 0, 0));
-    EXPECT_FLOAT_EQ(turns->getScale() / waits->getScale(), 20.0f / 16.0f) << "sizes 20 and 16";
+    const float scale = BattleCharacterLayer::designFontScale();
+    EXPECT_FLOAT_EQ(turns->getBMFontSize(), static_cast<float>(static_cast<int>(20.0f * scale)));
+    EXPECT_FLOAT_EQ(waits->getBMFontSize(), static_cast<float>(static_cast<int>(16.0f * scale)));
 
     BattleEndMonitor* monitor = _system->getEndMonitor();
     ASSERT_NE(monitor, nullptr);
