@@ -1926,7 +1926,15 @@ TEST_F(HostProgramTest, TheCollectionScriptOpensACardItsMotionPlayerAndTheMovieB
               std::vector<std::string>{});
     expectNoWarningOrError(run.err);
 
-    const std::vector<testsupport::DumpTree> menu = sceneDumps(run.out, 21, "QOXScene");
+    // The menu scene's dumps from the collection link on: the collection's, then (after the web
+    // scene between them) the movie's.
+    const std::size_t collection = run.out.find("link followed: native://page/collecard/");
+    const std::size_t movieLink = run.out.find("link followed: native://page/movie_player/");
+    ASSERT_NE(collection, std::string::npos);
+    ASSERT_NE(movieLink, std::string::npos);
+    std::vector<testsupport::DumpTree> menu = sceneDumps(run.out.substr(collection), 21, "QOXScene");
+    const std::vector<testsupport::DumpTree> movies = sceneDumps(run.out.substr(movieLink), 21, "QOXScene");
+    menu.insert(menu.end(), movies.begin(), movies.end());
     ASSERT_FALSE(menu.empty()) << run.out;
     // The steps come in this order: each is looked for after the one before.
     const auto firstFrom = [&](std::size_t from, const std::function<bool(const testsupport::DumpTree&)>& holds) {

@@ -6,7 +6,6 @@
 #include "Collection/MotionPlayer/QOXMotionPlayerHelp.h"
 
 #include "engine/scene/Texture2D.h"
-#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -195,10 +194,12 @@ TEST_F(QOXMotionPlayerCommonInfoTest, RarityAndAttributePicturesComeFromTheirFol
     ASSERT_GE(attribute.size(), expected.size());
     EXPECT_EQ(attribute.substr(attribute.size() - expected.size()), expected);
 
-    // No rarity pictures ship with the pack: the missing file's name shows what was asked for.
-    testsupport::LogCapture log;
     bar->updateRare(3);
-    EXPECT_TRUE(log.contains("images/colle/3.png"));
+    ASSERT_NE(bar->getRareNumber()->getTexture(), nullptr);
+    const std::string rarity = bar->getRareNumber()->getTexture()->getPath();
+    const std::string expectedRarity = "images/colle/3.png";
+    ASSERT_GE(rarity.size(), expectedRarity.size());
+    EXPECT_EQ(rarity.substr(rarity.size() - expectedRarity.size()), expectedRarity);
 }
 
 TEST_F(QOXMotionPlayerCommonInfoTest, TheHelpPanelIsItsLayout)

@@ -43,12 +43,8 @@ public:
     void SetUp() override
     {
         UnitListPageFixture::SetUp();
-        // The reply saves the command table where the search paths find it: a copy in the test's
-        // own pack, so the repository's file is never written.
+        // The menu page fixture's own copy of the command table takes the reply's records.
         const std::string own = _dir.file("pack/save/qox/mst_command.plist");
-        std::filesystem::create_directories(std::filesystem::path(own).parent_path());
-        std::filesystem::copy_file(testsupport::serverResourcesPath() + "save/qox/mst_command.plist", own,
-                                   std::filesystem::copy_options::overwrite_existing);
         ASSERT_EQ(QOXStaticDataCollection::sharedInstance()->getCommandMaster()->getDefaultPath(), own);
     }
 

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -69,6 +70,13 @@ public:
         director->setFrameSize(engine::Size(640.0f, 960.0f));
         director->setDesignResolutionSize(640.0f, 960.0f, engine::ResolutionPolicy::ShowAll);
         engine::FileUtils::getInstance()->addSearchPath(testsupport::serverResourcesPath());
+        // A page's reply saves the command table where the search paths find it (as a device does
+        // in its downloaded resources): a copy in the test's own pack, found first, so the
+        // repository's file is never written.
+        const std::string own = _dir.file("pack/save/qox/mst_command.plist");
+        std::filesystem::create_directories(std::filesystem::path(own).parent_path());
+        std::filesystem::copy_file(testsupport::serverResourcesPath() + "save/qox/mst_command.plist", own,
+                                   std::filesystem::copy_options::overwrite_existing);
     }
 
     // The page of the id in the menu scene, with these URL parameters kept for it (none for
