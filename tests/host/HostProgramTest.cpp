@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -1969,6 +1970,44 @@ TEST_F(HostProgramTest, TheCollectionScriptOpensACardItsMotionPlayerAndTheMovieB
     EXPECT_LT(firstFrom(movie, [](const testsupport::DumpTree& tree) { return anyShown(tree, "QOXInfoDialog"); }),
               menu.size())
         << "the exit dialog";
+}
+
+// The debug menu script, dumped every half second. With the debug tools: after the start-up the
+// debug scene shows its debug menu with its rows and the "X"; two taps on a row open the test
+// menu; the debug settings' battle-speed switch is stored in the run's writable folder. Without
+// them the build has no debug scene, and the script's show step fails its line.
+TEST_F(HostProgramTest, TheDebugMenuScriptReachesTheSettingsOnlyWithTheDebugTools)
+{
+    const std::string script = std::string(DH_SOURCE_DIR) + "/host/scripts/debug-menu.txt";
+    HostProcess run({"--writable", _writable, "--fixed-step", "--dump-every", "0.5", "--script", script}, _tmp);
+    ASSERT_TRUE(run.started());
+    const int status = run.finish(120s);
+    if (!testsupport::kDebugTools) {
+        EXPECT_EQ(status, 2) << run.out << run.err;
+        const std::string line = "duskhollow-host: " + script + ": line 23: show debug page 14: the build has no debug scene\n";
+        EXPECT_TRUE(run.err.size() >= line.size() &&
+                    run.err.compare(run.err.size() - line.size(), line.size(), line) == 0)
+            << run.err;
+        return;
+    }
+    EXPECT_EQ(status, 0) << run.out << run.err;
+    EXPECT_EQ(missingInOrder(run.out, {"scene 22 Debug::Scene", "scene 23 DebugConfigScene", "script passed:"}),
+              std::vector<std::string>{});
+    expectNoWarningOrError(run.err);
+
+    const std::vector<testsupport::DumpTree> debug = sceneDumps(run.out, 22, "Debug::Scene");
+    ASSERT_FALSE(debug.empty()) << run.out;
+    EXPECT_TRUE(std::any_of(debug.begin(), debug.end(), [](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "TitleDebugMenuLayer") && shownWith(tree, "text", "テスト") &&
+               shownWith(tree, "text", "デバッグ用の設定") && shownWith(tree, "text", "X");
+    })) << "the debug menu's rows and the way to the title";
+    EXPECT_TRUE(std::any_of(debug.begin(), debug.end(), [](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "Debug::TestMenu");
+    })) << "the test menu";
+
+    std::ifstream stored(std::filesystem::path(_writable) / "UserDefault.xml");
+    const std::string text((std::istreambuf_iterator<char>(stored)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find(R"(<entry key="def_high_speed" value="true"/>)"), std::string::npos) << text;
 }
 
 // Each bundled road as `scripts/run --script` plays it, from a fresh install of its own each time:

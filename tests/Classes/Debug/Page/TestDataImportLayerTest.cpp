@@ -70,6 +70,9 @@ public:
         std::filesystem::copy(testsupport::serverResourcesPath() + "images/common", _dir.file("art/images/common"),
                               std::filesystem::copy_options::recursive);
         engine::FileUtils::getInstance()->setSearchPaths({_dir.file("pack/"), _dir.file("art/")});
+        // Nor does the menu page fixture's own copy of the table stay: the page starts before any
+        // download.
+        std::filesystem::remove(_dir.file("pack/save/qox/mst_command.plist"));
         QOXStaticDataCollection::destroy();
         for (const RowCase& row : kRows) {
             _server.setRoute(row.path, replyOf(row));
