@@ -7,6 +7,7 @@
 #include "Connection/QOXHttpConnection.h"
 #include "Connection/QOXHttpConnectionSubject.h"
 #include "Core/File/KWFileUtils.h"
+#include "Core/Json/KWJSON.h"
 #include "Core/Save/SaveData.h"
 #include "Debug/DebugConfig.h"
 #include "Debug/Scene.h"
@@ -30,7 +31,6 @@
 #include <filesystem>
 #include <system_error>
 #include <utility>
-#include <vector>
 
 namespace Debug {
 
@@ -227,7 +227,14 @@ engine::Dictionary* BattleSaveMaker::initBattleData()
     // The waves are read before the units: the reader gives up at the first part it cannot read,
     // and a party without units must still leave its waves for the test battle.
     reader->addWithKeys({"stage_data_dic", "commands", "battles", "mys", "sv_formation.plist", "sv_random_list.txt"});
+    // A reader that gives up reserves the battle's failed-load step; here no battle runs, and the
+    // reservation would end the next test battle before it began.
+    Battle::System* system = Battle::System::sharedSystem();
+    const int reserved = system != nullptr ? system->getReservedStep() : 0;
     runToEnd(reader);
+    if (system != nullptr) {
+        system->changeStep(reserved);
+    }
     engine::Dictionary* loaded = reader->getLoadedData();
     if (loaded == nullptr) {
         return nullptr;
@@ -240,6 +247,12 @@ engine::Dictionary* BattleSaveMaker::initBattleData()
 
 bool BattleSaveMaker::make(const std::string& reply)
 {
+    Battle::System* system = Battle::System::sharedSystem();
+    // The records of the data manager add up: a make on the manager of an earlier battle or make
+    // would write that one's units and waves with this one's.
+    if (system != nullptr) {
+        system->changeManagerToNormal();
+    }
     BattleDataManager* manager = dataManager();
     if (manager == nullptr) {
         engine::Log::warning(kTag, "no battle data manager; nothing made");
@@ -250,50 +263,53 @@ bool BattleSaveMaker::make(const std::string& reply)
         return false;
     }
     engine::Dictionary* loaded = initBattleData();
-    // Only the parts this reply set up are written: a part it lacked would otherwise be taken
-    // from the records of an earlier battle still in the data manager. The three files are one
-    // battle, so the file of a part this make did not produce is removed rather than left from an
-    // earlier make (the test battle would fight the old party in the new stage).
+    // A battle needs its stage and its waves; a party may be empty. A reply that sets up less is
+    // no battle, and the test saves of the last make stay as they were.
+    if (loaded == nullptr || loaded->objectForKey("stage_data_dic") == nullptr ||
+        loaded->objectForKey("battles") == nullptr) {
+        deleteBattleSaves(manager);
+        engine::Log::warning(kTag, "the reply set up no stage and waves; nothing written");
+        return false;
+    }
     const std::array<std::pair<const char*, SaveData*>, 3> parts = {{
         {"stage_data_dic", manager->saveDataOfStage()},
         {"mys", manager->saveDataOfUnits()},
         {"battles", manager->saveDataOfBattles()},
     }};
     const std::array<const char*, 3> files = {kStageFile, kUnitsFile, kBattlesFile};
-    bool wrote = false;
-    bool failed = false;
-    std::vector<std::string> stale;
+    bool written = true;
     for (std::size_t i = 0; i < parts.size(); ++i) {
         SaveData* save = parts[i].second;
         const std::string path = KWFileUtils::writablePathForApp(files[i]);
-        if (loaded == nullptr || loaded->objectForKey(parts[i].first) == nullptr || save == nullptr ||
+        std::error_code error;
+        if (loaded->objectForKey(parts[i].first) == nullptr || save == nullptr ||
             save->getDataDictionary() == nullptr) {
-            stale.push_back(path);
+            // The three files are one battle: a units file of an earlier make would put the old
+            // party into the new stage.
+            std::filesystem::remove(path, error);
+            if (error) {
+                engine::Log::warning(kTag, "could not remove the earlier " + path);
+                written = false;
+            }
             continue;
         }
-        if (engine::PropertyList::writeToFile(save->getDataDictionary(), path)) {
-            wrote = true;
-        } else {
-            engine::Log::warning(kTag, std::string("could not write ") + path);
-            failed = true;
+        // A fresh install has no "save" folder yet.
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+        if (!engine::PropertyList::writeToFile(save->getDataDictionary(), path)) {
+            engine::Log::warning(kTag, "could not write " + path);
+            written = false;
         }
     }
+    deleteBattleSaves(manager);
+    return written;
+}
+
+void BattleSaveMaker::deleteBattleSaves(BattleDataManager* manager)
+{
+    // The make went through the battle's own start-up: no resumable battle may be left behind.
     if (!manager->deleteAll()) {
         engine::Log::warning(kTag, "the battle's own saves could not all be deleted");
     }
-    if (!wrote) {
-        // Nothing of this reply was written: the files of the last make stay as they were.
-        engine::Log::warning(kTag, "the reply set up no stage, units or waves; nothing written");
-        return false;
-    }
-    for (const std::string& path : stale) {
-        std::error_code error;
-        std::filesystem::remove(path, error);
-        if (error) {
-            engine::Log::warning(kTag, "could not remove the earlier " + path);
-        }
-    }
-    return !failed;
 }
 
 void BattleSaveMaker::loadConfig()

@@ -8,6 +8,7 @@
 
 #include <string>
 
+class BattleDataManager;
 class HttpConnector;
 class TestBattleEditBox;
 
@@ -64,9 +65,10 @@ public:
     // the make wrote its files. True.
     bool handleSuccess(HttpConnector* connector) override;
 
-    // Stores the reply as the battle-start document, sets it up and writes the test saves; the
-    // battle's own files are deleted afterwards. False, with nothing written, for a reply the
-    // data manager refuses or one that yields no file.
+    // Stores the reply as the battle-start document, sets it up on fresh battle managers and
+    // writes the test saves; the battle's own files are deleted afterwards. False, with no test
+    // save touched, for a reply the data manager refuses or one that sets up no stage and waves;
+    // false too when a file could not be written.
     bool make(const std::string& reply);
     // Both start-up readers run to their end at once; the loaded set-up data, or null without a
     // data manager or when the reader gave nothing.
@@ -84,6 +86,7 @@ public:
 
 private:
     std::string boxText(int tag) const;
+    static void deleteBattleSaves(BattleDataManager* manager);
 };
 
 } // namespace Debug

@@ -173,6 +173,9 @@ TEST_F(BattleSaveMakerTest, APartyWithoutUnitsWritesTheStageAndTheWavesOnly)
     EXPECT_EQ(waves->count(), 1u);
     EXPECT_EQ(remembered(DebugConfig::ENEMY_ID_LIST), "20011");
     EXPECT_FALSE(battleResumable());
+    // The reader's refusal of the empty party is the make's affair: no battle is sent to its
+    // failed-load step.
+    EXPECT_EQ(Battle::System::sharedSystem()->getReservedStep(), 0);
 }
 
 struct RefusalCase {
@@ -204,7 +207,8 @@ TEST_P(BattleSaveMakerRefusalTest, WritesAndRemembersNothing)
     testsupport::LogCapture log;
     ASSERT_TRUE(pressMake(page));
     if (refusal.waitedLogLine != nullptr) {
-        ASSERT_TRUE(_driver.stepUntil([&] { return log.contains(refusal.waitedLogLine); }));
+        ASSERT_TRUE(_driver.stepUntil([&] { return log.contains(refusal.waitedLogLine); }))
+            << testing::PrintToString(log.lines());
     } else {
         ASSERT_TRUE(_driver.stepUntil([&] { return alertOnScreen() != nullptr; })) << "no retry alert";
     }
@@ -226,6 +230,7 @@ TEST_P(BattleSaveMakerRefusalTest, WritesAndRemembersNothing)
 INSTANTIATE_TEST_SUITE_P(Replies, BattleSaveMakerRefusalTest,
                          ::testing::Values(RefusalCase{"NoBattle", R"({"error_cd":0})", "nothing written"},
                                            RefusalCase{"NotJson", "not a battle", nullptr},
+                                           RefusalCase{"RefusedByErrorCode", R"({"error_cd":500})", nullptr},
                                            RefusalCase{"ServerError", nullptr, nullptr}),
                          [](const ::testing::TestParamInfo<RefusalCase>& info) {
                              return std::string(info.param.name);
