@@ -2,12 +2,14 @@
 
 #include "Battle/BattleDataInitializer.h"
 #include "Battle/BattleDataManager.h"
+#include "Battle/BattleFormationSource.h"
 #include "Battle/JSONDataInitializer.h"
 #include "Battle/System.h"
 #include "Connection/QOXHttpConnection.h"
 #include "Connection/QOXHttpConnectionSubject.h"
 #include "Core/File/KWFileUtils.h"
 #include "Core/Json/KWJSON.h"
+#include "Core/Save/PreparedRandom.h"
 #include "Core/Save/SaveData.h"
 #include "Debug/DebugConfig.h"
 #include "Debug/Scene.h"
@@ -226,7 +228,8 @@ engine::Dictionary* BattleSaveMaker::initBattleData()
     }
     // The waves are read before the units: the reader gives up at the first part it cannot read,
     // and a party without units must still leave its waves for the test battle.
-    reader->addWithKeys({"stage_data_dic", "commands", "battles", "mys", "sv_formation.plist", "sv_random_list.txt"});
+    reader->addWithKeys(
+        {"stage_data_dic", "commands", "battles", "mys", BattleFormationSource::FILE_NAME, PreparedRandom::kFileName});
     // A reader that gives up reserves the battle's failed-load step; here no battle runs, and the
     // reservation would end the next test battle before it began.
     Battle::System* system = Battle::System::sharedSystem();
