@@ -20,8 +20,8 @@
 #include "engine/platform/Random.h"
 
 #include <climits>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -186,8 +186,7 @@ void BattleData::addEnemies(engine::Array* array, BattleEnemy* (*make)(unsigned 
         }
         if (number - 11 >= limit) {
             engine::Log::warning("BattleData", "a wave has more than " + std::to_string(limit) +
-                                                   " enemies; only the first " + std::to_string(limit) +
-                                                   " take part");
+                                                   " enemies; only the first " + std::to_string(limit) + " take part");
             break;
         }
         BattleEnemy* enemy = make(number++);
