@@ -5,6 +5,7 @@
 #include "Battle/BattleEnemy.h"
 #include "Battle/BattleUnit.h"
 #include "Battle/CharacterCommand.h"
+#include "Battle/Step/BStepID.h"
 #include "Battle/System.h"
 #include "Core/File/KWFileUtils.h"
 #include "Debug/BattleExt/BattleDebugDataManager.h"
@@ -59,6 +60,8 @@ protected:
     {
         debugData()->setDebugType(type);
         debugData()->setStaminaConnectionFlag(false);
+        // The battle scene makes these before its set-up; here the test does.
+        ResourcesManager::sharedManager()->initMotionResources();
         debugData()->initBattleData();
         std::vector<int> phases;
         for (int call = 0; call < 400 && debugData()->getDataSettingPhase() != BattleDataManager::PHASE_FINISHED;
@@ -218,6 +221,29 @@ TEST_F(BattleDebugDataManagerTest, TheInitializerReadsEachPartFromItsPathAndSkip
     EXPECT_EQ(loaded->objectForKey("mys"), nullptr);
     EXPECT_EQ(loaded->objectForKey("battles"), nullptr);
     EXPECT_EQ(battle()->getReservedStep(), 0) << "no failed-load step";
+}
+
+TEST_F(BattleDebugDataManagerTest, ATestBattlePlaysOnTheBattleScreenWithoutABattleStartDocument)
+{
+    ASSERT_FALSE(engine::FileUtils::getInstance()->isFileExist(
+        KWFileUtils::writablePathForUser(BattleDataManager::kBattleJsonFileName)));
+    // The scene makes a fresh battle system; the test battle then puts in its own manager.
+    BattleScene* scene = createBattleScene();
+    ASSERT_NE(scene, nullptr);
+    battle()->changeManagerToDebug();
+    debugData()->setDebugType(BattleDebugDataManager::DEBUG_TYPE_COMMAND);
+    debugData()->setStaminaConnectionFlag(false);
+    director()->runWithScene(scene);
+    bool failed = false;
+    EXPECT_TRUE(_driver.stepUntil([&] {
+        failed |= battle()->getStep() == BStepID::FAILED_LOAD_DATA;
+        return failed || battle()->getStep() == BStepID::SETUP_STAGE;
+    })) << "the battle leaves its first step";
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(debugData()->getDataSettingPhase(), BattleDataManager::PHASE_FINISHED);
+    auto* unit = dynamic_cast<TestBattleUnit*>(character(1));
+    ASSERT_NE(unit, nullptr) << "the test characters play";
+    EXPECT_EQ(unit->getHP(), 999999);
 }
 
 // ---- test characters ----------------------------------------------------------------------------
@@ -392,7 +418,7 @@ protected:
 
 TEST_F(SpecialBossListTest, ThePresentListNamesTheTypeOfListedIdsOnly)
 {
-    writeList(listOf("<key>7</key><string>dragon</string><key>8</key><integer>3</integer>"));
+    writeList(listOf("<key>7</key><string>dragon</string><key>8</key><dict/>"));
     EXPECT_EQ(typeOf(7), "dragon");
     EXPECT_EQ(typeOf(9), "(none)") << "not listed";
     EXPECT_EQ(typeOf(8), "(none)") << "not a text";
