@@ -1,10 +1,12 @@
 #include "Classes/Battle/BaseLayer/BattleServerFixture.h"
 
+#include "Battle/BattleBuffEffect.h"
 #include "Battle/BattleData.h"
 #include "Battle/BattleDataManager.h"
 #include "Battle/BattleEnemy.h"
 #include "Battle/BattleUnit.h"
 #include "Battle/CharacterCommand.h"
+#include "Battle/StatusEffect.h"
 #include "Battle/Step/BStepID.h"
 #include "Battle/System.h"
 #include "Core/File/KWFileUtils.h"
@@ -298,6 +300,27 @@ TEST_F(TestCharacterTest, ProgressSpeedAndAgilityLimit)
         unit->setTestATSpeed(row.atSpeed);
         EXPECT_FLOAT_EQ(unit->getAgilityWithApplyBuffEffect(), row.limited);
         EXPECT_NEAR(unit->getProgressSpeed(), row.speed, row.speed * 1e-5);
+    }
+}
+
+TEST_F(TestCharacterTest, AgilityBuffsApplyToTheTestAgility)
+{
+    struct Row {
+        float agility;
+        float buff;
+        float limited;
+    };
+    const Row rows[] = {{80.0f, 50.0f, 120.0f}, {100.0f, 50.0f, 140.0f}, {100.0f, -50.0f, 50.0f}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "agility " << row.agility << ", buff " << row.buff << " %");
+        TestBattleUnit* unit = dummyUnit();
+        BattleBuffEffect* buff = BattleBuffEffect::create(StatusEffect::Buff::SPEED);
+        ASSERT_NE(buff, nullptr);
+        buff->setEffectiveTurn(3);
+        buff->setEffectValue(row.buff);
+        unit->addBuffEffect(buff);
+        unit->setTestAgility(row.agility);
+        EXPECT_FLOAT_EQ(unit->getAgilityWithApplyBuffEffect(), row.limited);
     }
 }
 
