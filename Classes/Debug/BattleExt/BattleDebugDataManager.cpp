@@ -1,7 +1,6 @@
 #include "Debug/BattleExt/BattleDebugDataManager.h"
 
 #include "Battle/BattleData.h"
-#include "Battle/System.h"
 #include "Core/Json/DataConverter.h"
 #include "Core/Save/PreparedRandom.h"
 #include "Debug/BattleExt/TestBattleEnemy.h"
@@ -14,8 +13,8 @@
 
 BattleDebugDataManager::DebugType BattleDebugDataManager::runningDebugType()
 {
-    Battle::System* system = Battle::System::sharedSystem();
-    auto* manager = system != nullptr ? dynamic_cast<BattleDebugDataManager*>(system->getDataManager()) : nullptr;
+    // The manager that holds the battle answers for its characters; asking it creates no battle.
+    auto* manager = dynamic_cast<BattleDebugDataManager*>(&BattleCharacterOwner::current());
     return manager != nullptr ? manager->getDebugType() : DEBUG_TYPE_NONE;
 }
 

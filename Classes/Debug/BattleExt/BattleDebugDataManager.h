@@ -25,7 +25,7 @@ public:
 
     ENGINE_CREATE_FUNC(BattleDebugDataManager)
 
-    // The debug type of the battle system's data manager; none when it is not a debug one.
+    // The debug type of the data manager that holds the battle; none when it is not a debug one.
     static DebugType runningDebugType();
 
     // Always the test save files: a test initializer on the stage, commands, units, waves and the
