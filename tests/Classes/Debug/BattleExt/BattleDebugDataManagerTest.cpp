@@ -248,6 +248,29 @@ TEST_F(BattleDebugDataManagerTest, ATestBattlePlaysOnTheBattleScreenWithoutABatt
     EXPECT_EQ(unit->getHP(), 999999);
 }
 
+TEST_F(BattleDebugDataManagerTest, ATestWaveTakesItsCountLayoutAndAtMostTwelveTestEnemies)
+{
+    engine::Dictionary* wave = engine::Dictionary::create();
+    wave->setObject(engine::String::create("13"), "vs_num");
+    wave->setObject(engine::String::create("4"), "layout_type");
+    engine::Array* enemies = engine::Array::create();
+    for (int i = 0; i < 13; ++i) {
+        enemies->addObject(BattleCharacter::createDummyData());
+    }
+    wave->setObject(enemies, "vss");
+    BattleData* data = BattleData::create();
+    data->setupWithTestData(wave);
+    EXPECT_EQ(data->getEnemyCount(), 13);
+    EXPECT_EQ(data->getLayoutType(), 4);
+    ASSERT_EQ(data->getEnemies()->count(), 12u);
+    for (std::size_t i = 0; i < 12; ++i) {
+        auto* enemy = dynamic_cast<TestBattleEnemy*>(data->getEnemies()->getObjectAtIndex(i));
+        ASSERT_NE(enemy, nullptr);
+        EXPECT_EQ(enemy->getCharacterNumber(), 11 + i);
+    }
+    EXPECT_FALSE(data->getConvertedStartWaits().empty()) << "the start waits are dealt";
+}
+
 // ---- test characters ----------------------------------------------------------------------------
 
 class TestCharacterTest : public BattleDebugDataManagerTest {
