@@ -687,9 +687,9 @@ TEST_F(QOXMotionPlayerPreviewTest, APageThatLetsGoOfThePlayerWhileHearingTheClos
     EXPECT_EQ(_page.closes, 1);
     EXPECT_EQ(_scene->getChildByTag(100), nullptr);
 
-    // Without a page the player simply leaves.
-    QOXMotionPlayerPreview* alone = open();
-    ASSERT_NE(alone, nullptr);
+    // Without a page the player simply leaves (held here, so it can still be asked after).
+    engine::RefPtr<QOXMotionPlayerPreview> alone(open());
+    ASSERT_TRUE(alone);
     alone->setObserver(nullptr);
     alone->close();
     EXPECT_EQ(alone->getParent(), nullptr);
