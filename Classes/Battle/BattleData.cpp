@@ -9,14 +9,19 @@
 #include "Core/Save/SaveData.h"
 #include "Core/Save/SaveDictionarySink.h"
 #include "Core/Timer/TimeCounter.h"
+#if DH_DEBUG_TOOLS
+#include "Debug/BattleExt/TestBattleEnemy.h"
+#endif
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/ValueObjects.h"
+#include "engine/platform/Log.h"
 #include "engine/platform/Random.h"
 
 #include <climits>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -27,6 +32,10 @@ namespace {
 constexpr float kBaseStartWait = 200.0f;
 constexpr int kDefaultUnitWaits = 5;
 constexpr int kDefaultEnemyWaits = 11;
+#if DH_DEBUG_TOOLS
+// Enemies are numbered 11 to 22 in a wave.
+constexpr std::size_t kMaxTestEnemies = 12;
+#endif
 
 BattleEndMonitor* endMonitor()
 {
@@ -160,6 +169,12 @@ void BattleData::setupWithData(engine::Dictionary* data)
 
 void BattleData::setupEnemiesWithData(engine::Array* array)
 {
+    addEnemies(
+        array, [](unsigned int number) { return BattleEnemy::createWithCharacterNumber(number); }, SIZE_MAX);
+}
+
+void BattleData::addEnemies(engine::Array* array, BattleEnemy* (*make)(unsigned int), std::size_t limit)
+{
     if (array == nullptr) {
         return;
     }
@@ -169,7 +184,12 @@ void BattleData::setupEnemiesWithData(engine::Array* array)
         if (data == nullptr) {
             continue;
         }
-        BattleEnemy* enemy = BattleEnemy::createWithCharacterNumber(number++);
+        if (number - 11 >= limit) {
+            engine::Log::warning("BattleData", "a wave has more than " + std::to_string(limit) +
+                                                   " enemies; only the first " + std::to_string(limit) + " take part");
+            break;
+        }
+        BattleEnemy* enemy = make(number++);
         if (enemy == nullptr) {
             continue;
         }
@@ -177,6 +197,22 @@ void BattleData::setupEnemiesWithData(engine::Array* array)
         _enemies->addObject(enemy);
     }
 }
+
+#if DH_DEBUG_TOOLS
+void BattleData::setupWithTestData(engine::Dictionary* data)
+{
+    if (data == nullptr) {
+        return;
+    }
+    _enemyCount = DataConverter::toInt(data->objectForKey("vs_num"), 0);
+    _layoutType = DataConverter::toInt(data->objectForKey("layout_type"), 0);
+    addEnemies(
+        DataConverter::toArrayObject(data->objectForKey("vss")),
+        [](unsigned int number) -> BattleEnemy* { return TestBattleEnemy::createWithCharacterNumber(number); },
+        kMaxTestEnemies);
+    convertStartWaits();
+}
+#endif
 
 void BattleData::setupStartTalksWithData(engine::Array* array)
 {

@@ -73,6 +73,11 @@ public:
     void setupWithData(engine::Dictionary* data);
     // The i-th dictionary of the array becomes enemy number 11 + i; other entries are skipped.
     void setupEnemiesWithData(engine::Array* array);
+#if DH_DEBUG_TOOLS
+    // A wave of test enemies: "vs_num", "layout_type" and the enemies of "vss" (numbered from 11,
+    // at most twelve), then the start waits.
+    void setupWithTestData(engine::Dictionary* data);
+#endif
     // The texts of the array appended; other entries are skipped.
     void setupStartTalksWithData(engine::Array* array);
     void setupEndTalksWithData(engine::Array* array);
@@ -110,6 +115,8 @@ public:
     bool restoreDealtStartWaits(engine::Dictionary* data);
 
 private:
+    // The dictionaries of the array as enemies made by `make`, numbered from 11; at most `limit`.
+    void addEnemies(engine::Array* array, BattleEnemy* (*make)(unsigned int), std::size_t limit);
     void addSaveDataOfDealtStartWaits(SaveValueSink& out) const;
     void setupBattleEndTurn(engine::Dictionary* data);
     void setupBattleEndWait(engine::Dictionary* data);

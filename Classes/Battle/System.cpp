@@ -26,6 +26,9 @@
 #include "Core/Save/PreparedRandom.h"
 #include "Core/Scene/SceneManager.h"
 #include "Core/Timer/StopWatch.h"
+#if DH_DEBUG_TOOLS
+#include "Debug/BattleExt/BattleDebugDataManager.h"
+#endif
 #include "Resource/ResourcesManager.h"
 
 #include "engine/director/Director.h"
@@ -221,7 +224,7 @@ void System::changeManagerToTuto()
 void System::changeManagerToDebug()
 {
     setDebugMode(true);
-    replaceHeld(_dataManager);
+    replaceHeld<BattleDataManager, BattleDebugDataManager>(_dataManager);
 }
 #endif
 

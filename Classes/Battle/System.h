@@ -201,7 +201,7 @@ public:
 
     // ---- debug tools ----------------------------------------------------------------------------
 #if DH_DEBUG_TOOLS
-    // Debug mode on, with a fresh data manager.
+    // Debug mode on, with a fresh debug data manager (the test battles' data).
     void changeManagerToDebug();
 #endif
 

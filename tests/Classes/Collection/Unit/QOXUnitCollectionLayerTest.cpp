@@ -6,6 +6,7 @@
 #include "support/LogCapture.h"
 
 #include "engine/input/EventKeyboard.h"
+#include "engine/layout/AnimationManager.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/ui/ControlButton.h"
 
@@ -135,6 +136,10 @@ TEST_F(QOXUnitCollectionLayerTest, OnlyAnOwnedShownUnitOpensItsCardWithItsOpenin
             ASSERT_NE(host, nullptr);
             EXPECT_EQ(host->getTarget(), unit);
             EXPECT_EQ(host->getSequenceName(), c.timeline);
+            // The card's layout has each opening timeline, so the card plays the one asked for.
+            ASSERT_NE(host->getDetailLayer(), nullptr);
+            ASSERT_NE(host->getDetailLayer()->getCCBAnimationManager(), nullptr);
+            EXPECT_EQ(host->getDetailLayer()->getCCBAnimationManager()->getRunningSequenceName(), c.timeline);
             EXPECT_EQ(host->getCollectionLayer(), page);
             EXPECT_EQ(page->getSelectingUnit(), unit);
             menuScene()->dismissModalLayer();

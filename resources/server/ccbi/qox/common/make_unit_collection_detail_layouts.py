@@ -16,7 +16,8 @@ previous and next unit items (on "actionOfMenu") either side of the background. 
 neither. In both, a tap beside the background reaches the close-on-tap layer the card is shown in.
 
 Timelines: "Default Timeline" (nothing moves), "scaling" (the card grows in as it is shown),
-"fade" (the card fades in, for a unit that can be limit-broken).
+"fade" (the card fades in, for a unit that can be limit-broken), "scaling_thr" (the card grows and
+fades in together, as the collection opens a unit that can be limit-broken).
 
 Run this from anywhere: python3 resources/server/ccbi/qox/common/make_unit_collection_detail_layouts.py
 """
@@ -109,7 +110,7 @@ def card(with_buttons):
         children += [button_node(), button("DispButton", UNIT + "tab_btn.png", 100, 40, (160, 44))]
     background = {
         "class": "Sprite", "image": UNIT + "detail_bg.png", "position": [0, 0], "member": {"name": "BackGround"},
-        "animations": {"scaling": grow(), "fade": fade_in()},
+        "animations": {"scaling": grow(), "fade": fade_in(), "scaling_thr": {**grow(), **fade_in()}},
         "children": children,
     }
     centre = [background]
@@ -133,6 +134,7 @@ def card(with_buttons):
             {"name": "Default Timeline", "id": 0, "duration": 0},
             {"name": "scaling", "id": 1, "duration": 0.2},
             {"name": "fade", "id": 2, "duration": 0.3},
+            {"name": "scaling_thr", "id": 3, "duration": 0.3},
         ],
     }
 
