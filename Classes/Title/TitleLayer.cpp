@@ -26,6 +26,7 @@
 #include "Resource/ResourcesManager.h"
 #include "Title/TitleLayerLoader.h"
 #include "Title/TitleMenuLayer.h"
+#include "Web/AccountSwitch.h"
 
 #include "engine/base/Base64.h"
 #include "engine/director/Director.h"
@@ -59,9 +60,6 @@ constexpr const char* kNoLoginData = "nothing";
 
 // Stored entries.
 constexpr const char* kLoginDataKey = "preRequestData";
-constexpr const char* kUserDataKey = "userData";
-constexpr const char* kNumKeyKey = "numKey";
-constexpr const char* kStrKeyKey = "strKey";
 constexpr const char* kUserIdKey = "userId";
 constexpr const char* kNewInstallFlagKey = "eeafNewFlg";
 constexpr const char* kPushNoticeIdKey = "pushNoticeId";
@@ -569,13 +567,8 @@ void TitleLayer::onPreMemberReply(engine::HttpClient*, const engine::HttpRespons
 
 bool TitleLayer::storeRegistration(const std::string& body, KWJSON* reply)
 {
-    engine::SecureStore* secure = engine::SecureStore::getInstance();
-    secure->setStringForKey(kLoginDataKey, body);
-    secure->setStringForKey(kUserDataKey, reply != nullptr ? reply->getStringByKey("user_data", "") : "");
-    secure->setStringForKey(kNumKeyKey, reply != nullptr ? reply->getStringByKey("num_key", "") : "");
-    secure->setStringForKey(kStrKeyKey, reply != nullptr ? reply->getStringByKey("str_key", "") : "");
-    secure->setStringForKey(kUserIdKey, reply != nullptr ? reply->getStringByKey("member_id", "") : "");
-    return secure->flush();
+    return AccountSwitch::storeLogin(reply != nullptr ? AccountSwitch::Login::fromReply(body, *reply)
+                                                      : AccountSwitch::Login{body, "", "", "", ""});
 }
 
 void TitleLayer::storeCredentials(const std::string& body, KWJSON* reply)

@@ -25,7 +25,7 @@ bool AccountSwitch::Login::isComplete() const
     return !blob.empty() && !userData.empty() && !numKey.empty() && !strKey.empty() && !userId.empty();
 }
 
-bool AccountSwitch::switchTo(const Login& login)
+bool AccountSwitch::storeLogin(const Login& login)
 {
     engine::SecureStore* credentials = engine::SecureStore::getInstance();
     credentials->setStringForKey("preRequestData", login.blob);
@@ -33,7 +33,12 @@ bool AccountSwitch::switchTo(const Login& login)
     credentials->setStringForKey("numKey", login.numKey);
     credentials->setStringForKey("strKey", login.strKey);
     credentials->setStringForKey("userId", login.userId);
-    const bool written = credentials->flush();
+    return credentials->flush();
+}
+
+bool AccountSwitch::switchTo(const Login& login)
+{
+    const bool written = storeLogin(login);
     if (!written) {
         engine::Log::warning(kTag, "the new account's credentials could not be written; they are kept for this run");
     }

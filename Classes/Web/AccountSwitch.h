@@ -26,7 +26,12 @@ public:
         bool isComplete() const;
     };
 
-    // Stores the login ("preRequestData", "userData", "numKey", "strKey", "userId"), resets the
+    // Writes the login ("preRequestData", "userData", "numKey", "strKey", "userId") to the
+    // protected store and flushes it; false when it could not be written to disk. Registration
+    // stores its first login through here too.
+    static bool storeLogin(const Login& login);
+
+    // Stores the login (storeLogin), resets the
     // account's local state ("battleContinueCount" 0, "tutoBattleFLg" false, "homeGuestHistory"
     // empty) and forgets the battles. False when the protected store could not be written to disk:
     // the login then lasts for this run only (a log line says so).
