@@ -1,15 +1,24 @@
 #!/usr/bin/env bash
-# Reads a built program's symbols for the debug tools' names.
-# Usage: check-debug-symbols.sh PROGRAM EXPECT NAME...
+# Reads built files' symbols (the host program and the libraries it loads) for the debug tools' names.
+# Usage: check-debug-symbols.sh EXPECT FILE... -- NAME...
 #   EXPECT 0 (a build without the debug tools): fails, listing them, when any symbol names one.
 #   EXPECT 1 (a build with them): fails when none does, so the check is seen to find what it seeks.
 # A name ending in "::" is a top-level namespace and matches everything in it (a class of that name
 # nested in another scope, such as a reader of a document's "debug" member, is not it); any other is
 # a whole name.
 set -euo pipefail
-program=$1
-expect=$2
-shift 2
+expect=$1
+shift
+files=()
+while [[ $# -gt 0 && $1 != -- ]]; do
+    files+=("$1")
+    shift
+done
+[[ $# -gt 0 ]] && shift
+if [[ ${#files[@]} -eq 0 || $# -eq 0 ]]; then
+    echo "usage: check-debug-symbols.sh EXPECT FILE... -- NAME..." >&2
+    exit 2
+fi
 alternatives=()
 for name in "$@"; do
     if [[ $name == *:: ]]; then
@@ -19,15 +28,20 @@ for name in "$@"; do
     fi
 done
 pattern="$(IFS='|'; echo "${alternatives[*]}")"
-symbols=$(nm -C --defined-only "$program") || { echo "nm could not read $program" >&2; exit 2; }
-found=$(grep -E "$pattern" <<<"$symbols" || true)
+found=""
+for file in "${files[@]}"; do
+    symbols=$(nm -C --defined-only "$file") || { echo "nm could not read $file" >&2; exit 2; }
+    while IFS= read -r line; do
+        found+="$file: $line"$'\n'
+    done < <(grep -E "$pattern" <<<"$symbols" || true)
+done
 if [[ $expect == 0 && -n $found ]]; then
-    echo "$program holds debug-tool symbols:" >&2
-    echo "$found" | head -n 20 >&2
+    echo "debug-tool symbols found:" >&2
+    echo -n "$found" | head -n 20 >&2
     exit 1
 fi
 if [[ $expect != 0 && -z $found ]]; then
-    echo "$program holds none of the debug-tool symbols, though it was built with them" >&2
+    echo "${files[*]} hold none of the debug-tool symbols, though they were built with them" >&2
     exit 1
 fi
-echo "$program: debug-tool symbols $([[ -n $found ]] && echo present || echo absent), as expected"
+echo "${files[*]}: debug-tool symbols $([[ -n $found ]] && echo present || echo absent), as expected"
