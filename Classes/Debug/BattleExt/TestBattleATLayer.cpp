@@ -1,0 +1,3 @@
+#include "Debug/BattleExt/TestBattleATLayer.h"
+
+TestBattleATLayer::~TestBattleATLayer() = default;

@@ -1,0 +1,3 @@
+#include "Debug/BattleExt/TestBattleCharacterMainLayer.h"
+
+TestBattleCharacterMainLayer::~TestBattleCharacterMainLayer() = default;
