@@ -1,4 +1,5 @@
 #include "Classes/Battle/BaseLayer/BattleServerFixture.h"
+#include "Classes/Debug/BattleExt/TestBattleSaves.h"
 
 #include "Battle/BattleData.h"
 #include "Battle/BattleDataManager.h"
@@ -39,18 +40,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kFixtures = std::string(DH_SOURCE_DIR) + "/tests/data/Debug/";
-
-// The sample pack holds effect files for these ids only.
-constexpr int kWithEffect[] = {1, 101, 102, 201};
-
 class PickerObserver : public TestCommandPickerObjective {
 public:
     void reloadPicker(TestCommandPicker* picker) override { asked.push_back(picker); }
     std::vector<TestCommandPicker*> asked;
 };
 
-// The picker on a plain scene, over a battle whose command master the test writes.
+// The picker on a plain scene, over a battle whose command master the test writes. The sample pack
+// holds effect files for the ids 1, 101, 102 and 201 only.
 class TestCommandPickerTest : public BattleServerFixture {
 protected:
     static constexpr float kWidth = 640.0f;
@@ -374,7 +371,7 @@ TEST_F(TestCommandPickerTest, EffectFilesAreReadOnlyWhenFoundAndCountTheirDamage
     EXPECT_EQ(TestCommandTableCell::getPlistDamageCnt(info->getPListFile()), 2);
 
     // A file that is there but no property list is not read.
-    std::ofstream(path, std::ios::trunc) << "not xml";
+    std::ofstream(path, std::ios::trunc) << "plain text, no property list";
     EXPECT_TRUE(info->checkFileExsistence());
     EXPECT_EQ(info->getPListFile(), nullptr);
     fs::remove(path);
@@ -434,15 +431,7 @@ protected:
     void SetUp() override
     {
         TestCommandPickerTest::SetUp();
-        const std::string app = KWFileUtils::writablePathForApp();
-        ASSERT_FALSE(app.empty());
-        engine::FileUtils::getInstance()->addSearchPath(app, true);
-        fs::create_directories(app + "save");
-        for (const char* name :
-             {"sv_battle_stage_test.plist", "sv_battle_units_test.plist", "sv_battle_battles_test.plist"}) {
-            fs::copy_file(kFixtures + name, app + "save/" + name);
-        }
-        fs::copy_file(kFixtures + "command_master.plist", KWFileUtils::writablePathForUser("command_master.plist"));
+        ASSERT_NO_FATAL_FAILURE(testsupport::installTestBattleSaves());
         battle()->changeManagerToDebug();
         auto* manager = dynamic_cast<BattleDebugDataManager*>(battle()->getDataManager());
         ASSERT_NE(manager, nullptr);
