@@ -6,6 +6,8 @@
 #include "Battle/BattleUnit.h"
 #include "Battle/CharacterCommand.h"
 #include "Battle/System.h"
+#include "Connection/HttpConnector.h"
+#include "Connection/QOXHttpConnectionSubject.h"
 #include "Core/File/KWFileUtils.h"
 #include "Debug/BattleExt/BattleDebugDataManager.h"
 #include "Debug/BattleExt/TestBattleEnemy.h"
@@ -412,6 +414,30 @@ TEST_F(TestCommandPickerTest, UpdateStoresTheServersMasterAndAsksForARebuild)
     ASSERT_NE(master, nullptr);
     EXPECT_TRUE(master->hasKey("101"));
     EXPECT_TRUE(master->hasKey("205"));
+}
+
+TEST_F(TestCommandPickerTest, AFailedUpdateStoresNothingAndKeepsTheList)
+{
+    setLongMaster();
+    TestCommandPicker* picker = showPicker();
+    ASSERT_NE(picker, nullptr);
+    const std::string stored = KWFileUtils::writablePathForUser("command_master.plist");
+    fs::remove(stored);
+    _server.failPath("battle/out_datalist/2", server::LoopbackGameServer::Fault::serverError(500));
+    ASSERT_TRUE(_touches.tap(button(picker, TestCommandPicker::kUpdateButtonTag)));
+    // The request is over once its subject is no longer watched.
+    ASSERT_TRUE(_driver.stepUntil(
+        [picker] {
+            QOXHttpConnectionSubject* subject =
+                picker->getConnector() != nullptr ? picker->getConnector()->getSubject() : nullptr;
+            return subject != nullptr && subject->isPhase(QOXHttpConnectionSubject::PHASE_NOT_OBSERVE);
+        },
+        100000, std::chrono::seconds(20)));
+    EXPECT_TRUE(_server.lastRequest("battle/out_datalist/2").has_value());
+    EXPECT_TRUE(_observer.asked.empty());
+    EXPECT_FALSE(fs::exists(stored));
+    EXPECT_EQ(picker->getCommandIDs().size(), 8u);
+    EXPECT_EQ(picker->getSelectedRow(), 0);
 }
 
 TEST_F(TestCommandPickerTest, AReplyThatCannotBeStoredAsksForNoRebuild)
