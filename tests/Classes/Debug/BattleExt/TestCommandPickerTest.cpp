@@ -309,6 +309,14 @@ TEST_F(TestCommandPickerTest, JumpBringsTheRowOrTheNextToTheTopAsFarAsTheListGoe
     }
     EXPECT_EQ(picker->getCellIndexOrNearlyByCommandID(10002), 7);
     EXPECT_EQ(picker->getSelectedRow(), 0) << "jumping chooses nothing";
+    // Rows scrolled out and back in are made again from reused cells, the chosen one still marked.
+    picker->jump(1);
+    settle();
+    ASSERT_NE(cellOf(picker, 0), nullptr);
+    EXPECT_EQ(cellOf(picker, 0)->getTitleLabel()->getString(), "[1] Strike");
+    EXPECT_EQ(cellOf(picker, 0)->getTitleLabel()->getColor(), engine::Color3B::YELLOW);
+    EXPECT_TRUE(cellOf(picker, 0)->getMark()->isVisible());
+    EXPECT_FALSE(cellOf(picker, 1)->getMark()->isVisible());
 }
 
 TEST_F(TestCommandPickerTest, AnEmptyListJumpsNowhere)
