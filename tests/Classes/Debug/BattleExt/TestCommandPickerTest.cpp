@@ -495,11 +495,13 @@ TEST_F(TestCommandPickerBattleTest, TheChosenCommandReachesEveryTestCharacterOnl
     // A plain unit among the test ones keeps its own commands.
     BattleUnit* plain = BattleUnit::createWithCharacterNumber(9);
     ASSERT_NE(plain, nullptr);
+    plain->setupWithData(TestBattleUnit::createDummyData(1));
+    ASSERT_NE(plain->getCharacterData(), nullptr);
+    CharacterCommand* own = CharacterCommand::createDefault();
+    engine::Array* ownList = engine::Array::create();
+    ownList->addObject(own);
+    plain->getCharacterData()->setCommands(ownList);
     manager->getUnits()->addObject(plain);
-    const std::size_t plainCommands =
-        plain->getCharacterData() != nullptr && plain->getCharacterData()->getCommands() != nullptr
-            ? plain->getCharacterData()->getCommands()->count()
-            : 0;
 
     TestCommandPicker* picker = showPicker();
     ASSERT_NE(picker, nullptr);
@@ -525,12 +527,9 @@ TEST_F(TestCommandPickerBattleTest, TheChosenCommandReachesEveryTestCharacterOnl
         EXPECT_EQ(shown->getSelectedCommand()->getID(), 101);
         ++testCharacters;
     }
-    EXPECT_EQ(testCharacters, 6u) << "four units and the first wave's two enemies";
-    const std::size_t plainAfter =
-        plain->getCharacterData() != nullptr && plain->getCharacterData()->getCommands() != nullptr
-            ? plain->getCharacterData()->getCommands()->count()
-            : 0;
-    EXPECT_EQ(plainAfter, plainCommands);
+    EXPECT_EQ(testCharacters, 6u) << "four test units and the first wave's two enemies";
+    ASSERT_EQ(plain->getCharacterData()->getCommands()->count(), 1u);
+    EXPECT_EQ(plain->getCharacterData()->getCommands()->getObjectAtIndex(0), own);
 
     type(picker, "205");
     ASSERT_TRUE(_touches.tap(button(picker, TestCommandPicker::kSetButtonTag)));
