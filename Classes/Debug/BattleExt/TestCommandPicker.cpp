@@ -76,7 +76,17 @@ std::string formatId(const char* format, int id)
 
 } // namespace
 
-TestCommandPicker::~TestCommandPicker() = default;
+TestCommandPicker::~TestCommandPicker()
+{
+    // Someone else may still hold the table or the box; neither may call a picker that is gone.
+    if (engine::TableView* table = getTableView()) {
+        table->setDataSource(nullptr);
+        table->setDelegate(nullptr);
+    }
+    if (_editBox != nullptr && _editBox->getEditBox() != nullptr) {
+        _editBox->getEditBox()->setDelegate(nullptr);
+    }
+}
 
 bool TestCommandPicker::init()
 {
@@ -239,6 +249,10 @@ void TestCommandPicker::setupTableView(const engine::Size& size)
     }
 
     // A second layout replaces the first.
+    if (engine::TableView* old = getTableView()) {
+        old->setDataSource(nullptr);
+        old->setDelegate(nullptr);
+    }
     for (int tag : {kTableTag, kSetButtonTag, kJumpButtonTag, kUpdateButtonTag}) {
         if (engine::Node* old = getChildByTag(tag)) {
             old->removeFromParent();

@@ -166,6 +166,21 @@ TEST_F(TestCommandPickerTest, LaysOutTheHeaderAndTheTable)
     EXPECT_EQ(picker->getEditBox()->getEditBox()->getInputMode(), engine::EditBox::InputMode::NUMERIC);
 }
 
+TEST_F(TestCommandPickerTest, ASecondLayoutReplacesTheFirst)
+{
+    setLongMaster();
+    TestCommandPicker* picker = showPicker();
+    ASSERT_NE(picker, nullptr);
+    const std::size_t children = picker->getChildrenCount();
+    picker->setupTableView(engine::Size(kWidth, kHeight + 100.0f));
+    _driver.stepFrames(1);
+    EXPECT_EQ(picker->getChildrenCount(), children);
+    EXPECT_EQ(picker->getTableView()->getViewSize(), engine::Size(kWidth, kHeight - 20.0f));
+    EXPECT_EQ(picker->getSelectedRow(), 0);
+    ASSERT_TRUE(_touches.tap(cellOf(picker, 1)));
+    EXPECT_EQ(picker->getSelectedCommandID(), 101);
+}
+
 TEST_F(TestCommandPickerTest, CellsShowWhetherTheCommandCanRun)
 {
     setLongMaster();
