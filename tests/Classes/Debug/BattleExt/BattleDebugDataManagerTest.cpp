@@ -1,4 +1,5 @@
 #include "Classes/Battle/BaseLayer/BattleServerFixture.h"
+#include "Classes/Debug/BattleExt/TestBattleSaves.h"
 
 #include "Battle/BattleBuffEffect.h"
 #include "Battle/BattleData.h"
@@ -39,15 +40,7 @@ protected:
     void SetUp() override
     {
         BattleServerFixture::SetUp();
-        const std::string app = KWFileUtils::writablePathForApp();
-        ASSERT_FALSE(app.empty());
-        engine::FileUtils::getInstance()->addSearchPath(app, true);
-        fs::create_directories(app + "save");
-        for (const char* name :
-             {"sv_battle_stage_test.plist", "sv_battle_units_test.plist", "sv_battle_battles_test.plist"}) {
-            fs::copy_file(kFixtures + name, app + "save/" + name);
-        }
-        fs::copy_file(kFixtures + "command_master.plist", KWFileUtils::writablePathForUser("command_master.plist"));
+        ASSERT_NO_FATAL_FAILURE(testsupport::installTestBattleSaves());
         battle()->changeManagerToDebug();
         ASSERT_NE(debugData(), nullptr);
     }
