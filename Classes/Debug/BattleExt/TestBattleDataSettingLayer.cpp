@@ -7,6 +7,7 @@
 #include "Core/Scene/ModalLayer.h"
 #include "Core/Widget/KWAlertLayer.h"
 #include "Debug/BattleExt/BattleDebugDataManager.h"
+#include "Debug/BattleExt/TestBattleLayer.h"
 #include "Debug/PageCreator.h"
 #include "Debug/Scene.h"
 #include "Debug/TestBattleCharacterScene.h"
@@ -61,7 +62,7 @@ void TestBattleDataSettingLayer::setupForTestData()
 void TestBattleDataSettingLayer::completed()
 {
     KWScene* scene = managedScene();
-    switch (BattleDebugDataManager::runningDebugType()) {
+    switch (TestBattleLayer::debugType()) {
     case BattleDebugDataManager::DEBUG_TYPE_COMMAND:
         if (!masterExists(kCommandMasterFile)) {
             displayAlert();

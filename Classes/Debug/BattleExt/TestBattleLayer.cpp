@@ -27,11 +27,18 @@ TestBattleLayer* TestBattleLayer::createFromCcbi()
                                                      "createFromCcbi: no test battle layer from ");
 }
 
+BattleDebugDataManager::DebugType TestBattleLayer::debugType()
+{
+    Battle::System* system = Battle::System::sharedSystem();
+    auto* data = system != nullptr ? dynamic_cast<BattleDebugDataManager*>(system->getDataManager()) : nullptr;
+    return data != nullptr ? data->getDebugType() : BattleDebugDataManager::DEBUG_TYPE_NONE;
+}
+
 TestBattleLayer::~TestBattleLayer() = default;
 
 void TestBattleLayer::update(float dt)
 {
-    if (BattleDebugDataManager::runningDebugType() == BattleDebugDataManager::DEBUG_TYPE_CHARACTER) {
+    if (debugType() == BattleDebugDataManager::DEBUG_TYPE_CHARACTER) {
         Battle::System* system = Battle::System::sharedSystem();
         if (system != nullptr && static_cast<int>(system->getStep()) > static_cast<int>(BStepID::INIT)) {
             return;
@@ -42,7 +49,7 @@ void TestBattleLayer::update(float dt)
 
 void TestBattleLayer::setupForBattleStart()
 {
-    switch (BattleDebugDataManager::runningDebugType()) {
+    switch (debugType()) {
     case BattleDebugDataManager::DEBUG_TYPE_COMMAND:
         BattleLayer::setupForBattleStart();
         setupRandomBackGround();

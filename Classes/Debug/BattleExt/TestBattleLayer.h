@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Battle/BaseLayer/BattleLayer.h"
+#include "Debug/BattleExt/BattleDebugDataManager.h"
 #include "Debug/BattleExt/TestCommandPickerObjective.h"
 
 #include <vector>
@@ -24,6 +25,9 @@ public:
     // The layer read from its layout file; null (with a log line) when the file cannot be read or
     // its root is another class.
     static TestBattleLayer* createFromCcbi();
+    // The debug type of the battle system's data manager; none when it is not a debug one. Asked
+    // of the system, as the data manager is made current only once its set-up starts.
+    static BattleDebugDataManager::DebugType debugType();
 
     ~TestBattleLayer() override;
 

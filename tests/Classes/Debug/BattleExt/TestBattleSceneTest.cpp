@@ -1,6 +1,7 @@
 #include "Classes/Battle/BaseLayer/BattleServerFixture.h"
 #include "Classes/Debug/BattleExt/TestBattleSaves.h"
 
+#include "Battle/Loading/BattleLoadingIntroductionLayer.h"
 #include "Battle/Stage/BattleBGLayer.h"
 #include "Battle/Stage/BattleStageLayer.h"
 #include "Battle/Step/BStepID.h"
@@ -70,9 +71,9 @@ protected:
     // The battle layer of a command test whose battle has started; null (with a failure) otherwise.
     TestBattleLayer* startCommandTest(TestBattleScene* scene)
     {
-        _driver.stepFrames(3);
+        _driver.stepFrames(4);
         auto* layer = dynamic_cast<TestBattleLayer*>(scene->getRunningLayer());
-        EXPECT_NE(layer, nullptr) << "the battle layer runs from the third frame";
+        EXPECT_NE(layer, nullptr) << "the battle layer runs from the fourth frame";
         if (layer == nullptr) {
             return nullptr;
         }
@@ -91,8 +92,9 @@ TEST_F(TestBattleSceneTest, WithTheCommandMasterTheBattleLayerTakesTheCheckLayer
     EXPECT_EQ(data->getDebugType(), BattleDebugDataManager::DEBUG_TYPE_COMMAND);
     EXPECT_TRUE(battle()->getDebugMode());
 
-    _driver.stepFrames(1);
-    EXPECT_NE(dynamic_cast<TestBattleDataSettingLayer*>(scene->getRunningLayer()), nullptr);
+    _driver.stepFrames(2);
+    EXPECT_NE(dynamic_cast<TestBattleDataSettingLayer*>(scene->getRunningLayer()), nullptr)
+        << "entered on the first frame, the check layer on the second";
     EXPECT_EQ(scene->getRequestedRunningLayerId(), BattleScene::LAYER_ID_BUILD_BATTLE_LAYER)
         << "the master is there: the battle layer is asked for at once";
 
@@ -118,11 +120,17 @@ TEST_F(TestBattleSceneTest, TheCommandTestPutsThePickerOverThePartyPanelAndTheBa
     ASSERT_TRUE(testsupport::installTestBattleSaves(true));
     TestBattleScene* scene = enterTestBattle();
     ASSERT_NE(scene, nullptr);
-    _driver.stepFrames(3);
+    _driver.stepFrames(4);
     auto* layer = dynamic_cast<TestBattleLayer*>(scene->getRunningLayer());
     ASSERT_NE(layer, nullptr);
-    ASSERT_NE(layer->getDataSettingLayer(), nullptr) << "the battle's first step shows the test overlay";
-    EXPECT_NE(dynamic_cast<TestBattleDataSettingLayer*>(layer->getDataSettingLayer()), nullptr);
+    ASSERT_TRUE(_driver.stepUntil([&] { return layer->getDataSettingLayer() != nullptr; }, 60))
+        << "the battle's first step shows the test overlay";
+    BattleDataSettingLayer* overlay = layer->getDataSettingLayer();
+    EXPECT_NE(dynamic_cast<TestBattleDataSettingLayer*>(overlay), nullptr);
+    auto* introduction = dynamic_cast<BattleLoadingIntroductionLayer*>(overlay->getBaseLayer());
+    ASSERT_NE(introduction, nullptr) << "the demo unit introduction, without a battle-start document";
+    ASSERT_EQ(overlay->getChildren().size(), 1u) << "nothing of the base set-up";
+    EXPECT_EQ(overlay->getChildren().front(), introduction);
     ASSERT_TRUE(_driver.stepUntil([&] { return battleStarted(layer); }));
 
     engine::Layer* party = layer->getCcbPartyStatusLayer();
@@ -228,7 +236,7 @@ TEST_F(TestBattleSceneTest, WithoutTheCommandMasterTheAlertLeadsToTheImportPage)
     ASSERT_TRUE(testsupport::installTestBattleSaves(false));
     TestBattleScene* scene = enterTestBattle();
     ASSERT_NE(scene, nullptr);
-    _driver.stepFrames(4);
+    _driver.stepFrames(5);
     auto* check = dynamic_cast<TestBattleDataSettingLayer*>(scene->getRunningLayer());
     ASSERT_NE(check, nullptr) << "the check layer stays";
     EXPECT_EQ(scene->getRunningLayerId(), BattleScene::LAYER_ID_RUN);
