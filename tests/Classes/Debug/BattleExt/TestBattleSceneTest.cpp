@@ -10,6 +10,8 @@
 #include "Core/Widget/KWAlertLayer.h"
 #include "Core/Widget/ScrolledSpriteLayer.h"
 #include "Debug/BattleExt/BattleDebugDataManager.h"
+#include "Debug/BattleExt/TestBattleATLayer.h"
+#include "Debug/BattleExt/TestBattleCharacterMainLayer.h"
 #include "Debug/BattleExt/TestBattleDataSettingLayer.h"
 #include "Debug/BattleExt/TestBattleLayer.h"
 #include "Debug/BattleExt/TestCommandPicker.h"
@@ -19,10 +21,12 @@
 #include "support/NodeSearch.h"
 
 #include "engine/base/Array.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/Texture2D.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -255,6 +259,108 @@ TEST_F(TestBattleSceneTest, WithoutTheCommandMasterTheAlertLeadsToTheImportPage)
         auto* page = debug != nullptr ? dynamic_cast<QOXPageLayer*>(debug->getRunningLayer()) : nullptr;
         return page != nullptr && page->getPageId() == 29;
     })) << "the master-data import page shows";
+}
+
+// The AT and character tests share the layer; their scenes are others, so here the test battle
+// scene is set to the type and asked for the battle layer as those scenes ask for it.
+TEST_F(TestBattleSceneTest, TheATAndCharacterTestsBuildTheirOwnLayers)
+{
+    ASSERT_TRUE(testsupport::installTestBattleSaves(true));
+    for (BattleDebugDataManager::DebugType type :
+         {BattleDebugDataManager::DEBUG_TYPE_AT, BattleDebugDataManager::DEBUG_TYPE_CHARACTER}) {
+        SCOPED_TRACE(testing::Message() << "debug type " << type);
+        TestBattleScene* scene = enterTestBattle();
+        ASSERT_NE(scene, nullptr);
+        auto* data = dynamic_cast<BattleDebugDataManager*>(battle()->getDataManager());
+        ASSERT_NE(data, nullptr);
+        data->setDebugType(type);
+        _driver.stepFrames(2);
+        ASSERT_NE(dynamic_cast<TestBattleDataSettingLayer*>(scene->getRunningLayer()), nullptr);
+        EXPECT_EQ(scene->getRequestedRunningLayerId(), BattleScene::LAYER_ID_RUN) << "no master check for the type";
+        scene->changeRunningLayerId(BattleScene::LAYER_ID_BUILD_BATTLE_LAYER);
+        _driver.stepFrames(2);
+        auto* layer = dynamic_cast<TestBattleLayer*>(scene->getRunningLayer());
+        ASSERT_NE(layer, nullptr);
+
+        if (type == BattleDebugDataManager::DEBUG_TYPE_AT) {
+            engine::Layer* party = layer->getCcbPartyStatusLayer();
+            ASSERT_NE(party, nullptr);
+            const auto controls = [party] {
+                return testsupport::findNode(
+                    party, [](engine::Node* node) { return dynamic_cast<TestBattleATLayer*>(node) != nullptr; });
+            };
+            ASSERT_TRUE(_driver.stepUntil([&] { return controls() != nullptr; })) << "the AT controls never came";
+            ASSERT_NE(layer->getPartyStatusLayer(), nullptr);
+            EXPECT_FALSE(layer->getPartyStatusLayer()->isVisible());
+            EXPECT_EQ(controls()->getContentSize(), layer->getPartyStatusLayer()->getContentSize());
+            EXPECT_EQ(controls()->getParent(), party);
+            EXPECT_EQ(layer->getCommandPicker(), nullptr);
+        } else {
+            const auto viewer = [layer] {
+                return testsupport::findNode(layer, [](engine::Node* node) {
+                    return dynamic_cast<TestBattleCharacterMainLayer*>(node) != nullptr;
+                });
+            };
+            ASSERT_TRUE(_driver.stepUntil([&] { return viewer() != nullptr; })) << "the viewer never came";
+            EXPECT_EQ(viewer()->getParent(), layer);
+            ASSERT_NE(layer->getCcbStageLayer(), nullptr);
+            EXPECT_EQ(layer->getCcbStageLayer()->getParent(), layer) << "only the stage stays";
+            for (engine::Layer* container : {layer->getCcbATLayer(), layer->getCcbPartyStatusLayer(),
+                                             layer->getCcbBattleInfoLayer(), layer->getCcbStageInfoLayer()}) {
+                ASSERT_NE(container, nullptr);
+                EXPECT_EQ(container->getParent(), nullptr);
+            }
+            _driver.stepFrames(2);
+            const BStepID settled = battle()->getStep();
+            EXPECT_GE(static_cast<int>(settled), static_cast<int>(BStepID::SETUP_STAGE));
+            EXPECT_LT(static_cast<int>(settled), static_cast<int>(BStepID::BATTLE_START));
+            _driver.stepSeconds(1.0);
+            EXPECT_EQ(battle()->getStep(), settled) << "the battle does not go on to its start";
+        }
+        director()->popScene();
+        _driver.stepFrames(2);
+    }
+}
+
+TEST_F(TestBattleSceneTest, ALayoutOfAnotherRootLeavesTheCheckLayerRunning)
+{
+    ASSERT_TRUE(testsupport::installTestBattleSaves(true));
+    const std::string folder = _dir.file("layouts/ccbi/battle/");
+    fs::create_directories(folder);
+    std::ofstream(folder + "TestBattleLayer.ccbi") << R"({"root": {"class": "Layer"}})";
+    engine::FileUtils::getInstance()->addSearchPath(_dir.file("layouts/"), true);
+    TestBattleScene* scene = enterTestBattle();
+    ASSERT_NE(scene, nullptr);
+    _driver.stepFrames(5);
+    EXPECT_EQ(scene->getRunningLayerId(), BattleScene::LAYER_ID_RUN_BATTLE_LAYER);
+    EXPECT_NE(dynamic_cast<TestBattleDataSettingLayer*>(scene->getRunningLayer()), nullptr);
+    EXPECT_TRUE(scene->getRunningLayer()->isRunning());
+}
+
+TEST_F(TestBattleSceneTest, TheLoadingLayerShowsTheTitleLogoHighOnBlackUntilDismissed)
+{
+    ASSERT_TRUE(testsupport::installTestBattleSaves(false));
+    const std::string folder = _dir.file("logo/images/title/");
+    fs::create_directories(folder);
+    fs::copy_file(testsupport::serverResourcesPath() + "/images/battle_bg/101-1.png", folder + "titlelogo.png");
+    engine::FileUtils::getInstance()->addSearchPath(_dir.file("logo/"), true);
+    TestBattleScene* scene = enterTestBattle();
+    ASSERT_NE(scene, nullptr);
+    _driver.stepFrames(2);
+    auto* check = dynamic_cast<TestBattleDataSettingLayer*>(scene->getRunningLayer());
+    ASSERT_NE(check, nullptr);
+
+    check->displayLoadingLayer();
+    ModalLayer* modal = scene->getDisplayedModalLayer();
+    ASSERT_NE(modal, nullptr);
+    ASSERT_EQ(modal->getContentsNode().size(), 1u);
+    auto* logo = dynamic_cast<engine::Sprite*>(modal->getContentsNode().front());
+    ASSERT_NE(logo, nullptr);
+    const engine::Size visible = KWScene::getVisibleSize();
+    EXPECT_EQ(logo->getPosition(), engine::Vec2(visible.width / 2.0f, visible.height * 0.8f));
+
+    check->dismissLoadingLayer();
+    EXPECT_EQ(scene->getDisplayedModalLayer(), nullptr);
 }
 
 } // namespace
