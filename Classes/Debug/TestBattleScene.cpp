@@ -27,20 +27,18 @@ bool TestBattleScene::init()
 
 KWLayer* TestBattleScene::changeToContentsLayer()
 {
-    switch (getRunningLayerId()) {
-    case LAYER_ID_START: {
-        TestBattleDataSettingLayer* layer = TestBattleDataSettingLayer::create();
-        if (layer == nullptr) {
-            return nullptr;
-        }
-        pushContentsLayer(layer);
-        changeRunningLayerId(LAYER_ID_RUN);
-        layer->setupForTestData();
-        return layer;
-    }
-    default:
+    if (getRunningLayerId() != LAYER_ID_START) {
         return BattleScene::changeToContentsLayer();
     }
+    TestBattleDataSettingLayer* layer = TestBattleDataSettingLayer::create();
+    if (layer == nullptr) {
+        return nullptr;
+    }
+    pushContentsLayer(layer);
+    changeRunningLayerId(LAYER_ID_RUN);
+    // With the master at hand the check asks for the battle layer at once, over the request of 2.
+    layer->setupForTestData();
+    return layer;
 }
 
 BattleLayer* TestBattleScene::createBattleLayer()
