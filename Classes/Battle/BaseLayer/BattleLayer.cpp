@@ -211,6 +211,14 @@ void BattleLayer::createDragControllerLayer()
     }
 }
 
+void BattleLayer::releaseDragControllerLayer()
+{
+    if (_dragControllerLayer) {
+        _dragControllerLayer->removeFromParent();
+    }
+    _dragControllerLayer.reset();
+}
+
 void BattleLayer::copyLayerProperty(engine::Node* dst, engine::Node* src)
 {
     if (dst == nullptr || src == nullptr) {

@@ -140,10 +140,17 @@ public:
 
     std::string getDumpClassName() const override { return "BattleLayer"; }
 
-private:
+protected:
     // A modal layer without close button, with a black background of that opacity, showing the
     // node, displayed on the managing scene (kept undisplayed without one).
     ModalLayer* displayInModal(engine::Node* contents, unsigned char opacity);
+    // Keeps the loading screen that dismissDataSettingLayer() takes away, for layers that build
+    // their own.
+    void setDataSettingLayer(BattleDataSettingLayer* layer) { _dataSettingLayer = layer; }
+    // Takes the drag controller off the layer and lets it go, for layers without command buttons.
+    void releaseDragControllerLayer();
+
+private:
     void dismissModal();
     // Into the container, or into the layer itself without one.
     void addToContainer(engine::Node* container, engine::Node* layer);

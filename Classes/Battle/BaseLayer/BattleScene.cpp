@@ -90,7 +90,7 @@ KWLayer* BattleScene::changeToContentsLayer()
         }
         return nullptr;
     case LAYER_ID_BUILD_BATTLE_LAYER: {
-        BattleLayer* layer = BattleLayer::createFromCcbi();
+        BattleLayer* layer = createBattleLayer();
         if (layer != nullptr) {
             replaceCurrentContentsLayer(layer);
             layer->setupForInit();
@@ -101,4 +101,9 @@ KWLayer* BattleScene::changeToContentsLayer()
     default:
         return nullptr;
     }
+}
+
+BattleLayer* BattleScene::createBattleLayer()
+{
+    return BattleLayer::createFromCcbi();
 }

@@ -3,6 +3,8 @@
 #include "Core/Scene/KWScene.h"
 #include "Core/Scene/KWSceneChangeLayerInterface.h"
 
+class BattleLayer;
+
 // The battle scene (scene 8). It prepares the battle's shared resources and a fresh battle system,
 // builds its one contents layer, the battle layer, over two frames (built on one, running from the
 // next), and from then on only forwards each frame to it. Leaving the scene tears the battle
@@ -42,4 +44,8 @@ public:
     void clearCacheResources();
 
     std::string getDumpClassName() const override { return "BattleScene"; }
+
+protected:
+    // The battle layer built for id 3; the scenes built on this one give their own.
+    virtual BattleLayer* createBattleLayer();
 };

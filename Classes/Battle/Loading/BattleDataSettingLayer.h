@@ -45,8 +45,11 @@ public:
 
     std::string getDumpClassName() const override { return "BattleDataSettingLayer"; }
 
-private:
+protected:
+    // Adds the loading screen as a child and holds it, in place of one held before.
     void keepBaseLayer(BattleDataSettingLayerBase* layer);
+
+private:
 
     engine::RefPtr<BattleDataSettingLayerBase> _baseLayer;
 };

@@ -195,6 +195,8 @@ public:
     std::string getDumpExtra() const override;
 
 protected:
+    // For views bound to a character outside setupWithCharacter().
+    void setTargetCharacterNumber(unsigned int number) { _targetCharacterNumber = number; }
     // Hands the motion tasks to the battle layer's operator; nothing without a battle layer.
     void startMotionTasks(engine::Array* properties);
     void setupTargetMark(BattleCharacter* character);

@@ -40,7 +40,7 @@ protected:
     void SetUp() override
     {
         BattleServerFixture::SetUp();
-        ASSERT_NO_FATAL_FAILURE(testsupport::installTestBattleSaves());
+        ASSERT_TRUE(testsupport::installTestBattleSaves(true));
         battle()->changeManagerToDebug();
         ASSERT_NE(debugData(), nullptr);
     }

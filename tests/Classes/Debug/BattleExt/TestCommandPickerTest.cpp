@@ -480,7 +480,7 @@ protected:
     void SetUp() override
     {
         TestCommandPickerTest::SetUp();
-        ASSERT_NO_FATAL_FAILURE(testsupport::installTestBattleSaves());
+        ASSERT_TRUE(testsupport::installTestBattleSaves(true));
         battle()->changeManagerToDebug();
         auto* manager = dynamic_cast<BattleDebugDataManager*>(battle()->getDataManager());
         ASSERT_NE(manager, nullptr);
