@@ -1,6 +1,10 @@
 #include "Debug/Page/Test/QOXTestPageTools.h"
 
+#include "Core/Scene/KWLayer.h"
+#include "Core/Scene/KWScene.h"
 #include "Debug/Scene.h"
+#include "QOX/Common/QOXPageHintDisplay.h"
+#include "QOX/PageMenu/QOXBaseScene.h"
 #include "Resource/ResourcesManager.h"
 
 #include "engine/actions/EaseBackOut.h"
@@ -31,6 +35,8 @@ constexpr double kFloatShortest = 0.5;
 constexpr double kFloatDrawnLength = 0.5;
 constexpr float kFloatLowest = 50.0f;
 constexpr float kFloatDrawnHeight = 50.0f;
+
+constexpr float kHintStripHeight = 30.0f;
 
 } // namespace
 
@@ -125,6 +131,33 @@ int QOXTestPageTools::drawSample(double base, double span, int maximum)
         return maximum;
     }
     return static_cast<int>(std::clamp(drawn, lowest, static_cast<double>(maximum)));
+}
+
+QOXPageHintDisplay* QOXTestPageTools::addHintStrip(engine::Node* page, const std::vector<std::string>& texts)
+{
+    QOXPageHintDisplay* hint = page != nullptr ? QOXPageHintDisplay::create() : nullptr;
+    if (hint == nullptr) {
+        engine::Log::writef(engine::LogLevel::Warning, kTag, "no hint strip");
+        return nullptr;
+    }
+    hint->setContentSize(engine::Size(page->getContentSize().width, kHintStripHeight));
+    hint->setPosition(engine::Vec2(0.0f, QOXBaseScene::getFooterLayerRect().size.height));
+    page->addChild(hint);
+    hint->setTextList(texts);
+    hint->startAnimation();
+    return hint;
+}
+
+void QOXTestPageTools::showBars(engine::Node* page)
+{
+    auto* layer = dynamic_cast<KWLayer*>(page);
+    KWScene* scene = layer != nullptr ? layer->managedScene() : nullptr;
+    if (scene == nullptr) {
+        engine::Log::writef(engine::LogLevel::Warning, kTag, "no managed scene to show the bars of");
+        return;
+    }
+    scene->displayHeader();
+    scene->displayFooter();
 }
 
 void QOXTestPageTools::showUITestMenu()

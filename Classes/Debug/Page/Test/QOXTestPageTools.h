@@ -6,6 +6,9 @@
 #include "engine/ui/MenuItem.h"
 
 #include <string>
+#include <vector>
+
+class QOXPageHintDisplay;
 
 namespace engine {
 class ControlButton;
@@ -56,6 +59,12 @@ public:
     // trunc(base + r * span) for r drawn in [0, 1), no more than the maximum (the lower end is
     // not limited).
     static int drawSample(double base, double span, int maximum);
+
+    // A hint strip as wide as the page, 30 high, right above the menu footer, cycling through the
+    // texts from the first. Null (nothing added) without a page or when it cannot be made.
+    static QOXPageHintDisplay* addHintStrip(engine::Node* page, const std::vector<std::string>& texts);
+    // The managed scene shows its header and footer again (the debug scene hides them).
+    static void showBars(engine::Node* page);
 
     // Back to the UI test menu, as every "Back" of these pages does.
     static void showUITestMenu();
