@@ -50,7 +50,7 @@ void QOXTestPageTop::onEnter()
 
 void QOXTestPageTop::onEnterTransitionDidFinish()
 {
-    engine::Node::onEnterTransitionDidFinish();
+    QOXPageLayer::onEnterTransitionDidFinish();
 }
 
 bool QOXTestPageTop::handleSuccess(HttpConnector* connector)

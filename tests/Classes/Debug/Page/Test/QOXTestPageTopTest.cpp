@@ -165,6 +165,18 @@ TEST_F(QOXTestPageTopTest, ALayoutFileThatDoesNotLoadGivesNoLayerButStillTheHint
     ASSERT_NE(scene->getFooterParts(), nullptr);
 }
 
+TEST_F(QOXTestPageTopTest, AnUnreachableServerLeavesThePageEmptyWithTheRetryAlert)
+{
+    makeServerUnreachable();
+    QOXTestPageTop* page = openDebugPageAs<QOXTestPageTop>(QOXTestPageTop::kPageId);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(_driver.stepUntil([&] { return alertOnScreen() != nullptr; }));
+    EXPECT_EQ(captionOf(alertOnScreen()), "Retry");
+    EXPECT_EQ(page->getTopCustomLayer(), nullptr);
+    EXPECT_EQ(page->getPageLayoutPlist(), nullptr);
+    EXPECT_TRUE(nodesOf<QOXPageHintDisplay>(page).empty());
+}
+
 // ---- page buttons -------------------------------------------------------------------------------
 
 struct ButtonCase {
