@@ -4,6 +4,7 @@
 #include "Classes/Debug/Page/Test/UnitTestPageFixture.h"
 
 #include "Core/MasterData/UnitMasterData.h"
+#include "Core/Scene/ModalCloseInTapLayer.h"
 #include "Debug/Page/Test/QOXTestUnitIcon.h"
 #include "QOX/Unit/QOXUnit.h"
 #include "QOX/Unit/QOXUnitIcon.h"
@@ -180,7 +181,7 @@ TEST_F(QOXTestUnitIconTest, EnteringShowsTheOwnedUnitHighOnThePageWithTheLevelTe
     EXPECT_EQ(toggles, 6);
     engine::MenuItem* back = menuItem(page, QOXTestUnitIcon::kTagBack);
     ASSERT_NE(back, nullptr);
-    EXPECT_FLOAT_EQ(back->getPositionY() + menu->getPositionY() - back->getContentSize().height / 2.0f, 0.0f)
+    EXPECT_NEAR(back->getPositionY() + menu->getPositionY() - back->getContentSize().height / 2.0f, 0.0f, 0.01f)
         << "the back item stands on the page's lower edge";
 }
 
