@@ -39,6 +39,11 @@ bool QOXTestUnitAddList::init()
 void QOXTestUnitAddList::onEnter()
 {
     QOXPageLayer::onEnter();
+    // Coming back on stage (under a scene that took the page off for a while) keeps the screen.
+    if (_built) {
+        return;
+    }
+    _built = true;
     const engine::Size size = getContentSize();
     const engine::Vec2 centre(size.width / 2.0f, size.height / 2.0f);
     if (engine::Sprite* background = engine::Sprite::create(kBackground)) {

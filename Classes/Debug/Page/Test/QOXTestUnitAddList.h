@@ -30,6 +30,7 @@ public:
 
     // The list node from its layout and the candidates, shown in full at first.
     bool init() override;
+    // Builds the screen on the first entering only.
     void onEnter() override;
 
     virtual QOXUnitAddListNode* getAddList() const { return _addList.get(); }
@@ -54,4 +55,5 @@ private:
     std::vector<int> _shownIds;
     std::vector<int> _candidateIds;
     int _rarity = kFirstRarity;
+    bool _built = false;
 };

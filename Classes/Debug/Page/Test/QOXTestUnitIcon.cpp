@@ -58,6 +58,11 @@ bool QOXTestUnitIcon::init()
 void QOXTestUnitIcon::onEnter()
 {
     QOXPageLayer::onEnter();
+    // Coming back on stage (under a scene that took the page off for a while) keeps the screen.
+    if (_built) {
+        return;
+    }
+    _built = true;
     initUnit();
     initIcon(_unit.get(), QOXUnitIcon::createDependingOnObserver(this));
     initMenus();

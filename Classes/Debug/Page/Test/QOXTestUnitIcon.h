@@ -52,6 +52,7 @@ public:
     ~QOXTestUnitIcon() override;
 
     bool init() override;
+    // Builds the screen on the first entering only.
     void onEnter() override;
 
     // The icon observer: the page's own kind of icon, the tap word and the flash length.
@@ -104,4 +105,5 @@ private:
     engine::RefPtr<QOXUnitIcon> _unitIcon;
     QOXUnitSortCondition _sortCondition;
     int _currentTypeIndex = 0;
+    bool _built = false;
 };

@@ -117,6 +117,11 @@ std::string QOXTestUnitSort::sortName(int sortPriority)
 void QOXTestUnitSort::onEnter()
 {
     QOXPageLayer::onEnter();
+    // Coming back on stage (under a scene that took the page off for a while) keeps the screen.
+    if (_built) {
+        return;
+    }
+    _built = true;
     engine::Dictionary* data = createDummyData(getDummyDataCount());
     QOXUnitContainer* container = QOXUnitContainer::create();
     if (container == nullptr) {

@@ -40,6 +40,7 @@ public:
     ~QOXTestUnitSort() override;
 
     bool init() override;
+    // Builds the screen on the first entering only.
     void onEnter() override;
 
     // The filter choice means nothing here.
@@ -86,4 +87,5 @@ private:
     QOXUnitSortCondition _sortCondition;
     engine::RefPtr<engine::Label> _sortInfoLabel;
     std::vector<engine::Vec2> _rowPositions;
+    bool _built = false;
 };
