@@ -15,7 +15,6 @@
 #include "engine/platform/Random.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
-#include "engine/ui/MenuItemFont.h"
 #include "engine/ui/MenuItemToggle.h"
 
 #include <gtest/gtest.h>

@@ -200,7 +200,7 @@ std::ostream& operator<<(std::ostream& out, const PriorityCase& c)
 
 class QOXTestUnitSortPriorityTest : public QOXTestUnitSortTest, public ::testing::WithParamInterface<PriorityCase> {};
 
-TEST_P(QOXTestUnitSortPriorityTest, ThePrioritysProductionSortOrdersTheContainerInBothDirections)
+TEST_P(QOXTestUnitSortPriorityTest, EachPriorityOrdersTheContainerByItsProductionSortInBothDirections)
 {
     const PriorityCase& c = GetParam();
     QOXTestUnitSort* page = openSortPage();
