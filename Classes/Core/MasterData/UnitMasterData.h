@@ -11,6 +11,25 @@ class UnitMasterData : public LocalMasterData {
 public:
     static constexpr const char* kReplyKey = "M_CARDS";
 
+    // The column keys of a unit record.
+    static constexpr const char* KEY_M_CARD_ID = "1";
+    static constexpr const char* KEY_NAME = "2";
+    static constexpr const char* KEY_RARE = "3";
+    static constexpr const char* KEY_RARE_MAX = "4";
+    static constexpr const char* KEY_ATTRIBUTE = "5";
+    static constexpr const char* KEY_MATE_TYPE = "6";
+    static constexpr const char* KEY_MOVE = "7";
+    static constexpr const char* KEY_ATK_TYPE = "8";
+    static constexpr const char* KEY_COST = "9";
+    static constexpr const char* KEY_LV_MAX = "10";
+    static constexpr const char* KEY_LV_MAX_THR = "11";
+    static constexpr const char* KEY_DESCRIPTION = "12";
+    static constexpr const char* KEY_EVO_FLG = "13";
+    static constexpr const char* KEY_PIC_ID = "19";
+    static constexpr const char* KEY_HIDE_FLG = "38";
+    static constexpr const char* KEY_COST_MAX_THR = "44";
+    static constexpr const char* KEY_SIZE = "45";
+
     ENGINE_CREATE_FUNC(UnitMasterData)
 
     // The app data folder + "save/qox/mst_unit.plist".
