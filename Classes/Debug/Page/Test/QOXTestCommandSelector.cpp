@@ -3,7 +3,6 @@
 #include "Battle/CharacterCommand.h"
 #include "Battle/PartyStatus/CommandButton.h"
 #include "Debug/Page/Test/QOXTestPageTools.h"
-#include "Debug/Scene.h"
 
 #include "engine/base/Color.h"
 #include "engine/base/Dictionary.h"
@@ -170,10 +169,14 @@ void QOXTestCommandSelector::tappedButton(CommandButton* button)
 std::string QOXTestCommandSelector::targetName(int target)
 {
     switch (target) {
-    case 1: return "単体";
-    case 2: return "ランダム";
-    case 3: return "全体";
-    default: return "自身";
+    case 1:
+        return "単体";
+    case 2:
+        return "ランダム";
+    case 3:
+        return "全体";
+    default:
+        return "自身";
     }
 }
 
@@ -183,8 +186,9 @@ void QOXTestCommandSelector::updateLabels()
         return;
     }
     const int index = _selector->getCommandButtonIndex(_selector->getSelectedCommandTag());
-    auto* command = index >= 0 ? dynamic_cast<CharacterCommand*>(_commands->getObjectAtIndex(static_cast<std::size_t>(index)))
-                               : nullptr;
+    auto* command = index >= 0
+                        ? dynamic_cast<CharacterCommand*>(_commands->getObjectAtIndex(static_cast<std::size_t>(index)))
+                        : nullptr;
     if (command == nullptr) {
         return;
     }
@@ -204,5 +208,5 @@ void QOXTestCommandSelector::updateLabels()
 
 void QOXTestCommandSelector::tappedBackButton(engine::Ref* /*sender*/, engine::Control::EventType /*event*/)
 {
-    Debug::Scene::changePageById(kBackPageId);
+    QOXTestPageTools::showUITestMenu();
 }

@@ -21,7 +21,6 @@ class Node;
 class QOXTestCommandSelector : public QOXPageLayer, public CommandButtonObserver {
 public:
     static constexpr int kPageId = 5;
-    static constexpr int kBackPageId = 22;
     static constexpr int kMaxCommands = 4;
     static constexpr float kSelectorHeight = 70.0f;
     static constexpr const char* kFont = "fonts/mplus-1c-bold.ttf";

@@ -1,6 +1,6 @@
 #include "Debug/Page/Test/QOXTestEquipmentIncentive.h"
 
-#include "Debug/Scene.h"
+#include "Debug/Page/Test/QOXTestPageTools.h"
 #include "Debug/TestBattleEditBox.h"
 #include "QOX/Common/QOXStaticDataCollection.h"
 
@@ -46,7 +46,7 @@ void QOXTestEquipmentIncentive::onEnter()
 TestBattleEditBox* QOXTestEquipmentIncentive::getEditBox(int index) const
 {
     return index >= 0 && index < QOXTestUnitIncentive::kBoxCount ? _boxes[static_cast<std::size_t>(index)].get()
-                                                                  : nullptr;
+                                                                 : nullptr;
 }
 
 void QOXTestEquipmentIncentive::touchUpUpdateButton(engine::Ref* /*sender*/, engine::Control::EventType /*event*/)
@@ -56,7 +56,7 @@ void QOXTestEquipmentIncentive::touchUpUpdateButton(engine::Ref* /*sender*/, eng
 
 void QOXTestEquipmentIncentive::touchUpBackButton(engine::Ref* /*sender*/, engine::Control::EventType /*event*/)
 {
-    Debug::Scene::changePageById(kBackPageId);
+    QOXTestPageTools::showUITestMenu();
 }
 
 void QOXTestEquipmentIncentive::updateIncentive()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Debug/Page/Test/QOXTestUnitIncentive.h"
+#include "Debug/TestBattleEditBox.h"
 #include "QOX/Common/QOXEquipmentIncentiveNode.h"
 #include "QOX/Equipment/QOXEquipment.h"
 #include "QOX/PageMenu/QOXPageLayer.h"
@@ -11,15 +12,12 @@
 
 #include <string>
 
-class TestBattleEditBox;
-
 // Debug page 13: an equipment's reward entry, filled from an equipment master id, a background
 // picture and a description typed into three boxes, on the unit reward page's screen; only
 // "Update" applies them. An id without a master record leaves the entry as it was.
 class QOXTestEquipmentIncentive : public QOXPageLayer, public engine::EditBoxDelegate {
 public:
     static constexpr int kPageId = 13;
-    static constexpr int kBackPageId = 22;
     static constexpr int kDefaultEquipmentId = 901223;
 
     ENGINE_CREATE_FUNC(QOXTestEquipmentIncentive)

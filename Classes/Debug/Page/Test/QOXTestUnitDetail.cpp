@@ -3,7 +3,6 @@
 #include "Core/Json/DataConverter.h"
 #include "Core/Scene/ModalCloseInTapLayer.h"
 #include "Debug/Page/Test/QOXTestPageTools.h"
-#include "Debug/Scene.h"
 #include "QOX/PageMenu/QOXScene.h"
 #include "UnitMenu/List/QOXUnitListDetailLayer.h"
 
@@ -40,9 +39,9 @@ struct SampleRange {
 
 // Drawn in this order, each anew.
 constexpr SampleRange kOwnedRanges[] = {
-    {"lv", 1, 60, 60},         {"hp", 500, 501, 1000},   {"atk", 500, 501, 1000}, {"def", 500, 501, 1000},
-    {"re", 20, 31, 50},        {"spd", 20, 31, 50},      {"eq_hp", -20, 221, 200}, {"eq_atk", -20, 221, 200},
-    {"eq_def", -20, 221, 200}, {"eq_re", -10, 21, 10},   {"eq_spd", -10, 21, 10},
+    {"lv", 1, 60, 60},         {"hp", 500, 501, 1000}, {"atk", 500, 501, 1000},  {"def", 500, 501, 1000},
+    {"re", 20, 31, 50},        {"spd", 20, 31, 50},    {"eq_hp", -20, 221, 200}, {"eq_atk", -20, 221, 200},
+    {"eq_def", -20, 221, 200}, {"eq_re", -10, 21, 10}, {"eq_spd", -10, 21, 10},
 };
 constexpr SampleRange kLockRange{"lock_flg", 0, 2, 1};
 constexpr SampleRange kPercentRange{"per", 0, 101, 100};
@@ -160,9 +159,14 @@ void QOXTestUnitDetail::actionOfButton(engine::Ref* sender, engine::Control::Eve
         return;
     }
     switch (node->getTag()) {
-    case kTagDetail: showUnitDetail(); break;
-    case kTagBack: Debug::Scene::changePageById(kBackPageId); break;
-    default: break;
+    case kTagDetail:
+        showUnitDetail();
+        break;
+    case kTagBack:
+        QOXTestPageTools::showUITestMenu();
+        break;
+    default:
+        break;
     }
 }
 

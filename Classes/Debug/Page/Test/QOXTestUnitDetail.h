@@ -19,7 +19,6 @@ class Dictionary;
 class QOXTestUnitDetail : public QOXPageLayer, public QOXUnitListDetailLayerObserver {
 public:
     static constexpr int kPageId = 6;
-    static constexpr int kBackPageId = 22;
     static constexpr int kTagDetail = 100;
     static constexpr int kTagBack = 101;
     static constexpr int kSampleCardId = 50143;

@@ -2,7 +2,6 @@
 
 #include "Core/MasterData/LocalMasterData.h"
 #include "Debug/Page/Test/QOXTestPageTools.h"
-#include "Debug/Scene.h"
 #include "Debug/TestBattleEditBox.h"
 #include "QOX/Common/QOXStaticDataCollection.h"
 
@@ -19,10 +18,11 @@ constexpr const char* kTag = "QOXTestUnitIncentive";
 
 } // namespace
 
-QOXTestUnitIncentive::Boxes QOXTestUnitIncentive::buildIncentiveScreen(
-    QOXPageLayer* page, engine::Node* incentive, engine::EditBoxDelegate* delegate,
-    const std::array<BoxText, kBoxCount>& texts, const engine::Control::Handler& update,
-    const engine::Control::Handler& back)
+QOXTestUnitIncentive::Boxes QOXTestUnitIncentive::buildIncentiveScreen(QOXPageLayer* page, engine::Node* incentive,
+                                                                       engine::EditBoxDelegate* delegate,
+                                                                       const std::array<BoxText, kBoxCount>& texts,
+                                                                       const engine::Control::Handler& update,
+                                                                       const engine::Control::Handler& back)
 {
     Boxes boxes;
     if (page == nullptr) {
@@ -41,7 +41,8 @@ QOXTestUnitIncentive::Boxes QOXTestUnitIncentive::buildIncentiveScreen(
         const BoxText& text = texts[static_cast<std::size_t>(i)];
         box->setup(engine::Size(kBoxWidthShare * size.width, kBoxHeight), fontSize, fontSize, 0, text.placeholder,
                    delegate, engine::EditBox::InputMode::ANY, engine::EditBox::KeyboardReturnType::DONE);
-        box->setPosition(engine::Vec2(kBoxLeftShare * size.width, size.height / 2.0f - kBoxPitch * static_cast<float>(i)));
+        box->setPosition(
+            engine::Vec2(kBoxLeftShare * size.width, size.height / 2.0f - kBoxPitch * static_cast<float>(i)));
         box->setTitle(text.title);
         page->addChild(box);
         box->setBoxString(text.firstText);
@@ -128,7 +129,7 @@ void QOXTestUnitIncentive::touchUpUpdateButton(engine::Ref* /*sender*/, engine::
 
 void QOXTestUnitIncentive::touchUpBackButton(engine::Ref* /*sender*/, engine::Control::EventType /*event*/)
 {
-    Debug::Scene::changePageById(kBackPageId);
+    QOXTestPageTools::showUITestMenu();
 }
 
 void QOXTestUnitIncentive::updateIncentive()
@@ -136,8 +137,7 @@ void QOXTestUnitIncentive::updateIncentive()
     const std::string idText = boxText(_boxes, 0);
     const std::string background = boxText(_boxes, 1);
     const std::string belt = boxText(_boxes, 2);
-    engine::Dictionary* record =
-        masterRecordOf(QOXStaticDataCollection::sharedInstance()->getUnitMaster(), idText);
+    engine::Dictionary* record = masterRecordOf(QOXStaticDataCollection::sharedInstance()->getUnitMaster(), idText);
     if (record == nullptr || !_unit) {
         return;
     }

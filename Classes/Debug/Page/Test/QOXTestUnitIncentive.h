@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Debug/TestBattleEditBox.h"
 #include "QOX/Common/QOXUnitIncentiveNode.h"
 #include "QOX/PageMenu/QOXPageLayer.h"
 #include "QOX/Unit/QOXUnit.h"
@@ -12,7 +13,6 @@
 #include <string>
 
 class LocalMasterData;
-class TestBattleEditBox;
 
 namespace engine {
 class Dictionary;
@@ -24,7 +24,6 @@ class Dictionary;
 class QOXTestUnitIncentive : public QOXPageLayer, public engine::EditBoxDelegate {
 public:
     static constexpr int kPageId = 10;
-    static constexpr int kBackPageId = 22;
     static constexpr int kDefaultUnitId = 50143;
     static constexpr int kBoxCount = 3;
 
