@@ -1,5 +1,6 @@
 #pragma once
 
+#include "QOX/Common/QOXInfoTextNode.h"
 #include "QOX/PageMenu/QOXPageLayer.h"
 
 #include "engine/base/Ref.h"
@@ -9,7 +10,6 @@
 
 class HttpConnector;
 class KWJSON;
-class QOXInfoTextNode;
 
 // Debug page 12: a text from the development server's "devj/infoText" shown in the menu pages'
 // framed info text, fetched again on "Update".

@@ -109,8 +109,8 @@ engine::Label* QOXTestPageTools::floatResultLabel(engine::Node* parent, const st
     label->setPosition(start);
     label->setScale(0.0f);
 
-    const double lengthDraw = engine::Random::lrand48Fraction();
-    const double heightDraw = engine::Random::lrand48Fraction();
+    const double lengthDraw = engine::Random::drand48();
+    const double heightDraw = engine::Random::drand48();
     const auto duration = static_cast<float>(kFloatShortest + kFloatDrawnLength * lengthDraw);
     const engine::Vec2 target(start.x, start.y + kFloatLowest + kFloatDrawnHeight * static_cast<float>(heightDraw));
 
@@ -124,7 +124,7 @@ engine::Label* QOXTestPageTools::floatResultLabel(engine::Node* parent, const st
 
 int QOXTestPageTools::drawSample(double base, double span, int maximum)
 {
-    const double drawn = std::trunc(base + engine::Random::lrand48Fraction() * span);
+    const double drawn = std::trunc(base + engine::Random::drand48() * span);
     // Limited before the conversion, so a wild base or span cannot overflow the integer.
     const double lowest = static_cast<double>(std::numeric_limits<int>::min());
     if (std::isnan(drawn)) {
