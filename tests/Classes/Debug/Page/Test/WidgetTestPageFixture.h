@@ -1,30 +1,27 @@
 #pragma once
 
-#include "Classes/Debug/DebugSceneTestFixture.h"
+#include "Classes/Debug/Page/Test/FrameTestFixture.h"
 
 #include "Core/File/KWFileUtils.h"
 #include "QOX/Common/QOXStaticDataCollection.h"
 #include "support/AudioRecording.h"
 
 #include "engine/platform/Random.h"
-#include "engine/ui/ControlButton.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-// A UI test page opened as the UI test menu opens it, on the debug page world of
-// DebugSceneTestFixture: the engine's random numbers seeded just before the page enters, master
-// tables from tests/data/Debug/ at the places the app keeps them, and pictures put into the test's
-// own pack. The master collection and the random hold start afresh in every test.
-class WidgetTestPageFixture : public DebugSceneTestFixture {
+// The widget test pages on the UI test pages' frame: the engine's random numbers seeded just
+// before the page enters, master tables from tests/data/Debug/ at the places the app keeps them,
+// and pictures put into the test's own pack. The master collection starts afresh in every test.
+class WidgetTestPageFixture : public FrameTestFixture {
 public:
     void resetMore() override
     {
-        DebugSceneTestFixture::resetMore();
+        FrameTestFixture::resetMore();
         QOXStaticDataCollection::destroy();
-        engine::Random::holdAtMiddle(false);
     }
 
     // The page after srand48(seed), as the debug scene shows it.
@@ -58,13 +55,4 @@ public:
     }
 
     int effectsPlayed(const char* sound) const { return testsupport::audioCallCount(_audio, "playEffect", sound); }
-
-    // The page's button with the title, or null.
-    static engine::ControlButton* buttonTitled(engine::Node* page, const std::string& title)
-    {
-        return dynamic_cast<engine::ControlButton*>(testsupport::findNode(page, [&](engine::Node* node) {
-            auto* button = dynamic_cast<engine::ControlButton*>(node);
-            return button != nullptr && button->getTitleForState(engine::Control::State::NORMAL) == title;
-        }));
-    }
 };
