@@ -129,7 +129,8 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
                                      "manybattlej/battleCheck", "manybattlej/actRecoveryCoin",
                                      "manybattlej/actRecoveryItem", "speakj/index/1", "speakj/index/2",
                                      "eventopj/index/1", "moviej/playback", "collej/cards",
-                                     "battle/out_datalist/2", "instant_battlej/normal"}));
+                                     "battle/out_datalist/2", "instant_battlej/normal",
+                                     "devj/infoText", "testj/qoxConnection", "mycardj/index"}));
 }
 
 // Each page of the set, as the web view shows it from the loopback server, has native links and

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -34,18 +36,30 @@ protected:
         }
         return words;
     }
-    // Every word that floated up, until `seconds` of frames have run.
-    Words wordsWithin(QOXTestConnection* page, double seconds, Words seen = {})
+    // Frames (bounded by wall time) until the word has floated up, noting every word seen.
+    bool waitForWord(QOXTestConnection* page, const std::string& word, Words& seen)
     {
+        return _driver.stepUntil([&] {
+            note(page, seen);
+            return std::find(seen.begin(), seen.end(), word) != seen.end();
+        });
+    }
+    // Every request answered and handed over, then `seconds` of frames, noting every word seen.
+    void settleNoting(QOXTestConnection* page, Words& seen, double seconds = 1.2)
+    {
+        settle(1);
         for (double t = 0.0; t < seconds; t += 1.0 / 60.0) {
-            for (const std::string& word : wordsOn(page)) {
-                if (std::find(seen.begin(), seen.end(), word) == seen.end()) {
-                    seen.push_back(word);
-                }
-            }
+            note(page, seen);
             _driver.stepFrames(1);
         }
-        return seen;
+    }
+    static void note(QOXTestConnection* page, Words& seen)
+    {
+        for (const std::string& word : wordsOn(page)) {
+            if (std::find(seen.begin(), seen.end(), word) == seen.end()) {
+                seen.push_back(word);
+            }
+        }
     }
     void press(QOXTestConnection* page, const std::string& item)
     {
@@ -82,7 +96,8 @@ TEST_F(QOXTestConnectionTest, TheMenuHasTheCaptionAboveBothAndUniSideBySideAndBa
     auto* menu = dynamic_cast<engine::Menu*>(both->getParent());
     ASSERT_NE(menu, nullptr);
     const engine::Size size = page->getContentSize();
-    EXPECT_EQ(menu->getPosition(), engine::Vec2(0.5f * size.width, 0.49f * size.height));
+    EXPECT_FLOAT_EQ(menu->getPositionX(), 0.5f * size.width);
+    EXPECT_NEAR(menu->getPositionY(), 0.49f * size.height, 0.01f);
     EXPECT_EQ(menu->getContentSize(), engine::Size(size.width, 0.7f * size.height));
 }
 
@@ -92,7 +107,9 @@ TEST_F(QOXTestConnectionTest, BothWaitsForTheReplyAndFloatsSuccess)
     ASSERT_NE(page, nullptr);
     press(page, " Both ");
     EXPECT_GE(indicatorShows(), 1) << "the busy indicator while it waits";
-    const Words words = wordsWithin(page, 2.0);
+    Words words;
+    ASSERT_TRUE(waitForWord(page, "Success!", words));
+    settleNoting(page, words);
     EXPECT_EQ(words, Words{"Success!"});
     const auto sent = requestsOn(QOXTestConnection::kApiPath);
     ASSERT_EQ(sent.size(), 1u);
@@ -117,9 +134,12 @@ TEST_P(QOXTestConnectionUniTest, UniFloatsSendOnlyAtOnceAndNothingElse)
     const int shownBefore = indicatorShows();
     press(page, " Uni ");
     EXPECT_EQ(wordsOn(page), Words{"Send Only!"}) << "in the frame of the tap";
-    const Words words = wordsWithin(page, 1.5, wordsOn(page));
-    settle();
-    EXPECT_EQ(wordsWithin(page, 0.5, words), Words{"Send Only!"});
+    Words words = wordsOn(page);
+    if (GetParam().reachable) {
+        ASSERT_TRUE(_driver.stepUntil([&] { return !requestsOn(QOXTestConnection::kApiPath).empty(); }));
+    }
+    settleNoting(page, words);
+    EXPECT_EQ(words, Words{"Send Only!"});
     EXPECT_EQ(indicatorShows(), shownBefore) << "no busy indicator";
     EXPECT_EQ(alertOnScreen(), nullptr);
     if (GetParam().reachable) {
@@ -139,7 +159,9 @@ TEST_F(QOXTestConnectionTest, BothAgainstAnUnreachableServerFloatsFailedAndOffer
     ASSERT_NE(page, nullptr);
     makeServerUnreachable();
     press(page, " Both ");
-    const Words words = wordsWithin(page, 3.0);
+    Words words;
+    ASSERT_TRUE(waitForWord(page, "Failed!", words));
+    settleNoting(page, words);
     EXPECT_EQ(words, Words{"Failed!"});
     KWAlertLayer* alert = alertOnScreen();
     ASSERT_NE(alert, nullptr) << "the common reaction to the failure";

@@ -7,6 +7,7 @@
 #include "QOX/Common/QOXBadge.h"
 #include "QOX/Common/QOXBadgeCircle.h"
 #include "QOX/Common/QOXPageHintDisplay.h"
+#include "QOX/HeaderFooter/QOXHeader.h"
 #include "QOX/PageMenu/QOXBaseScene.h"
 
 #include "engine/base/Color.h"

@@ -4,6 +4,8 @@
 #include "QOX/Common/QOXInfoTextNode.h"
 
 #include "engine/scene/Sprite.h"
+#include "engine/ui/RichElementText.h"
+#include "engine/ui/RichText.h"
 
 #include <gtest/gtest.h>
 
@@ -30,9 +32,18 @@ protected:
         settle();
         return sent;
     }
+    // Whether the frame's text runs read the text.
     static bool shows(QOXTestInfoText* page, const std::string& text)
     {
-        return labelShowing(page->getInfoTextNode(), text) != nullptr;
+        std::string shown;
+        for (engine::RichText* rich : nodesOf<engine::RichText>(page->getInfoTextNode())) {
+            for (const auto& element : rich->getElements()) {
+                if (auto* run = dynamic_cast<engine::RichElementText*>(element.get())) {
+                    shown += run->getText();
+                }
+            }
+        }
+        return shown == text;
     }
     void pressUpdate(QOXTestInfoText* page, const std::string& nextReply, std::size_t answers)
     {

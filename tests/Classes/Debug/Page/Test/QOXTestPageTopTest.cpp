@@ -1,5 +1,6 @@
 #include "Classes/Debug/Page/Test/FrameTestFixture.h"
 
+#include "Core/File/KWFileUtils.h"
 #include "Core/Layout/QOXCCBPlistCustomLayer.h"
 #include "Core/Scene/SceneDef.h"
 #include "Debug/Page/Test/QOXTestPageTop.h"
@@ -45,7 +46,7 @@ protected:
             list->setObject(entry, key);
         }
         engine::FileUtils* files = engine::FileUtils::getInstance();
-        const std::string path = files->getWritablePath() + kListFolder + name;
+        const std::string path = KWFileUtils::writablePathForApp((std::string(kListFolder) + name).c_str());
         ASSERT_TRUE(files->createDirectory(path.substr(0, path.rfind('/'))));
         ASSERT_TRUE(engine::PropertyList::writeToFile(list, path));
     }
