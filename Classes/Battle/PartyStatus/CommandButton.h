@@ -112,6 +112,8 @@ public:
 
     const CommandButtonResource* getResource() const { return _resource.get(); }
 
+    std::string getDumpClassName() const override { return "CommandButton"; }
+
 protected:
     // An empty sprite showing the picture's frame, centred on its own middle.
     engine::Sprite* createSprite(const std::string& file);
