@@ -1,3 +1,32 @@
 #include "Debug/TestSpeakScene.h"
 
+#include "Debug/TestSpeakLayer.h"
+#include "Speak/Direction/SpeakData.h"
+
 TestSpeakScene::~TestSpeakScene() = default;
+
+bool TestSpeakScene::init()
+{
+    return SpeakScene::init();
+}
+
+void TestSpeakScene::onEnter()
+{
+    SpeakScene::onEnter();
+}
+
+void TestSpeakScene::initialize(KWJSON* json)
+{
+    SpeakScene::initialize(json);
+}
+
+KWLayer* TestSpeakScene::createContentsLayer()
+{
+    const SpeakData* data = getSpeakData();
+    if (data == nullptr || !data->hasRecords()) {
+        return nullptr;
+    }
+    TestSpeakLayer* layer = TestSpeakLayer::create();
+    setSpeakLayer(layer);
+    return layer;
+}
