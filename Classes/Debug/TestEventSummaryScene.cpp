@@ -16,11 +16,6 @@
 
 TestEventSummaryScene::~TestEventSummaryScene() = default;
 
-bool TestEventSummaryScene::init()
-{
-    return EventSummaryScene::init();
-}
-
 std::string TestEventSummaryScene::documentOf(int eventId)
 {
     engine::Dictionary* document = engine::Dictionary::create();
@@ -56,11 +51,6 @@ void TestEventSummaryScene::onEnter()
         return;
     }
     initialize(json);
-}
-
-void TestEventSummaryScene::initialize(KWJSON* json)
-{
-    EventSummaryScene::initialize(json);
 }
 
 KWLayer* TestEventSummaryScene::createContentsLayer()

@@ -4,8 +4,6 @@
 
 #include <string>
 
-class KWJSON;
-
 // The event summary test (scene 48): the event summary scene without a server. Its document is
 // made here from the id the event-summary picker handed over (the event id, music 2, my page as the
 // result), the opening is played by the test layer, and the end of the opening, an opening without
@@ -17,11 +15,9 @@ public:
 
     ~TestEventSummaryScene() override;
 
-    bool init() override;
     // The engine's enter, then, while nothing has been read, the document of the handed-over id
     // built. An id that is not a decimal number gives no document: the picker opens again.
     void onEnter() override;
-    void initialize(KWJSON* json) override;
 
     // The document text for the event id, written by the JSON writer.
     static std::string documentOf(int eventId);

@@ -5,21 +5,6 @@
 
 TestSpeakScene::~TestSpeakScene() = default;
 
-bool TestSpeakScene::init()
-{
-    return SpeakScene::init();
-}
-
-void TestSpeakScene::onEnter()
-{
-    SpeakScene::onEnter();
-}
-
-void TestSpeakScene::initialize(KWJSON* json)
-{
-    SpeakScene::initialize(json);
-}
-
 KWLayer* TestSpeakScene::createContentsLayer()
 {
     const SpeakData* data = getSpeakData();

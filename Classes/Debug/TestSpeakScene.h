@@ -8,11 +8,6 @@ class TestSpeakScene : public SpeakScene {
 public:
     ~TestSpeakScene() override;
 
-    bool init() override;
-    // Fetches the story as the story scene does.
-    void onEnter() override;
-    void initialize(KWJSON* json) override;
-
     std::string getDumpClassName() const override { return "TestSpeakScene"; }
 
 protected:

@@ -1,6 +1,5 @@
 #include "Classes/EquipMenu/Make/Direction/DirectionSceneTestFixture.h"
 
-#include "Core/Audio/AudioManager.h"
 #include "Core/Json/KWJSON.h"
 #include "Core/Scene/KWLayer.h"
 #include "Debug/DebugEventSummarySelectScene.h"
@@ -358,10 +357,9 @@ TEST_F(DebugIdSelectSceneTest, AnOpeningPlayedToItsEndReturnsToTheEventPicker)
     EXPECT_EQ(stackOf(scene), std::vector<std::string>{"TestEventSummaryLayer"});
     EXPECT_EQ(alertOnScreen(), nullptr);
     EXPECT_TRUE(_server.requests().empty()) << "the opening asks the server for nothing";
-    AudioManager* mapping = AudioManager::sharedManager();
-    ASSERT_NE(mapping, nullptr);
-    const std::string music = mapping->getFilenameWithMappingNo(2);
-    EXPECT_EQ(testsupport::audioCallCount(_audio, "playBackgroundMusic", music), music.empty() ? 0 : 1) << music;
+    // Music 2 as asked for, not the fall-back theme.
+    EXPECT_EQ(testsupport::audioCallCount(_audio, "playBackgroundMusic", "sounds/bgm/bgm_home.mp3"), 1);
+    EXPECT_EQ(testsupport::audioCallCount(_audio, "playBackgroundMusic", "sounds/bgm/bgm_event.mp3"), 0);
 
     auto* layer = dynamic_cast<TestEventSummaryLayer*>(scene->contentsLayer());
     ASSERT_NE(layer, nullptr);
