@@ -92,7 +92,8 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
                                 route.path.rfind("eqrefinej/result/", 0) == 0 ||
                                 route.path.rfind("bmj/result/", 0) == 0 ||
                                 route.path.rfind("gachaj/draw/", 0) == 0 ||
-                                route.path.rfind("speakj/index/", 0) == 0 || route.path.rfind("eventopj/index/", 0) == 0;
+                                route.path.rfind("speakj/index/", 0) == 0 || route.path.rfind("eventopj/index/", 0) == 0 ||
+                                route.path.rfind("storyj/story/", 0) == 0;
         EXPECT_EQ(json->getInt("error_cd", -1), resultCode ? 100000 : 0);
         if (route.path == "entry/pre_entry") {
             for (const char* field : {"member_id", "user_data", "num_key", "str_key"}) {
@@ -130,7 +131,7 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
                                      "manybattlej/actRecoveryItem", "speakj/index/1", "speakj/index/2",
                                      "eventopj/index/1", "moviej/playback", "collej/cards",
                                      "battle/out_datalist/2", "instant_battlej/normal",
-                                     "devj/infoText", "testj/qoxConnection", "mycardj/index"}));
+                                     "devj/infoText", "testj/qoxConnection", "mycardj/index", "storyj/story/*"}));
 }
 
 // Each page of the set, as the web view shows it from the loopback server, has native links and

@@ -1,0 +1,3 @@
+#include "Debug/DebugEventSummaryIdEditBoxTest.h"
+
+DebugEventSummaryIdEditBoxTest::~DebugEventSummaryIdEditBoxTest() = default;
