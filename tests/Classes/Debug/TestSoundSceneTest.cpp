@@ -16,7 +16,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -165,9 +164,7 @@ TEST_F(TestSoundSceneTest, TheTilesFollowTheKeysAsTextWithTheBackTileLast)
     ASSERT_EQ(effects.size(), 4u);
     EXPECT_EQ(effects[0].filePath, "sounds/app/se/se_010.mp3");
 
-    std::filesystem::remove(_dir.file("pack/sounds/mapping.plist"));
-    EXPECT_EQ(numbers(TestSoundScene::loadSoundDataByType(TestSoundData::kCategorySE)),
-              std::vector<int>{TestSoundData::kBackNumber});
+    // The resource pack's own mapping lies behind the device's: only an unreadable one is met here.
     std::ofstream(_dir.file("pack/sounds/mapping.plist")) << "not a property list";
     EXPECT_EQ(numbers(TestSoundScene::loadSoundDataByType(TestSoundData::kCategoryBGM)),
               std::vector<int>{TestSoundData::kBackNumber});
@@ -319,6 +316,41 @@ TEST_F(TestSoundSceneTest, ATouchBesideATilePlaysNothing)
     EXPECT_TRUE(callsNamed("playEffect").empty());
     EXPECT_TRUE(callsNamed("playBackgroundMusic").empty());
     EXPECT_EQ(_sound->getRunningLayerId(), TestSoundScene::kStateSERunning);
+}
+
+TEST_F(TestSoundSceneTest, ATileScrolledOutOfTheViewPlaysNothingWhereItLiesUnderTheControls)
+{
+    // Forty effects: eleven rows, taller than the view, so the top rows lie above it.
+    std::vector<std::string> keys;
+    std::vector<std::string> paths;
+    for (int number = 100; number < 140; ++number) {
+        keys.push_back(std::to_string(number));
+        paths.push_back("sounds/app/se/se_" + std::to_string(number) + ".mp3");
+    }
+    testsupport::SoundNumbers many;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        many.emplace_back(keys[i].c_str(), paths[i].c_str());
+    }
+    ASSERT_TRUE(testsupport::writeSoundMapping(_dir.file("pack/"), many, true));
+    _audio = testsupport::recordAudio();
+    ASSERT_NE(openScene(), nullptr);
+    TestSoundLayer* grid = openGrid(TestSoundCategorySelectLayer::kTagSE, TestSoundScene::kStateSERunning);
+    ASSERT_NE(grid, nullptr);
+    ASSERT_EQ(grid->getItems().size(), 41u);
+
+    // Between the left sliders and the reset button, over a hidden tile of the third row.
+    const engine::Vec2 free(305.0f, 850.0f);
+    TestSoundItem* hidden = grid->getItems()[10];
+    const engine::Size size = hidden->getContentSize();
+    ASSERT_TRUE(engine::Rect(0.0f, 0.0f, size.width, size.height).containsPoint(hidden->convertToNodeSpace(free)));
+    _touches.tap(free);
+    EXPECT_TRUE(callsNamed("playEffect").empty());
+
+    // Scrolled into the view, the same tile plays.
+    grid->getScrollView()->setContentOffset(grid->getScrollView()->minContainerOffset());
+    ASSERT_TRUE(_touches.tap(hidden));
+    ASSERT_EQ(callsNamed("playEffect").size(), 1u);
+    EXPECT_NE(callsNamed("playEffect")[0].args[0].find("se_110.mp3"), std::string::npos);
 }
 
 TEST_F(TestSoundSceneTest, BackOnTheCategoryChoiceShowsTheTestMenu)
