@@ -9,7 +9,7 @@
 
 class TestSoundLayer;
 
-// The sound test (scene 32): every effect and every piece of music of the sound mapping, played by
+// The sound test (scene 32): every effect and every music track of the sound mapping, played by
 // number through the audio manager's queue as the game plays them. A category choice (SE, BGM,
 // BACK) leads to a grid of numbered tiles; the BACK tile returns to the choice. The effects'
 // pitch, pan and gain are kept here, so they survive the change between grids and end with the

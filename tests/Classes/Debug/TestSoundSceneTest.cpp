@@ -24,7 +24,7 @@ namespace {
 
 using testsupport::audioCalls;
 
-// Three effects whose keys sort differently as text and as numbers, two pieces of music and a
+// Three effects whose keys sort differently as text and as numbers, two music tracks and a
 // file of neither kind.
 const testsupport::SoundNumbers kMapping = {
     {"2", "sounds/app/se/se_002.mp3"}, {"10", "sounds/app/se/se_010.mp3"}, {"9", "sounds/web/se/se_009.mp3"},
@@ -168,6 +168,15 @@ TEST_F(TestSoundSceneTest, TheTilesFollowTheKeysAsTextWithTheBackTileLast)
     std::ofstream(_dir.file("pack/sounds/mapping.plist")) << "not a property list";
     EXPECT_EQ(numbers(TestSoundScene::loadSoundDataByType(TestSoundData::kCategoryBGM)),
               std::vector<int>{TestSoundData::kBackNumber});
+}
+
+TEST_F(TestSoundSceneTest, AnEmptyListBuildsNoGrid)
+{
+    TestSoundLayer* grid = TestSoundLayer::create();
+    ASSERT_NE(grid, nullptr);
+    grid->setupWithData({});
+    EXPECT_EQ(grid->getChildrenCount(), 0u);
+    EXPECT_EQ(grid->getScrollView(), nullptr);
 }
 
 TEST_F(TestSoundSceneTest, TheSceneStartsOnTheCategoryChoiceAndTheEffectGridShowsNumberedTiles)
