@@ -146,6 +146,8 @@ TEST_F(SituationMenuTest, AMenuShownAgainReadsTheFileThereIsThen)
         broken << "not a property list";
     }
     for (int page : {TestBattleSituationMenu::kPageId, TestBattleResultSituationMenu::kPageId}) {
+        // From another page, so that the menu enters the stage afresh.
+        ASSERT_NE(openDebugPage(15), nullptr);
         auto* shown = dynamic_cast<Debug::MenuLayer*>(openDebugPage(page));
         ASSERT_NE(shown, nullptr);
         EXPECT_TRUE(shown->getItems().empty()) << "page " << page;
@@ -264,7 +266,7 @@ TEST_F(SituationMenuTest, ATowerSituationOpensTheTowerPageOnItsDocument)
     ASSERT_NE(parameters->valueForKey(TestTowerSituationMenu::kRequestUrlParam), nullptr);
     // The url reaches the page whole, as one parameter.
     EXPECT_EQ(parameters->valueForKey(TestTowerSituationMenu::kRequestUrlParam)->getString(),
-              "instant_towerj/situation/2&stage_open=0");
+              "instant_towerj/situation/2");
     EXPECT_EQ(parameters->count(), 1u);
 }
 
@@ -282,3 +284,4 @@ TEST_F(SituationMenuTest, TheTowerPageAsksForTheSituationsDocument)
 }
 
 } // namespace
+
