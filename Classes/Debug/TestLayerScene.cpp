@@ -27,6 +27,8 @@ bool TestLayerScene::init()
         return false;
     }
     _layerCount = 0;
+    // The header and footer hold the buttons: they must stand at their rectangles.
+    initFrameLayers();
     const engine::Rect background = getBackgroundLayerRect();
     if (engine::LayerColor* white = engine::LayerColor::create(engine::Color4B(255, 255, 255, 255),
                                                                background.size.width, background.size.height)) {
