@@ -21,6 +21,7 @@
 #include "engine/director/Director.h"
 #include "engine/java/HeadlessPlatformSupportJava.h"
 #include "engine/java/JavaBridge.h"
+#include "engine/platform/Random.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ControlButton.h"
@@ -31,6 +32,7 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -163,6 +165,40 @@ TEST_F(SoundLabelCrashScenesTest, WithoutSeFilesTheTickPlaysNothing)
     _driver.stepSeconds(1.5);
     EXPECT_TRUE(layer->isPlaying());
     EXPECT_EQ(effectsPlayed(), 0);
+}
+
+TEST_F(SoundLabelCrashScenesTest, EachTickFlashesATintedCircleThatGoesAfterTwoTicks)
+{
+    TestSoundStressLayer* layer = openSoundStress({});
+    ASSERT_NE(layer, nullptr);
+    const auto circles = [&] {
+        std::vector<engine::Sprite*> found;
+        for (engine::Node* child : layer->getChildren()) {
+            if (typeid(*child) == typeid(engine::Sprite)) {
+                found.push_back(static_cast<engine::Sprite*>(child));
+            }
+        }
+        return found;
+    };
+    // Every draw at the middle of its range: the fourth tint, the middle of the field.
+    engine::Random::holdAtMiddle(true);
+    press(layer, TestSoundStressLayer::kPlayButtonTag);
+    _driver.stepSeconds(0.52);
+    std::vector<engine::Sprite*> shown = circles();
+    engine::Random::holdAtMiddle(false);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->getColor(), engine::Color3B::GREEN);
+    EXPECT_FLOAT_EQ(shown[0]->getPositionX(), layer->getContentSize().width / 2.0f);
+    EXPECT_FLOAT_EQ(shown[0]->getPositionY(), layer->getContentSize().height / 2.0f);
+    _driver.stepSeconds(0.5);
+    EXPECT_EQ(circles().size(), 2u);
+    // The first one's scale and fade last two ticks.
+    _driver.stepSeconds(0.5);
+    EXPECT_EQ(circles().size(), 2u);
+
+    press(layer, TestSoundStressLayer::kPlayButtonTag);
+    _driver.stepSeconds(1.2);
+    EXPECT_TRUE(circles().empty());
 }
 
 TEST_F(SoundLabelCrashScenesTest, TheLoadStepsByTenAndNeverGoesBelowNone)

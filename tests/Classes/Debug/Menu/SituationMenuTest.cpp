@@ -109,6 +109,21 @@ TEST_F(SituationMenuTest, TheTestBattleMenusListTheirRowsAndLeadBack)
     }
 }
 
+TEST_F(SituationMenuTest, TheTestBattleMenusSceneRowsReplaceTheDebugScene)
+{
+    const std::pair<unsigned int, scene_def::SceneId> cases[] = {
+        {19, scene_def::SCENE_TEST_BATTLE_BOSS},
+        {20, scene_def::SCENE_TEST_BATTLE_DATA},
+        {18, scene_def::SCENE_TEST_BATTLE_BG},
+    };
+    for (const auto& [tag, id] : cases) {
+        auto* menu = openDebugPageAs<TestBattleMenu>(TestBattleMenu::kPageId);
+        ASSERT_NE(menu, nullptr);
+        choose(menu, tag);
+        EXPECT_TRUE(waitForScene(id)) << "row " << tag;
+    }
+}
+
 TEST_F(SituationMenuTest, TheBattleListIsKeptInItsFileAndListedByNumber)
 {
     TestBattleSituationMenu* menu = fetchBattleSituations();
