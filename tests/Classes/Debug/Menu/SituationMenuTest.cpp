@@ -299,4 +299,3 @@ TEST_F(SituationMenuTest, TheTowerPageAsksForTheSituationsDocument)
 }
 
 } // namespace
-
