@@ -295,6 +295,25 @@ TEST_F(SoundLabelCrashScenesTest, SwellStopsTheTypewriterAtOnce)
     EXPECT_FLOAT_EQ(label->getLetter(3)->getScale(), 0.0f);
 }
 
+TEST_F(SoundLabelCrashScenesTest, AFinishedAnimationStartsAgain)
+{
+    auto* scene = openScene<TestLabelScene>(scene_def::SCENE_TEST_LABEL);
+    ASSERT_NE(scene, nullptr);
+    KWLabel* label = scene->getTestLayer() != nullptr ? scene->getTestLayer()->getAnimatedLabel() : nullptr;
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(label->getLetter(7), nullptr);
+    _driver.stepSeconds(2.0);
+    ASSERT_FLOAT_EQ(label->getLetter(7)->getScale(), 1.0f);
+    // Typed to its end, the text is typed again from its first letter.
+    const std::size_t last = label->getString().size() - 1;
+    const double typing = TestLabelLayer::kTypewriterInterval * static_cast<double>(last);
+    EXPECT_TRUE(_driver.stepUntil([&] { return label->getLetter(7)->getScale() == 0.0f; },
+                                  static_cast<int>((typing + 1.0) * 60.0)));
+    _driver.stepSeconds(0.1);
+    EXPECT_FLOAT_EQ(label->getLetter(0)->getScale(), 1.0f);
+    EXPECT_FLOAT_EQ(label->getLetter(7)->getScale(), 0.0f);
+}
+
 TEST_F(SoundLabelCrashScenesTest, TheJavaCrashTestIsAskedFor)
 {
     auto* scene = openScene<TestCrashScene>(scene_def::SCENE_TEST_CRASH);
