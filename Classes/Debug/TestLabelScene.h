@@ -1,9 +1,10 @@
 #pragma once
 
-#include "Core/Scene/KWScene.h"
+#include "Debug/OneLayerTestScene.h"
+#include "Debug/TestLabelLayer.h"
 
-// The letter label test (scene 35). Its screens are not built yet: for now it is the bare scene frame.
-class TestLabelScene : public KWScene {
+// The letter label test (scene 35).
+class TestLabelScene : public OneLayerTestScene<TestLabelLayer> {
 public:
     ~TestLabelScene() override;
 };

@@ -1,3 +1,17 @@
 #include "Debug/TestSoundStressScene.h"
 
-TestSoundStressScene::~TestSoundStressScene() = default;
+#include "Core/Platform/PlatformSupport.h"
+
+TestSoundStressScene::~TestSoundStressScene()
+{
+    quorel::plugin::PlatformSupport::keepScreen(false);
+}
+
+bool TestSoundStressScene::init()
+{
+    if (!OneLayerTestScene::init()) {
+        return false;
+    }
+    quorel::plugin::PlatformSupport::keepScreen(true);
+    return true;
+}

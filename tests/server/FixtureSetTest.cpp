@@ -131,7 +131,10 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
                                      "manybattlej/actRecoveryItem", "speakj/index/1", "speakj/index/2",
                                      "eventopj/index/1", "moviej/playback", "collej/cards",
                                      "battle/out_datalist/2", "instant_battlej/normal",
-                                     "devj/infoText", "testj/qoxConnection", "mycardj/index", "storyj/story/*"}));
+                                     "devj/infoText", "testj/qoxConnection", "mycardj/index", "storyj/story/*",
+                                     "instant_battle_menuj/standard", "instant_battlej/situation/*",
+                                     "instant_battle_result_menuj/standard", "instant_battle_resultj/situation/*",
+                                     "instant_towerj/situations", "instant_towerj/situation/*"}));
 }
 
 // Each page of the set, as the web view shows it from the loopback server, has native links and

@@ -1,22 +1,29 @@
 #include "Debug/Menu/TestBattleResultMenu.h"
 
-#include "Debug/Scene.h"
+#include "Debug/Menu/SituationList.h"
 
 namespace Debug {
 
 TestBattleResultMenu::~TestBattleResultMenu() = default;
 
-void TestBattleResultMenu::setupItems()
+std::span<const TestBattleResultMenu::Row> TestBattleResultMenu::rows()
 {
+    static constexpr Row kRows[] = {
+        {22, "シチュエーション選択", [](TestBattleResultMenu& menu) { menu.situationMenu(); }},
+    };
+    return kRows;
 }
 
-void TestBattleResultMenu::chosenItem(const Item& /*item*/)
+void TestBattleResultMenu::situationMenu()
 {
+    SituationList::requestList(*this, kListPath, kListTag);
 }
 
-void TestBattleResultMenu::backToPrevPage()
+bool TestBattleResultMenu::handleSuccess(HttpConnector* connector)
 {
-    Scene::changePageById(15);
+    RowMenu::handleSuccess(connector);
+    SituationList::keepList(subjectOf(connector), kListTag, kListFile, kSituationPageId);
+    return true;
 }
 
 } // namespace Debug

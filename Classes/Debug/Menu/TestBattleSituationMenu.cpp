@@ -1,22 +1,105 @@
 #include "Debug/Menu/TestBattleSituationMenu.h"
 
+#include "Battle/BattleDataManager.h"
+#include "Battle/System.h"
+#include "Connection/QOXHttpConnectionSubject.h"
+#include "Core/Scene/SceneManager.h"
+#include "Debug/Menu/SituationList.h"
+#include "Debug/Menu/TestBattleMenu.h"
 #include "Debug/Scene.h"
 
+#include "engine/base/Dictionary.h"
+#include "engine/base/ValueObjects.h"
+#include "engine/platform/Log.h"
+
 namespace Debug {
+
+namespace {
+
+constexpr const char* kTag = "TestBattleSituationMenu";
+
+BattleDataManager* battleData()
+{
+    Battle::System* system = Battle::System::sharedSystem();
+    return system != nullptr ? system->getDataManager() : nullptr;
+}
+
+} // namespace
 
 TestBattleSituationMenu::~TestBattleSituationMenu() = default;
 
 void TestBattleSituationMenu::setupItems()
 {
+    clearAllItem();
+    _infos = SituationList::readInfos<Info>(TestBattleMenu::kListFile, &assigneInfo);
+    SituationList::addRows(*this, _infos);
 }
 
-void TestBattleSituationMenu::chosenItem(const Item& /*item*/)
+void TestBattleSituationMenu::assigneInfo(Info& info, const engine::Dictionary* situation)
 {
+    info.title = SituationList::textOf(situation, "title");
+    info.requestUrl = SituationList::textOf(situation, "request_url");
+    info.postParam.clear();
+    auto* fields =
+        situation != nullptr ? dynamic_cast<engine::Dictionary*>(situation->objectForKey("post_param")) : nullptr;
+    if (fields == nullptr) {
+        return;
+    }
+    for (const auto& [key, value] : *fields) {
+        auto* text = dynamic_cast<engine::String*>(value);
+        info.postParam[key] = text != nullptr ? text->getString() : std::string();
+    }
+}
+
+void TestBattleSituationMenu::chosenItem(const Item& item)
+{
+    if (const Info* info = SituationList::findByTag(_infos, item.tag)) {
+        requestBattleData(*info);
+    }
+}
+
+void TestBattleSituationMenu::requestBattleData(const Info& info)
+{
+    QOXHttpConnection::RequestParam param;
+    param.path = info.requestUrl;
+    param.tag = kRequestTag;
+    // Each field in wire form, so a value holding "&" or "=" stays one field.
+    for (const auto& [key, value] : info.postParam) {
+        if (!param.appendPostData(key, value)) {
+            engine::Log::warning(kTag, "a post field of situation " + std::to_string(info.id) + " is left out");
+        }
+    }
+    startConnectionByBothDirection(param);
+}
+
+bool TestBattleSituationMenu::handleSuccess(HttpConnector* connector)
+{
+    MenuLayer::handleSuccess(connector);
+    std::string reply;
+    if (QOXHttpConnectionSubject* subject = subjectOf(connector)) {
+        subject->getResponseData(reply);
+    }
+    if (BattleDataManager* data = battleData()) {
+        data->deleteAll();
+        if (!data->saveBattleDataWithString(reply)) {
+            engine::Log::warning(kTag, "the battle store refused the situation's battle; it starts without one");
+        }
+    }
+    letsBattle();
+    return true;
+}
+
+void TestBattleSituationMenu::letsBattle()
+{
+    SceneManager::sharedManager()->replace(scene_def::SCENE_BATTLE);
+    if (BattleDataManager* data = battleData()) {
+        data->setStaminaConnectionFlag(false);
+    }
 }
 
 void TestBattleSituationMenu::backToPrevPage()
 {
-    Scene::changePageById(16);
+    Scene::changePageById(kBackPageId);
 }
 
 } // namespace Debug
