@@ -10,9 +10,6 @@ class Array;
 class UnitMasterData : public LocalMasterData {
 public:
     static constexpr const char* kReplyKey = "M_CARDS";
-    // The column of the unit's picture number.
-    static constexpr const char* KEY_PIC_ID = "19";
-
     // The column keys of a unit record.
     static constexpr const char* KEY_M_CARD_ID = "1";
     static constexpr const char* KEY_NAME = "2";
