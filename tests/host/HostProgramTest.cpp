@@ -2010,6 +2010,73 @@ TEST_F(HostProgramTest, TheDebugMenuScriptReachesTheSettingsOnlyWithTheDebugTool
     EXPECT_NE(text.find(R"(<entry key="def_high_speed" value="true"/>)"), std::string::npos) << text;
 }
 
+// The test battle script, dumped every half second. With the debug tools: the import's first row
+// stores the debug command master, the save maker writes the three test saves, and the command test
+// battle (scene 26) shows its battle layer with the command picker in the party panel; after the tap
+// on the picker's "Flame Edge" row every action of the battle, on both sides, is that command
+// (the first row's "Strike" was everyone's before). Without them the script's first show step fails.
+TEST_F(HostProgramTest, TheTestBattleScriptGivesThePickedCommandToEveryTestCharacter)
+{
+    const std::string script = std::string(DH_SOURCE_DIR) + "/host/scripts/test-battle.txt";
+    HostProcess run({"--writable", _writable, "--fixed-step", "--dump-every", "0.5", "--script", script}, _tmp);
+    ASSERT_TRUE(run.started());
+    const int status = run.finish(180s);
+    if (!testsupport::kDebugTools) {
+        EXPECT_EQ(status, 2) << run.out << run.err;
+        const std::string line = "duskhollow-host: " + script + ": line 26: show debug page 29: the build has no debug scene\n";
+        EXPECT_TRUE(run.err.size() >= line.size() &&
+                    run.err.compare(run.err.size() - line.size(), line.size(), line) == 0)
+            << run.err;
+        return;
+    }
+    EXPECT_EQ(status, 0) << run.out << run.err;
+    EXPECT_EQ(missingInOrder(run.out, {"scene 22 Debug::Scene", "request POST battle/out_datalist/2 200",
+                                       "request POST instant_battlej/normal 200", "scene 26 TestBattleScene",
+                                       "battle: wave 1 of 1 starts", "script passed:"}),
+              std::vector<std::string>{});
+    expectNoWarningOrError(run.err);
+    const std::filesystem::path app = std::filesystem::path(_writable) / "AppData";
+    for (const char* file : {"save/sv_battle_stage_test.plist", "save/sv_battle_units_test.plist",
+                             "save/sv_battle_battles_test.plist"}) {
+        EXPECT_TRUE(std::filesystem::exists(app / file)) << file;
+    }
+
+    const std::vector<testsupport::DumpTree> debug = sceneDumps(run.out, 22, "Debug::Scene");
+    EXPECT_TRUE(std::any_of(debug.begin(), debug.end(), [](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "TestDataImportItemCommandMaster") && shownWith(tree, "text", "command_master.plist");
+    })) << "the import's first row names the stored master";
+    EXPECT_TRUE(std::any_of(debug.begin(), debug.end(), [](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "Debug::BattleSaveMaker") && shownWith(tree, "text", "Complete!");
+    })) << "the save maker's closing word";
+
+    const std::vector<testsupport::DumpTree> battle = sceneDumps(run.out, 26, "TestBattleScene");
+    EXPECT_TRUE(std::any_of(battle.begin(), battle.end(), [](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "TestBattleLayer") && anyShown(tree, "TestCommandPicker") &&
+               shownWith(tree, "text", "[101] Flame Edge");
+    })) << "the battle layer with its picker";
+
+    // Every action after the tap is the picked command, by test units and test enemies alike.
+    const std::size_t tapped = run.out.find("tap text=\"[101] Flame Edge\"");
+    ASSERT_NE(tapped, std::string::npos) << run.out;
+    std::set<std::string> actors;
+    std::size_t actions = 0;
+    for (std::size_t at = run.out.find("\nbattle: ", tapped); at != std::string::npos;
+         at = run.out.find("\nbattle: ", at + 1)) {
+        const std::string line = run.out.substr(at + 1, run.out.find('\n', at + 1) - at - 1);
+        const std::size_t uses = line.find(" uses ");
+        if (uses == std::string::npos) {
+            continue;
+        }
+        ++actions;
+        EXPECT_NE(line.find(" uses Flame Edge on "), std::string::npos) << line;
+        actors.insert(line.substr(std::strlen("battle: "), uses - std::strlen("battle: ")));
+    }
+    EXPECT_GE(actions, 4u) << run.out;
+    for (const char* actor : {"Aria", "Bram", "Slime", "Wolf"}) {
+        EXPECT_EQ(actors.count(actor), 1u) << actor << " acted with the picked command";
+    }
+}
+
 // Each bundled road as `scripts/run --script` plays it, from a fresh install of its own each time:
 // two runs give the same trace line for line (scenes with their times, requests, links, steps and
 // the closing figures), a run that dumps the tree every half second gives the same trace, two such
