@@ -132,6 +132,7 @@ TEST_F(QOXTestMotionPlayerUnitTest, SetUpShowsTheAttackFilesIdlingWithItsAnimati
     EXPECT_EQ(unit->getSkeletonNode()->getPosition(), engine::Vec2(50.0f, 0.0f));
     EXPECT_EQ(unit->getAnimationNames(), kAttackNames);
     EXPECT_EQ(_recorder.rates, (std::vector<float>{1.0f}));
+    EXPECT_EQ(unit->getDumpExtra(), " master=10011 file=attack.json animation=idling");
 
     engine::Sprite* image = unit->getImage();
     ASSERT_NE(image, nullptr) << "the standing picture of 10011 is in the pack";
