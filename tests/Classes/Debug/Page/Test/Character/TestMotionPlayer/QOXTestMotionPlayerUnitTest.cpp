@@ -17,6 +17,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/TrackEntry.h"
 #include "support/BattleSystemReset.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -315,6 +316,29 @@ TEST_F(QOXTestMotionPlayerUnitTest, ATouchPicksTheSkeletonElseThePictureEvenHidd
     ASSERT_NE(unit->getImage(), nullptr);
     EXPECT_EQ(unit->getImage()->getPosition(), engine::Vec2(100.0f, 0.0f));
     EXPECT_FALSE(unit->getImage()->isVisible());
+}
+
+TEST_F(QOXTestMotionPlayerUnitTest, AFileTheCharacterLacksShowsNoSkeletonAndNoAnimationsUntilAnotherFile)
+{
+    QOXTestMotionPlayerUnit* unit = unitOf();
+    ASSERT_NE(unit, nullptr);
+    testsupport::LogCapture log;
+    unit->changeSkeleton("missing.json");
+    EXPECT_TRUE(log.contains("missing.json"));
+    EXPECT_EQ(unit->getSkeletonNode(), nullptr);
+    unit->updateAnimationNames();
+    EXPECT_TRUE(unit->getAnimationNames().empty());
+    unit->changeAnimation("idling");
+    unit->updatePlayConfig(false, 2.0f);
+    EXPECT_EQ(unit->getSkeletonNode(), nullptr);
+    EXPECT_NE(unit->getImage(), nullptr) << "the picture is still there to look at";
+
+    unit->changeSkeleton("attack.json");
+    unit->updateAnimationNames();
+    ASSERT_NE(unit->getSkeletonNode(), nullptr);
+    EXPECT_EQ(unit->getAnimationNames(), kAttackNames);
+    EXPECT_FALSE(unit->getMotion()->getLoop()) << "the settings of the empty file carry over";
+    EXPECT_FLOAT_EQ(unit->getMotion()->getSkeletonTimeScale(), 2.0f);
 }
 
 TEST_F(QOXTestMotionPlayerUnitTest, ANewCharacterKeepsTheFileCategoryOnShow)
