@@ -98,37 +98,34 @@ bool QOXMotionPlayerCommonInfo::isUnitButtonHeld() const
 
 void QOXMotionPlayerCommonInfo::actionOfButton(engine::Ref* sender, engine::Control::EventType)
 {
-    auto* button = dynamic_cast<engine::ControlButton*>(sender);
-    if (button == nullptr || _observer == nullptr) {
+    if (auto* button = dynamic_cast<engine::ControlButton*>(sender)) {
+        reportPress(button->getTag(), {kTagController01, kTagController04, kTagPrevUnit, kTagNextUnit});
+    }
+}
+
+void QOXMotionPlayerCommonInfo::reportPress(int tag, const ButtonTags& tags)
+{
+    if (_observer == nullptr) {
         return;
     }
-    const int tag = button->getTag();
-    switch (tag) {
-    case kTagBack:
+    if (tag == kTagBack) {
         _observer->close(this);
-        return;
-    case kTagPrevController:
+    } else if (tag == kTagPrevController) {
         _observer->changeControllerToPrev(this);
-        return;
-    case kTagNextController:
+    } else if (tag == kTagNextController) {
         _observer->changeControllerToNext(this);
-        return;
-    case kTagPrevUnit:
+    } else if (tag == tags.prevUnit || tag == tags.nextUnit) {
         // Two fingers on both unit buttons would page twice over; neither pages while one is held.
-        if (!isUnitButtonHeld()) {
-            _observer->changeUnitToPrev(this);
+        if (isUnitButtonHeld()) {
+            return;
         }
-        return;
-    case kTagNextUnit:
-        if (!isUnitButtonHeld()) {
+        if (tag == tags.prevUnit) {
+            _observer->changeUnitToPrev(this);
+        } else {
             _observer->changeUnitToNext(this);
         }
-        return;
-    default:
-        break;
-    }
-    if (tag >= kTagController01 && tag <= kTagController04) {
-        _observer->selectController(this, tag - kTagController01);
+    } else if (tag >= tags.firstController && tag <= tags.lastController) {
+        _observer->selectController(this, tag - tags.firstController);
     }
 }
 

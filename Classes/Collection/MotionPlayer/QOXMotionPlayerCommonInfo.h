@@ -79,7 +79,7 @@ public:
     void setupButton(engine::ControlButton* button, int tag);
     // By the sender's tag, to the observer; nothing without one or for a sender that is no control
     // button. Unit paging waits while a finger still holds either unit button.
-    void actionOfButton(engine::Ref* sender, engine::Control::EventType event);
+    virtual void actionOfButton(engine::Ref* sender, engine::Control::EventType event);
 
     // The rarity's picture, "<rarity>.png" of the rarity folder.
     void updateRare(int rarity);
@@ -93,9 +93,19 @@ public:
 
     std::string getDumpClassName() const override { return "QOXMotionPlayerCommonInfo"; }
 
-private:
+protected:
+    // The tags of the controller and unit buttons, which a bar with more controller buttons moves.
+    struct ButtonTags {
+        int firstController;
+        int lastController;
+        int prevUnit;
+        int nextUnit;
+    };
+    // The press of the button with the tag, to the observer; the controller buttons by their index.
+    void reportPress(int tag, const ButtonTags& tags);
     bool isUnitButtonHeld() const;
 
+private:
     QOXMotionPlayerCommonInfoObserver* _observer = nullptr;
     engine::RefPtr<engine::ControlButton> _backButton;
     engine::RefPtr<engine::ControlButton> _prevControllerButton;
