@@ -76,6 +76,8 @@ std::string formatId(const char* format, int id)
 
 } // namespace
 
+TestCommandPicker::TestCommandPicker() = default;
+
 TestCommandPicker::~TestCommandPicker()
 {
     // Someone else may still hold the table or the box; neither may call a picker that is gone.

@@ -15,10 +15,10 @@
 #include <vector>
 
 class CharacterCommand;
+class TestCommandInfo;
 class HttpConnector;
 class KWJSON;
 class TestBattleEditBox;
-class TestCommandInfo;
 
 namespace engine {
 class Dictionary;
@@ -58,6 +58,8 @@ public:
     static constexpr const char* kBoxTitle = "command id";
 
     ENGINE_CREATE_FUNC(TestCommandPicker)
+    // Out of line: the members' classes are only declared here.
+    TestCommandPicker();
     ~TestCommandPicker() override;
 
     // The connectable layer's init, the list from the battle's command master and the background.
