@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Collection/Unit/QOXCollectionUnit.h"
 #include "Core/Touch/TouchUtils.h"
 
 #include "engine/actions/EaseBackIn.h"
@@ -34,6 +35,13 @@ constexpr float kPagingByIndexSeconds = 0.2f;
 constexpr float kPinchStep = 0.05f;
 // The unit's home: centred across, its top half-way up the space above this height.
 constexpr float kUnitHomeBaseHeight = 450.0f;
+
+// Unit paging stops only at an owned collection unit whose motion is released.
+inline bool isMatchedIndexSearch(Contents* item)
+{
+    auto* unit = dynamic_cast<QOXCollectionUnit*>(item);
+    return unit != nullptr && unit->isHas() && unit->getMotionUsableStatus() == 0;
+}
 
 inline bool isControllersMoving(const engine::Layer* base)
 {

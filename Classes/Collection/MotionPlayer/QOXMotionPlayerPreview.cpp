@@ -9,7 +9,6 @@
 #include "Collection/MotionPlayer/QOXMotionPlayerHelp.h"
 #include "Collection/MotionPlayer/QOXMotionPlayerMotionChanger.h"
 #include "Collection/MotionPlayer/QOXMotionPlayerPreviewObserver.h"
-#include "Collection/Unit/QOXCollectionUnit.h"
 #include "Core/Touch/TouchUtils.h"
 #include "QOX/PageMenu/QOXPageLayer.h"
 #include "QOX/Unit/QOXMotionPlayerUnit.h"
@@ -454,6 +453,5 @@ void QOXMotionPlayerPreview::changeUnitByStep(int step)
 
 bool QOXMotionPlayerPreview::isMatchedIndexSearch(Contents* item, int /*step*/, int /*remaining*/)
 {
-    auto* unit = dynamic_cast<QOXCollectionUnit*>(item);
-    return unit != nullptr && unit->isHas() && unit->getMotionUsableStatus() == 0;
+    return motion_player::isMatchedIndexSearch(item);
 }

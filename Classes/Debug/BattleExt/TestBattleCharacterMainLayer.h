@@ -3,6 +3,7 @@
 #include "Core/Scene/KWLayer.h"
 #include "Debug/Page/Test/Character/TestMotionPlayer/QOXTestMotionPlayerPreviewObserver.h"
 
+#include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
 
 #include <cstdint>
@@ -10,9 +11,8 @@
 #include <vector>
 
 namespace engine {
-class Dictionary;
 class Node;
-} // namespace engine
+}
 
 // The battle character viewer's one contents layer: it reads the debug character master
 // ("character_master.plist"), keeps its character ids in ascending order, turns the record of the

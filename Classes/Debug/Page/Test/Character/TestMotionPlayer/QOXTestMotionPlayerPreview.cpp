@@ -2,7 +2,6 @@
 
 #include "Battle/BattleDataManager.h"
 #include "Battle/System.h"
-#include "Collection/Unit/QOXCollectionUnit.h"
 #include "Connection/HttpConnector.h"
 #include "Connection/QOXHttpConnectionSubject.h"
 #include "Core/Json/DataConverter.h"
@@ -588,6 +587,7 @@ void QOXTestMotionPlayerPreview::close(QOXTestMotionPlayerCommonInfo* /*info*/)
     if (_observer != nullptr) {
         _observer->closePreview(this);
     }
+    removeFromParent();
 }
 
 void QOXTestMotionPlayerPreview::changeControllerToNext(QOXTestMotionPlayerCommonInfo* /*info*/)
@@ -666,6 +666,5 @@ void QOXTestMotionPlayerPreview::changeScale(QOXTestMotionPlayerUnit* /*unit*/, 
 
 bool QOXTestMotionPlayerPreview::isMatchedIndexSearch(Contents* item, int /*step*/, int /*remaining*/)
 {
-    auto* unit = dynamic_cast<QOXCollectionUnit*>(item);
-    return unit != nullptr && unit->isHas() && unit->getMotionUsableStatus() == 0;
+    return motion_player::isMatchedIndexSearch(item);
 }

@@ -12,6 +12,7 @@
 #include "Debug/Page/Test/Character/TestMotionPlayer/QOXTestMotionPlayerUnitObserver.h"
 
 #include "engine/base/Geometry.h"
+#include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"
@@ -20,7 +21,6 @@
 #include <vector>
 
 namespace engine {
-class Dictionary;
 class Event;
 class Label;
 class Node;
