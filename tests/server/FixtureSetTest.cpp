@@ -129,7 +129,7 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
                                      "manybattlej/battleCheck", "manybattlej/actRecoveryCoin",
                                      "manybattlej/actRecoveryItem", "speakj/index/1", "speakj/index/2",
                                      "eventopj/index/1", "moviej/playback", "collej/cards",
-                                     "battle/out_datalist/2", "instant_battlej/normal"}));
+                                     "battle/out_datalist/1", "battle/out_datalist/2", "instant_battlej/normal"}));
 }
 
 // Each page of the set, as the web view shows it from the loopback server, has native links and
