@@ -119,15 +119,20 @@ std::vector<engine::ControlButton*> QOXMotionPlayerMotionChanger::getButtons() c
 
 void QOXMotionPlayerMotionChanger::updateHighLight(engine::ControlButton* button)
 {
-    if (button == nullptr || !_highLight) {
+    moveHighLightOnto(_highLight.get(), button);
+}
+
+void QOXMotionPlayerMotionChanger::moveHighLightOnto(engine::Sprite* sprite, engine::ControlButton* button)
+{
+    if (button == nullptr || sprite == nullptr) {
         return;
     }
-    // The member keeps the sprite alive between parents; without cleanup its blink goes along.
-    _highLight->removeFromParentAndCleanup(false);
-    button->addChild(_highLight.get());
+    // The owner keeps the sprite alive between parents; without cleanup its blink goes along.
+    sprite->removeFromParentAndCleanup(false);
+    button->addChild(sprite);
     const engine::Size& size = button->getPreferredSize();
-    _highLight->setPosition(engine::Vec2(size.width / 2.0f, size.height / 2.0f));
-    startHighLightAnimation(_highLight.get());
+    sprite->setPosition(engine::Vec2(size.width / 2.0f, size.height / 2.0f));
+    startHighLightAnimation(sprite);
 }
 
 void QOXMotionPlayerMotionChanger::startHighLightAnimation(engine::Sprite* sprite)

@@ -70,6 +70,9 @@ public:
     std::vector<engine::ControlButton*> getButtons() const;
     // The highlight onto the middle of the button, blinking; nothing without either.
     void updateHighLight(engine::ControlButton* button);
+    // The sprite onto the middle of the button, blinking; nothing without either. The caller keeps
+    // the sprite alive.
+    static void moveHighLightOnto(engine::Sprite* sprite, engine::ControlButton* button);
     // Starts the endless blink from opacity 0, unless it already runs.
     static void startHighLightAnimation(engine::Sprite* sprite);
 

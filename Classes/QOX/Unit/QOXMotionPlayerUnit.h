@@ -50,7 +50,7 @@ public:
     void setCharacter(BattleCharacterForMotion::Config& config);
     // The character's skeleton data cached by the motion resources, or, without them, its motion
     // files copied for the battle's data manager. Nothing for null.
-    void updateResources(BattleCharacterForMotion* character, BattleCharacterForMotion::Config& config);
+    static void updateResources(BattleCharacterForMotion* character, BattleCharacterForMotion::Config& config);
     // Plays the held motion's id again, or idling when none is held.
     void setupSpine(BattleCharacterForMotion* character);
     // The motion of the id (ids outside the table give idling) in place of the held one, with its
@@ -82,7 +82,7 @@ public:
 
     // The charge effect for idling-attack, the chant effect for idling-magic, of the character's
     // attack attribute, in place of an earlier effect of the node; nothing unless all are given.
-    void applyEffect(engine::Node* node, BattleCharacterMotion* motion, BattleCharacter* character);
+    static void applyEffect(engine::Node* node, BattleCharacterMotion* motion, BattleCharacter* character);
     // The effect file of the motion for the character's attack attribute; "" for other motions.
     static std::string effectPathOf(BattleCharacterMotion* motion, BattleCharacter* character);
 

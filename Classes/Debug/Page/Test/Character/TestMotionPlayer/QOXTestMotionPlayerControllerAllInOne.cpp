@@ -34,6 +34,11 @@ void QOXTestMotionPlayerControllerAllInOne::initAtLoaded()
     }
 }
 
+void QOXTestMotionPlayerControllerAllInOne::onEnter()
+{
+    CCBCustomLayer::onEnter();
+}
+
 void QOXTestMotionPlayerControllerAllInOne::setObservers(QOXTestMotionPlayerAllMotionChangerObserver* motionObserver,
                                                          QOXTestMotionPlayerBGChangerObserver* colorObserver)
 {

@@ -8,8 +8,10 @@ class QOXTestMotionPlayerAllMotionChangerObserver;
 class QOXTestMotionPlayerBGChanger;
 class QOXTestMotionPlayerBGChangerObserver;
 
-// The all-motion changer with the background changer of the collection's all-in-one layout; the
-// preview hears both. The preview does not list it.
+// The collection's all-in-one layout (its motion buttons and background changer) on the all-motion
+// changer's base; the preview hears both. The layout fills the panel, so the all-motion changer's
+// own title, buttons and list, which would lie over the swatches, are not laid out here. The
+// preview does not list it.
 class QOXTestMotionPlayerControllerAllInOne : public QOXTestMotionPlayerAllMotionChanger {
 public:
     static constexpr const char* kLayoutFile = "ccbi/qox/motionplayer/QOXMotionPlayerControllerAllInOne.ccbi";
@@ -23,6 +25,8 @@ public:
 
     // The last test background changer among the direct children, with its swatches listed.
     void initAtLoaded();
+    // The layer's enter: the layout is all it shows.
+    void onEnter() override;
 
     // Any type that is both observers will do, so this header need not know the preview.
     template <typename Preview> void setPreview(Preview* preview) { setObservers(preview, preview); }

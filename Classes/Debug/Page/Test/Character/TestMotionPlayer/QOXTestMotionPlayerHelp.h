@@ -46,6 +46,7 @@ public:
     // Reads the master, lays out the list, the field and the buttons, selects the first row and
     // claims touches on the panel.
     void onEnter() override;
+    void onExit() override;
 
     // Not retained.
     void setObserver(QOXTestMotionPlayerHelpObserver* observer) { _observer = observer; }
@@ -78,6 +79,12 @@ public:
     std::string getDumpClassName() const override { return "QOXTestMotionPlayerHelp"; }
 
 private:
+    // The record of the listed id at the position; null outside the list or without a record.
+    const DispUnitData* dataAt(ssize_t index) const;
+    // What a touch on the row does, also for a row out of sight: shows the character and moves the
+    // selected look; nothing for a position without a record.
+    void selectRow(engine::TableView* table, int index);
+
     QOXTestMotionPlayerHelpObserver* _observer = nullptr;
     std::vector<int> _unitIds;
     std::map<int, DispUnitData> _unitData;

@@ -104,7 +104,6 @@ private:
     // The presentation a new motion takes over from the one on show (which is released).
     void takeOverPresentation(BattleCharacterMotion* next);
     void showMotion(BattleCharacterMotion* motion);
-    void applyEffect(engine::Node* node, BattleCharacterMotion* motion, BattleCharacter* character);
     void createImage();
 
     QOXTestMotionPlayerUnitObserver* _observer = nullptr;
