@@ -19,6 +19,7 @@
 #include "Debug/Page/Test/Character/TestMotionPlayer/QOXTestMotionPlayerMotionChanger.h"
 #include "Debug/Page/Test/Character/TestMotionPlayer/QOXTestMotionPlayerUnit.h"
 #include "QOX/PageMenu/QOXPageLayer.h"
+#include "Resource/MotionResources.h"
 #include "Resource/ResourcesManager.h"
 
 #include "engine/base/Dictionary.h"
@@ -367,4 +368,55 @@ TEST_F(QOXTestMotionPlayerPreviewTest, AReplyWithoutAnObserverIsStoredAndReloads
     preview->importWithJson(nullptr);
     EXPECT_EQ(storedMaster()->count(), 5u);
     EXPECT_EQ(unitName(preview), "Gale Sage");
+}
+
+TEST_F(QOXTestMotionPlayerPreviewTest, OnlyTheShownCharactersSkeletonsStayCached)
+{
+    QOXTestMotionPlayerPreview* preview = open();
+    ASSERT_NE(preview, nullptr);
+    const auto cached = [] {
+        MotionResources* motions = ResourcesManager::sharedManager()->getMotionResources();
+        std::vector<std::string> keys =
+            motions != nullptr && motions->getSpineData() != nullptr ? motions->getSpineData()->keys()
+                                                                     : std::vector<std::string>{};
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    };
+    ASSERT_NE(preview->getUnit()->getSkeletonNode(), nullptr) << "the first character plays its skeleton";
+    EXPECT_EQ(cached(), (std::vector<std::string>{"5"}));
+    preview->changeUnitToNext(preview->getCommonInfo());
+    EXPECT_EQ(cached(), (std::vector<std::string>{"12"}));
+    ASSERT_NE(preview->getUnit()->getSkeletonNode(), nullptr);
+    preview->changeDispCharacter(panelOf<QOXTestMotionPlayerHelp>(preview), 2);
+    EXPECT_EQ(cached(), (std::vector<std::string>{"101"}));
+    EXPECT_EQ(indexText(preview), "ID:101");
+}
+
+TEST_F(QOXTestMotionPlayerPreviewTest, AFailedDataUpdateAlertsAndKeepsTheUnitAndTheStoredMaster)
+{
+    QOXTestMotionPlayerPreview* preview = open();
+    ASSERT_NE(preview, nullptr);
+    _server.setRoute(QOXTestMotionPlayerPreview::kDataUpdatePath, R"({"error_cd": 100001})");
+    ASSERT_TRUE(_touch.tap(ownButton(preview, QOXTestMotionPlayerPreview::kTagDataUpdateButton)));
+    ASSERT_TRUE(_driver.stepUntil([] { return alertOnScreen() != nullptr; }, 6000, std::chrono::milliseconds(10000),
+                                  [] { return true; }))
+        << "no alert for the failed update";
+    EXPECT_EQ(captionOf(alertOnScreen()), ConnectableLayer::kRetryCaption);
+    EXPECT_EQ(storedMaster()->count(), 4u) << "the stored master stays";
+    EXPECT_EQ(_host->getCharacterIds().size(), 3u);
+    EXPECT_EQ(unitName(preview), "Gale Sage");
+    EXPECT_EQ(cardIdOf(preview->getUnitDictionary()), 5);
+}
+
+TEST_F(QOXTestMotionPlayerPreviewTest, ALongPressBesideTheUnitHidesTheControlsAndAnotherShowsThem)
+{
+    QOXTestMotionPlayerPreview* preview = open();
+    ASSERT_NE(preview, nullptr);
+    const engine::Vec2 open{100.0f, 400.0f};
+    _touch.longPress(open, 1.2);
+    EXPECT_EQ(preview->getControllersBase()->getScale(), 0.0f);
+    EXPECT_EQ(preview->getCommonInfo()->getScale(), 0.0f);
+    _touch.longPress(open, 1.2);
+    EXPECT_EQ(preview->getControllersBase()->getScale(), 1.0f);
+    EXPECT_EQ(preview->getCommonInfo()->getScale(), 1.0f);
 }
