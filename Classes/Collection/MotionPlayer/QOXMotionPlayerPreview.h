@@ -1,10 +1,10 @@
 #pragma once
 
+#include "Collection/MotionPlayer/MotionPlayerPreviewSteps.h"
 #include "Collection/MotionPlayer/QOXMotionPlayerBGChangerObserver.h"
 #include "Collection/MotionPlayer/QOXMotionPlayerCommonInfoObserver.h"
 #include "Collection/MotionPlayer/QOXMotionPlayerConfigChangerObserver.h"
 #include "Collection/MotionPlayer/QOXMotionPlayerMotionChangerObserver.h"
-#include "Collection/MotionPlayer/MotionPlayerPreviewSteps.h"
 #include "Core/Widget/ContainerUser.h"
 #include "QOX/Unit/QOXUnit.h"
 

@@ -34,8 +34,8 @@ constexpr const char* kCardIdKey = "m_card_id";
 
 // The record's integer fields as the dummy character holds them, in the order they are written.
 constexpr std::pair<const char*, const char*> kIntegerFields[] = {
-    {"m_card_id", "id"}, {"atk_type", "atk_type"}, {"rare", "rare"},           {"size", "size"},
-    {"move", "move"},    {"attribute", "attribute"},
+    {"m_card_id", "id"}, {"atk_type", "atk_type"}, {"rare", "rare"},
+    {"size", "size"},    {"move", "move"},         {"attribute", "attribute"},
 };
 
 engine::Dictionary* characterDataOf(engine::Dictionary* unit)
@@ -267,8 +267,8 @@ std::string TestBattleCharacterMainLayer::getUnitIndexString(QOXTestMotionPlayer
 void TestBattleCharacterMainLayer::showNoCharacterAlert()
 {
     engine::Log::warning(kTag, "the debug character master has no character; back to the test menu");
-    if (KWAlertLayer* alert = KWAlertLayer::create(kNoCharacterMessage, this,
-                                                   ENGINE_CALLFUNCN_SELECTOR(TestBattleCharacterMainLayer::backToTestMenu))) {
+    if (KWAlertLayer* alert = KWAlertLayer::create(
+            kNoCharacterMessage, this, ENGINE_CALLFUNCN_SELECTOR(TestBattleCharacterMainLayer::backToTestMenu))) {
         addChild(alert);
     }
 }

@@ -148,8 +148,8 @@ TEST_F(TestBattleCharacterMainLayerTest, TheRecordBecomesTheDummyCharactersDataW
     engine::Dictionary* character = DataConverter::toDictionaryObject(unit->objectForKey("character_data"));
     ASSERT_NE(character, nullptr);
     EXPECT_EQ(characterText(unit, "name"), "Storm Beast");
-    const std::vector<std::pair<const char*, int>> integers = {
-        {"m_card_id", 12}, {"atk_type", 7}, {"rare", 5}, {"size", 1}, {"move", 2}, {"attribute", 3}};
+    const std::vector<std::pair<const char*, int>> integers = {{"m_card_id", 12}, {"atk_type", 7}, {"rare", 5},
+                                                               {"size", 1},       {"move", 2},     {"attribute", 3}};
     for (const auto& [key, value] : integers) {
         auto* number = dynamic_cast<engine::Integer*>(character->objectForKey(key));
         ASSERT_NE(number, nullptr) << key << " is no integer";
@@ -173,8 +173,8 @@ TEST_F(TestBattleCharacterMainLayerTest, ShiftsAndIndicesAreHeldToTheListWithout
         int id;
     };
     const Step steps[] = {
-        {false, -1, 0, 5},  {false, 1, 1, 12},  {false, 1, 2, 101},  {false, 1, 2, 101}, {false, -10, 0, 5},
-        {false, 10, 2, 101}, {true, 0, 0, 5},   {true, -3, 0, 5},    {true, 7, 2, 101},  {true, 1, 1, 12},
+        {false, -1, 0, 5},   {false, 1, 1, 12}, {false, 1, 2, 101}, {false, 1, 2, 101}, {false, -10, 0, 5},
+        {false, 10, 2, 101}, {true, 0, 0, 5},   {true, -3, 0, 5},   {true, 7, 2, 101},  {true, 1, 1, 12},
     };
     for (const Step& step : steps) {
         engine::Dictionary* unit = step.byIndex ? layer->getUnitDataOfIndex(preview, step.value)

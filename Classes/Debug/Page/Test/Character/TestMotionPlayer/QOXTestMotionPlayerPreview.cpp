@@ -197,12 +197,13 @@ void QOXTestMotionPlayerPreview::initButtons()
         }
         button->setPreferredSize(engine::Size(kButtonWidth, kButtonHeight));
         button->setPosition(spec.position);
-        button->addTargetWithActionForControlEvents(this, ENGINE_CONTROL_SELECTOR(QOXTestMotionPlayerPreview::actionOfButton),
+        button->addTargetWithActionForControlEvents(this,
+                                                    ENGINE_CONTROL_SELECTOR(QOXTestMotionPlayerPreview::actionOfButton),
                                                     engine::Control::EventType::TOUCH_UP_INSIDE);
         addChild(button);
     }
-    engine::Label* zoom = engine::Label::createWithTTF(kInitialZoomText, kZoomLabelFont,
-                                                       QOXTestPageTools::scaledFontSize(kZoomFontSize));
+    engine::Label* zoom =
+        engine::Label::createWithTTF(kInitialZoomText, kZoomLabelFont, QOXTestPageTools::scaledFontSize(kZoomFontSize));
     if (zoom == nullptr) {
         return;
     }

@@ -11,8 +11,8 @@
 #include "Debug/Page/Test/Character/TestMotionPlayer/QOXTestMotionPlayerMotionChangerObserver.h"
 #include "Debug/Page/Test/Character/TestMotionPlayer/QOXTestMotionPlayerUnitObserver.h"
 
-#include "engine/base/Geometry.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
 #include "engine/ui/Control.h"

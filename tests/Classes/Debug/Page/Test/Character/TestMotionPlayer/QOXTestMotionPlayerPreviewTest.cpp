@@ -146,12 +146,14 @@ protected:
     }
     static std::string unitName(QOXTestMotionPlayerPreview* preview)
     {
-        engine::Label* name = preview->getCommonInfo() != nullptr ? preview->getCommonInfo()->getUnitNameLabel() : nullptr;
+        engine::Label* name =
+            preview->getCommonInfo() != nullptr ? preview->getCommonInfo()->getUnitNameLabel() : nullptr;
         return name != nullptr ? name->getString() : "(no label)";
     }
     static std::string indexText(QOXTestMotionPlayerPreview* preview)
     {
-        engine::Label* index = preview->getCommonInfo() != nullptr ? preview->getCommonInfo()->getIndexLabel() : nullptr;
+        engine::Label* index =
+            preview->getCommonInfo() != nullptr ? preview->getCommonInfo()->getIndexLabel() : nullptr;
         return index != nullptr ? index->getString() : "(no label)";
     }
     int clicks() const { return audioCalls("playEffect", QOXPageLayer::kClickSound); }
@@ -376,9 +378,9 @@ TEST_F(QOXTestMotionPlayerPreviewTest, OnlyTheShownCharactersSkeletonsStayCached
     ASSERT_NE(preview, nullptr);
     const auto cached = [] {
         MotionResources* motions = ResourcesManager::sharedManager()->getMotionResources();
-        std::vector<std::string> keys =
-            motions != nullptr && motions->getSpineData() != nullptr ? motions->getSpineData()->keys()
-                                                                     : std::vector<std::string>{};
+        std::vector<std::string> keys = motions != nullptr && motions->getSpineData() != nullptr
+                                            ? motions->getSpineData()->keys()
+                                            : std::vector<std::string>{};
         std::sort(keys.begin(), keys.end());
         return keys;
     };
