@@ -87,7 +87,7 @@ public:
     // Invisible and scaled to 0; nothing for null.
     static void hideButton(engine::ControlButton* button);
     // Every paging button; the back button stays.
-    void hideControllerButtons();
+    virtual void hideControllerButtons();
     void setupPagingNavigation(int count);
     void updatePagingNavigation(int index);
 

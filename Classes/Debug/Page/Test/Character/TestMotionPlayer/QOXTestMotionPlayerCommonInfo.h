@@ -66,7 +66,7 @@ public:
     // button. Unit paging waits while a finger still holds either unit button.
     void actionOfButton(engine::Ref* sender, engine::Control::EventType event) override;
     // Every paging button, the made one too; the back button stays.
-    void hideControllerButtons();
+    void hideControllerButtons() override;
 
     std::string getDumpClassName() const override { return "QOXTestMotionPlayerCommonInfo"; }
 

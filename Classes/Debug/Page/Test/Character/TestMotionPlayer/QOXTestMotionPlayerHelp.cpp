@@ -89,8 +89,11 @@ bool QOXTestMotionPlayerHelp::init()
 void QOXTestMotionPlayerHelp::onEnter()
 {
     engine::Layer::onEnter();
-    setupUnitData();
-    setupIDListDisp(getContentSize());
+    // The master is read once: a panel entering again keeps its rows and its selection.
+    if (getTableView() == nullptr) {
+        setupUnitData();
+        setupIDListDisp(getContentSize());
+    }
     auto* listener = engine::EventListenerTouchOneByOne::create();
     if (listener == nullptr || getEventDispatcher() == nullptr) {
         return;

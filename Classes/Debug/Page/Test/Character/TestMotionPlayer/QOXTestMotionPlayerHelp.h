@@ -43,8 +43,8 @@ public:
 
     // The white backing.
     bool init() override;
-    // Reads the master, lays out the list, the field and the buttons, selects the first row and
-    // claims touches on the panel.
+    // On the first entry reads the master, lays out the list, the field and the buttons and
+    // selects the first row; on every entry claims touches on the panel.
     void onEnter() override;
     void onExit() override;
 

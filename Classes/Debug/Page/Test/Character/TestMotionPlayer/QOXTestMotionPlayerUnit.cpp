@@ -332,3 +332,13 @@ void QOXTestMotionPlayerUnit::traceTouchPoint(engine::Touch* touch)
         target->setPosition(target->getPosition() + touch->getDelta());
     }
 }
+
+std::string QOXTestMotionPlayerUnit::getDumpExtra() const
+{
+    const Character* data = _motionCharacter ? _motionCharacter->getCharacterData() : nullptr;
+    std::string extra = " master=" + std::to_string(data != nullptr ? data->getMasterID() : 0);
+    if (_motion) {
+        extra += " file=" + _motion->getDataFilePath();
+    }
+    return extra + " animation=" + _currentAnimationName;
+}

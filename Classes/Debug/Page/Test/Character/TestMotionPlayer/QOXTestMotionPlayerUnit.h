@@ -99,6 +99,9 @@ public:
     int getDragTarget() const { return _dragTarget; }
 
     std::string getDumpClassName() const override { return "QOXTestMotionPlayerUnit"; }
+    // The character's master id, the data file on show and the animation chosen, so tree dumps
+    // tell which character and file the player shows.
+    std::string getDumpExtra() const override;
 
 private:
     // The presentation a new motion takes over from the one on show (which is released).

@@ -211,6 +211,28 @@ TEST_F(QOXTestMotionPlayerHelpTest, JumpScrollsToTheRowOfTheIdOrTheNextAboveWith
     EXPECT_EQ(help->getSelectedIndex(), 0);
 }
 
+TEST_F(QOXTestMotionPlayerHelpTest, EnteringAgainKeepsTheRowsAndTheSelection)
+{
+    QOXTestMotionPlayerHelp* help = load();
+    ASSERT_NE(help, nullptr);
+    _touch.tap(centreOf(row(help, 1)));
+    engine::RefPtr<QOXTestMotionPlayerHelp> kept = help;
+    help->removeFromParent();
+    _owner.ids = {10};
+    show(help);
+    EXPECT_EQ(help->getUnitIds(), (std::vector<int>{10, 20, 30}));
+    EXPECT_EQ(_owner.shown, (std::vector<int>{0, 1}));
+    EXPECT_EQ(help->getSelectedIndex(), 1);
+    int tables = 0;
+    for (engine::Node* child : help->getChildren()) {
+        tables += dynamic_cast<engine::TableView*>(child) != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(tables, 1);
+    // Its touches are claimed again.
+    _touch.tap(centreOf(row(help, 2)));
+    EXPECT_EQ(_owner.shown, (std::vector<int>{0, 1, 2}));
+}
+
 TEST_F(QOXTestMotionPlayerHelpTest, WithoutMasterDataTheListIsEmptyAndSetRefuses)
 {
     _owner.master = nullptr;
