@@ -130,7 +130,7 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
                                      "manybattlej/battleCheck", "manybattlej/actRecoveryCoin",
                                      "manybattlej/actRecoveryItem", "speakj/index/1", "speakj/index/2",
                                      "eventopj/index/1", "moviej/playback", "collej/cards",
-                                     "battle/out_datalist/2", "instant_battlej/normal",
+                                     "battle/out_datalist/1", "battle/out_datalist/2", "instant_battlej/normal",
                                      "devj/infoText", "testj/qoxConnection", "mycardj/index", "storyj/story/*",
                                      "instant_battle_menuj/standard", "instant_battlej/situation/*",
                                      "instant_battle_result_menuj/standard", "instant_battle_resultj/situation/*",

@@ -9,16 +9,12 @@
 #include "Collection/MotionPlayer/QOXMotionPlayerHelp.h"
 #include "Collection/MotionPlayer/QOXMotionPlayerMotionChanger.h"
 #include "Collection/MotionPlayer/QOXMotionPlayerPreviewObserver.h"
-#include "Collection/Unit/QOXCollectionUnit.h"
 #include "Core/Touch/TouchUtils.h"
 #include "QOX/PageMenu/QOXPageLayer.h"
 #include "QOX/Unit/QOXMotionPlayerUnit.h"
 #include "Resource/MotionResources.h"
 #include "Resource/ResourcesManager.h"
 
-#include "engine/actions/EaseBackIn.h"
-#include "engine/actions/EaseBackOut.h"
-#include "engine/actions/MoveTo.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchAllAtOnce.h"
 #include "engine/input/Touch.h"
@@ -211,23 +207,7 @@ void QOXMotionPlayerPreview::setupUnit()
 
 void QOXMotionPlayerPreview::setupControllersBase()
 {
-    if (!_controllersBase) {
-        return;
-    }
-    _controllersBase->removeAllChildren();
-    const engine::Size view = getViewSize();
-    float width = 0.0f;
-    for (int i = 0; i < controllerCount(); ++i) {
-        engine::Node* panel = createController(_controllerTypes[static_cast<std::size_t>(i)]);
-        if (panel == nullptr) {
-            continue;
-        }
-        const float x = view.width * static_cast<float>(i);
-        panel->setPosition(engine::Vec2(x, 0.0f));
-        _controllersBase->addChild(panel);
-        width = x + panel->getContentSize().width;
-    }
-    _controllersBase->setContentSize(engine::Size(width, view.height));
+    motion_player::setupControllersBase(*this);
 }
 
 engine::Node* QOXMotionPlayerPreview::createController(int type)
@@ -291,12 +271,7 @@ void QOXMotionPlayerPreview::setupCommonInfo()
 
 void QOXMotionPlayerPreview::reset()
 {
-    if (!_unit) {
-        return;
-    }
-    const engine::Size view = getViewSize();
-    const float y = kUnitHomeBaseHeight + (view.height - kUnitHomeBaseHeight) * 0.5f - _unit->getContentSize().height;
-    _unit->setPosition(engine::Vec2(view.width * 0.5f, y));
+    motion_player::reset(*this);
 }
 
 void QOXMotionPlayerPreview::close()
@@ -320,40 +295,12 @@ void QOXMotionPlayerPreview::changeMotion(int motionId)
 
 bool QOXMotionPlayerPreview::isControllersMoving() const
 {
-    return _controllersBase && _controllersBase->getActionByTag(kTagControllersMove) != nullptr;
-}
-
-void QOXMotionPlayerPreview::runControllersMove(float x, float seconds, bool easeOut)
-{
-    engine::MoveTo* move = engine::MoveTo::create(seconds, engine::Vec2(x, _controllersBase->getPositionY()));
-    engine::Action* eased = easeOut ? static_cast<engine::Action*>(engine::EaseBackOut::create(move))
-                                    : static_cast<engine::Action*>(engine::EaseBackIn::create(move));
-    if (eased == nullptr) {
-        return;
-    }
-    eased->setTag(kTagControllersMove);
-    _controllersBase->runAction(eased);
+    return motion_player::isControllersMoving(_controllersBase.get());
 }
 
 void QOXMotionPlayerPreview::changeController(int direction)
 {
-    const float width = getViewSize().width;
-    if (direction == 0 || !_controllersBase || width <= 0.0f || isControllersMoving()) {
-        return;
-    }
-    const float x = _controllersBase->getPositionX() + (direction > 0 ? -width : width);
-    const int last = controllerCount() - 1;
-    if (x < -(width * static_cast<float>(last)) || x > 0.0f) {
-        return;
-    }
-    runControllersMove(x, kPagingSeconds, true);
-    if (_commonInfo) {
-        int page = static_cast<int>(std::floor(std::fabs(x) / width));
-        if (page < 0 || page > last || x == 0.0f) {
-            page = 0;
-        }
-        _commonInfo->updatePagingNavigation(page);
-    }
+    motion_player::changeController(*this, direction);
 }
 
 void QOXMotionPlayerPreview::changeControllerToPrevious()
@@ -368,96 +315,41 @@ void QOXMotionPlayerPreview::changeControllerToNext()
 
 void QOXMotionPlayerPreview::changeControllerByIndex(int index)
 {
-    if (!_controllersBase || index < 0 || index >= controllerCount() || isControllersMoving()) {
-        return;
-    }
-    const float width = getViewSize().width;
-    const float leftmost = -(static_cast<float>(controllerCount() - 1) * width);
-    const float x = std::clamp(-(static_cast<float>(index) * width), std::min(leftmost, 0.0f), 0.0f);
-    if (x != _controllersBase->getPositionX()) {
-        runControllersMove(x, kPagingByIndexSeconds, false);
-    }
+    motion_player::changeControllerByIndex(*this, index);
 }
 
 // ---- the long press ------------------------------------------------------------------------------
 
 void QOXMotionPlayerPreview::changeControllersVisible(float /*unused*/)
 {
-    if (!_controllersBase || !_commonInfo) {
-        return;
-    }
-    // Scale rather than visibility: the hidden panels keep their state and their place in the strip.
-    const float scale = _controllersBase->getScale() > 0.0f ? 0.0f : 1.0f;
-    _controllersBase->setScale(scale);
-    _commonInfo->setScale(scale);
+    motion_player::changeControllersVisible(*this);
 }
 
 void QOXMotionPlayerPreview::registerActionOfChangeControllersVisible()
 {
-    const double seconds = _touchUtils ? _touchUtils->getLongTouchSeconds() : 1.0;
-    scheduleOnce([this](float dt) { changeControllersVisible(dt); }, static_cast<float>(seconds),
-                 kToggleControllersKey);
+    motion_player::registerActionOfChangeControllersVisible(*this);
 }
 
 void QOXMotionPlayerPreview::removeActionOfChangeControllersVisible()
 {
-    unschedule(kToggleControllersKey);
+    motion_player::removeActionOfChangeControllersVisible(*this);
 }
 
 // ---- touches -------------------------------------------------------------------------------------
 
 void QOXMotionPlayerPreview::onTouchesBegan(const std::vector<engine::Touch*>& touches, engine::Event* event)
 {
-    if (!_touchUtils) {
-        return;
-    }
-    _touchUtils->beganMultiTouch(touches, event);
-    if (_touchUtils->getMultiTouchCount() != 1 || touches.empty()) {
-        removeActionOfChangeControllersVisible();
-        return;
-    }
-    engine::Touch* touch = touches.front();
-    if (_unit && _unit->isContainsTouchPoint(touch)) {
-        _unit->setMoveEnabled(true);
-        setTouchIdForMoveUnit(touch->getID());
-    } else {
-        registerActionOfChangeControllersVisible();
-    }
+    motion_player::touchesBegan(*this, touches, event);
 }
 
 void QOXMotionPlayerPreview::onTouchesMoved(const std::vector<engine::Touch*>& touches, engine::Event* event)
 {
-    if (!_touchUtils) {
-        return;
-    }
-    _touchUtils->movedMultiTouch(touches, event);
-    if (touches.size() == 1 && _touchUtils->getMultiTouchCount() == 1) {
-        engine::Touch* touch = touches.front();
-        if (_unit && touch->getID() == getTouchIdForMoveUnit()) {
-            _unit->traceTouchPoint(touch);
-        }
-        if (_touchUtils->isMovedDistance(touch, _touchUtils->getValidMoveDistanceAsTap())) {
-            removeActionOfChangeControllersVisible();
-        }
-    } else if (touches.size() == 2 && _unit) {
-        const float delta = _touchUtils->getDeltaOfTwoTouchesDistance(touches);
-        if (delta < 0.0f) {
-            _unit->scaleDown(kPinchStep);
-        } else if (delta > 0.0f) {
-            _unit->scaleUp(kPinchStep);
-        }
-    }
+    motion_player::touchesMoved(*this, touches, event);
 }
 
 void QOXMotionPlayerPreview::onTouchesEnded(const std::vector<engine::Touch*>& touches, engine::Event* event)
 {
-    if (_touchUtils) {
-        _touchUtils->endedMultiTouch(touches, event);
-        if (_touchUtils->getMultiTouchCount() == 0 && _unit) {
-            _unit->setMoveEnabled(false);
-        }
-    }
-    removeActionOfChangeControllersVisible();
+    motion_player::touchesEnded(*this, touches, event);
 }
 
 void QOXMotionPlayerPreview::onTouchesCancelled(const std::vector<engine::Touch*>& touches, engine::Event* event)
@@ -561,6 +453,5 @@ void QOXMotionPlayerPreview::changeUnitByStep(int step)
 
 bool QOXMotionPlayerPreview::isMatchedIndexSearch(Contents* item, int /*step*/, int /*remaining*/)
 {
-    auto* unit = dynamic_cast<QOXCollectionUnit*>(item);
-    return unit != nullptr && unit->isHas() && unit->getMotionUsableStatus() == 0;
+    return motion_player::isMatchedIndexSearch(item);
 }

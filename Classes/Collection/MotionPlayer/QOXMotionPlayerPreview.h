@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Collection/MotionPlayer/MotionPlayerPreviewSteps.h"
 #include "Collection/MotionPlayer/QOXMotionPlayerBGChangerObserver.h"
 #include "Collection/MotionPlayer/QOXMotionPlayerCommonInfoObserver.h"
 #include "Collection/MotionPlayer/QOXMotionPlayerConfigChangerObserver.h"
@@ -49,15 +50,13 @@ public:
         kControllerAllInOne = 4,
     };
     // The tag of a running strip move; while one runs, paging requests are ignored.
-    static constexpr int kTagControllersMove = 1;
-    static constexpr float kPagingSeconds = 0.5f;
-    static constexpr float kPagingByIndexSeconds = 0.2f;
+    static constexpr int kTagControllersMove = motion_player::kTagControllersMove;
+    static constexpr float kPagingSeconds = motion_player::kPagingSeconds;
+    static constexpr float kPagingByIndexSeconds = motion_player::kPagingByIndexSeconds;
     // The unit view starts twice its natural size.
     static constexpr float kInitialUnitSizeRate = 2.0f;
-    // Per pinch move, the unit grows or shrinks by this share of its size.
-    static constexpr float kPinchStep = 0.05f;
-    // The unit's home: centred across, its top half-way up the space above this height.
-    static constexpr float kUnitHomeBaseHeight = 450.0f;
+    static constexpr float kPinchStep = motion_player::kPinchStep;
+    static constexpr float kUnitHomeBaseHeight = motion_player::kUnitHomeBaseHeight;
     static constexpr const char* kToggleControllersKey = "QOXMotionPlayerPreview.toggleControllers";
 
     ENGINE_CREATE_FUNC(QOXMotionPlayerPreview)
@@ -156,7 +155,6 @@ public:
 private:
     // The bar along the top edge of the view.
     void placeCommonInfo();
-    void runControllersMove(float x, float seconds, bool easeOut);
     int controllerCount() const { return static_cast<int>(_controllerTypes.size()); }
     // The stored record changed: the unit view and the bar follow.
     void changeUnitByStep(int step);
