@@ -2077,6 +2077,71 @@ TEST_F(HostProgramTest, TheTestBattleScriptGivesThePickedCommandToEveryTestChara
     }
 }
 
+// The UI tests script, dumped every half second. With the debug tools: every row of the UI test
+// menu shows its page with the production widget it tests; the connection test floats "Success!"
+// after its request; the story picker plays the fixture story in the story test scene (41) and
+// returns, and the event-summary picker plays event 1's opening in scene 48 and returns. Without
+// them the script's first show step fails.
+TEST_F(HostProgramTest, TheUITestsScriptShowsEveryTestPageAndPlaysBothPickers)
+{
+    const std::string script = std::string(DH_SOURCE_DIR) + "/host/scripts/ui-tests.txt";
+    HostProcess run({"--writable", _writable, "--fixed-step", "--dump-every", "0.5", "--script", script}, _tmp);
+    ASSERT_TRUE(run.started());
+    const int status = run.finish(180s);
+    if (!testsupport::kDebugTools) {
+        EXPECT_EQ(status, 2) << run.out << run.err;
+        const std::string line = "duskhollow-host: " + script + ": line 29: show debug page 22: the build has no debug scene\n";
+        EXPECT_TRUE(run.err.size() >= line.size() &&
+                    run.err.compare(run.err.size() - line.size(), line.size(), line) == 0)
+            << run.err;
+        return;
+    }
+    EXPECT_EQ(status, 0) << run.out << run.err;
+    EXPECT_EQ(missingInOrder(run.out, {"scene 22 Debug::Scene", "request POST devj/infoText 200",
+                                       "request POST testj/qoxConnection 200", "scene 40 DebugSpeakSelectScene",
+                                       "scene 41 TestSpeakScene", "request POST storyj/story/1/9/9 200",
+                                       "scene 40 DebugSpeakSelectScene", "scene 47 DebugEventSummarySelectScene",
+                                       "scene 48 TestEventSummaryScene", "scene 47 DebugEventSummarySelectScene",
+                                       "script passed:"}),
+              std::vector<std::string>{});
+    expectNoWarningOrError(run.err);
+
+    const std::vector<testsupport::DumpTree> debug = sceneDumps(run.out, 22, "Debug::Scene");
+    const struct {
+        const char* page;
+        const char* widget;
+    } pages[] = {
+        {"QOXTestUnitIncentive", "QOXUnitIncentiveNode"},
+        {"QOXTestUnitAddList", "QOXUnitAddListNode"},
+        {"QOXTestUnitSort", "QOXTestUnitSortDataNode"},
+        {"QOXTestUnitIcon", "QOXUnitIcon"},
+        {"QOXTestUnitDetail", "QOXUnitListDetailLayer"},
+        {"QOXTestCommandSelector", "CommandButton"},
+        {"QOXTestCustomLabel", "CCBLabelTTFSharpShadow"},
+        {"QOXTestInfoText", "QOXInfoTextNode"},
+        {"QOXTestEquipmentIncentive", "QOXEquipmentIncentiveNode"},
+        {"QOXTestPageHintDisplay", "QOXPageHintDisplay"},
+        {"QOXTestHeaderFooter", "QOXBadgeCircle"},
+    };
+    for (const auto& p : pages) {
+        EXPECT_TRUE(std::any_of(debug.begin(), debug.end(), [&](const testsupport::DumpTree& tree) {
+            return anyShown(tree, p.page) && anyShown(tree, p.widget);
+        })) << p.page << " shows " << p.widget;
+    }
+    EXPECT_TRUE(std::any_of(debug.begin(), debug.end(), [](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "QOXTestConnection") && shownWith(tree, "text", "Success!");
+    })) << "the connection test's word";
+
+    const std::vector<testsupport::DumpTree> story = sceneDumps(run.out, 41, "TestSpeakScene");
+    EXPECT_TRUE(std::any_of(story.begin(), story.end(), [](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "SpeakTextLayer") && shownWith(tree, "text", "A story played from the picker.");
+    })) << "the fixture story's first message";
+    const std::vector<testsupport::DumpTree> event = sceneDumps(run.out, 48, "TestEventSummaryScene");
+    EXPECT_TRUE(std::any_of(event.begin(), event.end(), [](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "TestEventSummaryLayer") && shownWith(tree, "timeline", "last");
+    })) << "event 1's closing timeline";
+}
+
 // Each bundled road as `scripts/run --script` plays it, from a fresh install of its own each time:
 // two runs give the same trace line for line (scenes with their times, requests, links, steps and
 // the closing figures), a run that dumps the tree every half second gives the same trace, two such

@@ -15,6 +15,11 @@ std::string QOXURLConverter::pathInPhtml(const std::string& url)
     if (path.empty()) {
         return {};
     }
+    // A path already in the pack's folder ("phtml/sp/...", as the header's sample data names its
+    // pictures) stays as it is rather than landing in "phtml/phtml/", where nothing is.
+    if (path.rfind("phtml/", 0) == 0) {
+        return path;
+    }
     return path.front() == '/' ? "phtml" + path : "phtml/" + path;
 }
 

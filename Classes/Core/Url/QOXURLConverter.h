@@ -17,7 +17,8 @@ public:
     virtual bool init();
 
     // The URL up to its first "?", under "phtml": "/img/a.png?v=3" and "img/a.png" both give
-    // "phtml/img/a.png". The empty text when nothing stands before the "?".
+    // "phtml/img/a.png"; one already under "phtml/" stays as it is. The empty text when nothing
+    // stands before the "?".
     static std::string pathInPhtml(const std::string& url);
     // The same for an engine string; the empty text for none.
     static std::string pathInPhtml(const engine::String* url);

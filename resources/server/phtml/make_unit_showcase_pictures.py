@@ -22,6 +22,8 @@ img/qox/incentive/eq_*status_bg.png 600 x 200  the equipment stats backgrounds (
 sp/image/com/star.png, star_.png    28 x 28    a full and an empty rarity star
 sp/image/com/icon_limitbreak*.png   56 x 56    the limit-break mark, broken and breakable
 sp/image/card/char/undefined.png    320 x 400  the card picture of a unit without one
+sp/image/card/char/50143.png        320 x 400  the sample unit of the debug build's unit detail and
+                                               unit incentive test pages
 sp/image/eq/origin/<id>.png         256 x 256  the full pictures of the equipment 7001 to 7005
 
 Run this from anywhere: python3 resources/server/phtml/make_unit_showcase_pictures.py
@@ -75,6 +77,7 @@ PICTURES += [
     ("sp/image/com/icon_limitbreak.png", 56, 56, GOLD),
     ("sp/image/com/icon_limitbreak_.png", 56, 56, GREY),
     ("sp/image/card/char/undefined.png", 320, 400, GREY),
+    ("sp/image/card/char/50143.png", 320, 400, GOLD),
 ]
 for eq in range(7001, 7006):
     PICTURES.append(("sp/image/eq/origin/%d.png" % eq, 256, 256, GOLD))

@@ -26,6 +26,9 @@ TEST(QOXURLConverterTest, PlacesThePartBeforeTheQueryUnderPhtml)
         {"?v=3", ""},
         {"", ""},
         {"/", "phtml/"},
+        {"phtml/sp/image/com/header.png", "phtml/sp/image/com/header.png"},
+        {"/phtml/sp/a.png", "phtml/phtml/sp/a.png"},
+        {"phtmlx/a.png", "phtml/phtmlx/a.png"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(QOXURLConverter::pathInPhtml(c.url), c.path) << c.url;

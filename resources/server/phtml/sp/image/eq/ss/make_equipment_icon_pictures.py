@@ -6,6 +6,7 @@ equipment icon's 110-point side, as the icon draws real pictures at 0.45:
 4001.png Iron Sword, 4002.png Ember Spear, 4003.png Tide Bow     (weapons: reds)
 4101.png Leather Vest, 4102.png Stone Mail                       (armour: blues)
 4201.png Gale Charm, 4202.png Dusk Ring                          (accessories: greens)
+100011.png, the sample equipment of the debug build's unit detail test page
 
 Only the sizes are read. Run this from anywhere:
 python3 resources/server/phtml/sp/image/eq/ss/make_equipment_icon_pictures.py
@@ -29,4 +30,5 @@ write_pictures(HERE, [
     ("4102.png", 220, 220, (80, 100, 160, 255)),
     ("4201.png", 220, 220, (90, 180, 110, 255)),
     ("4202.png", 220, 220, (60, 140, 90, 255)),
+    ("100011.png", 220, 220, (150, 150, 150, 255)),
 ])
