@@ -16,13 +16,9 @@ public:
         if (!KWScene::init()) {
             return false;
         }
-        KWLayer* placeholder = KWLayer::create();
-        if (placeholder == nullptr) {
+        if (pushPlaceholderLayer() == nullptr) {
             return false;
         }
-        placeholder->setContentSize(getVisibleSize());
-        placeholder->setPosition(getVisibleOrigin());
-        pushContentsLayer(placeholder);
         changeRunningLayerId(kLayerIdMakeTestLayer);
         scheduleUpdate();
         return true;

@@ -17,11 +17,7 @@ bool TestFontScene::init()
         return false;
     }
     changeRunningLayerId(0);
-    if (KWLayer* empty = KWLayer::create()) {
-        empty->setContentSize(getVisibleSize());
-        empty->setPosition(getVisibleOrigin());
-        pushContentsLayer(empty);
-    }
+    pushPlaceholderLayer();
     changeRunningLayerId(kStateShowList);
     scheduleUpdate();
     return true;

@@ -34,11 +34,7 @@ bool TestSoundScene::init()
         return false;
     }
     changeRunningLayerId(0);
-    if (KWLayer* empty = KWLayer::create()) {
-        empty->setContentSize(getVisibleSize());
-        empty->setPosition(getVisibleOrigin());
-        pushContentsLayer(empty);
-    }
+    pushPlaceholderLayer();
     changeRunningLayerId(kStateShowCategories);
     scheduleUpdate();
     return true;

@@ -29,10 +29,7 @@ bool BattleScene::init()
     }
     // Until the battle layer exists the scene runs an empty layer; it stays at the bottom of the
     // contents stack, where a pop never reaches.
-    if (KWLayer* placeholder = KWLayer::create()) {
-        placeholder->setContentSize(getVisibleSize());
-        placeholder->setPosition(getVisibleOrigin());
-        pushContentsLayer(placeholder);
+    if (KWLayer* placeholder = pushPlaceholderLayer()) {
         setRunningLayer(placeholder);
     }
     changeRunningLayerId(LAYER_ID_BUILD_BATTLE_LAYER);

@@ -540,6 +540,18 @@ void KWScene::placeFrameLayer(engine::Node* layer, const engine::Rect& rect)
     layer->setAnchorPoint(engine::Vec2(0.0f, 0.0f));
 }
 
+KWLayer* KWScene::pushPlaceholderLayer()
+{
+    KWLayer* placeholder = KWLayer::create();
+    if (placeholder == nullptr) {
+        return nullptr;
+    }
+    placeholder->setContentSize(getVisibleSize());
+    placeholder->setPosition(getVisibleOrigin());
+    pushContentsLayer(placeholder);
+    return placeholder;
+}
+
 void KWScene::addWhiteBackdrop()
 {
     engine::Size visible = getVisibleSize();

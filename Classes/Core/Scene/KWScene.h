@@ -163,6 +163,9 @@ protected:
     // Adds an opaque white colour layer of the visible size as a child, for the start-up scenes
     // that show their picture on white; nothing when the layer cannot be made.
     void addWhiteBackdrop();
+    // Pushes a plain layer of the visible size at the visible origin as a contents layer, for the
+    // scenes that build their real contents on a later update; null when it cannot be made.
+    KWLayer* pushPlaceholderLayer();
 
 private:
     ModalLayer* _displayedModalLayer = nullptr;

@@ -1,5 +1,6 @@
 #include "Debug/Page/Test/Character/TestMotionPlayer/QOXTestMotionPlayerTableCell.h"
 
+#include "Debug/BattleExt/TestCommandTableCell.h"
 #include "Debug/Page/Test/QOXTestPageTools.h"
 #include "Resource/ResourcesManager.h"
 
@@ -127,22 +128,8 @@ void QOXTestMotionPlayerTableCell::setupParameter(const DispUnitData& data)
 
 engine::Color3B QOXTestMotionPlayerTableCell::attributeColor(int attribute)
 {
-    switch (attribute) {
-    case 1:
-        return engine::Color3B::RED;
-    case 2:
-        return engine::Color3B::BLUE;
-    case 3:
-        return engine::Color3B::GREEN;
-    case 4:
-        return engine::Color3B::MAGENTA;
-    case 5:
-        return engine::Color3B::YELLOW;
-    case 6:
-        return engine::Color3B::BLACK;
-    default:
-        return engine::Color3B::WHITE;
-    }
+    // The same colours as the command test's list, so an attribute reads alike in both tools.
+    return TestCommandTableCell::getAttributeColor(attribute);
 }
 
 void QOXTestMotionPlayerTableCell::setupAttribute(const DispUnitData& data)
