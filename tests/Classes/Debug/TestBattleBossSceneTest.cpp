@@ -25,6 +25,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -212,6 +213,24 @@ TEST_F(TestBattleBossSceneTest, TheFirstCaseTappedPlaysANormalBattleFromItsFiles
         EXPECT_NE(dynamic_cast<BattleUnit*>(item), nullptr);
         EXPECT_EQ(dynamic_cast<TestBattleUnit*>(item), nullptr) << "normal units, not test ones";
     }
+}
+
+TEST_F(TestBattleBossSceneTest, ALayoutOfAnotherRootLeavesTheListRunning)
+{
+    installCase(210025);
+    const std::string folder = _dir.file("layouts/ccbi/battle/");
+    fs::create_directories(folder);
+    std::ofstream(folder + "BattleLayer.ccbi") << R"({"root": {"class": "Layer"}})";
+    engine::FileUtils::getInstance()->addSearchPath(_dir.file("layouts/"), true);
+    TestBattleBossScene* scene = enterBossTest();
+    ASSERT_NE(scene, nullptr);
+    TestBattleBossSettingLayer* list = caseList(scene);
+    ASSERT_NE(list, nullptr);
+    list->actionOfCellTouched(0);
+    _driver.stepFrames(3);
+    EXPECT_EQ(scene->getRunningLayerId(), BattleScene::LAYER_ID_RUN_BATTLE_LAYER);
+    EXPECT_EQ(scene->getRunningLayer(), list);
+    EXPECT_TRUE(list->isRunning());
 }
 
 TEST_F(TestBattleBossSceneTest, BackToTitleOpensTheTestBattleMenu)

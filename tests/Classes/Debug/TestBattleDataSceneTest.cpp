@@ -20,6 +20,7 @@
 
 #include "engine/text/Label.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/EditBox.h"
 
 #include <gtest/gtest.h>
 
@@ -263,11 +264,35 @@ TEST_F(TestBattleDataSceneTest, RefusedBattleDataStillLeadsToTheBattleWithNoBatt
     EXPECT_FALSE(std::filesystem::exists(resumeFile()));
 }
 
-TEST_F(TestBattleDataSceneTest, BackOpensTheTestBattleMenu)
+TEST_F(TestBattleDataSceneTest, TheControlsStandWhereTheScreenPutsThemAndBackOpensTheTestBattleMenu)
 {
     TestBattleDataLayer* layer = openReplay();
     ASSERT_NE(layer, nullptr);
-    EXPECT_NE(buttonTitled(layer, "Back"), nullptr);
+    const float w = layer->getContentSize().width;
+    const float h = layer->getContentSize().height;
+    struct Control {
+        const char* title;
+        engine::Vec2 centre;
+    };
+    for (const Control& control :
+         {Control{"Back", {w - 80.0f, 80.0f}}, Control{"検索する", {w / 2.0f, h / 2.0f - 280.0f}},
+          Control{"←", {50.0f, h / 2.0f - 240.0f}}, Control{"→", {w - 50.0f, h / 2.0f - 240.0f}}}) {
+        SCOPED_TRACE(control.title);
+        engine::ControlButton* button = buttonTitled(layer, control.title);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->getPosition(), control.centre);
+    }
+    TestBattleEditBox* box = layer->getIdBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getPosition(), engine::Vec2(50.0f, h / 2.0f - 140.0f));
+    EXPECT_EQ(box->getContentSize(), engine::Size(w - 100.0f, 60.0f));
+    ASSERT_NE(box->getEditTitle(), nullptr);
+    EXPECT_EQ(box->getEditTitle()->getString(), TestBattleDataLayer::kBoxTitle);
+    ASSERT_NE(box->getEditBox(), nullptr);
+    EXPECT_EQ(box->getEditBox()->getInputMode(), engine::EditBox::InputMode::URL);
+    EXPECT_EQ(box->getEditBox()->getReturnType(), engine::EditBox::KeyboardReturnType::DONE);
+    EXPECT_EQ(box->getEditBox()->getPlaceHolder(), "");
+
     ASSERT_TRUE(tap(buttonTitled(layer, "Back")));
     EXPECT_TRUE(_driver.stepUntil([] {
         auto* debug = dynamic_cast<Debug::Scene*>(shownScene());
