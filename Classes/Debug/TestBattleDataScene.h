@@ -1,9 +1,13 @@
 #pragma once
 
-#include "Core/Scene/KWScene.h"
+#include "Debug/OneLayerTestScene.h"
+#include "Debug/TestBattleDataLayer.h"
 
-// The battle data test (scene 33). Its screens are not built yet: for now it is the bare scene frame.
-class TestBattleDataScene : public KWScene {
+// The battle error replay (scene 33): the battles the game server recorded as failed, looked up
+// by record id and replayed as normal battles.
+class TestBattleDataScene : public OneLayerTestScene<TestBattleDataLayer> {
 public:
     ~TestBattleDataScene() override;
+
+    std::string getDumpClassName() const override { return "TestBattleDataScene"; }
 };

@@ -134,7 +134,9 @@ TEST(FixtureSetTest, TheRepositorySetsApiRepliesAreWhatTheTitleReads)
                                      "devj/infoText", "testj/qoxConnection", "mycardj/index", "storyj/story/*",
                                      "instant_battle_menuj/standard", "instant_battlej/situation/*",
                                      "instant_battle_result_menuj/standard", "instant_battle_resultj/situation/*",
-                                     "instant_towerj/situations", "instant_towerj/situation/*"}));
+                                     "instant_towerj/situations", "instant_towerj/situation/*",
+                                     "devj/battleErrorLatestId", "devj/battleErrorSearchById/57",
+                                     "devj/battleErrorSearchById/*", "devj/battleErrorStart/*"}));
 }
 
 // Each page of the set, as the web view shows it from the loopback server, has native links and

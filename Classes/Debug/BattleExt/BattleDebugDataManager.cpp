@@ -1,6 +1,7 @@
 #include "Debug/BattleExt/BattleDebugDataManager.h"
 
 #include "Battle/BattleData.h"
+#include "Battle/System.h"
 #include "Core/Json/DataConverter.h"
 #include "Core/Save/PreparedRandom.h"
 #include "Debug/BattleExt/TestBattleEnemy.h"
@@ -16,6 +17,26 @@ BattleDebugDataManager::DebugType BattleDebugDataManager::runningDebugType()
     // The manager that holds the battle answers for its characters; asking it creates no battle.
     auto* manager = dynamic_cast<BattleDebugDataManager*>(&BattleCharacterOwner::current());
     return manager != nullptr ? manager->getDebugType() : DEBUG_TYPE_NONE;
+}
+
+BattleDebugDataManager* BattleDebugDataManager::ofBattle()
+{
+    Battle::System* system = Battle::System::sharedSystem();
+    return system != nullptr ? dynamic_cast<BattleDebugDataManager*>(system->getDataManager()) : nullptr;
+}
+
+BattleDebugDataManager* BattleDebugDataManager::installInBattle(DebugType type)
+{
+    Battle::System* system = Battle::System::sharedSystem();
+    if (system == nullptr) {
+        return nullptr;
+    }
+    system->changeManagerToDebug();
+    BattleDebugDataManager* manager = ofBattle();
+    if (manager != nullptr) {
+        manager->setDebugType(type);
+    }
+    return manager;
 }
 
 void BattleDebugDataManager::initWithClearData()

@@ -1,9 +1,7 @@
 #include "Debug/Menu/TestBattleSituationMenu.h"
 
-#include "Battle/BattleDataManager.h"
-#include "Battle/System.h"
 #include "Connection/QOXHttpConnectionSubject.h"
-#include "Core/Scene/SceneManager.h"
+#include "Debug/BattleExt/DebugBattleStart.h"
 #include "Debug/Menu/SituationList.h"
 #include "Debug/Menu/TestBattleMenu.h"
 #include "Debug/Scene.h"
@@ -17,12 +15,6 @@ namespace Debug {
 namespace {
 
 constexpr const char* kTag = "TestBattleSituationMenu";
-
-BattleDataManager* battleData()
-{
-    Battle::System* system = Battle::System::sharedSystem();
-    return system != nullptr ? system->getDataManager() : nullptr;
-}
 
 } // namespace
 
@@ -79,22 +71,14 @@ bool TestBattleSituationMenu::handleSuccess(HttpConnector* connector)
     if (QOXHttpConnectionSubject* subject = subjectOf(connector)) {
         subject->getResponseData(reply);
     }
-    if (BattleDataManager* data = battleData()) {
-        data->deleteAll();
-        if (!data->saveBattleDataWithString(reply)) {
-            engine::Log::warning(kTag, "the battle store refused the situation's battle; it starts without one");
-        }
-    }
+    DebugBattleStart::replaceBattleSaves(reply);
     letsBattle();
     return true;
 }
 
 void TestBattleSituationMenu::letsBattle()
 {
-    SceneManager::sharedManager()->replace(scene_def::SCENE_BATTLE);
-    if (BattleDataManager* data = battleData()) {
-        data->setStaminaConnectionFlag(false);
-    }
+    DebugBattleStart::startBattleWithoutStamina();
 }
 
 void TestBattleSituationMenu::backToPrevPage()
