@@ -2142,6 +2142,56 @@ TEST_F(HostProgramTest, TheUITestsScriptShowsEveryTestPageAndPlaysBothPickers)
     })) << "event 1's closing timeline";
 }
 
+// The battle tests script, dumped every half second, on a writable folder holding boss case
+// 210025's four save files. With the debug tools: a battle situation starts the normal battle from
+// the situation's reply, the boss case plays a battle from its files in the boss test scene, and a
+// tower situation opens the tower page on its url. Without them the first show step fails.
+TEST_F(HostProgramTest, TheBattleTestsScriptPlaysASituationABossCaseAndATowerSituation)
+{
+    const std::filesystem::path save = std::filesystem::path(_writable) / "AppData" / "save";
+    std::filesystem::create_directories(save);
+    for (const char* file : {"210025_sv_battle_stage.plist", "210025_sv_battle_units.plist",
+                             "210025_sv_battle_battles.plist", "210025_sv_command.plist"}) {
+        std::filesystem::copy_file(std::filesystem::path(DH_TEST_DATA_DIR) / "Debug" / "boss" / file, save / file);
+    }
+    const std::string script = std::string(DH_SOURCE_DIR) + "/host/scripts/battle-tests.txt";
+    HostProcess run({"--writable", _writable, "--fixed-step", "--dump-every", "0.5", "--script", script}, _tmp);
+    ASSERT_TRUE(run.started());
+    const int status = run.finish(180s);
+    if (!testsupport::kDebugTools) {
+        EXPECT_EQ(status, 2) << run.out << run.err;
+        const std::string line = "duskhollow-host: " + script + ": line 27: show debug page 16: the build has no debug scene\n";
+        EXPECT_TRUE(run.err.size() >= line.size() &&
+                    run.err.compare(run.err.size() - line.size(), line.size(), line) == 0)
+            << run.err;
+        return;
+    }
+    EXPECT_EQ(status, 0) << run.out << run.err;
+    EXPECT_EQ(missingInOrder(run.out, {"scene 22 Debug::Scene", "request POST instant_battle_menuj/standard 200",
+                                       "request POST instant_battlej/situation/1 200", "scene 8 BattleScene",
+                                       "battle: wave 1 of 1 starts", "scene 28 TestBattleBossScene",
+                                       "battle: wave 1 of 2 starts", "request POST instant_towerj/situations 200",
+                                       "scene 21 QOXScene", "request POST instant_towerj/situation/1 200",
+                                       "script passed:"}),
+              std::vector<std::string>{});
+    expectNoWarningOrError(run.err);
+
+    const std::vector<testsupport::DumpTree> boss = sceneDumps(run.out, 28, "TestBattleBossScene");
+    EXPECT_TRUE(std::any_of(boss.begin(), boss.end(), [](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "TestBattleBossSettingLayer") && shownWith(tree, "text", "Chapter 1 Boss\nID:210025");
+    })) << "the boss case list";
+    EXPECT_TRUE(std::any_of(boss.begin(), boss.end(), [](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "BattleLayer");
+    })) << "the boss case's battle";
+    // Scene 21 ran once already, in the start-up's resource update.
+    const std::size_t towerList = run.out.find("request POST instant_towerj/situations");
+    ASSERT_NE(towerList, std::string::npos);
+    const std::vector<testsupport::DumpTree> tower = sceneDumps(run.out.substr(towerList), 21, "QOXScene");
+    EXPECT_TRUE(std::any_of(tower.begin(), tower.end(), [](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "ManyBattleLayer");
+    })) << "the tower page";
+}
+
 // Each bundled road as `scripts/run --script` plays it, from a fresh install of its own each time:
 // two runs give the same trace line for line (scenes with their times, requests, links, steps and
 // the closing figures), a run that dumps the tree every half second gives the same trace, two such
