@@ -15,12 +15,7 @@ bool TestBattleScene::init()
     if (!BattleScene::init()) {
         return false;
     }
-    if (Battle::System* system = Battle::System::sharedSystem()) {
-        system->changeManagerToDebug();
-        if (auto* data = dynamic_cast<BattleDebugDataManager*>(system->getDataManager())) {
-            data->setDebugType(BattleDebugDataManager::DEBUG_TYPE_COMMAND);
-        }
-    }
+    BattleDebugDataManager::installOnBattleSystem(BattleDebugDataManager::DEBUG_TYPE_COMMAND);
     changeRunningLayerId(LAYER_ID_START);
     return true;
 }

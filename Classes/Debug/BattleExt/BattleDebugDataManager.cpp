@@ -1,6 +1,7 @@
 #include "Debug/BattleExt/BattleDebugDataManager.h"
 
 #include "Battle/BattleData.h"
+#include "Battle/System.h"
 #include "Core/Json/DataConverter.h"
 #include "Core/Save/PreparedRandom.h"
 #include "Debug/BattleExt/TestBattleEnemy.h"
@@ -16,6 +17,18 @@ BattleDebugDataManager::DebugType BattleDebugDataManager::runningDebugType()
     // The manager that holds the battle answers for its characters; asking it creates no battle.
     auto* manager = dynamic_cast<BattleDebugDataManager*>(&BattleCharacterOwner::current());
     return manager != nullptr ? manager->getDebugType() : DEBUG_TYPE_NONE;
+}
+
+void BattleDebugDataManager::installOnBattleSystem(DebugType type)
+{
+    Battle::System* system = Battle::System::sharedSystem();
+    if (system == nullptr) {
+        return;
+    }
+    system->changeManagerToDebug();
+    if (auto* data = dynamic_cast<BattleDebugDataManager*>(system->getDataManager())) {
+        data->setDebugType(type);
+    }
 }
 
 void BattleDebugDataManager::initWithClearData()

@@ -27,6 +27,9 @@ public:
 
     // The debug type of the data manager that holds the battle; none when it is not a debug one.
     static DebugType runningDebugType();
+    // The battle system's data manager becomes a debug one of the type (the test scenes' start);
+    // nothing without a battle system.
+    static void installOnBattleSystem(DebugType type);
 
     // Always the test save files: a test initializer on the stage, commands, units, waves and the
     // prepared random list; in the boss battle test it reads the paths given here.
