@@ -16,6 +16,7 @@
 #include "support/NodeSearch.h"
 
 #include "engine/director/Scheduler.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 
 #include <string>
@@ -92,6 +93,29 @@ TEST_F(TestBattleBGSceneTest, TheLayerStandsOnTheBattleLayersGeometryWithThreePa
     ASSERT_NE(layer->getSpeedLabel(), nullptr);
     EXPECT_EQ(layer->getSpeedLabel()->getString(), "speed 1.0 | 0.3 | 0.0");
     EXPECT_FALSE(layer->getScrollSwitch()->isOn());
+
+    engine::Sprite* unit = layer->getUnitSprite();
+    ASSERT_NE(unit, nullptr) << "the sample unit picture";
+    const engine::Layer* stage = battleTemplate->getCcbStageLayer();
+    EXPECT_EQ(unit->getPosition(), engine::Vec2(stage->getPosition().x + stage->getContentSize().width / 2.0f,
+                                                 stage->getPosition().y + 200.0f));
+    EXPECT_FLOAT_EQ(unit->getScale(), 0.5f);
+    EXPECT_FALSE(unit->isVisible());
+    press(layer, BG::kTagUnitSpriteVisible);
+    EXPECT_TRUE(unit->isVisible());
+    press(layer, BG::kTagUnitSpriteVisible);
+    EXPECT_FALSE(unit->isVisible());
+
+    // The page buttons slide the control pages one page at a time, within the row.
+    LayerSlideContainer* pages = layer->getSlideContainer();
+    const float width = pages->getLayerSize().width;
+    const float start = pages->getPositionX();
+    press(layer, BG::kTagSlideLeft);
+    _driver.stepSeconds(0.6);
+    EXPECT_FLOAT_EQ(pages->getPositionX(), start);
+    press(layer, BG::kTagSlideRight);
+    _driver.stepSeconds(0.6);
+    EXPECT_FLOAT_EQ(pages->getPositionX(), start - width);
 }
 
 TEST_F(TestBattleBGSceneTest, TheShakeTakesTheSlidersFirstValuesAndFollowsThem)
