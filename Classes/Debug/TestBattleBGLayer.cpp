@@ -28,7 +28,7 @@ constexpr float kUnitPictureScale = 0.5f;
 constexpr float kUnitPictureHeight = 200.0f;
 constexpr const char* kFastCaption = "Fast Mode";
 constexpr const char* kNormalCaption = "Normal Mode";
-// Not scaled: the page is laid out on the party panel, and so is this slider.
+// In points of the party panel the page stands on, as every control of the pages.
 const engine::Size kSpeedSliderSize(300.0f, 40.0f);
 
 enum ZOrder : int {
@@ -219,8 +219,8 @@ engine::Layer* TestBattleBGLayer::createBackGroundPage(const engine::Size& size)
     if (_speedLabel) {
         _speedLabel->setTag(kTagSpeedLabel);
     }
-    _speedSlider =
-        addSlider(page, 1.0f, 20.0f, 1.0f, kTagSpeedSlider, engine::Vec2(w / 2.0f + 50.0f, h - 150.0f), kSpeedSliderSize);
+    _speedSlider = addSlider(page, 1.0f, 20.0f, 1.0f, kTagSpeedSlider, engine::Vec2(w / 2.0f + 50.0f, h - 150.0f),
+                             kSpeedSliderSize);
     addLabel(page, "direction", engine::Vec2(w - 100.0f, h - 120.0f));
     _directionSwitch = addSwitch(page, "R >>", "<< L", kTagDirectionSwitch, engine::Vec2(w - 100.0f, h - 160.0f));
     addButton(page, kFastCaption, kTagFastMode, engine::Vec2(0.75f * w, 35.0f), engine::Size(150.0f, 50.0f));
@@ -479,8 +479,9 @@ void TestBattleBGLayer::actionOfSlider(engine::Ref* sender, engine::Control::Eve
         if (_battleBGLayer) {
             _battleBGLayer->setScrollSpeedWithFrontBase(v);
         }
-        show(_speedLabel, engine::String::createWithFormat("speed %.1f | %.1f | %.1f", static_cast<double>(v),
-                                                            static_cast<double>(0.3f * v), static_cast<double>(0.0f * v)));
+        show(_speedLabel,
+             engine::String::createWithFormat("speed %.1f | %.1f | %.1f", static_cast<double>(v),
+                                              static_cast<double>(0.3f * v), static_cast<double>(0.0f * v)));
         break;
     }
     case kTagShakeCountSlider:

@@ -25,9 +25,9 @@
 #include "engine/text/BMFontConfiguration.h"
 #include "engine/text/FontAtlas.h"
 #include "engine/text/Label.h"
-#include "engine/ui/ControlSwitch.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ControlSlider.h"
+#include "engine/ui/ControlSwitch.h"
 
 #include <cstdio>
 

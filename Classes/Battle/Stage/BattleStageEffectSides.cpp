@@ -9,8 +9,8 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
-#include "engine/platform/Log.h"
 #include "engine/base/ValueObjects.h"
+#include "engine/platform/Log.h"
 
 namespace {
 

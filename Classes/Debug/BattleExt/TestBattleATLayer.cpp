@@ -172,8 +172,7 @@ engine::Label* TestBattleATLayer::addLabel(engine::Node* parent, const std::stri
     return label;
 }
 
-engine::ControlSlider* TestBattleATLayer::addSlider(float minimum, float maximum, int tag,
-                                                    const engine::Vec2& position)
+engine::ControlSlider* TestBattleATLayer::addSlider(float minimum, float maximum, int tag, const engine::Vec2& position)
 {
     engine::ControlSlider* slider = ResourcesManager::createSlider(minimum, maximum, tag);
     if (slider == nullptr) {
@@ -240,9 +239,11 @@ void TestBattleATLayer::initSubLayers()
     addButton(page, "-10", kTagUnitAgilityDown, engine::Vec2(0.375f * w, h - 240.0f), kAgilityButtonSize);
     addButton(page, "+10", kTagEnemyAgilityUp, engine::Vec2(0.625f * w, h - 240.0f), kAgilityButtonSize);
     addButton(page, "-10", kTagEnemyAgilityDown, engine::Vec2(0.875f * w, h - 240.0f), kAgilityButtonSize);
-    _atSpeedRateLabel = addLabel(page, engine::String::createWithFormat("AT Speed : %f", kDefaultATSpeedRate)->getString(),
-                                 kLabelFontSize, engine::Vec2(0.25f * w, h - 310.0f));
-    _atSpeedRateSlider = addSlider(kRateMinimum, kRateMaximum, kTagATSpeedRateSlider, engine::Vec2(0.25f * w, h - 350.0f));
+    _atSpeedRateLabel =
+        addLabel(page, engine::String::createWithFormat("AT Speed : %f", kDefaultATSpeedRate)->getString(),
+                 kLabelFontSize, engine::Vec2(0.25f * w, h - 310.0f));
+    _atSpeedRateSlider =
+        addSlider(kRateMinimum, kRateMaximum, kTagATSpeedRateSlider, engine::Vec2(0.25f * w, h - 350.0f));
     addButton(page, "Wait Reset", kTagWaitReset, engine::Vec2(0.75f * w, h - 330.0f), engine::Size(140.0f, 60.0f));
     addButton(page, "Buff +50", kTagBuffUp, engine::Vec2(0.25f * w, h - 410.0f), kBuffButtonSize);
     addButton(page, "Buff -50", kTagBuffDown, engine::Vec2(0.25f * w, h - 470.0f), kBuffButtonSize);
@@ -429,9 +430,9 @@ void TestBattleATLayer::updateATRateBySlider(engine::ControlSlider* slider)
     for (BattleCharacter* character : testCharacters()) {
         withTestCharacter(character, [value](auto* test) { test->setTestATSpeed(value); });
     }
-    setText(_atSpeedRateLabel.get(), engine::String::createWithFormat("AT Rate : %f\n (def: %f)",
-                                                                       static_cast<double>(value),
-                                                                       static_cast<double>(kDefaultATSpeedRate)));
+    setText(_atSpeedRateLabel.get(),
+            engine::String::createWithFormat("AT Rate : %f\n (def: %f)", static_cast<double>(value),
+                                             static_cast<double>(kDefaultATSpeedRate)));
 }
 
 void TestBattleATLayer::addBuff(bool up)
@@ -530,8 +531,7 @@ void TestBattleATLayer::updateCharacterWait()
 {
     const auto show = [](engine::Label* label, BattleCharacter* character) {
         if (character != nullptr) {
-            setText(label,
-                    engine::String::createWithFormat("Wait : %.0f", static_cast<double>(character->getWait())));
+            setText(label, engine::String::createWithFormat("Wait : %.0f", static_cast<double>(character->getWait())));
         }
     };
     show(_unitWaitLabel.get(), getTestUnit());
@@ -542,10 +542,10 @@ void TestBattleATLayer::updateCharacterProgress()
 {
     const auto show = [](engine::Label* label, auto* test) {
         if (test != nullptr) {
-            setText(label, engine::String::createWithFormat(
-                               "Progress (1frame)\n   rate : %f\nspeed : %f\n   wait : %f",
-                               static_cast<double>(test->getTestATSpeed()), static_cast<double>(test->getProgressSpeed()),
-                               static_cast<double>(test->getTestProgressWait())));
+            setText(label, engine::String::createWithFormat("Progress (1frame)\n   rate : %f\nspeed : %f\n   wait : %f",
+                                                            static_cast<double>(test->getTestATSpeed()),
+                                                            static_cast<double>(test->getProgressSpeed()),
+                                                            static_cast<double>(test->getTestProgressWait())));
         }
     };
     show(_unitProgressLabel.get(), getTestUnit());

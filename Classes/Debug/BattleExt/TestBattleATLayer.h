@@ -115,7 +115,8 @@ protected:
     void setupForStart();
 
 private:
-    engine::Label* addLabel(engine::Node* parent, const std::string& text, float fontSize, const engine::Vec2& position);
+    engine::Label* addLabel(engine::Node* parent, const std::string& text, float fontSize,
+                            const engine::Vec2& position);
     engine::ControlSlider* addSlider(float minimum, float maximum, int tag, const engine::Vec2& position);
     void addButton(engine::Node* parent, const char* title, int tag, const engine::Vec2& position,
                    const engine::Size& size);

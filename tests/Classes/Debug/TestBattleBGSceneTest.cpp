@@ -98,7 +98,7 @@ TEST_F(TestBattleBGSceneTest, TheLayerStandsOnTheBattleLayersGeometryWithThreePa
     ASSERT_NE(unit, nullptr) << "the sample unit picture";
     const engine::Layer* stage = battleTemplate->getCcbStageLayer();
     EXPECT_EQ(unit->getPosition(), engine::Vec2(stage->getPosition().x + stage->getContentSize().width / 2.0f,
-                                                 stage->getPosition().y + 200.0f));
+                                                stage->getPosition().y + 200.0f));
     EXPECT_FLOAT_EQ(unit->getScale(), 0.5f);
     EXPECT_FALSE(unit->isVisible());
     press(layer, BG::kTagUnitSpriteVisible);

@@ -65,15 +65,16 @@ protected:
     // The AT controls once the test battle has started; null (with a failure) otherwise.
     AT* startATTest()
     {
-        auto* scene = dynamic_cast<TestBattleATScene*>(SceneManager::sharedManager()->create(scene_def::SCENE_TEST_BATTLE_AT));
+        auto* scene =
+            dynamic_cast<TestBattleATScene*>(SceneManager::sharedManager()->create(scene_def::SCENE_TEST_BATTLE_AT));
         EXPECT_NE(scene, nullptr);
         if (scene == nullptr) {
             return nullptr;
         }
         director()->runWithScene(scene);
         const auto controls = [scene] {
-            return dynamic_cast<AT*>(testsupport::findNode(
-                scene, [](engine::Node* node) { return dynamic_cast<AT*>(node) != nullptr; }));
+            return dynamic_cast<AT*>(
+                testsupport::findNode(scene, [](engine::Node* node) { return dynamic_cast<AT*>(node) != nullptr; }));
         };
         EXPECT_TRUE(_driver.stepUntil([&] { return controls() != nullptr; })) << "the AT controls never came";
 
@@ -317,8 +318,9 @@ TEST_F(TestBattleATLayerTest, AMissingTestCharacterLeavesItsSideUntouched)
                   unitMissing ? "Unit Wait" : "Enemy Wait");
         EXPECT_EQ((unitMissing ? layer->getUnitProgressLabel() : layer->getEnemyProgressLabel())->getString(),
                   unitMissing ? "Unit Prog" : "Enemy Prog");
-        EXPECT_EQ((unitMissing ? layer->getEnemyAgilityLabel() : layer->getUnitAgilityLabel())->getString().rfind(
-                      "Agility : ", 0),
+        EXPECT_EQ((unitMissing ? layer->getEnemyAgilityLabel() : layer->getUnitAgilityLabel())
+                      ->getString()
+                      .rfind("Agility : ", 0),
                   0u);
         director()->popScene();
         _driver.stepFrames(2);
