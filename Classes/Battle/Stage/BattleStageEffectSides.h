@@ -18,6 +18,7 @@ class BattleStageEffectSides {
 public:
     static constexpr const char* kAddLayerBack = "stage_back";
     static constexpr const char* kAddLayerFront = "stage_front";
+    // Stage effects last the whole battle or the wave; they end by delete effects, not by time.
     static constexpr float kStageEffectDuration = 9999.0f;
 
     // Either layer may be null: effects of that side are then made without a tag and not played.

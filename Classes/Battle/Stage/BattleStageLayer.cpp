@@ -66,7 +66,6 @@ const engine::Vec2 kBenchPosition(-200.0f, -200.0f);
 constexpr int kBenchZOrder = 100;
 constexpr float kCountupDelay = 0.5f;
 constexpr int kZPartyStatusBanner = 1000;
-// Stage effects last the whole battle or the wave; they end by delete effects, not by time.
 constexpr const char* kAddLayerStageBack = BattleStageEffectSides::kAddLayerBack;
 constexpr const char* kAddLayerStageFront = BattleStageEffectSides::kAddLayerFront;
 
