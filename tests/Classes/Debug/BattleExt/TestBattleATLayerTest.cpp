@@ -10,6 +10,7 @@
 #include "Core/Scene/SceneManager.h"
 #include "Debug/BattleExt/BattleDebugDataManager.h"
 #include "Debug/BattleExt/TestBattleATLayer.h"
+#include "Debug/BattleExt/TestBattleDataSettingLayer.h"
 #include "Debug/BattleExt/TestBattleEnemy.h"
 #include "Debug/BattleExt/TestBattleLayer.h"
 #include "Debug/BattleExt/TestBattleUnit.h"
@@ -109,6 +110,22 @@ protected:
         return found;
     }
 };
+
+TEST_F(TestBattleATLayerTest, TheSceneBuildsTheTestBattleLayerWithoutTheMasterCheck)
+{
+    auto* scene =
+        dynamic_cast<TestBattleATScene*>(SceneManager::sharedManager()->create(scene_def::SCENE_TEST_BATTLE_AT));
+    ASSERT_NE(scene, nullptr);
+    director()->runWithScene(scene);
+    for (int frame = 0; frame < 4; ++frame) {
+        _driver.stepFrames(1);
+        EXPECT_EQ(dynamic_cast<TestBattleDataSettingLayer*>(scene->getRunningLayer()), nullptr)
+            << "no data check on frame " << frame;
+    }
+    EXPECT_NE(dynamic_cast<TestBattleLayer*>(scene->getRunningLayer()), nullptr);
+    EXPECT_EQ(scene->getRunningLayerId(), BattleScene::LAYER_ID_RUN_BATTLE_LAYER);
+    EXPECT_EQ(TestBattleLayer::debugType(), BattleDebugDataManager::DEBUG_TYPE_AT);
+}
 
 TEST_F(TestBattleATLayerTest, TheStartValuesComeFromTheCharactersAndTheSlidersSetThem)
 {
