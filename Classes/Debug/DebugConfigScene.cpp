@@ -63,12 +63,6 @@ constexpr const char* kFont = "Helvetica-Bold";
 constexpr float kBackFontSize = 24.0f;
 constexpr float kSwitchFontSize = 16.0f;
 constexpr float kCaptionFontSize = 26.0f;
-constexpr const char* kPictureFolder = "images/common";
-
-std::string picture(const char* file)
-{
-    return ResourcesManager::makeFileUrl(kPictureFolder, file)->getString();
-}
 
 } // namespace
 
@@ -175,16 +169,7 @@ void DebugConfigScene::addRow(int row, float fontScale)
 
 engine::ControlSwitch* DebugConfigScene::makeSwitch(float fontScale) const
 {
-    engine::Sprite* mask = engine::Sprite::create(picture("switch-mask.png"));
-    engine::Sprite* on = engine::Sprite::create(picture("switch-on.png"));
-    engine::Sprite* off = engine::Sprite::create(picture("switch-off.png"));
-    engine::Sprite* thumb = engine::Sprite::create(picture("switch-thumb.png"));
-    if (mask == nullptr || on == nullptr || off == nullptr || thumb == nullptr) {
-        return nullptr;
-    }
-    return engine::ControlSwitch::create(
-        mask, on, off, thumb, engine::Label::createWithSystemFont("On", kFont, kSwitchFontSize * fontScale),
-        engine::Label::createWithSystemFont("Off", kFont, kSwitchFontSize * fontScale));
+    return ResourcesManager::createSwitch("On", "Off", kSwitchFontSize * fontScale);
 }
 
 void DebugConfigScene::addHeader()

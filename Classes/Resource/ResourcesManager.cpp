@@ -19,6 +19,7 @@
 #include "engine/platform/PropertyList.h"
 #include "engine/platform/UserDefault.h"
 #include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrameCache.h"
 #include "engine/scene/TextureCache.h"
 #include "engine/text/BMFontConfiguration.h"
@@ -26,6 +27,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ControlSlider.h"
+#include "engine/ui/ControlSwitch.h"
 
 #include <cstdio>
 
@@ -514,4 +516,19 @@ engine::ControlButton* ResourcesManager::createButton(const char* title, int tag
     }
     button->setTag(tag);
     return button;
+}
+
+engine::ControlSwitch* ResourcesManager::createSwitch(const char* onTitle, const char* offTitle, float fontSize)
+{
+    constexpr const char* folder = "images/common";
+    engine::Sprite* mask = engine::Sprite::create(makeFileUrl(folder, "switch-mask.png")->getString());
+    engine::Sprite* on = engine::Sprite::create(makeFileUrl(folder, "switch-on.png")->getString());
+    engine::Sprite* off = engine::Sprite::create(makeFileUrl(folder, "switch-off.png")->getString());
+    engine::Sprite* thumb = engine::Sprite::create(makeFileUrl(folder, "switch-thumb.png")->getString());
+    if (mask == nullptr || on == nullptr || off == nullptr || thumb == nullptr) {
+        return nullptr;
+    }
+    return engine::ControlSwitch::create(mask, on, off, thumb,
+                                         engine::Label::createWithSystemFont(onTitle, "Helvetica-Bold", fontSize),
+                                         engine::Label::createWithSystemFont(offTitle, "Helvetica-Bold", fontSize));
 }

@@ -9,6 +9,7 @@ namespace engine {
 class Array;
 class ControlButton;
 class ControlSlider;
+class ControlSwitch;
 class Dictionary;
 class Node;
 class NodeLoader;
@@ -136,6 +137,10 @@ public:
     // A button on the "ex_button" pictures of "images/common" with a white "Helvetica-Bold" title
     // of `size` scaled by the design width / 640; null when the title cannot be made.
     static engine::ControlButton* createButton(const char* title, int tag, float size);
+    // An on-off switch of the "switch-mask", "switch-on", "switch-off" and "switch-thumb" pictures
+    // of "images/common", its labels in "Helvetica-Bold" of `fontSize` (not scaled here); null when
+    // a picture does not load.
+    static engine::ControlSwitch* createSwitch(const char* onTitle, const char* offTitle, float fontSize);
 
 private:
     ResourcesManager() = default;

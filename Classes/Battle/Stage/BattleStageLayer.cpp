@@ -27,6 +27,7 @@
 #include "Battle/Stage/BattleHeaderItem.h"
 #include "Battle/Stage/BattlePartyStatusEffectLayer.h"
 #include "Battle/Stage/BattleStageEffectLayer.h"
+#include "Battle/Stage/BattleStageEffectSides.h"
 #include "Battle/Stage/BattleStageHeaderLayer.h"
 #include "Battle/Stage/BattleUnitLayer.h"
 #include "Battle/Stage/PartyEffectController.h"
@@ -35,7 +36,6 @@
 #include "Core/Save/DebugSwitch.h"
 #include "Core/Scene/KWScene.h"
 #include "Core/Widget/KWLabel.h"
-#include "Resource/ResourceNameCheck.h"
 #include "Resource/ResourcesManager.h"
 
 #include "engine/base/Dictionary.h"
@@ -66,10 +66,8 @@ const engine::Vec2 kBenchPosition(-200.0f, -200.0f);
 constexpr int kBenchZOrder = 100;
 constexpr float kCountupDelay = 0.5f;
 constexpr int kZPartyStatusBanner = 1000;
-// Stage effects last the whole battle or the wave; they end by delete effects, not by time.
-constexpr float kStageEffectDuration = 9999.0f;
-constexpr const char* kAddLayerStageBack = "stage_back";
-constexpr const char* kAddLayerStageFront = "stage_front";
+constexpr const char* kAddLayerStageBack = BattleStageEffectSides::kAddLayerBack;
+constexpr const char* kAddLayerStageFront = BattleStageEffectSides::kAddLayerFront;
 
 void logAssertion(const char* condition, const char* operation)
 {
@@ -840,60 +838,20 @@ void BattleStageLayer::updateBenchWarmersPosition()
 
 // ---- stage effects -----------------------------------------------------------------------------
 
-BattleStageEffectLayer* BattleStageLayer::stageEffectLayerFor(BattleLayerEffect* effect)
+BattleStageEffectSides BattleStageLayer::stageEffectSides() const
 {
-    const bool back = effect->getAddLayerName() == kAddLayerStageBack;
-    return back ? _stageEffectBackLayer.get() : _stageEffectFrontLayer.get();
+    return BattleStageEffectSides(_stageEffectBackLayer.get(), _stageEffectFrontLayer.get());
 }
 
 BattleLayerEffect* BattleStageLayer::createStageEffect(engine::Dictionary* data)
 {
-    if (data == nullptr) {
-        return nullptr;
-    }
-    data->setObject(engine::Integer::create(1), "executor_number");
-    data->setObject(engine::Integer::create(1), "target_number");
-    BattleLayerEffect* effect =
-        BattleEffectCreator::createEffectByName(DataConverter::toString(data->objectForKey("Name"), ""));
-    if (effect == nullptr) {
-        return nullptr;
-    }
-    effect->setup(data);
-    effect->setWaitFinish(false);
-    effect->setFinishedRemoveFlag(false);
-    // The tag is taken now and the layer counts only what it plays, so effects made one after
-    // another before any plays share a tag.
-    if (effect->getLayerTag() == 0) {
-        if (BattleStageEffectLayer* layer = stageEffectLayerFor(effect)) {
-            effect->setLayerTag(layer->getNextTagOfStageLayerEffect());
-        }
-    }
-    return effect;
+    return stageEffectSides().createStageEffect(data);
 }
 
 engine::Array* BattleStageLayer::createStageEffectsData(const std::vector<std::string>& names,
                                                         const std::string& addLayer)
 {
-    if (names.empty() || addLayer.empty()) {
-        return nullptr;
-    }
-    engine::Array* effects = engine::Array::create();
-    for (const std::string& name : names) {
-        // The name becomes part of a file path: only a plain relative name may reach the search.
-        if (!ResourceNameCheck::isSafeName(name)) {
-            engine::Log::writef(engine::LogLevel::Warning, kTag, "a stage background effect id was refused");
-            continue;
-        }
-        engine::Dictionary* data = engine::Dictionary::create();
-        data->setObject(engine::Float::create(kStageEffectDuration), "Duration");
-        data->setObject(engine::String::create(BattleEffectCreator::getEffectName(EFFECT_CCB_ON_STAGE)), "Name");
-        data->setObject(engine::String::createWithFormat("ccbi/effects/bg/%s.ccbi", name.c_str()), "Filepath");
-        data->setObject(engine::String::create(addLayer), "AddLayer");
-        if (BattleLayerEffect* effect = createStageEffect(data)) {
-            effects->addObject(effect);
-        }
-    }
-    return effects;
+    return stageEffectSides().createStageEffectsData(names, addLayer);
 }
 
 void BattleStageLayer::addStageEffectsInStage(engine::Array* effects)
@@ -912,11 +870,7 @@ void BattleStageLayer::addStageEffectsInBattle(engine::Array* effects)
 
 void BattleStageLayer::playStageEffects(engine::Array* effects)
 {
-    forEachView<BattleLayerEffect>(effects, [this](BattleLayerEffect* effect) {
-        if (BattleStageEffectLayer* layer = stageEffectLayerFor(effect)) {
-            layer->addToStageLayerEffect(effect);
-        }
-    });
+    stageEffectSides().playStageEffects(effects);
 }
 
 void BattleStageLayer::startStageEffectsInBattle()

@@ -6,6 +6,7 @@
 #include "Battle/Stage/BattleBGLayer.h"
 #include "Battle/Stage/BattleComboLayer.h"
 #include "Battle/Stage/BattleStageEffectLayer.h"
+#include "Battle/Stage/BattleStageEffectSides.h"
 #include "Battle/Stage/BattleStageHeaderLayer.h"
 #include "Battle/Stage/PartyEffectController.h"
 
@@ -200,7 +201,7 @@ private:
     void setupEnemyViews(int wave, bool dummyByViewCount);
     void enterStage(engine::Array* views, float duration);
     void completedEnterStage(engine::Array* views);
-    BattleStageEffectLayer* stageEffectLayerFor(BattleLayerEffect* effect);
+    BattleStageEffectSides stageEffectSides() const;
     void powerDownUnit(BattleCharacterLayer* view);
     void placeView(unsigned int number, const engine::Vec2& position, int zOrder);
     float retryInfoHeight() const;
