@@ -191,8 +191,11 @@ TEST_F(SituationMenuTest, ABattleSituationPostsItsFieldsInKeyOrderAndStartsTheBa
     ASSERT_NE(b, std::string::npos) << sent->body;
     EXPECT_LT(a, b);
 
-    EXPECT_TRUE(data->isSaveJsonData());
-    EXPECT_FALSE(data->getStaminaConnectionFlag());
+    // The battle scene made a fresh battle system, so its data manager is asked, not the old one.
+    BattleDataManager* started = battleData();
+    ASSERT_NE(started, nullptr);
+    EXPECT_TRUE(started->isSaveJsonData());
+    EXPECT_FALSE(started->getStaminaConnectionFlag());
 }
 
 TEST_F(SituationMenuTest, ARepeatedNumberRunsTheFirstSituationOfIt)
@@ -217,7 +220,9 @@ TEST_F(SituationMenuTest, ARefusedBattleStillStartsWithNoBattleKept)
 
     choose(menu, 10);
     ASSERT_TRUE(waitForScene(scene_def::SCENE_BATTLE));
-    EXPECT_FALSE(data->isSaveJsonData());
+    BattleDataManager* started = battleData();
+    ASSERT_NE(started, nullptr);
+    EXPECT_FALSE(started->isSaveJsonData());
 }
 
 TEST_F(SituationMenuTest, ANumberOfNoSituationDoesNothing)

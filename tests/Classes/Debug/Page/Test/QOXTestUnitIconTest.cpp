@@ -347,6 +347,9 @@ TEST_F(QOXTestUnitIconTest, ThePartyEntriesAreCrossedAndTheirFlashComesWithTheRe
     EXPECT_FALSE(shows(page->getUnitIcon(), QOXUnitIcon::kTagBottomText)) << "no refresh within 3.5 s";
     _driver.stepSeconds(0.6);
     ASSERT_TRUE(shows(page->getUnitIcon(), QOXUnitIcon::kTagBottomText));
+    // Each refresh makes the text anew: the first flash's label is gone.
+    flash = page->getUnitIcon()->getChildByTag<engine::Label>(QOXUnitIcon::kTagBottomText);
+    ASSERT_NE(flash, nullptr);
     EXPECT_EQ(flash->getTextColor(), engine::Color4B(0, 255, 255, 255));
     EXPECT_NE(flash->getTextColor(), notInUse);
 
