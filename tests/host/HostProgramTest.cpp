@@ -2192,6 +2192,71 @@ TEST_F(HostProgramTest, TheBattleTestsScriptPlaysASituationABossCaseAndATowerSit
     })) << "the tower page";
 }
 
+// The motion viewers script, dumped every half second. With the debug tools: the import's second
+// row stores the debug character master; the battle character viewer shows its first character
+// with the five controller buttons and the index label, then character 5 from the ID list; the data
+// update fetches a longer master and the ID list grows by its new character; the sound browser
+// shows the effect tiles and BACK. Without them the script's first show step fails.
+TEST_F(HostProgramTest, TheMotionViewersScriptShowsTheCharactersTheDataUpdateAndTheSoundTiles)
+{
+    const std::string script = std::string(DH_SOURCE_DIR) + "/host/scripts/motion-viewers.txt";
+    HostProcess run({"--writable", _writable, "--fixed-step", "--dump-every", "0.5", "--script", script}, _tmp);
+    ASSERT_TRUE(run.started());
+    const int status = run.finish(180s);
+    if (!testsupport::kDebugTools) {
+        EXPECT_EQ(status, 2) << run.out << run.err;
+        const std::string line = "duskhollow-host: " + script + ": line 28: show debug page 29: the build has no debug scene\n";
+        EXPECT_TRUE(run.err.size() >= line.size() &&
+                    run.err.compare(run.err.size() - line.size(), line.size(), line) == 0)
+            << run.err;
+        return;
+    }
+    EXPECT_EQ(status, 0) << run.out << run.err;
+    EXPECT_EQ(missingInOrder(run.out, {"scene 22 Debug::Scene", "request POST battle/out_datalist/1 200",
+                                       "scene 27 TestBattleCharacterScene", "request POST battle/out_datalist/1 200",
+                                       "scene 32 TestSoundScene", "script passed:"}),
+              std::vector<std::string>{});
+    expectNoWarningOrError(run.err);
+
+    const std::vector<testsupport::DumpTree> viewer = sceneDumps(run.out, 27, "TestBattleCharacterScene");
+    ASSERT_FALSE(viewer.empty()) << run.out;
+    EXPECT_TRUE(std::any_of(viewer.begin(), viewer.end(), [](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "QOXTestMotionPlayerPreview") && shownWith(tree, "master", "1") &&
+               shownWith(tree, "file", "attack.json") && shownWith(tree, "text", "ID:1");
+    })) << "the first character in the player";
+    EXPECT_TRUE(std::any_of(viewer.begin(), viewer.end(), [](const testsupport::DumpTree& tree) {
+        return shownWith(tree, "master", "5") && shownWith(tree, "text", "ID:5");
+    })) << "the character set from the ID list";
+    // The five controller buttons of the information bar, by their tags 103 to 107.
+    const testsupport::DumpTree& first = viewer.front();
+    for (int tag = 103; tag <= 107; ++tag) {
+        bool found = false;
+        for (std::size_t i = 0; i < first.nodes().size(); ++i) {
+            found = found || (first.nodes()[i].kind == "ControlButton" && first.nodes()[i].field("tag") == std::to_string(tag));
+        }
+        EXPECT_TRUE(found) << "controller button " << tag;
+    }
+    // The ID list's rows, read off its table's content height (100 a row), before and after the
+    // data update.
+    std::set<std::string> listHeights;
+    for (const testsupport::DumpTree& tree : viewer) {
+        for (int help : tree.ofKind("QOXTestMotionPlayerHelp")) {
+            for (std::size_t i = static_cast<std::size_t>(help) + 1; i < tree.nodes().size(); ++i) {
+                if (tree.nodes()[i].kind == "TableView") {
+                    listHeights.insert(tree.nodes()[i].field("content"));
+                    break;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(listHeights, (std::set<std::string>{"(640,400)", "(640,500)"})) << "four rows, then five";
+
+    const std::vector<testsupport::DumpTree> sounds = sceneDumps(run.out, 32, "TestSoundScene");
+    EXPECT_TRUE(std::any_of(sounds.begin(), sounds.end(), [](const testsupport::DumpTree& tree) {
+        return anyShown(tree, "TestSoundItem") && shownWith(tree, "text", "BACK");
+    })) << "the effect tiles and BACK";
+}
+
 // Each bundled road as `scripts/run --script` plays it, from a fresh install of its own each time:
 // two runs give the same trace line for line (scenes with their times, requests, links, steps and
 // the closing figures), a run that dumps the tree every half second gives the same trace, two such

@@ -134,6 +134,18 @@ void QOXTestMotionPlayerHelp::setupUnitData()
     }
 }
 
+void QOXTestMotionPlayerHelp::reloadUnitData()
+{
+    _unitIds.clear();
+    _unitData.clear();
+    setupUnitData();
+    const int count = static_cast<int>(_unitIds.size());
+    _selectedIndex = count == 0 ? 0 : std::clamp(_selectedIndex, 0, count - 1);
+    if (engine::TableView* table = getTableView()) {
+        table->reloadData();
+    }
+}
+
 void QOXTestMotionPlayerHelp::setupIDListDisp(const engine::Size& size)
 {
     if (engine::Node* background = getChildByTag(kBackgroundTag)) {

@@ -54,6 +54,9 @@ public:
 
     void setupUnitData();
     void setupIDListDisp(const engine::Size& size);
+    // The master read again (after a data update) and the list refilled from it; the selection
+    // stays on its position, brought back into the list.
+    void reloadUnitData();
 
     engine::TableViewCell* tableCellAtIndex(engine::TableView* table, ssize_t index) override;
     engine::Size tableCellSizeForIndex(engine::TableView* table, ssize_t index) override;

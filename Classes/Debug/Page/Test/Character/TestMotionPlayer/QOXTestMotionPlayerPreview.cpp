@@ -434,6 +434,14 @@ void QOXTestMotionPlayerPreview::importWithJson(KWJSON* json)
     if (auto* motionChanger = dynamic_cast<QOXTestMotionPlayerMotionChanger*>(changer)) {
         motionChanger->reset();
     }
+    // The ID list shows the fresh master's characters too.
+    if (_controllersBase) {
+        for (engine::Node* child : _controllersBase->getChildren()) {
+            if (auto* help = dynamic_cast<QOXTestMotionPlayerHelp*>(child)) {
+                help->reloadUnitData();
+            }
+        }
+    }
 }
 
 // ---- the strip -----------------------------------------------------------------------------------

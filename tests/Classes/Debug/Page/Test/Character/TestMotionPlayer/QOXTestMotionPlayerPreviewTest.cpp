@@ -325,6 +325,9 @@ TEST_F(QOXTestMotionPlayerPreviewTest, TheDataUpdateRewritesTheMasterAndReloadsT
     ASSERT_EQ(unitName(preview), "Gale Sage");
     QOXTestMotionPlayerMotionChanger* changer = panelOf<QOXTestMotionPlayerMotionChanger>(preview);
     ASSERT_NE(changer, nullptr);
+    QOXTestMotionPlayerHelp* idList = panelOf<QOXTestMotionPlayerHelp>(preview);
+    ASSERT_NE(idList, nullptr);
+    const std::size_t listedBefore = idList->getUnitIds().size();
     preview->changeControllerToNext(preview->getCommonInfo());
     settleStrip(preview);
     _server.setRoute(QOXTestMotionPlayerPreview::kDataUpdatePath, masterReply("character_master_viewer_longer.json"));
@@ -351,6 +354,12 @@ TEST_F(QOXTestMotionPlayerPreviewTest, TheDataUpdateRewritesTheMasterAndReloadsT
     EXPECT_EQ(stripX(preview), -kViewWidth);
     ASSERT_NE(changer->getHighLight(), nullptr);
     EXPECT_FALSE(changer->getHighLight()->isVisible());
+    // The ID list lists the fresh master's characters, its table refilled to match.
+    EXPECT_EQ(idList->getUnitIds().size(), 5u);
+    EXPECT_LT(listedBefore, idList->getUnitIds().size());
+    ASSERT_NE(idList->getTableView(), nullptr);
+    EXPECT_EQ(idList->getTableView()->getNumberOfCells(), 5);
+    EXPECT_EQ(idList->getUnitData().count(303), 1u);
 }
 
 TEST_F(QOXTestMotionPlayerPreviewTest, AReplyWithoutAnObserverIsStoredAndReloadsNothing)
