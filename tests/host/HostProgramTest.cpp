@@ -2160,7 +2160,7 @@ TEST_F(HostProgramTest, TheBattleTestsScriptPlaysASituationABossCaseAndATowerSit
     const int status = run.finish(180s);
     if (!testsupport::kDebugTools) {
         EXPECT_EQ(status, 2) << run.out << run.err;
-        const std::string line = "duskhollow-host: " + script + ": line 27: show debug page 16: the build has no debug scene\n";
+        const std::string line = "duskhollow-host: " + script + ": line 28: show debug page 16: the build has no debug scene\n";
         EXPECT_TRUE(run.err.size() >= line.size() &&
                     run.err.compare(run.err.size() - line.size(), line.size(), line) == 0)
             << run.err;
