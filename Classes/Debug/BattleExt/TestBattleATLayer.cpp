@@ -485,10 +485,8 @@ void TestBattleATLayer::startEndWait()
     if (monitor == nullptr) {
         return;
     }
-    std::string text = _endWaitEditBox ? _endWaitEditBox->getBoxString() : std::string();
-    if (text.empty()) {
-        text = "0";
-    }
+    // An empty box reads as 0, as strtof reads it.
+    const std::string text = _endWaitEditBox ? _endWaitEditBox->getBoxString() : std::string();
     const float limit = std::strtof(text.c_str(), nullptr);
     monitor->startMonitorOfWait(ATManager::AGILITY_SYSTEM, limit, limit);
     monitor->startUpdate();
