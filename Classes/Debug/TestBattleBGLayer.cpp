@@ -203,13 +203,21 @@ TestBattleEditBox* TestBattleBGLayer::addEditBox(engine::Node* parent, const cha
     return box;
 }
 
-engine::Layer* TestBattleBGLayer::createBackGroundPage(const engine::Size& size)
+engine::Layer* TestBattleBGLayer::createPage(const engine::Size& size)
 {
     engine::Layer* page = engine::Layer::create();
+    if (page != nullptr) {
+        page->setContentSize(size);
+    }
+    return page;
+}
+
+engine::Layer* TestBattleBGLayer::createBackGroundPage(const engine::Size& size)
+{
+    engine::Layer* page = createPage(size);
     if (page == nullptr) {
         return nullptr;
     }
-    page->setContentSize(size);
     const float w = size.width;
     const float h = size.height;
     _textEditBox = addEditBox(page, "背景画像のID", kTagBackGroundIdBox, size);
@@ -230,11 +238,10 @@ engine::Layer* TestBattleBGLayer::createBackGroundPage(const engine::Size& size)
 
 engine::Layer* TestBattleBGLayer::createShakePage(const engine::Size& size)
 {
-    engine::Layer* page = engine::Layer::create();
+    engine::Layer* page = createPage(size);
     if (page == nullptr) {
         return nullptr;
     }
-    page->setContentSize(size);
     const float w = size.width;
     const float h = size.height;
     const engine::Size sliderSize(w / 2.0f, 40.0f);
@@ -275,11 +282,10 @@ engine::Layer* TestBattleBGLayer::createShakePage(const engine::Size& size)
 
 engine::Layer* TestBattleBGLayer::createStageEffectPage(const engine::Size& size)
 {
-    engine::Layer* page = engine::Layer::create();
+    engine::Layer* page = createPage(size);
     if (page == nullptr) {
         return nullptr;
     }
-    page->setContentSize(size);
     const float w = size.width;
     const float h = size.height;
     _textEditBoxStageEffect = addEditBox(page, "エフェクトのファイル名", kTagEffectFileBox, size);

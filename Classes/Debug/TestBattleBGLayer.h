@@ -113,6 +113,8 @@ public:
     std::string getDumpClassName() const override { return "TestBattleBGLayer"; }
 
 private:
+    // An empty control page of that size; null when it cannot be made.
+    static engine::Layer* createPage(const engine::Size& size);
     engine::Layer* createBackGroundPage(const engine::Size& size);
     engine::Layer* createShakePage(const engine::Size& size);
     engine::Layer* createStageEffectPage(const engine::Size& size);

@@ -1,5 +1,6 @@
 #include "Core/Scene/ModalCloseInTapLayer.h"
 
+#include "Core/Scene/KWScene.h"
 #include "Core/Touch/TouchUtils.h"
 
 #include "engine/input/EventDispatcher.h"
@@ -82,4 +83,20 @@ void ModalCloseInTapLayer::releaseTouchUtils()
         _touchUtils->release();
         _touchUtils = nullptr;
     }
+}
+
+bool ModalCloseInTapLayer::showCentred(KWScene* scene, const engine::Size& pageSize, engine::Node* panel)
+{
+    ModalCloseInTapLayer* modal = ModalCloseInTapLayer::create();
+    if (scene == nullptr || modal == nullptr || panel == nullptr) {
+        return false;
+    }
+    modal->setContentSize(pageSize);
+    modal->setPosition(engine::Vec2(0.0f, 0.0f));
+    const engine::Size panelSize = panel->getContentSize();
+    panel->setPosition(
+        engine::Vec2((pageSize.width - panelSize.width) / 2.0f, (pageSize.height - panelSize.height) / 2.0f));
+    modal->addContentsNode(panel);
+    scene->dismissAndDisplayModalLayer(modal);
+    return true;
 }

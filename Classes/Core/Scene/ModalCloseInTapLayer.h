@@ -2,7 +2,12 @@
 
 #include "Core/Scene/ModalLayer.h"
 
+class KWScene;
 class TouchUtils;
+
+namespace engine {
+class Node;
+}
 
 // A modal layer without a visible close button that closes on a tap anywhere. A touch that moved
 // 20 points or more, or stayed down 1 second or longer, is no tap and leaves it open.
@@ -23,6 +28,11 @@ public:
     void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
     // A tap closes the layer as the close button would.
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+
+    // A tap-closing modal layer of the page's size, with the panel centred in it, shown on the
+    // scene in place of the modal layer shown before. False (nothing shown) when the layer cannot
+    // be made or there is no panel.
+    static bool showCentred(KWScene* scene, const engine::Size& pageSize, engine::Node* panel);
 
     virtual TouchUtils* getTouchUtils();
     void initTouchUtils();

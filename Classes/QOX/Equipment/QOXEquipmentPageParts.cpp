@@ -35,19 +35,14 @@ QOXEquipmentSortPanel* QOXEquipmentPageParts::showSortPanel(KWScene* scene, cons
     if (scene == nullptr) {
         return nullptr;
     }
-    ModalCloseInTapLayer* modal = ModalCloseInTapLayer::create();
     QOXEquipmentSortPanel* panel = QOXEquipmentSortPanel::createFromCcbi();
-    if (modal == nullptr || panel == nullptr) {
+    if (panel == nullptr) {
         return nullptr;
     }
-    modal->setContentSize(pageSize);
-    modal->setPosition(engine::Vec2(0.0f, 0.0f));
     panel->setObserver(observer);
-    const engine::Size panelSize = panel->getContentSize();
-    panel->setPosition(
-        engine::Vec2((pageSize.width - panelSize.width) / 2.0f, (pageSize.height - panelSize.height) / 2.0f));
-    modal->addContentsNode(panel);
-    scene->dismissAndDisplayModalLayer(modal);
+    if (!ModalCloseInTapLayer::showCentred(scene, pageSize, panel)) {
+        return nullptr;
+    }
     panel->setupSortMenu();
     panel->setSortCondition(sort);
     panel->setFilterCondition(filter);

@@ -266,19 +266,14 @@ QOXUnitSortPanel* QOXTestUnitIcon::openSortPanel(KWScene* scene, const engine::S
         engine::Log::writef(engine::LogLevel::Warning, kTag, "no scene to show the sort panel in");
         return nullptr;
     }
-    ModalCloseInTapLayer* modal = ModalCloseInTapLayer::create();
     QOXUnitSortPanel* panel = QOXUnitSortPanel::createFromCcbi();
-    if (modal == nullptr || panel == nullptr) {
+    if (panel == nullptr) {
         return nullptr;
     }
-    modal->setContentSize(pageSize);
-    modal->setPosition(engine::Vec2(0.0f, 0.0f));
     panel->setObserver(observer);
-    const engine::Size panelSize = panel->getContentSize();
-    panel->setPosition(
-        engine::Vec2((pageSize.width - panelSize.width) / 2.0f, (pageSize.height - panelSize.height) / 2.0f));
-    modal->addContentsNode(panel);
-    scene->dismissAndDisplayModalLayer(modal);
+    if (!ModalCloseInTapLayer::showCentred(scene, pageSize, panel)) {
+        return nullptr;
+    }
     panel->setupSortMenu();
     panel->setSortCondition(&condition);
     return panel;
